@@ -1,0 +1,30 @@
+# One static library per core module: src/core/<name>/*.cpp -> kavra_<name>.
+# Headers are included as "<name>/<file>.hpp" from src/core.
+function(kavra_module name)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(kavra_${name} STATIC ${sources})
+  target_include_directories(kavra_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src/core)
+  target_link_libraries(kavra_${name} PUBLIC ${M_DEPS})
+endfunction()
+
+# One GoogleTest executable per test folder: tests/<name>/*.cpp -> bin/test_<name>.
+function(kavra_gtest name)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE ${T_DEPS} kavra_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KAVRA_SOURCE_DIR=${PROJECT_SOURCE_DIR};KAVRA_BIN_DIR=${CMAKE_BINARY_DIR}/bin;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()
+
+# One QtTest executable per source file: tests/<folder>/tst_*.cpp -> bin/tst_<name>.
+function(kavra_qtest file)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  get_filename_component(name ${file} NAME_WE)
+  add_executable(${name} ${file})
+  target_link_libraries(${name} PRIVATE ${T_DEPS} kavra_testsupport Qt6::Test)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;KAVRA_SOURCE_DIR=${PROJECT_SOURCE_DIR};KAVRA_BIN_DIR=${CMAKE_BINARY_DIR}/bin;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+endfunction()

@@ -1,0 +1,53 @@
+// kavra-mod: command-line access to the editor's core operations.
+#include "subcommand.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+namespace kavra::cli {
+
+std::vector<Subcommand>& subcommands() {
+    static std::vector<Subcommand> all;
+    return all;
+}
+
+}  // namespace kavra::cli
+
+namespace {
+
+void print_help(std::FILE* out) {
+    auto all = kavra::cli::subcommands();
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    std::fprintf(out,
+                 "usage: kavra-mod SUBCOMMAND [ARGS...]\n\n"
+                 "Command-line access to KAVRA Mod Studio's core operations.\n\nSubcommands:\n");
+    for (const auto& s : all) std::fprintf(out, "  %-10s %s\n", s.name.c_str(), s.help.c_str());
+    std::fprintf(out, "\nRun 'kavra-mod SUBCOMMAND --help' for a subcommand's own help where it has one.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        print_help(stderr);
+        return 2;
+    }
+    const std::string name = argv[1];
+    if (name == "-h" || name == "--help" || name == "help") {
+        print_help(stdout);
+        return 0;
+    }
+    for (const auto& s : kavra::cli::subcommands()) {
+        if (s.name != name) continue;
+        try {
+            return s.run(std::vector<std::string>(argv + 2, argv + argc));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+    }
+    std::fprintf(stderr, "kavra-mod: unknown subcommand '%s'\n\n", name.c_str());
+    print_help(stderr);
+    return 2;
+}

@@ -1,0 +1,250 @@
+#include "base/json.hpp"
+
+#include "base/error.hpp"
+#include "base/text.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <regex>
+#include <unistd.h>
+
+namespace kavra {
+
+JsonSyntaxError::JsonSyntaxError(std::string reason_, int line_, int column_)
+    : Error(format("line %d, column %d: %s", line_, column_, reason_.c_str())),
+      reason(std::move(reason_)),
+      line(line_),
+      column(column_) {}
+
+bool truthy(const Json& v) {
+    switch (v.type()) {
+        case Json::value_t::null: return false;
+        case Json::value_t::boolean: return v.get<bool>();
+        case Json::value_t::number_integer: return v.get<std::int64_t>() != 0;
+        case Json::value_t::number_unsigned: return v.get<std::uint64_t>() != 0;
+        case Json::value_t::number_float: return v.get<double>() != 0.0;
+        case Json::value_t::string: return !v.get_ref<const std::string&>().empty();
+        case Json::value_t::array:
+        case Json::value_t::object: return !v.empty();
+        default: return true;
+    }
+}
+
+const Json* member(const Json& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+Json* member(Json& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+bool truthy_member(const Json& object, std::string_view key) {
+    const Json* v = member(object, key);
+    return v && truthy(*v);
+}
+
+bool is_whole(const Json& v) { return v.is_number_integer(); }
+
+std::string strip_comments(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool in_string = false;
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\' && i + 1 < n) {
+                out += c;
+                out += text[i + 1];
+                i += 2;
+                continue;
+            }
+            if (c == '"') in_string = false;
+            out += c;
+            ++i;
+        } else if (c == '"') {
+            in_string = true;
+            out += c;
+            ++i;
+        } else if (c == '/' && i + 1 < n && text[i + 1] == '/') {
+            const std::size_t nl = text.find('\n', i + 2);
+            i = nl == std::string_view::npos ? n : nl;
+        } else if (c == '/' && i + 1 < n && text[i + 1] == '*') {
+            const std::size_t end = text.find("*/", i + 2);
+            i = end == std::string_view::npos ? n : end + 2;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+Json parse_json(std::string_view text) {
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& e) {
+        // nlohmann: "[json.exception.parse_error.101] parse error at line L, column C: reason"
+        static const std::regex shape(R"(line (\d+), column (\d+): (.*))");
+        std::cmatch m;
+        const char* what = e.what();
+        if (std::regex_search(what, m, shape))
+            throw JsonSyntaxError(m[3].str(), std::stoi(m[1].str()), std::stoi(m[2].str()));
+        // Position counted by hand when the message has none.
+        int line = 1, column = 1;
+        const std::size_t upto = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+        for (std::size_t i = 0; i < upto; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        std::string reason = what;
+        const auto pos = reason.find("] ");
+        if (pos != std::string::npos) reason = reason.substr(pos + 2);
+        throw JsonSyntaxError(reason, line, column);
+    }
+}
+
+Json read_json_file_lenient(const std::filesystem::path& path) {
+    return parse_json(strip_comments(read_text_strict(path)));
+}
+
+std::string dump_json(const Json& value, int indent, bool final_newline) {
+    std::string out = value.dump(indent, ' ', true, Json::error_handler_t::replace);
+    if (final_newline) out += '\n';
+    return out;
+}
+
+std::string json_quote(std::string_view text) {
+    return Json(std::string(text)).dump(-1, ' ', true, Json::error_handler_t::replace);
+}
+
+std::string dump_json_line(const Json& value) {
+    if (value.is_object()) {
+        if (value.empty()) return "{}";
+        std::string out = "{";
+        bool first = true;
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (!first) out += ", ";
+            first = false;
+            out += json_quote(it.key());
+            out += ": ";
+            out += dump_json_line(it.value());
+        }
+        return out + "}";
+    }
+    if (value.is_array()) {
+        if (value.empty()) return "[]";
+        std::string out = "[";
+        bool first = true;
+        for (const auto& el : value) {
+            if (!first) out += ", ";
+            first = false;
+            out += dump_json_line(el);
+        }
+        return out + "]";
+    }
+    return value.dump(-1, ' ', true, Json::error_handler_t::replace);
+}
+
+void write_file_atomic(const std::filesystem::path& path, std::string_view content) {
+    std::filesystem::path tmp = path;
+    tmp += ".tmp";
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) throw Error(tmp.string() + ": " + std::strerror(errno));
+    const bool written = std::fwrite(content.data(), 1, content.size(), f) == content.size();
+    const int write_errno = errno;
+    const bool flushed = written && std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
+    const int flush_errno = errno;
+    if (std::fclose(f) != 0 || !written || !flushed) {
+        const int err = !written ? write_errno : flush_errno;
+        throw Error(tmp.string() + ": " + std::strerror(err ? err : EIO));
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) throw Error(path.string() + ": " + ec.message());
+}
+
+namespace {
+
+std::string number_text(const Json& v) { return v.dump(); }
+
+std::string container_text(const Json& v) {
+    std::string out;
+    if (v.is_array()) {
+        out = "[";
+        bool first = true;
+        for (const auto& el : v) {
+            if (!first) out += ", ";
+            first = false;
+            out += literal(el);
+        }
+        return out + "]";
+    }
+    out = "{";
+    bool first = true;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        if (!first) out += ", ";
+        first = false;
+        out += literal(std::string_view(it.key()));
+        out += ": ";
+        out += literal(it.value());
+    }
+    return out + "}";
+}
+
+}  // namespace
+
+std::string plain(const Json& v) {
+    switch (v.type()) {
+        case Json::value_t::string: return v.get<std::string>();
+        case Json::value_t::null: return "None";
+        case Json::value_t::boolean: return v.get<bool>() ? "True" : "False";
+        case Json::value_t::array:
+        case Json::value_t::object: return container_text(v);
+        default: return number_text(v);
+    }
+}
+
+std::string literal(const Json& v) {
+    if (v.is_string()) return literal(std::string_view(v.get_ref<const std::string&>()));
+    return plain(v);
+}
+
+std::string literal(std::string_view text) {
+    const bool has_single = text.find('\'') != std::string_view::npos;
+    const bool has_double = text.find('"') != std::string_view::npos;
+    const char quote = (has_single && !has_double) ? '"' : '\'';
+    std::string out(1, quote);
+    for (char32_t c : utf8_decode(text)) {
+        if (c == U'\\') {
+            out += "\\\\";
+        } else if (c == static_cast<char32_t>(quote)) {
+            out += '\\';
+            out += quote;
+        } else if (c == U'\n') {
+            out += "\\n";
+        } else if (c == U'\r') {
+            out += "\\r";
+        } else if (c == U'\t') {
+            out += "\\t";
+        } else if (c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD) {
+            out += format("\\x%02x", static_cast<unsigned>(c));
+        } else {
+            out += utf8_encode(c);
+        }
+    }
+    out += quote;
+    return out;
+}
+
+}  // namespace kavra

@@ -1,0 +1,55 @@
+#include "base/raster.hpp"
+
+#include "base/error.hpp"
+
+#include <QImageReader>
+
+#include <cstring>
+
+namespace kavra {
+
+Raster::Raster(int width, int height, Rgba fill_colour)
+    : width_(width), height_(height), data_(static_cast<std::size_t>(width) * height * 4) {
+    fill(fill_colour);
+}
+
+void Raster::fill(Rgba c) {
+    for (std::size_t i = 0; i < data_.size(); i += 4) {
+        data_[i] = c.r;
+        data_[i + 1] = c.g;
+        data_[i + 2] = c.b;
+        data_[i + 3] = c.a;
+    }
+}
+
+QImage Raster::to_qimage() const {
+    QImage image(width_, height_, QImage::Format_RGBA8888);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(image.scanLine(y), &data_[static_cast<std::size_t>(y) * width_ * 4],
+                    static_cast<std::size_t>(width_) * 4);
+    return image;
+}
+
+Raster Raster::from_qimage(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_RGBA8888);
+    Raster r(image.width(), image.height());
+    for (int y = 0; y < r.height_; ++y)
+        std::memcpy(&r.data_[static_cast<std::size_t>(y) * r.width_ * 4], image.constScanLine(y),
+                    static_cast<std::size_t>(r.width_) * 4);
+    return r;
+}
+
+Raster Raster::load(const std::filesystem::path& path) {
+    QImageReader reader(QString::fromStdString(path.string()));
+    QImage image = reader.read();
+    if (image.isNull())
+        throw Error(path.string() + ": " + reader.errorString().toStdString());
+    return from_qimage(image);
+}
+
+void Raster::save_png(const std::filesystem::path& path) const {
+    if (!to_qimage().save(QString::fromStdString(path.string()), "PNG"))
+        throw Error(path.string() + ": the picture could not be written");
+}
+
+}  // namespace kavra

@@ -1,0 +1,53 @@
+#pragma once
+// Findings shared by the stadium rules, the compilers and the pack checker.
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kavra {
+
+// One step of a JSON path: a member name or an array position.
+using PathStep = std::variant<std::string, int>;
+using JsonPath = std::vector<PathStep>;
+
+// "stadiums.2.stadium_profile.geometry" style text of a path ("" for the root).
+std::string dotted(const JsonPath& path);
+
+// An immutable located finding; equal when severity, path and message are.
+class Diagnostic {
+public:
+    Diagnostic(std::string severity, JsonPath path, std::string message)
+        : severity_(std::move(severity)), path_(std::move(path)), message_(std::move(message)) {}
+    static Diagnostic error(JsonPath path, std::string message) { return {"error", std::move(path), std::move(message)}; }
+    static Diagnostic warning(JsonPath path, std::string message) {
+        return {"warning", std::move(path), std::move(message)};
+    }
+
+    const std::string& severity() const { return severity_; }
+    const JsonPath& path() const { return path_; }
+    const std::string& message() const { return message_; }
+    bool is_error() const { return severity_ == "error"; }
+
+    // The same finding below `prefix` (prefix steps first).
+    Diagnostic prefixed(const JsonPath& prefix) const;
+
+    friend bool operator==(const Diagnostic&, const Diagnostic&) = default;
+
+private:
+    std::string severity_;
+    JsonPath path_;
+    std::string message_;
+};
+
+// The checker's report: texts "location: message" in the order the checks ran,
+// plus the located stadium-profile findings (each also has its text in errors).
+struct Report {
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+    std::vector<Diagnostic> diagnostics;
+
+    void error(const std::string& where, const std::string& message) { errors.push_back(where + ": " + message); }
+    void warn(const std::string& where, const std::string& message) { warnings.push_back(where + ": " + message); }
+};
+
+}  // namespace kavra
