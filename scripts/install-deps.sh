@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; quiet and quick when all are present.
 set -euo pipefail
-PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-image-formats-plugins libqt6svg6
+PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-image-formats-plugins
           nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth fonts-dejavu-core)
+          ccache xvfb xauth fonts-dejavu-core)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
