@@ -2,8 +2,14 @@
 // Fixed limits of the cartridge that no pack states. Every module takes them
 // from here (the pack checker keeps its own copies of the same values).
 #include <array>
+#include <climits>
 #include <string_view>
 #include <utility>
+
+// The C library's <limits.h> defines NAME_MAX (the longest file name) as a
+// macro, which would replace the constant below wherever it is named. Take
+// <climits> in first, so its guard keeps it from coming back, and drop it.
+#undef NAME_MAX
 
 namespace kavra::repo {
 

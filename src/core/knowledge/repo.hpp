@@ -28,18 +28,27 @@ int rating_to_nibble(double rating);
 // Lowest and highest rating that store as `value`; (0, 99) outside 2..9.
 std::pair<int, int> nibble_band(int value);
 
-// The editor's data folder (plays the part of the package folder): the source
-// tree's assets/ when run from the build, the installed data folder when packaged.
+// Whether this is the packaged editor (a build option): it never looks for a
+// port tree and reads the snapshot from the installed data folder.
+bool packaged();
+// The editor's data folder (plays the part of the package folder): the
+// environment variable KAVRA_DATA_DIR when set, else the source tree's assets/
+// for a build, the installed data folder when packaged.
 std::filesystem::path data_dir();
 // data_dir() / "baked.json"
 std::filesystem::path snapshot_path();
 // Root of the port's source tree above the data folder, or nothing (always
 // nothing in the packaged editor).
 std::optional<std::filesystem::path> _repo_root();
+// Whether `folder` holds KAVRANative/kavra_formation.c.
+bool is_port_root(const std::filesystem::path& folder);
 
+// The three tables parsed afresh; each throws Error when the tree's text does
+// not have the expected shape.
 Json parse_formations(const std::filesystem::path& root);
 Json parse_team_names(const std::filesystem::path& root);
 Json parse_stock_stadiums(const std::filesystem::path& root);
+// {formations, team_names, stock_stadiums, cartridge} from the tree.
 Json gather(const std::filesystem::path& root);
 // Gathers and writes the snapshot to `out` (default snapshot_path()).
 Json bake(const std::filesystem::path& root, const std::optional<std::filesystem::path>& out = std::nullopt);

@@ -1,0 +1,15 @@
+# The editor: everything but main.cpp is the library kavra_app, so the QtTest
+# suites can drive the real window; main.cpp makes the program.
+set(app_deps kavra_pack kavra_knowledge kavra_cartridge kavra_preview kavra_checker)
+foreach(dep ${app_deps})
+  if(NOT TARGET ${dep})
+    message(STATUS "kavra-mod-studio waits for ${dep}")
+    return()
+  endif()
+endforeach()
+list(FILTER app_sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(kavra_app STATIC ${app_sources})
+target_include_directories(kavra_app PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kavra_app PUBLIC ${app_deps} Qt6::Widgets)
+add_executable(kavra-mod-studio ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+target_link_libraries(kavra-mod-studio PRIVATE kavra_app)

@@ -1,0 +1,60 @@
+#include "dialogs.hpp"
+
+#include "style.hpp"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace kavra::app {
+namespace {
+
+std::optional<std::filesystem::path> chosen(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    return std::filesystem::path(path.toStdString());
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> QtDialogs::open_file(QWidget* parent, const QString& title,
+                                                          const QStringList& filters) {
+    return chosen(QFileDialog::getOpenFileName(parent, title, QString(), filters.join(";;")));
+}
+
+std::optional<std::filesystem::path> QtDialogs::save_file(QWidget* parent, const QString& title,
+                                                          const QString& default_suffix, const QStringList& filters) {
+    QFileDialog dialog(parent, title, QString(), filters.join(";;"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(default_suffix.startsWith('.') ? default_suffix.mid(1) : default_suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return chosen(dialog.selectedFiles().front());
+}
+
+std::optional<std::filesystem::path> QtDialogs::choose_folder(QWidget* parent, const QString& title) {
+    return chosen(QFileDialog::getExistingDirectory(parent, title));
+}
+
+std::optional<QColor> QtDialogs::choose_colour(QWidget* parent, const QColor& initial, const QString& title) {
+    const QColor colour = QColorDialog::getColor(initial, parent, title);
+    if (!colour.isValid()) return std::nullopt;
+    return colour;
+}
+
+void QtDialogs::error(QWidget* parent, const QString& text) { QMessageBox::critical(parent, APP_NAME, text); }
+
+void QtDialogs::info(QWidget* parent, const QString& text) { QMessageBox::information(parent, APP_NAME, text); }
+
+bool QtDialogs::ask_yes_no(QWidget* parent, const QString& text) {
+    return QMessageBox::question(parent, APP_NAME, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+Answer QtDialogs::ask_yes_no_cancel(QWidget* parent, const QString& text) {
+    switch (QMessageBox::question(parent, APP_NAME, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes: return Answer::yes;
+        case QMessageBox::No: return Answer::no;
+        default: return Answer::cancel;
+    }
+}
+
+}  // namespace kavra::app

@@ -1,0 +1,50 @@
+#pragma once
+// Every question the editor asks the user goes through this interface: file,
+// folder and colour dialogs and message boxes. The window uses QtDialogs;
+// tests hand it a scripted implementation that answers without a modal dialog.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+#include <optional>
+
+class QWidget;
+
+namespace kavra::app {
+
+enum class Answer { yes, no, cancel };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // `filters` in Qt's form, e.g. "Mod pack (*.json)".
+    virtual std::optional<std::filesystem::path> open_file(QWidget* parent, const QString& title,
+                                                           const QStringList& filters) = 0;
+    virtual std::optional<std::filesystem::path> save_file(QWidget* parent, const QString& title,
+                                                           const QString& default_suffix,
+                                                           const QStringList& filters) = 0;
+    virtual std::optional<std::filesystem::path> choose_folder(QWidget* parent, const QString& title) = 0;
+    virtual std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial, const QString& title) = 0;
+    // Message boxes, all titled with the application's name.
+    virtual void error(QWidget* parent, const QString& text) = 0;
+    virtual void info(QWidget* parent, const QString& text) = 0;
+    virtual bool ask_yes_no(QWidget* parent, const QString& text) = 0;
+    virtual Answer ask_yes_no_cancel(QWidget* parent, const QString& text) = 0;
+};
+
+class QtDialogs final : public Dialogs {
+public:
+    std::optional<std::filesystem::path> open_file(QWidget* parent, const QString& title,
+                                                   const QStringList& filters) override;
+    std::optional<std::filesystem::path> save_file(QWidget* parent, const QString& title,
+                                                   const QString& default_suffix, const QStringList& filters) override;
+    std::optional<std::filesystem::path> choose_folder(QWidget* parent, const QString& title) override;
+    std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial, const QString& title) override;
+    void error(QWidget* parent, const QString& text) override;
+    void info(QWidget* parent, const QString& text) override;
+    bool ask_yes_no(QWidget* parent, const QString& text) override;
+    Answer ask_yes_no_cancel(QWidget* parent, const QString& text) override;
+};
+
+}  // namespace kavra::app

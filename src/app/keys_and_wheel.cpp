@@ -1,0 +1,84 @@
+#include "keys_and_wheel.hpp"
+
+#include "studio.hpp"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QWheelEvent>
+
+namespace kavra::app {
+
+bool is_text_input(const QObject* widget) {
+    if (!widget) return false;
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)) return true;
+    if (const auto* text = qobject_cast<const QTextEdit*>(widget)) return !text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) return !plain->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->isEditable();
+    return false;
+}
+
+KeysAndWheel::KeysAndWheel(Studio& studio) : QObject(&studio), studio_(studio) { qApp->installEventFilter(this); }
+
+bool KeysAndWheel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) return key(watched, event);
+    if (event->type() == QEvent::Wheel) return wheel(watched, event);
+    return false;
+}
+
+bool KeysAndWheel::key(QObject* watched, QEvent* event) {
+    if (!watched->isWidgetType()) return false;
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = press->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    const int k = press->key();
+    if (mods == Qt::ControlModifier) {
+        switch (k) {
+            case Qt::Key_N: studio_.on_new(); return true;
+            case Qt::Key_O: studio_.on_open(); return true;
+            case Qt::Key_S: studio_.on_save(); return true;
+            case Qt::Key_Z: studio_.on_undo(); return true;
+            case Qt::Key_Y: studio_.on_redo(); return true;
+            default: return false;
+        }
+    }
+    if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && k == Qt::Key_Z) {
+        studio_.on_redo();
+        return true;
+    }
+    // A stadium goes without a question, so the key never acts while text is typed.
+    if (mods == Qt::NoModifier && k == Qt::Key_Delete && !is_text_input(QApplication::focusWidget())) {
+        studio_.on_delete();
+        return true;
+    }
+    return false;
+}
+
+bool KeysAndWheel::wheel(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !studio_.canvas) return false;
+    auto* turn = static_cast<QWheelEvent*>(event);
+    // An event that one widget leaves unhandled comes back for its parent: scroll once.
+    if (turn != last_wheel_ || turn->timestamp() != last_wheel_time_) {
+        last_wheel_ = turn;
+        last_wheel_time_ = turn->timestamp();
+        const int units = -turn->angleDelta().y() / 120;  // integer division cuts toward zero
+        QScrollBar* bar = studio_.canvas->verticalScrollBar();
+        bar->setValue(bar->value() + units * bar->singleStep());
+    }
+    // Lists and text areas outside the pane also scroll themselves.
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w == studio_.canvas) return true;
+        if (qobject_cast<QAbstractItemView*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace kavra::app

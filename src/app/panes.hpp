@@ -1,0 +1,19 @@
+#pragma once
+// The editing panes shown on the right of the main window, one per kind of
+// tree item; each is built from scratch every time its item is selected.
+#include <string>
+
+namespace kavra::app {
+
+class Studio;
+
+// Builds the pane for a tree item identifier into studio.editor.
+void build_pane(Studio& studio, const std::string& iid);
+
+void editor_pack(Studio& studio);
+void editor_overview(Studio& studio, const std::string& which);
+void editor_team(Studio& studio, std::size_t team);
+void editor_player(Studio& studio, std::size_t team, std::size_t slot);
+void editor_stadium(Studio& studio, std::size_t stadium);
+
+}  // namespace kavra::app

@@ -1,0 +1,240 @@
+#include "studio.hpp"
+
+#include "keys_and_wheel.hpp"
+#include "panes.hpp"
+#include "style.hpp"
+
+#include "base/text.hpp"
+#include "pack/model.hpp"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace kavra::app {
+namespace {
+
+constexpr int IID_ROLE = Qt::UserRole;
+
+QString tree_text(const std::string& label) { return QStringLiteral("  ") + QString::fromStdString(label); }
+
+const Json* array_member(const Json& object, std::string_view key) {
+    const Json* value = member(object, key);
+    return value && value->is_array() ? value : nullptr;
+}
+
+}  // namespace
+
+Studio::Studio(std::shared_ptr<Dialogs> dialogs, QWidget* parent)
+    : QMainWindow(parent), dialogs_(std::move(dialogs)) {
+    setWindowTitle(APP_NAME);
+    resize(1340, 820);
+    setMinimumSize(940, 620);
+    paint_window(this);
+    pack_data = std::make_unique<Json>(model::new_pack());
+    document = std::make_unique<Document>(*pack_data);
+    rom_path = _remembered_rom();
+    build_menus();
+    build_toolbar();
+    build_body();
+    keys_ = new KeysAndWheel(*this);
+    refresh_tree(true);
+}
+
+Studio::~Studio() = default;
+
+void Studio::build_body() {
+    auto* body = new QWidget(this);
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(8, 0, 8, 0);
+    row->setSpacing(10);
+
+    tree = new QTreeWidget(body);
+    tree->setColumnCount(1);
+    tree->setHeaderHidden(true);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->setUniformRowHeights(true);
+    tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tree->setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; }").arg(TREE_ROW_HEIGHT));
+    tree->setFixedWidth(290);
+    connect(tree, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!tree->signalsBlocked()) show_selected();
+    });
+    row->addWidget(tree);
+
+    canvas = new QScrollArea(body);
+    canvas->setFrameShape(QFrame::NoFrame);
+    canvas->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid #d8dade; background: #ffffff; }"));
+    canvas->setWidgetResizable(true);  // the pane takes the canvas's width
+    canvas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    canvas->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    canvas->verticalScrollBar()->setSingleStep(20);
+    auto* holder = new QWidget;
+    holder->setObjectName(QStringLiteral("paneHolder"));
+    paint_panel(holder);
+    auto* holder_layout = new QVBoxLayout(holder);
+    holder_layout->setContentsMargins(0, 0, 0, 0);
+    holder_layout->addStretch(1);
+    canvas->setWidget(holder);
+    row->addWidget(canvas, 1);
+    setCentralWidget(body);
+
+    status_label_ = new QLabel(QStringLiteral("Ready."));
+    status_label_->setContentsMargins(10, 4, 10, 4);
+    statusBar()->addWidget(status_label_, 1);
+    statusBar()->setSizeGripEnabled(true);
+    _clear_editor();
+}
+
+QString Studio::status() const { return status_label_->text(); }
+
+void Studio::set_status(const QString& text) { status_label_->setText(text); }
+
+QAction* Studio::action(const QString& text) const {
+    for (QAction* a : actions_)
+        if (a->text().section('\t', 0, 0) == text) return a;
+    return nullptr;
+}
+
+QToolButton* Studio::tool_button(const QString& text) const {
+    for (QToolButton* b : buttons_)
+        if (b->text() == text) return b;
+    return nullptr;
+}
+
+void Studio::closeEvent(QCloseEvent* event) {
+    if (closing_confirmed_ || _confirm_discard()) {
+        closing_confirmed_ = false;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void Studio::set_title() {
+    title_set_ = true;
+    const QString where = path ? QString::fromStdString(path->string()) : QStringLiteral("untitled");
+    setWindowTitle(APP_NAME + QStringLiteral(" - ") + where + (dirty ? QStringLiteral(" *") : QString()));
+}
+
+std::optional<std::filesystem::path> Studio::pack_folder() const {
+    if (!path) return std::nullopt;
+    return path->parent_path();
+}
+
+void Studio::replace_pack(Json pack) {
+    // The history keeps a reference to the pack it was made for: that pack
+    // stays alive until the next settle gives the new one its own history.
+    if (!retired_pack_ || &document->pack != retired_pack_.get()) retired_pack_ = std::move(pack_data);
+    pack_data = std::make_unique<Json>(std::move(pack));
+}
+
+void Studio::add_tree_items() {
+    const Json& p = pack();
+    auto* root = new QTreeWidgetItem(tree, {tree_text(truthy_member(p, "name") ? plain(p["name"]) : "Untitled Pack")});
+    root->setData(0, IID_ROLE, QStringLiteral("pack"));
+    const Json* teams = array_member(p, "teams");
+    const Json* stadiums = array_member(p, "stadiums");
+    auto* teams_item =
+        new QTreeWidgetItem(root, {tree_text(format("Teams (%zu)", teams ? teams->size() : std::size_t{0}))});
+    teams_item->setData(0, IID_ROLE, QStringLiteral("teams"));
+    for (std::size_t i = 0; teams && i < teams->size(); ++i) {
+        const Json& team = (*teams)[i];
+        if (!team.is_object()) continue;
+        auto* team_item = new QTreeWidgetItem(teams_item, {tree_text(model::team_label(team))});
+        team_item->setData(0, IID_ROLE, QString::fromStdString(format("team:%zu", i)));
+        const Json* players = array_member(team, "players");
+        for (std::size_t j = 0; players && j < players->size(); ++j) {
+            if (!(*players)[j].is_object()) continue;
+            auto* player_item =
+                new QTreeWidgetItem(team_item, {tree_text(model::player_label((*players)[j], static_cast<int>(j)))});
+            player_item->setData(0, IID_ROLE, QString::fromStdString(format("player:%zu:%zu", i, j)));
+        }
+    }
+    auto* stadiums_item =
+        new QTreeWidgetItem(root, {tree_text(format("Stadiums (%zu)", stadiums ? stadiums->size() : std::size_t{0}))});
+    stadiums_item->setData(0, IID_ROLE, QStringLiteral("stadiums"));
+    for (std::size_t i = 0; stadiums && i < stadiums->size(); ++i) {
+        if (!(*stadiums)[i].is_object()) continue;
+        auto* item = new QTreeWidgetItem(stadiums_item, {tree_text(model::stadium_label((*stadiums)[i]))});
+        item->setData(0, IID_ROLE, QString::fromStdString(format("stadium:%zu", i)));
+    }
+    root->setExpanded(true);
+    teams_item->setExpanded(true);
+    stadiums_item->setExpanded(true);
+}
+
+void Studio::refresh_tree(bool select_root, const std::optional<std::string>& select_iid) {
+    std::optional<std::string> chosen;
+    if (select_root)
+        chosen = "pack";
+    else if (select_iid)
+        chosen = select_iid;
+    else if (!tree->selectedItems().isEmpty())
+        chosen = selection();
+    tree->blockSignals(true);
+    tree->clear();
+    add_tree_items();
+    QTreeWidgetItem* target = tree->topLevelItem(0);
+    if (chosen) {
+        const QString wanted = QString::fromStdString(*chosen);
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->data(0, IID_ROLE).toString() == wanted) {
+                target = *it;
+                break;
+            }
+    }
+    tree->setCurrentItem(target);
+    target->setSelected(true);
+    tree->scrollToItem(target);
+    tree->blockSignals(false);
+    show_selected();
+}
+
+std::string Studio::selection() const {
+    const QList<QTreeWidgetItem*> chosen = tree->selectedItems();
+    if (chosen.isEmpty()) return "pack";
+    return chosen.front()->data(0, IID_ROLE).toString().toStdString();
+}
+
+void Studio::show_selected() {
+    const std::string iid = selection();
+    if (&document->pack == pack_data.get()) document->select(iid);
+    _clear_editor();
+    build_pane(*this, iid);
+    editor->adjustSize();
+    canvas->verticalScrollBar()->setValue(0);
+}
+
+void Studio::_clear_editor() {
+    auto* holder_layout = static_cast<QVBoxLayout*>(canvas->widget()->layout());
+    if (editor) {
+        // A field's own handler may be what rebuilds the pane: let it return first.
+        editor->hide();
+        editor->setParent(nullptr);
+        editor->deleteLater();
+    }
+    _images.clear();
+    editor = new QWidget;
+    editor->setObjectName(QStringLiteral("editor"));
+    paint_panel(editor);
+    auto* grid = new QGridLayout(editor);
+    grid->setContentsMargins(16, 16, 16, 16);
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(0);
+    grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    holder_layout->insertWidget(0, editor, 0, Qt::AlignLeft | Qt::AlignTop);
+}
+
+}  // namespace kavra::app

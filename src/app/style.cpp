@@ -1,0 +1,51 @@
+#include "style.hpp"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace kavra::app {
+
+QFont heading_font() {
+    QFont font(QStringLiteral("Segoe UI"), 13, QFont::Bold);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QFont monospace_font(int points) {
+    QFont font(QStringLiteral("Consolas"), points);
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    return font;
+}
+
+void apply_application_style(QApplication& app) {
+    if (!QStyleFactory::keys().contains(QStringLiteral("windowsvista"), Qt::CaseInsensitive))
+        app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette = app.palette();
+    palette.setColor(QPalette::Window, BG);
+    app.setPalette(palette);
+}
+
+void paint_panel(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, PANEL);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void paint_window(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, BG);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void make_muted(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, MUTED);
+    widget->setPalette(palette);
+}
+
+}  // namespace kavra::app

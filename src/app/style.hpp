@@ -1,0 +1,30 @@
+#pragma once
+// The look shared by every window of the editor.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+namespace kavra::app {
+
+inline const QString APP_NAME = QStringLiteral("KAVRA Mod Studio");
+inline const QColor BG{0xf4, 0xf5, 0xf7};
+inline const QColor PANEL{0xff, 0xff, 0xff};
+inline const QColor MUTED{0x6b, 0x72, 0x80};
+inline constexpr int TREE_ROW_HEIGHT = 22;
+
+// Bold 13-point "Segoe UI", or the platform's sans-serif font where it is missing.
+QFont heading_font();
+// A fixed-pitch font for lists of rows ("Consolas" where present).
+QFont monospace_font(int points);
+// The native look where the toolkit has one, Fusion otherwise, on BG.
+void apply_application_style(QApplication& app);
+// Backgrounds of the panel style and of the window.
+void paint_panel(QWidget* widget);
+void paint_window(QWidget* widget);
+// A muted note label's colour.
+void make_muted(QWidget* widget);
+
+}  // namespace kavra::app

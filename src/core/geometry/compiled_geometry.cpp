@@ -1,0 +1,17 @@
+#include "geometry/compiled_geometry.hpp"
+
+namespace kavra::stadium_geometry {
+
+std::optional<int> CompiledGeometry::derived(int variable) const {
+    for (const auto& [name, value] : derived_fields)
+        if (name == variable) return value;
+    return std::nullopt;
+}
+
+std::optional<int> CompiledGeometry::camera_value(std::string_view name) const {
+    for (const auto& [field, value] : camera)
+        if (field == name) return value;
+    return std::nullopt;
+}
+
+}  // namespace kavra::stadium_geometry

@@ -1,0 +1,51 @@
+#pragma once
+// Owns the game process of a test run: starts it on a staged run directory,
+// watches it without ever blocking, and stops it politely, then by force.
+#include "launch/records.hpp"
+
+#include <functional>
+#include <optional>
+#include <sys/types.h>
+
+namespace kavra::game_launch {
+
+class GameRunner {
+public:
+    // Seconds on a monotonic clock; tests inject their own.
+    using Clock = std::function<double()>;
+    // Seconds between the polite termination request and the forced kill.
+    static constexpr double KILL_DELAY = 0.75;
+
+    GameRunner();
+    explicit GameRunner(Clock clock);
+    // A game still running is left running; only the log is closed.
+    ~GameRunner();
+    GameRunner(const GameRunner&) = delete;
+    GameRunner& operator=(const GameRunner&) = delete;
+
+    // Launches the run's game. Throws Error while a game of this runner is
+    // still running; a process that cannot be created gives state "failed".
+    RunStatus start(const StagedRun& run);
+    // Never blocks. Kills a stopping game once the deadline has passed.
+    RunStatus poll();
+    // Asks a running game to terminate; the kill follows at the first poll
+    // KILL_DELAY seconds or more later. Returns the result of a poll.
+    RunStatus stop();
+
+    const RunStatus& status() const { return status_; }
+    const std::optional<StagedRun>& run() const { return run_; }
+    // The game's process id while it has not been reaped.
+    std::optional<pid_t> child() const { return child_; }
+
+private:
+    void close_log();
+
+    Clock clock_;
+    std::optional<pid_t> child_;
+    std::optional<StagedRun> run_;
+    int log_fd_ = -1;
+    std::optional<double> stop_deadline_;
+    RunStatus status_;
+};
+
+}  // namespace kavra::game_launch

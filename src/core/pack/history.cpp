@@ -1,0 +1,146 @@
+#include "pack/history.hpp"
+
+#include "base/error.hpp"
+
+#include <chrono>
+
+namespace kavra {
+
+namespace {
+
+constexpr double MERGE_SECONDS = 0.75;
+
+// The container `step` leads to inside `node`, or nullptr when it does not exist.
+Json* step_into(Json& node, const PathStep& step) {
+    if (const auto* name = std::get_if<std::string>(&step)) return member(node, *name);
+    const int index = std::get<int>(step);
+    if (!node.is_array() || index < 0 || static_cast<std::size_t>(index) >= node.size()) return nullptr;
+    return &node[static_cast<std::size_t>(index)];
+}
+
+std::string step_text(const PathStep& step) {
+    if (const auto* name = std::get_if<std::string>(&step)) return literal(std::string_view(*name));
+    return std::to_string(std::get<int>(step));
+}
+
+// True when the last step of a path has a place to store into: a member
+// name of an object (created when missing) or an existing array position.
+bool can_store(Json& parent, const PathStep& last) {
+    if (std::holds_alternative<std::string>(last)) return parent.is_object();
+    return step_into(parent, last) != nullptr;
+}
+
+}  // namespace
+
+double Document::steady_seconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+Document::Document(Json& pack_, std::optional<std::filesystem::path> path_, Clock clock)
+    : pack(pack_), path(std::move(path_)), clock_(std::move(clock)), saved_(pack_), last_{pack_, "pack"} {}
+
+bool Document::dirty() const { return pack != saved_; }
+
+void Document::select(std::string identifier) {
+    selection = std::move(identifier);
+    last_.selection = selection;
+    end_group();
+}
+
+bool Document::record(Snapshot earlier, Group group) {
+    // Comparing before copying keeps an unchanged checkpoint cheap.
+    if (pack == earlier.pack) {
+        last_ = {std::move(earlier.pack), selection};
+        return false;
+    }
+    const double now = clock_();
+    const bool merges = group != nullptr && group == group_ && now - group_time_ < MERGE_SECONDS;
+    if (!merges) undo_.push_back(std::move(earlier));
+    redo_.clear();
+    last_ = snapshot();
+    group_ = group;
+    group_time_ = now;
+    return true;
+}
+
+bool Document::checkpoint(Group group) {
+    if (before_) return false;
+    return record(std::move(last_), group);
+}
+
+void Document::restore(const Snapshot& snapshot) {
+    pack = snapshot.pack;
+    selection = snapshot.selection;
+    last_ = this->snapshot();
+    end_group();
+}
+
+void Document::begin_edit() {
+    if (before_) throw Error("An edit transaction is already open");
+    before_ = snapshot();
+    end_group();
+}
+
+bool Document::commit_edit() {
+    if (!before_) return false;
+    Snapshot earlier = std::move(*before_);
+    before_.reset();
+    return record(std::move(earlier), nullptr);
+}
+
+bool Document::cancel_edit() {
+    if (!before_) return false;
+    Snapshot earlier = std::move(*before_);
+    before_.reset();
+    restore(earlier);
+    return true;
+}
+
+bool Document::set_value(const JsonPath& path, const Json& value) {
+    if (path.empty()) throw Error("A field path is required");
+    Json* parent = &pack;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        parent = step_into(*parent, path[i]);
+        if (!parent)
+            throw Error("The field " + dotted(path) + " does not exist: no " + step_text(path[i]));
+    }
+    if (!can_store(*parent, path.back()))
+        throw Error("The field " + dotted(path) + " does not exist: no place for " + step_text(path.back()));
+    const bool opened = !before_;
+    if (opened) begin_edit();
+    if (const auto* name = std::get_if<std::string>(&path.back()))
+        (*parent)[*name] = value;
+    else
+        *step_into(*parent, path.back()) = value;
+    return opened ? commit_edit() : true;
+}
+
+void Document::mark_saved() {
+    commit_edit();
+    saved_ = pack;
+    last_ = snapshot();
+    end_group();
+}
+
+bool Document::undo() {
+    commit_edit();
+    if (undo_.empty()) return false;
+    redo_.push_back(snapshot());
+    Snapshot earlier = std::move(undo_.back());
+    undo_.pop_back();
+    restore(earlier);
+    return true;
+}
+
+bool Document::redo() {
+    commit_edit();
+    if (redo_.empty()) return false;
+    undo_.push_back(snapshot());
+    Snapshot later = std::move(redo_.back());
+    redo_.pop_back();
+    restore(later);
+    return true;
+}
+
+}  // namespace kavra

@@ -1,0 +1,82 @@
+#pragma once
+// The undo and redo history of the open pack, built on whole-pack snapshots.
+// A pane may change the pack in any way and then ask for a checkpoint; runs
+// of changes from one source less than 0.75 s apart merge into one step, and
+// every step remembers the tree item that was on show.
+#include "base/json.hpp"
+#include "base/report.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kavra {
+
+class Document {
+public:
+    // Seconds on a monotonic clock.
+    using Clock = std::function<double()>;
+    // Identifies where a run of changes comes from, such as the address of the
+    // text field that made them. nullptr is no group, and never matches one.
+    using Group = const void*;
+
+    static double steady_seconds();
+
+    // `pack` is the caller's live pack and must outlive the history; it counts
+    // as saved. Restoring a step replaces its contents in place, so the object
+    // itself stays valid while every object inside it is replaced.
+    explicit Document(Json& pack, std::optional<std::filesystem::path> path = std::nullopt,
+                      Clock clock = steady_seconds);
+
+    Json& pack;
+    // The pack's file; kept for the shell, not used by the history.
+    std::optional<std::filesystem::path> path;
+    // The tree item identifier on show.
+    std::string selection = "pack";
+
+    // True when the pack differs from what was last saved, opened or created.
+    bool dirty() const;
+    void select(std::string identifier);
+    // Records a step when the pack changed since the last recorded state.
+    bool checkpoint(Group group = nullptr);
+
+    // An edit transaction makes all changes until the commit one step.
+    void begin_edit();
+    bool commit_edit();
+    bool cancel_edit();
+    bool in_edit() const { return before_.has_value(); }
+
+    // Stores a copy of `value` at `path` (member names and array positions);
+    // every step but the last must exist. Throws Error before changing anything.
+    bool set_value(const JsonPath& path, const Json& value);
+
+    void mark_saved();
+    bool undo();
+    bool redo();
+    std::size_t undo_steps() const { return undo_.size(); }
+    std::size_t redo_steps() const { return redo_.size(); }
+
+private:
+    struct Snapshot {
+        Json pack;
+        std::string selection;
+    };
+
+    Snapshot snapshot() const { return {pack, selection}; }
+    bool record(Snapshot earlier, Group group);
+    void restore(const Snapshot& snapshot);
+    void end_group() { group_ = nullptr; }
+
+    Clock clock_;
+    Json saved_;
+    Snapshot last_;
+    std::optional<Snapshot> before_;
+    std::vector<Snapshot> undo_;
+    std::vector<Snapshot> redo_;
+    Group group_ = nullptr;
+    double group_time_ = 0.0;
+};
+
+}  // namespace kavra

@@ -1,0 +1,69 @@
+#pragma once
+// The mod pack as a file and as a tree in memory: reading (with the comments
+// hand-written packs carry), writing in a stable member order without losing
+// any member, new entries, one-line labels, colours and cloning.
+#include "base/json.hpp"
+#include "knowledge/constants.hpp"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kavra::model {
+
+// Known members of each level, in the order a save writes them. Any other
+// member follows the known ones in its present order.
+inline constexpr std::array<std::string_view, 8> PACK_KEYS = {
+    "name", "author", "version", "description", "stadium_count", "unlock_bonus_teams", "teams", "stadiums"};
+inline constexpr std::array<std::string_view, 14> TEAM_KEYS = {
+    "new_team", "team_id", "name",  "short_name", "country_code", "plate_name", "photo",
+    "formation", "tactics", "shirt", "shorts",    "socks",        "kit_record", "players"};
+inline constexpr std::array<std::string_view, 15> PLAYER_KEYS = {
+    "name",    "shirt_number", "position",  "skin_tone",    "hair_style",
+    "acceleration", "speed",   "shooting",  "technique",    "balance",
+    "intelligence", "dribbling", "jumping", "stamina",      "goalkeeping"};
+inline constexpr std::array<std::string_view, 6> STADIUM_KEYS = {
+    "stadium_id", "name", "display_name", "pitch_length", "pitch_width", "stadium_profile"};
+
+// Reads a pack file: UTF-8, comments removed, an ordered object. Adds empty
+// "teams" and "stadiums" arrays when they are missing. Throws Error.
+Json load(const std::filesystem::path& path);
+// Writes the pack in canonical member order to path + ".tmp" and renames it
+// over `path`. The pack in memory is not changed. Throws Error; the target is
+// then untouched.
+void save(const Json& pack, const std::filesystem::path& path);
+// The text `save` writes.
+std::string canonical_text(const Json& pack);
+
+Json new_pack();
+Json new_team(bool added = true);
+Json new_player(int slot);
+Json new_stadium(int stadium_id = repo::STOCK_STADIUMS);
+
+// One-line labels of the editor's tree.
+std::string team_label(const Json& team);
+std::string stadium_label(const Json& stadium);
+std::string player_label(const Json& player, int slot);
+
+// Red, green and blue, 0 to 255.
+using Colour = std::array<int, 3>;
+// "#RRGGBB" or "RRGGBB" (either case) -> the colour; anything else -> nothing.
+std::optional<Colour> parse_colour(const Json& value);
+// The colour as the game's kit writer darkens it: each channel scaled by
+// numerator/denominator (at most 255), then reduced to five bits and spread
+// back over 0 to 255.
+Colour shade(const Colour& colour, int numerator, int denominator = 100);
+
+// An independent deep copy; nothing in it is changed.
+Json clone_team(const Json& team);
+// The lowest added stadium id (8 to 31) no stadium of the pack uses. Throws
+// Error when all are taken.
+int free_stadium_id(const Json& pack);
+// A copy of the stadium under a free id; a stadium with artwork gets its own
+// copy of the artwork files. The pack is not changed (the caller appends the
+// copy). Throws Error.
+Json clone_stadium(const Json& stadium, const Json& pack, const std::optional<std::filesystem::path>& folder);
+
+}  // namespace kavra::model

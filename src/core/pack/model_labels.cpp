@@ -1,0 +1,59 @@
+// One-line labels of the editor's tree.
+#include "pack/model.hpp"
+
+#include "base/text.hpp"
+#include "knowledge/repo.hpp"
+
+namespace kavra::model {
+
+namespace {
+
+// The value's plain text when it counts as true, else "".
+std::string text_if_truthy(const Json* value) { return value && truthy(*value) ? plain(*value) : std::string(); }
+
+// `text` cut to `width` characters and padded with spaces to `width`.
+std::string column(const std::string& text, std::size_t width, bool cut) {
+    std::u32string cps = utf8_decode(text);
+    if (cut && cps.size() > width) cps.resize(width);
+    if (cps.size() < width) cps.append(width - cps.size(), U' ');
+    return utf8_encode(cps);
+}
+
+std::string slot_name(const Json* team_id) {
+    if (!team_id || !is_whole(*team_id)) return "?";
+    const Json& names = repo::team_names();
+    const auto id = team_id->get<std::int64_t>();  // beyond int64 wraps negative: no slot
+    return id >= 0 && static_cast<std::uint64_t>(id) < names.size() ? plain(names[id]) : "?";
+}
+
+}  // namespace
+
+std::string team_label(const Json& team) {
+    std::string name = trim(text_if_truthy(member(team, "name")));
+    if (name.empty()) name = "unnamed";
+    if (truthy_member(team, "new_team")) return name + "  (added)";
+    const Json* team_id = member(team, "team_id");
+    const std::string id_text = team_id ? plain(*team_id) : "None";
+    return name + "  (" + id_text + ", " + slot_name(team_id) + ")";
+}
+
+std::string stadium_label(const Json& stadium) {
+    std::string name = text_if_truthy(member(stadium, "display_name"));
+    if (name.empty()) name = text_if_truthy(member(stadium, "name"));
+    if (name.empty()) name = "unnamed";
+    const Json* stadium_id = member(stadium, "stadium_id");
+    return trim(name) + "  (" + (stadium_id ? plain(*stadium_id) : "None") + ")";
+}
+
+std::string player_label(const Json& player, int slot) {
+    const char* role = slot == 0                      ? "GK"
+                       : slot == repo::RESERVE_KEEPER ? "sub GK"
+                       : slot < repo::STARTING_XI     ? "XI"
+                                                      : "sub";
+    std::string name = text_if_truthy(member(player, "name"));
+    if (name.empty()) name = "?";
+    const std::string position = text_if_truthy(member(player, "position"));
+    return format("%2d  ", slot) + column(name, 9, true) + " " + column(position, 3, false) + " " + role;
+}
+
+}  // namespace kavra::model

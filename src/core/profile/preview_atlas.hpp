@@ -1,0 +1,20 @@
+#pragma once
+// The picture of an artwork's uploaded characters, coloured with the stadium
+// banks its metatiles draw them with.
+#include "base/raster.hpp"
+#include "profile/stadium_assets.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace kavra::stadium_assets {
+
+// `layer_metatiles`: the metatile definitions of the recorded layers, in record
+// order; `palette`: the stadium palette file, if any.
+Raster build_preview_atlas(int base_layout, const std::vector<const Bytes*>& layer_metatiles,
+                           const std::optional<Bytes>& palette, const std::vector<TileWrite>& writes);
+
+// 8-bit colour of a BGR555 word (bit 15 ignored).
+Rgba bgr555_colour(std::uint16_t word, std::uint8_t alpha);
+
+}  // namespace kavra::stadium_assets

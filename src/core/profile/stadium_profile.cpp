@@ -1,0 +1,171 @@
+#include "profile/stadium_profile.hpp"
+
+#include "base/error.hpp"
+#include "profile/json_integer.hpp"
+#include "profile/stadium_assets.hpp"
+
+#include <string>
+
+namespace kavra::stadium_profile {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char CHOOSE_LAYOUT[] = "Choose an original layout from 0 to 7";
+constexpr std::int64_t MAX_UNSIGNED_16 = 65535;
+
+class ProfileChecker {
+public:
+    explicit ProfileChecker(std::vector<Diagnostic>& out) : out_(out) {}
+
+    void error(JsonPath path, std::string message) {
+        JsonPath full{"stadium_profile"};
+        full.insert(full.end(), path.begin(), path.end());
+        out_.push_back(Diagnostic::error(std::move(full), std::move(message)));
+    }
+
+    void check(const Json& profile, const fs::path& directory) {
+        if (!profile.is_object()) {
+            error({}, "Profile must be an object");
+            return;
+        }
+        const Json* version = member(profile, "version");
+        if (!version || integer_value(*version) != 1) error({"version"}, "Only stadium profile version 1 is supported");
+
+        const auto base = integer_member(profile, "base_layout");
+        if (!base || *base < 0 || *base >= LAYOUT_COUNT) {
+            error({"base_layout"}, CHOOSE_LAYOUT);
+            return;
+        }
+        const Json* geometry = member(profile, "geometry");
+        if (!geometry || !geometry->is_object()) {
+            error({"geometry"}, "Geometry must be an object");
+            return;
+        }
+        const LayoutTemplate& layout = TEMPLATES[*base];
+        check_units(*geometry, "length_units", MIN_LENGTH_UNITS, layout.length_units);
+        check_units(*geometry, "width_units", MIN_WIDTH_UNITS, layout.width_units);
+        if (const auto width = integer_member(*geometry, "width_units"); width && *width != layout.width_units)
+            error({"geometry", "width_units"}, "Changed width requires a verified net and scenery envelope");
+        check_camera(*geometry, layout);
+        if (const Json* artwork = member(profile, "artwork"))
+            check_artwork(*artwork, static_cast<int>(*base), *geometry, directory);
+    }
+
+private:
+    void check_units(const Json& geometry, const char* key, int minimum, int maximum) {
+        const auto value = integer_member(geometry, key);
+        if (!value) {
+            error({"geometry", key}, "Use an integer number of engine units");
+        } else if (*value < minimum || *value > maximum || *value % UNIT_GRID != 0) {
+            error({"geometry", key},
+                  "Use a multiple of 32 between " + std::to_string(minimum) + " and " + std::to_string(maximum));
+        }
+    }
+
+    void check_camera(const Json& geometry, const LayoutTemplate& layout) {
+        const Json* camera = member(geometry, "camera");
+        if (!camera) return;
+        if (!camera->is_object()) {
+            error({"geometry", "camera"}, "Camera must be an object");
+            return;
+        }
+        const std::array<int, 5> bounds = layout.camera();
+        for (const auto& [key, value] : camera->items()) {
+            const JsonPath at{"geometry", "camera", key};
+            std::size_t field = 0;
+            while (field < CAMERA_FIELDS.size() && CAMERA_FIELDS[field] != key) ++field;
+            if (field == CAMERA_FIELDS.size()) {
+                error(at, "Unknown camera field");
+            } else if (!is_integer_in(value, 0, MAX_UNSIGNED_16)) {
+                error(at, "Use an unsigned 16-bit integer");
+            } else if (*integer_value(value) != bounds[field]) {
+                error(at, "Custom camera bounds require verified map coverage");
+            }
+        }
+    }
+
+    void check_artwork(const Json& name, int base, const Json& geometry, const fs::path& directory) {
+        const JsonPath prefix{"stadium_profile", "artwork"};
+        fs::path path;
+        Json manifest;
+        try {
+            path = resolve_asset(directory, name);
+            manifest = stadium_assets::read_manifest(path);
+        } catch (const Error& failure) {
+            out_.push_back(Diagnostic::error(prefix, failure.what()));
+            return;
+        }
+        const stadium_assets::CompiledAssets compiled = stadium_assets::compile_manifest(manifest, path.parent_path());
+        if (manifest.is_object()) {
+            if (integer_member(manifest, "base_layout") != base)
+                error({"artwork", "base_layout"}, "Artwork must use the profile base layout");
+            const Json* built_for = member(manifest, "geometry");
+            if (built_for && built_for->is_object()) {
+                for (const char* field : {"length_units", "width_units"}) {
+                    const Json* built = member(*built_for, field);
+                    const Json* wanted = member(geometry, field);
+                    const bool same = built && wanted ? *built == *wanted : built == wanted;
+                    if (!same)
+                        error({"artwork", "geometry", field}, "Recompile artwork pitch maps after changing geometry");
+                }
+            }
+        }
+        for (const Diagnostic& finding : compiled.diagnostics) out_.push_back(finding.prefixed(prefix));
+    }
+
+    std::vector<Diagnostic>& out_;
+};
+
+}  // namespace
+
+std::vector<Diagnostic> validate_profile(const Json& stadium, const fs::path& directory) {
+    std::vector<Diagnostic> out;
+    if (!stadium.is_object()) {
+        out.push_back(Diagnostic::error({}, "Stadium must be an object"));
+        return out;
+    }
+    if (const Json* profile = member(stadium, "stadium_profile")) ProfileChecker(out).check(*profile, directory);
+    return out;
+}
+
+void validate_pack_data(const Json& pack, const fs::path& directory, Report& report) {
+    if (!pack.is_object()) return;
+    const Json* stadiums = member(pack, "stadiums");
+    if (!stadiums || !stadiums->is_array()) return;
+    int index = 0;
+    for (const Json& stadium : *stadiums) {
+        const JsonPath prefix{"stadiums", index};
+        for (const Diagnostic& finding : validate_profile(stadium, directory)) {
+            Diagnostic located = finding.prefixed(prefix);
+            report.errors.push_back(dotted(located.path()) + ": " + located.message());
+            report.diagnostics.push_back(std::move(located));
+        }
+        ++index;
+    }
+}
+
+Json template_profile(int base) {
+    if (base < 0 || base >= LAYOUT_COUNT) throw Error(CHOOSE_LAYOUT);
+    const LayoutTemplate& layout = TEMPLATES[base];
+    Json camera = Json::object();
+    const std::array<int, 5> bounds = layout.camera();
+    for (std::size_t i = 0; i < CAMERA_FIELDS.size(); ++i) camera[std::string(CAMERA_FIELDS[i])] = bounds[i];
+    Json geometry = Json::object();
+    geometry["length_units"] = layout.length_units;
+    geometry["width_units"] = layout.width_units;
+    geometry["camera"] = std::move(camera);
+    Json profile = Json::object();
+    profile["version"] = 1;
+    profile["base_layout"] = base;
+    profile["geometry"] = std::move(geometry);
+    return profile;
+}
+
+Json template_profile(const Json& base) {
+    const auto value = integer_value(base);
+    if (!value || *value < 0 || *value >= LAYOUT_COUNT) throw Error(CHOOSE_LAYOUT);
+    return template_profile(static_cast<int>(*value));
+}
+
+}  // namespace kavra::stadium_profile

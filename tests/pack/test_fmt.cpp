@@ -1,0 +1,53 @@
+// kavra-mod fmt, run as a program.
+#include "test_support.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kavra::test {
+namespace {
+
+std::string fmt_command(const std::string& args) { return (bin_dir() / "kavra-mod").string() + " fmt " + args; }
+
+TEST(FmtCommand, RewritesAPackCanonicallyInPlaceOrToAnotherFile) {
+    TempDir dir;
+    const std::string messy = "// hand-written\n{\"teams\": [], /* x */ \"name\": \"A\"}";
+    const std::string canonical = "{\n  \"name\": \"A\",\n  \"teams\": []\n}\n";
+    write_file(dir / "pack.json", messy);
+    std::string output;
+    EXPECT_EQ(run_command(fmt_command((dir / "pack.json").string() + " -o " + (dir / "out.json").string()), &output), 0)
+        << output;
+    EXPECT_EQ(read_file(dir / "pack.json"), messy);
+    EXPECT_EQ(read_file(dir / "out.json"), canonical);
+    EXPECT_EQ(run_command(fmt_command((dir / "pack.json").string()), &output), 0) << output;
+    EXPECT_EQ(read_file(dir / "pack.json"), canonical);
+}
+
+TEST(FmtCommand, AnUnreadablePackExitsOneAndTouchesNothing) {
+    TempDir dir;
+    const struct {
+        const char* what;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"top level not an object", "[]", "a pack must be a JSON object"},
+        {"malformed JSON", "{\"name\": }", "line 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_file(dir / "pack.json", c.text);
+        write_file(dir / "out.json", "keep");
+        std::string output;
+        EXPECT_EQ(run_command(fmt_command((dir / "pack.json").string() + " -o " + (dir / "out.json").string()), &output),
+                  1);
+        EXPECT_NE(output.find(c.message), std::string::npos) << output;
+        EXPECT_EQ(read_file(dir / "pack.json"), c.text);
+        EXPECT_EQ(read_file(dir / "out.json"), "keep");
+        EXPECT_FALSE(std::filesystem::exists(dir / "out.json.tmp"));
+    }
+    EXPECT_EQ(run_command(fmt_command((dir / "missing.json").string())), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing.json"));
+    EXPECT_EQ(run_command(fmt_command("")), 2) << "no pack named";
+}
+
+}  // namespace
+}  // namespace kavra::test
