@@ -9,9 +9,13 @@
 
 namespace kavra::test {
 
-// A template of `base` whose every tile word names its own 8-pixel column
-// (layer 1 adds 512), so a word tells which template column it came from.
-// One block per 32-pixel cell column.
+// A template of `base` whose tile words name their own 8-pixel column modulo
+// COLUMN_PERIOD (layer 1 adds 512), so a word tells which template column it
+// came from up to whole periods. Seven columns keep a shortened ground within
+// 256 blocks while no shift the compiler makes (2, 4, 16 or 32 columns, or
+// the grass strip's 16 per step) is a whole number of periods.
+inline constexpr int COLUMN_PERIOD = 7;
+
 inline StadiumTemplate column_template(int base, int stride) {
     const auto& row = stadium_profile::TEMPLATES[static_cast<std::size_t>(base)];
     StadiumTemplate tmpl;
@@ -27,7 +31,7 @@ inline StadiumTemplate column_template(int base, int stride) {
         for (int block = 0; block < columns; ++block)
             for (int row_in_block = 0; row_in_block < 4; ++row_in_block)
                 for (int col = 0; col < 4; ++col) {
-                    const int word = block * 4 + col + 512 * layer;
+                    const int word = (block * 4 + col) % COLUMN_PERIOD + 512 * layer;
                     const int at = block * 32 + row_in_block * 8 + col * 2;
                     tiles[at] = static_cast<std::uint8_t>(word & 0xFF);
                     tiles[at + 1] = static_cast<std::uint8_t>(word >> 8);

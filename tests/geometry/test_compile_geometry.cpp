@@ -105,7 +105,7 @@ TEST_P(ShortenedPitch, EachRegionSamplesItsTemplateColumn) {
         {"old pitch beyond the new net", L + 96, mid_v, RemapCase::grass},
         {"off the pitch above", 480, -12, RemapCase::own},
         {"off the pitch below", 480, W + 12, RemapCase::own},
-        {"beside the right net, outside the band", L + 40, W / 2 + 84, RemapCase::own},
+        {"beyond the template pitch, beside its net", T + 40, W / 2 + 84, RemapCase::own},
     };
     for (int layer = 0; layer < 2; ++layer) {
         for (const RemapCase& c : cases) {
@@ -157,8 +157,8 @@ TEST(CompileGeometry, LayersClassifyTheSameBackgroundRowDifferently) {
     const StadiumTemplate tmpl = column_template(BASE, STRIDE);
     const CompiledGeometry g = compile_geometry(profile_with_length(BASE, T - 32), tmpl);
     ASSERT_TRUE(g.diagnostics.empty());
-    const int y = 816, u = 1000, x = u + y - 64;
-    const int grass_x = 512 + (u - 512) % 128 + y - 64;
+    const int y = 816, u = 480, x = u + y - 64;
+    const int grass_x = 512 + 96 + y - 64;  // u = 480 is grass-strip column 608
     EXPECT_EQ(result_word(g, 0, x, y), template_word(tmpl, 0, grass_x, y));
     EXPECT_EQ(result_word(g, 1, x, y), template_word(tmpl, 1, x, y));
     EXPECT_NE(template_word(tmpl, 1, grass_x, y), template_word(tmpl, 1, x, y));
@@ -341,7 +341,7 @@ TEST(Sample, ReadsInsideTheBackgroundAndRaisesOutside) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         if (c.inside)
-            EXPECT_EQ(_sample(tmpl, 1, c.x, c.y), 512 + c.x / 8);
+            EXPECT_EQ(_sample(tmpl, 1, c.x, c.y), 512 + c.x / 8 % test::COLUMN_PERIOD);
         else
             EXPECT_THROW(_sample(tmpl, 1, c.x, c.y), Error);
     }

@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace kavra::synthetic {
 
@@ -16,6 +15,9 @@ constexpr int PITCH_CHARACTERS_MAX = 511;  // characters 1-511; 0 stays blank
 constexpr int SCENERY_OVERFLOW_FIRST = 656;
 constexpr int CHARACTERS = 1024;
 constexpr int PRIORITY = 0x2000;
+// While a layout is built, a scenery word holds an index into its characters and this flag.
+constexpr std::uint32_t SCENERY_INDEX = 0x10000;
+constexpr std::uint32_t NOT_PAINTED = 0xFFFFFFFF;
 // Background pixel of the pitch corner on each layer.
 constexpr int CORNER_X[2] = {172, 156};
 constexpr int CORNER_Y[2] = {236, 220};
@@ -114,20 +116,22 @@ struct Builder {
 
         // Scenery characters get numbers once all are known; words hold an index until then.
         std::map<std::array<std::uint8_t, 64>, int> scenery_index;
-        std::unordered_map<long long, std::uint32_t> tile_cache;  // scene tile -> word, index flag in bit 16
+        ScenePainter painter(b);
+        // Both layers show the same scene tiles (layer 0 is layer 1 moved 16 pixels
+        // right and down), so each scene tile is painted once.
+        const int columns = art.pages_x * 32 + 4, rows = art.pages_y * 32 + 4;
+        std::vector<std::uint32_t> tile_cache(static_cast<std::size_t>(columns * rows), NOT_PAINTED);
         const auto tile_word = [&](int sx, int sy) {
-            const auto key = static_cast<long long>((static_cast<unsigned long long>(static_cast<std::uint32_t>(sx)) << 32) |
-                                                     static_cast<std::uint32_t>(sy));
-            if (const auto found = tile_cache.find(key); found != tile_cache.end()) return found->second;
-            const PaintedTile tile = paint_tile(b, sx, sy);
-            std::uint32_t word = static_cast<std::uint32_t>(tile.bank << 10);
+            std::uint32_t& word = tile_cache[static_cast<std::size_t>((sy + CORNER_Y[0] + 4) / 8 * columns + (sx + CORNER_X[0] + 4) / 8)];
+            if (word != NOT_PAINTED) return word;
+            const PaintedTile tile = painter.paint(sx, sy);
+            word = static_cast<std::uint32_t>(tile.bank << 10);
             if (tile.scenery) {
                 const auto [it, added] = scenery_index.emplace(tile.pixels, static_cast<int>(scenery_index.size()));
-                word |= PRIORITY | static_cast<std::uint32_t>(it->second) | 0x10000u;
+                word |= PRIORITY | static_cast<std::uint32_t>(it->second) | SCENERY_INDEX;
             } else {
                 word |= static_cast<std::uint32_t>(pitch_character(tile.pixels));
             }
-            tile_cache.emplace(key, word);
             return word;
         };
 
@@ -177,7 +181,7 @@ struct Builder {
             if (!added) continue;
             for (int t = 0; t < 16; ++t) {
                 std::uint32_t word = cells[i][static_cast<std::size_t>(t)];
-                if (word & 0x10000u) word = (word & 0xFC00u) | static_cast<std::uint32_t>(scenery_numbers[word & 0x3FFu]);
+                if (word & SCENERY_INDEX) word = (word & 0xFC00u) | static_cast<std::uint32_t>(scenery_numbers[word & 0x3FFu]);
                 metatiles[static_cast<std::size_t>(32 * it->second + 2 * t)] = static_cast<std::uint8_t>(word & 0xFF);
                 metatiles[static_cast<std::size_t>(32 * it->second + 2 * t + 1)] = static_cast<std::uint8_t>(word >> 8);
             }

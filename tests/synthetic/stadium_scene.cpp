@@ -160,13 +160,47 @@ std::uint8_t crowd_pixel(const Ground& g, Zone zone, int sx, int sy) {
     return SHIRTS[((h >> 12) + static_cast<unsigned>(g.layout)) % (g.layout % 2 ? 2 : 4)];
 }
 
+// A key under which tiles of periodic content can share one painting, or -1
+// when the tile must be painted pixel by pixel.
+long long repeat_key(const Ground& g, Zone zone, int sx, int sy) {
+    const auto key = [zone](long long a, long long b) { return (static_cast<long long>(zone) << 40) | (a << 20) | b; };
+    switch (zone) {
+    case Zone::roof: return key(floor_mod(sx, 64), sy >= ROOF_EDGE - 12 ? sy - ROOF_EDGE + 64 : 0);
+    case Zone::aisle: return key(0, floor_mod(sy, 4));
+    case Zone::tier_wall: return key(floor_mod(sx, 32), floor_mod(sy, 8));
+    case Zone::far_stand:
+    case Zone::end_stand:
+    case Zone::near_stand: return key(floor_mod(sx, 32), floor_mod(sy, 32));
+    case Zone::boards: return -1;
+    case Zone::field: break;
+    }
+    // Pitch tiles clear of every marking and goal show only the stripes.
+    const int u_low = sx - sy - 7, u_high = sx - sy + 7, v_low = sy, v_high = sy + 7;
+    const auto touches = [&](int u0, int u1, int v0, int v1) {
+        return u_high >= u0 && u_low <= u1 && v_high >= v0 && v_low <= v1;
+    };
+    const int c = g.length / 2, l = g.length, h = g.half, w = g.width;
+    const bool marked = touches(-2, 20, -2, w + 2) || touches(l - 20, l + 2, -2, w + 2) ||  // goal lines, corners
+                        touches(c - 2, c + 2, -2, w + 2) || touches(c - 100, c + 100, h - 100, h + 100) ||
+                        touches(-2, 276, h - 196, h + 196) || touches(l - 276, l + 2, h - 196, h + 196);
+    if (!marked && u_low > 2 && u_high < l - 2 && v_low > 2 && v_high < w - 2) return key(1, floor_mod(sx - sy, 128));
+    const bool off_pitch = v_high < -4 || v_low > g.width + 4 || u_high < -NET_DEPTH - 8 || u_low > g.length + NET_DEPTH + 8;
+    return off_pitch ? key(2, 0) : -1;
+}
+
 }  // namespace
 
 int stadium_banks(int base_layout) { return base_layout == 2 || base_layout == 6 ? 2 : 3; }
 
-PaintedTile paint_tile(int base_layout, int sx, int sy) {
-    const Ground g = ground_of(base_layout);
+ScenePainter::ScenePainter(int base_layout) : base_layout_(base_layout) {}
+
+PaintedTile ScenePainter::paint(int sx, int sy) {
+    const Ground g = ground_of(base_layout_);
     const Zone zone = zone_of(g, sx + 4, sy + 4);
+    const long long key = repeat_key(g, zone, sx, sy);
+    if (key >= 0) {
+        if (const auto found = repeats_.find(key); found != repeats_.end()) return found->second;
+    }
     PaintedTile tile;
     switch (zone) {
     case Zone::field: tile.bank = PITCH_BANK; break;
@@ -174,7 +208,7 @@ PaintedTile paint_tile(int base_layout, int sx, int sy) {
     case Zone::roof: tile.bank = ROOF_BANK; break;
     case Zone::aisle:
     case Zone::tier_wall: tile.bank = STRUCTURE_BANK; break;
-    case Zone::end_stand: tile.bank = stadium_banks(base_layout) == 3 ? END_CROWD_BANK : CROWD_BANK; break;
+    case Zone::end_stand: tile.bank = stadium_banks(base_layout_) == 3 ? END_CROWD_BANK : CROWD_BANK; break;
     default: tile.bank = CROWD_BANK; break;
     }
     tile.scenery = zone != Zone::field;
@@ -193,6 +227,7 @@ PaintedTile paint_tile(int base_layout, int sx, int sy) {
             tile.pixels[static_cast<std::size_t>(8 * y + x)] = value;
         }
     }
+    if (key >= 0) repeats_.emplace(key, tile);
     return tile;
 }
 

@@ -5,6 +5,7 @@
 // pitch corner (0, 0) is scene pixel (0, 0) on both background layers.
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 
 namespace kavra::synthetic {
 
@@ -35,8 +36,18 @@ struct PaintedTile {
     std::array<std::uint8_t, 64> pixels;  // colour index 0-15, row-major
 };
 
-// The tile whose top-left pixel is scene pixel (sx, sy) of base layout 0-7.
-PaintedTile paint_tile(int base_layout, int sx, int sy);
+// Paints the tiles of one base layout 0-7; tiles of repeating content are
+// painted once.
+class ScenePainter {
+public:
+    explicit ScenePainter(int base_layout);
+    // The tile whose top-left pixel is scene pixel (sx, sy).
+    PaintedTile paint(int sx, int sy);
+
+private:
+    int base_layout_;
+    std::unordered_map<long long, PaintedTile> repeats_;
+};
 
 // Number of palette banks the layout's own stadium palette holds (2 or 3).
 int stadium_banks(int base_layout);

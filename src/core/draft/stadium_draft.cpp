@@ -213,7 +213,7 @@ void StadiumDraft::reset_geometry() {
     const Json* current = profile();
     if (!current) return;
     const Json base = current->contains("base_layout") ? (*current)["base_layout"] : Json();
-    const Json& stock = template_profile(base)["geometry"];
+    const Json stock = template_profile(base)["geometry"];
     const Json* existing = geometry();
     Json geometry_copy = existing ? *existing : Json::object();
     geometry_copy["length_units"] = stock["length_units"];

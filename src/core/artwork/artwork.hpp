@@ -1,0 +1,47 @@
+#pragma once
+// The artwork writers. Artwork folders are never edited in place: each writer
+// builds a complete new folder in a hidden staging directory beside the
+// destination, compiles it there and publishes it by one rename only when it
+// compiles cleanly. A failure removes the staging directory, so a destination
+// comes into being complete and valid or not at all.
+#include "base/json.hpp"
+#include "profile/stadium_assets.hpp"
+#include "resources/stadium_resources.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace kavra::stadium_assets {
+
+using stadium_geometry::CartridgeView;
+
+// Starts editable artwork for a profile without any: the profile's geometry
+// compiled from its base layout's template, as layer files, plus the
+// stadium's palette from the cartridge. `destination` must not exist.
+// Expected failures come back as diagnostics (at `artwork` for errors raised
+// on the way); on success `compiled` is the compilation of the destination.
+ImportResult create_artwork(const Json& profile, CartridgeView cartridge, const std::filesystem::path& destination);
+
+// Regenerates the layer files of generated artwork for the profile's current
+// pitch length, keeping the uploads, palette, HD replacements, placements and
+// every other manifest key. Diagnostics as for create_artwork.
+ImportResult recompile_artwork(const Json& profile, CartridgeView cartridge, const std::filesystem::path& manifest_path,
+                               const std::filesystem::path& destination);
+
+// Copies the artwork a profile names (`name`, relative to the pack directory)
+// into a free folder "stadium-<id>-art[-N]" of the pack directory, with only
+// the files its manifest names. Returns the new manifest's path relative to
+// the pack directory, with forward slashes. Throws Error.
+std::string clone_artwork(const Json& name, const std::optional<std::filesystem::path>& pack_directory,
+                          int stadium_id);
+
+// Imports a tile atlas into one upload slot of the artwork at `manifest_path`,
+// writing the result to `destination` (which must not exist). `slot`, `bank`
+// and `hd_scale` must be JSON integers; `placement` is null or an object with
+// `layer`, `x`, `y`. Diagnostics hold the warnings and at most one error.
+ImportResult import_image(const std::filesystem::path& image_path, const std::filesystem::path& manifest_path,
+                          const std::filesystem::path& destination, const Json& slot, const Json& bank = 0,
+                          const Json& placement = nullptr, const Json& hd_scale = 1);
+
+}  // namespace kavra::stadium_assets

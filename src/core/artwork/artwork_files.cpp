@@ -1,0 +1,65 @@
+#include "artwork/artwork_files.hpp"
+
+#include "base/error.hpp"
+
+namespace fs = std::filesystem;
+
+namespace kavra::stadium_assets {
+
+namespace {
+WriteFailureHook& failure_hook() {
+    static WriteFailureHook hook;
+    return hook;
+}
+}  // namespace
+
+void set_write_failure_hook(WriteFailureHook hook) { failure_hook() = std::move(hook); }
+
+void write_output(const fs::path& path, std::string_view content) {
+    if (failure_hook() && failure_hook()(path)) throw Error(path.string() + ": Permission denied");
+    create_folders(path.parent_path());
+    write_file_atomic(path, content);
+}
+
+void write_output(const fs::path& path, const Bytes& content) {
+    write_output(path, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
+}
+
+void write_manifest_file(const fs::path& folder, const Json& manifest) {
+    write_output(folder / "stadium.json", dump_json(manifest, 2, false));
+}
+
+void copy_dependencies(const std::vector<fs::path>& dependencies, const fs::path& source_folder,
+                       const fs::path& target_folder) {
+    const fs::path base = resolved_folder(source_folder);
+    for (const fs::path& file : dependencies) {
+        const fs::path relative = file.lexically_relative(base);
+        if (relative.empty() || *relative.begin() == "..")
+            throw Error(file.string() + ": Asset resolves outside the pack directory");
+        const fs::path target = target_folder / relative;
+        if (failure_hook() && failure_hook()(target)) throw Error(target.string() + ": Permission denied");
+        create_folders(target.parent_path());
+        std::error_code ec;
+        fs::copy_file(file, target, fs::copy_options::overwrite_existing, ec);
+        if (ec) throw Error(target.string() + ": " + ec.message());
+    }
+}
+
+fs::path resolved_folder(const fs::path& folder) {
+    std::error_code ec;
+    fs::path resolved = fs::weakly_canonical(fs::absolute(folder), ec);
+    return ec ? fs::absolute(folder).lexically_normal() : resolved;
+}
+
+void require_absent(const fs::path& path, const char* message) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(path, ec))) throw Error(message);
+}
+
+void create_folders(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw Error(folder.string() + ": " + ec.message());
+}
+
+}  // namespace kavra::stadium_assets

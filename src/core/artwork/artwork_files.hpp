@@ -1,0 +1,40 @@
+#pragma once
+// File work of the artwork writers: every file they write into a staging
+// directory goes through here, so that tests can make a chosen write fail.
+#include "base/json.hpp"
+#include "resources/template.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavra::stadium_assets {
+
+// Fault injection for tests: while set, a write whose target the hook accepts
+// fails with a file-system error. Pass an empty function to clear it.
+using WriteFailureHook = std::function<bool(const std::filesystem::path&)>;
+void set_write_failure_hook(WriteFailureHook hook);
+
+// Writes a file (creating its folder); throws Error.
+void write_output(const std::filesystem::path& path, std::string_view content);
+void write_output(const std::filesystem::path& path, const Bytes& content);
+
+// The manifest text: 2-space indentation, ASCII escapes, no final newline.
+void write_manifest_file(const std::filesystem::path& folder, const Json& manifest);
+
+// Copies every dependency (absolute, resolved paths inside `source_folder`) to
+// the same relative path under `target_folder`. Throws Error.
+void copy_dependencies(const std::vector<std::filesystem::path>& dependencies,
+                       const std::filesystem::path& source_folder, const std::filesystem::path& target_folder);
+
+// The folder's absolute path with links followed, as the asset resolver sees it.
+std::filesystem::path resolved_folder(const std::filesystem::path& folder);
+
+// Throws Error(message) when `path` exists (a dangling link counts).
+void require_absent(const std::filesystem::path& path, const char* message);
+// Creates a folder and its missing parents; throws Error.
+void create_folders(const std::filesystem::path& folder);
+
+}  // namespace kavra::stadium_assets

@@ -1,0 +1,10 @@
+#pragma once
+// Names of the layer files of generated artwork.
+#include <string>
+
+namespace kavra::stadium_assets {
+
+// "layer-<n>-metatiles.bin" or "layer-<n>-map.bin".
+std::string generated_layer_file(int layer, bool world_map);
+
+}  // namespace kavra::stadium_assets
