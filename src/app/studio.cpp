@@ -202,6 +202,12 @@ void Studio::refresh_tree(bool select_root, const std::optional<std::string>& se
     show_selected();
 }
 
+void Studio::relabel(const std::string& iid, const std::string& label) {
+    const QString wanted = QString::fromStdString(iid);
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->data(0, IID_ROLE).toString() == wanted) (*it)->setText(0, tree_text(label));
+}
+
 std::string Studio::selection() const {
     const QList<QTreeWidgetItem*> chosen = tree->selectedItems();
     if (chosen.isEmpty()) return "pack";

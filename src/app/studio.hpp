@@ -4,6 +4,7 @@
 // item on the right, and carries the file, edit and import commands.
 #include "base/json.hpp"
 #include "dialogs.hpp"
+#include "cartridge/cartridge.hpp"
 #include "pack/history.hpp"
 
 #include <QMainWindow>
@@ -54,7 +55,7 @@ public:
     std::vector<QPixmap> _images;
     bool _suspend = false;
     std::optional<std::filesystem::path> rom_path;
-    std::optional<std::string> rom;  // the cartridge image once read
+    std::optional<cartridge::Image> rom;  // the cartridge image once read; kept for the run
 
     QTreeWidget* tree = nullptr;
     QScrollArea* canvas = nullptr;
@@ -69,6 +70,8 @@ public:
     std::string selection() const;
     void show_selected();
     void _clear_editor();
+    // Sets the text of one tree item without rebuilding tree or pane.
+    void relabel(const std::string& iid, const std::string& label);
 
     // Form helpers every pane builds its rows with.
     void _head(QWidget* parent, const QString& text, const QString& sub = {});
@@ -107,13 +110,12 @@ public:
     bool _confirm_discard();
 
     // Checking.
-    void on_validate();
     void on_about_limits();
 
     // Cartridge.
     std::optional<std::filesystem::path> _remembered_rom() const;
     void _remember_rom(const std::filesystem::path& rom);
-    const std::string* cartridge_bytes(bool ask = true);
+    const cartridge::Image* cartridge_bytes(bool ask = true);
     void on_import();
     std::optional<std::size_t> import_team(int team);
     std::optional<std::size_t> import_stadium(int slot);

@@ -31,7 +31,7 @@ TEST(PortConstants, DefinitionLinesOfEveryShape) {
                "#define ROM_NAME_BASE   0x020000u /* names */\n"
                "#define ROM_ATTR_BASE\t(0x4000UL)\n"          // "L" suffix: left out
                "#define ROM_PLAYERS_PER_TEAM (18u)\n"
-               "#define ROM_NAME_BYTES 10uU // comment\n"       // "u" run then "U" run
+               "#define ROM_NAME_BYTES 10Uu // comment\n"       // "u" run, then "U" run
                "#define ROM_ATTR_BYTES 010\n"                  // leading-zero octal: left out
                "#define ROM_STOCK_TEAMS (ROM_TEAMS - 6)\n"     // expression: left out
                "#define ROM_STOCK_TEAMS 40\n"                  // only the first line counts

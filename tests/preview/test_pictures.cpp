@@ -67,7 +67,6 @@ TEST_F(PitchSizePreview, GrassBoxSitsInTheFramesBottomLeftAtScale) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         const Raster picture = pitch_size(c.length, c.width);
-        Raster grass_only = picture;
         const Box line = box_of(picture, LINE);
         EXPECT_EQ(line.left, c.grass.left);
         EXPECT_EQ(line.top, c.grass.top);

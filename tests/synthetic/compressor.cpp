@@ -165,8 +165,10 @@ std::vector<std::uint8_t> compress(std::span<const std::uint8_t> data, bool inte
     const std::size_t total = stream.size() + 2;
     if (total > 0x7FFF) throw std::length_error("compressed resource exceeds 32 KiB");
     const std::uint16_t header = static_cast<std::uint16_t>(total | (interleaved ? 0x8000 : 0));
-    std::vector<std::uint8_t> out{static_cast<std::uint8_t>(header & 0xFF), static_cast<std::uint8_t>(header >> 8)};
-    out.insert(out.end(), stream.begin(), stream.end());
+    std::vector<std::uint8_t> out(total);
+    out[0] = static_cast<std::uint8_t>(header & 0xFF);
+    out[1] = static_cast<std::uint8_t>(header >> 8);
+    std::copy(stream.begin(), stream.end(), out.begin() + 2);
     return out;
 }
 

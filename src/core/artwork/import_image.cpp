@@ -82,9 +82,9 @@ Plan plan_import(const fs::path& image_path, const Json& manifest, const Compile
         throw Error("Supply a complete stadium palette before importing so unedited banks are preserved");
     Plan plan;
     plan.base = static_cast<int>(*integer_member(manifest, "base_layout"));
-    const auto& slots = SLOTS[plan.base];
+    const auto& layout_slots = SLOTS[plan.base];
     const auto slot_value = integer_value(slot);
-    if (!slot_value || *slot_value < 0 || *slot_value >= static_cast<std::int64_t>(slots.size()))
+    if (!slot_value || *slot_value < 0 || *slot_value >= static_cast<std::int64_t>(layout_slots.size()))
         throw Error("Choose a measured native upload slot");
     plan.slot = static_cast<int>(*slot_value);
     const auto bank_value = integer_value(bank);
@@ -122,9 +122,9 @@ Plan plan_import(const fs::path& image_path, const Json& manifest, const Compile
     if (placed_before && (integer_member(*plan.previous, "image_width") != plan.native.width() ||
                           integer_member(*plan.previous, "image_height") != plan.native.height()))
         throw Error("Keep the existing placement dimensions or choose another upload slot");
-    if (plan.count > slots[plan.slot].capacity)
-        throw Error(format("This upload slot holds only %d tiles", slots[plan.slot].capacity));
-    plan.first = slots[plan.slot].first_character();
+    if (plan.count > layout_slots[plan.slot].capacity)
+        throw Error(format("This upload slot holds only %d tiles", layout_slots[plan.slot].capacity));
+    plan.first = layout_slots[plan.slot].first_character();
 
     if (!plan.placement.is_null()) {
         const auto layer = integer_member(plan.placement, "layer");

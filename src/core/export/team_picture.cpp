@@ -3,7 +3,6 @@
 #include "base/error.hpp"
 
 #include <QByteArray>
-#include <QImage>
 #include <QImageReader>
 #include <QString>
 
@@ -34,9 +33,8 @@ void check_team_picture(const std::string& key, const std::filesystem::path& fil
     if (!has_32_bit_bmp_header(file)) throw Error(key + " must be a 32-bit BMP file");
     QImageReader reader(QString::fromStdString(file.string()));
     reader.setDecideFormatFromContent(true);
-    if (reader.format() != QByteArray("bmp")) throw Error(key + " must be a BMP file");
-    const QImage picture = reader.read();
-    if (picture.isNull()) throw Error(key + ": " + reader.errorString().toStdString());
+    // A picture the library does not take for a BMP, or cannot decode, is refused alike.
+    if (reader.format() != QByteArray("bmp") || reader.read().isNull()) throw Error(key + " must be a BMP file");
 }
 
 }  // namespace kavra::pack_export

@@ -93,7 +93,7 @@ struct Remap {
         const bool new_net = net_band && ((u >= -NET_DEPTH && u <= 0) || (u >= length && u <= length + NET_DEPTH));
         if ((new_pitch || new_net) && u <= END_REACH) return x;
         if ((new_pitch || new_net) && u >= length - END_REACH) return x + delta;
-        if (new_pitch && std::abs(u - floor_div(length, 2)) < CENTRE_REACH) return x + floor_div(delta, 2);
+        if (new_pitch && std::abs(u - floor_div(length, 2)) <= CENTRE_REACH) return x + floor_div(delta, 2);
         const int grass_u = GRASS_STRIP_START + floor_mod(u - GRASS_STRIP_START, GRASS_STRIP_WIDTH);
         return grass_u + y - 64;
     }

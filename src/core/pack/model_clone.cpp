@@ -1,6 +1,7 @@
 // Free stadium slots and stadium duplication.
 #include "pack/model.hpp"
 
+#include "artwork/artwork.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
 
@@ -12,8 +13,8 @@ namespace {
 
 // The artwork of a duplicated stadium: the copy must own its files, so that
 // editing one stadium's artwork never changes the other's.
-Json cloned_artwork(const Json& /*artwork*/, const std::optional<std::filesystem::path>& /*folder*/, int /*stadium_id*/) {
-    throw Error("Duplicating a stadium's artwork is not available in this build");
+Json cloned_artwork(const Json& artwork, const std::optional<std::filesystem::path>& folder, int stadium_id) {
+    return stadium_assets::clone_artwork(artwork, folder, stadium_id);
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+#include "import_dialog.hpp"
+
+#include "studio.hpp"
+#include "style.hpp"
+
+#include "base/text.hpp"
+#include "knowledge/constants.hpp"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kavra::app {
+namespace {
+
+QListWidget* row_list(QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setFont(monospace_font(9));
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    return list;
+}
+
+// The numbers in the first blank-separated word of the selected rows, in row order.
+std::vector<int> chosen_numbers(const QListWidget* list) {
+    std::vector<int> numbers;
+    for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem* item = list->item(row);
+        if (item->isSelected())
+            numbers.push_back(item->text().trimmed().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toInt());
+    }
+    return numbers;
+}
+
+int whole_count(const Json& pack) {
+    const Json* count = member(pack, "stadium_count");
+    if (!count || !truthy(*count) || !count->is_number()) return 0;
+    return static_cast<int>(count->get<double>());
+}
+
+}  // namespace
+
+ImportDialog::ImportDialog(Studio& owner, const cartridge::Image& image)
+    : QDialog(&owner), studio(owner), rom(image) {
+    setWindowTitle(QStringLiteral("Import from cartridge"));
+    resize(760, 560);
+    setModal(true);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(new QLabel(
+        studio.rom_path ? QString::fromStdString(studio.rom_path->filename().string()) : QString(), this));
+    auto* note = new QLabel(QStringLiteral("Ticking a team brings its twenty players across with their positions, "
+                                           "appearance and ratings, plus its shape and its colours."),
+                            this);
+    note->setWordWrap(true);
+    note->setMaximumWidth(720);
+    column->addWidget(note);
+
+    pages = new QTabWidget(this);
+    teams = row_list(pages);
+    teams->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (const cartridge::SummaryRow& row : cartridge::summary(rom))
+        teams->addItem(QString::fromStdString(format("%2d  %-18s %s", row.team, row.name.c_str(), row.players.c_str())));
+    stadiums = row_list(pages);
+    for (int slot = 0; slot < cartridge::stadium_count(rom); ++slot) {
+        const Json entry = cartridge::read_stadium(rom, slot);
+        stadiums->addItem(QString::fromStdString(format("%d  %-9s %s x %s yards", slot, plain(entry["name"]).c_str(),
+                                                        plain(entry["pitch_length"]).c_str(),
+                                                        plain(entry["pitch_width"]).c_str())));
+    }
+    pages->addTab(teams, QStringLiteral("Teams"));
+    pages->addTab(stadiums, QStringLiteral("Stadiums"));
+    column->addWidget(pages, 1);
+
+    auto* bar = new QHBoxLayout;
+    auto* all = new QPushButton(QStringLiteral("Select all teams"), this);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* import = new QPushButton(QStringLiteral("Import"), this);
+    bar->addWidget(all);
+    bar->addStretch(1);
+    bar->addWidget(cancel);
+    bar->addWidget(import);
+    column->addLayout(bar);
+    connect(all, &QPushButton::clicked, this, &ImportDialog::select_all_teams);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(import, &QPushButton::clicked, this, &ImportDialog::take);
+}
+
+void ImportDialog::select_all_teams() { teams->selectAll(); }
+
+void ImportDialog::take() {
+    const std::vector<int> team_numbers = chosen_numbers(teams);
+    const std::vector<int> chosen_slots = chosen_numbers(stadiums);
+    if (team_numbers.empty() && chosen_slots.empty()) {
+        reject();
+        return;
+    }
+    int imported_teams = 0, imported_stadiums = 0;
+    for (const int team : team_numbers)
+        if (studio.import_team(team)) ++imported_teams;
+    for (const int slot : chosen_slots)
+        if (studio.import_stadium(slot)) ++imported_stadiums;
+    if (!chosen_slots.empty()) {
+        const int highest = *std::max_element(chosen_slots.begin(), chosen_slots.end()) + 1;
+        if (highest > repo::STOCK_STADIUMS && highest > whole_count(studio.pack()))
+            studio.pack()["stadium_count"] = highest;
+    }
+    studio.mark_dirty();
+    studio.refresh_tree(true);
+    studio.set_status(QString::fromStdString(
+        format("Imported %d team(s) and %d stadium(s).", imported_teams, imported_stadiums)));
+    accept();
+}
+
+}  // namespace kavra::app

@@ -1,0 +1,32 @@
+#pragma once
+// The window that lists every stock team and stadium slot of the cartridge
+// and imports the selected ones into the open pack as one undo step.
+#include "cartridge/cartridge.hpp"
+
+#include <QDialog>
+
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+
+namespace kavra::app {
+
+class Studio;
+
+class ImportDialog : public QDialog {
+    Q_OBJECT
+public:
+    ImportDialog(Studio& studio, const cartridge::Image& rom);
+
+    Studio& studio;
+    const cartridge::Image& rom;
+    QListWidget* teams = nullptr;
+    QListWidget* stadiums = nullptr;
+    QTabWidget* pages = nullptr;
+
+    // The command of the "Import" button.
+    void take();
+    void select_all_teams();
+};
+
+}  // namespace kavra::app

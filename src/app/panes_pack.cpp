@@ -1,0 +1,109 @@
+// The pack pane and the two group panes.
+#include "panes.hpp"
+#include "panes_support.hpp"
+#include "studio.hpp"
+#include "style.hpp"
+
+#include "base/text.hpp"
+#include "knowledge/constants.hpp"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kavra::app {
+
+QFrame* separator(QWidget* parent, int row) {
+    auto* rule = new QFrame(parent);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Plain);
+    rule->setStyleSheet(QStringLiteral("color: #d8dade; margin-top: 12px; margin-bottom: 12px;"));
+    static_cast<QGridLayout*>(parent->layout())->addWidget(rule, row, 0, 1, 4);
+    return rule;
+}
+
+QLabel* section_title(QWidget* parent, int row, const QString& text, int span) {
+    auto* title = new QLabel(text, parent);
+    title->setFont(heading_font());
+    static_cast<QGridLayout*>(parent->layout())->addWidget(title, row, 0, 1, span, Qt::AlignLeft);
+    return title;
+}
+
+QLabel* muted_text(QWidget* parent, int row, const QString& text, int wrap, int column, int span) {
+    auto* label = new QLabel(text, parent);
+    make_muted(label);
+    label->setWordWrap(true);
+    label->setMaximumWidth(wrap);
+    static_cast<QGridLayout*>(parent->layout())->addWidget(label, row, column, 1, span, Qt::AlignLeft);
+    return label;
+}
+
+void editor_pack(Studio& studio) {
+    QWidget* pane = studio.editor;
+    Json& pack = studio.pack();
+    studio._head(pane, QStringLiteral("Pack"),
+                 QStringLiteral("What the Mods page shows, and what the saved list remembers. Changing the name loses "
+                                "the tick next to it."));
+    // The tree's label follows the name in place, so typing keeps its focus and cursor.
+    studio._bind_entry(pane, 2, QStringLiteral("Name"), pack, "name", 34, std::nullopt, {}, [&studio, &pack] {
+        studio.relabel("pack", truthy_member(pack, "name") ? plain(pack["name"]) : "Untitled Pack");
+    });
+    studio._bind_entry(pane, 3, QStringLiteral("Author"), pack, "author");
+    studio._bind_entry(pane, 4, QStringLiteral("Version"), pack, "version", 14);
+    studio._bind_entry(pane, 5, QStringLiteral("Description"), pack, "description", 60);
+    separator(pane, 6);
+    section_title(pane, 7, QStringLiteral("Stadium slots"), 4);
+    muted_text(pane, 8,
+               QString::fromStdString(format("The cartridge ships 8. Raise this and its tables are relocated so more "
+                                             "will fit - up to %d.",
+                                             repo::STADIUM_MAX)),
+               640, 0, 4);
+    studio._bind_int(pane, 9, QStringLiteral("stadium_count"), pack, "stadium_count", 0, repo::STADIUM_MAX,
+                     QStringLiteral("0 leaves the cartridge's eight"));
+    auto* unlock = new QCheckBox(QStringLiteral("Show the seventh group even if this pack adds no teams"), pane);
+    unlock->setChecked(truthy_member(pack, "unlock_bonus_teams"));
+    unlock->setContentsMargins(0, 10, 0, 0);
+    static_cast<QGridLayout*>(pane->layout())->addWidget(unlock, 10, 0, 1, 3, Qt::AlignLeft);
+    QObject::connect(unlock, &QCheckBox::toggled, unlock, [&studio, &pack](bool on) {
+        if (studio._suspend) return;
+        pack["unlock_bonus_teams"] = on;
+        studio.mark_dirty();
+    });
+    int added = 0, replaced = 0;
+    if (const Json* teams = member(pack, "teams"); teams && teams->is_array())
+        for (const Json& team : *teams) (team.is_object() && truthy_member(team, "new_team") ? added : replaced)++;
+    QLabel* counts = muted_text(
+        pane, 11, QString::fromStdString(format("This pack adds %d team(s) and replaces %d.", added, replaced)), 640, 0,
+        4);
+    counts->setObjectName(QStringLiteral("team_counts"));
+    counts->setContentsMargins(0, 14, 0, 0);
+}
+
+void editor_overview(Studio& studio, const std::string& which) {
+    QWidget* pane = studio.editor;
+    auto* grid = static_cast<QGridLayout*>(pane->layout());
+    const auto button = [&](int row, const QString& text, auto command) {
+        auto* b = new QPushButton(text, pane);
+        QObject::connect(b, &QPushButton::clicked, pane, command);
+        grid->addWidget(b, row, 0, 1, 2, Qt::AlignLeft);
+    };
+    if (which == "teams") {
+        studio._head(pane, QStringLiteral("Teams"),
+                     QString::fromStdString(format("A pack can replace any of the 36 squads, and add up to %d more. An "
+                                                   "added team takes one of the seventh group's cells and nothing is "
+                                                   "replaced.",
+                                                   repo::ADDED_SLOTS)));
+        button(2, QStringLiteral("Add a new team"), [&studio] { studio.on_add_team(true); });
+        button(3, QStringLiteral("Replace an existing team"), [&studio] { studio.on_add_team(false); });
+    } else {
+        studio._head(pane, QStringLiteral("Stadiums"),
+                     QStringLiteral("Replace any of the eight, or raise stadium_count on the Pack page and add more. A "
+                                    "ground you name gets a plate the game draws for it."));
+        button(2, QStringLiteral("Add a stadium"), [&studio] { studio.on_add_stadium(); });
+    }
+}
+
+}  // namespace kavra::app

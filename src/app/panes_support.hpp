@@ -1,0 +1,18 @@
+#pragma once
+// Row builders shared by the panes, beside the shell's form helpers.
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace kavra::app {
+
+// A horizontal rule across the four columns, 12 pixels above and below.
+QFrame* separator(QWidget* parent, int row);
+// A section title in the heading style.
+QLabel* section_title(QWidget* parent, int row, const QString& text, int span);
+// Muted text wrapped at `wrap` pixels.
+QLabel* muted_text(QWidget* parent, int row, const QString& text, int wrap, int column, int span);
+
+}  // namespace kavra::app

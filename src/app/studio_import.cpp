@@ -1,0 +1,126 @@
+// The user's cartridge dump: remembered in the settings file, loaded once per
+// run, and the source of stock teams and stadiums imported into the pack.
+#include "studio.hpp"
+
+#include "import_dialog.hpp"
+
+#include "base/text.hpp"
+#include "knowledge/constants.hpp"
+
+#include <QDir>
+
+namespace kavra::app {
+namespace {
+
+std::filesystem::path settings_path() { return std::filesystem::path(QDir::homePath().toStdString()) / SETTINGS; }
+
+bool is_added(const Json& team) {
+    const Json* flag = member(team, "new_team");
+    return flag && truthy(*flag);
+}
+
+bool has_formation(const Json& team) {
+    const Json* formation = member(team, "formation");
+    return formation && truthy(*formation);
+}
+
+Json& list_member(Json& pack, const char* key) {
+    Json& list = pack[key];
+    if (!list.is_array()) list = Json::array();
+    return list;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> Studio::_remembered_rom() const {
+    try {
+        const Json settings = parse_json(read_text_strict(settings_path()));
+        const Json* rom_path_value = member(settings, "rom_path");
+        if (rom_path_value && rom_path_value->is_string() && !rom_path_value->get_ref<const std::string&>().empty())
+            return std::filesystem::path(rom_path_value->get<std::string>());
+    } catch (const std::exception&) {
+        // no settings yet, or unreadable: nothing is remembered
+    }
+    return std::nullopt;
+}
+
+void Studio::_remember_rom(const std::filesystem::path& rom_file) {
+    try {
+        Json settings = Json::object();
+        settings["rom_path"] = rom_file.string();
+        write_file_atomic(settings_path(), dump_json_line(settings));
+    } catch (const std::exception&) {
+        // the settings file is a convenience: a refused write is not reported
+    }
+}
+
+const cartridge::Image* Studio::cartridge_bytes(bool ask) {
+    if (rom) return &*rom;
+    std::optional<std::filesystem::path> chosen = rom_path;
+    std::error_code error;
+    if (chosen && !std::filesystem::is_regular_file(*chosen, error)) chosen.reset();
+    if (!chosen) {
+        if (!ask) return nullptr;
+        chosen = dialogs().open_file(this, QStringLiteral("Your Goalvane (USA) dump"),
+                                     {QStringLiteral("SNES cartridge (*.sfc *.smc)"), QStringLiteral("All files (*)")});
+        if (!chosen) return nullptr;
+    }
+    try {
+        rom = cartridge::load_rom(*chosen);
+    } catch (const std::exception& e) {
+        dialogs().error(this, QString::fromStdString(e.what()));
+        rom_path.reset();
+        return nullptr;
+    }
+    rom_path = chosen;
+    _remember_rom(*chosen);
+    set_status(QStringLiteral("Cartridge: ") + QString::fromStdString(chosen->filename().string()));
+    return &*rom;
+}
+
+void Studio::on_import() {
+    const cartridge::Image* image = cartridge_bytes();
+    if (!image) return;
+    ImportDialog dialog(*this, *image);
+    dialog.exec();
+}
+
+std::optional<std::size_t> Studio::import_team(int team) {
+    const cartridge::Image* image = cartridge_bytes();
+    if (!image) return std::nullopt;
+    Json read = cartridge::read_team(*image, team);
+    read.erase("_label");
+    Json& teams = list_member(pack(), "teams");
+    for (std::size_t i = 0; i < teams.size(); ++i) {
+        Json& entry = teams[i];
+        if (!entry.is_object() || is_added(entry)) continue;
+        const Json* id = member(entry, "team_id");
+        if (!id || !is_whole(*id) || id->get<long long>() != team) continue;
+        const bool keep_formation = has_formation(entry);
+        for (auto& [key, value] : read.items()) {
+            if (key == "formation" && keep_formation) continue;
+            entry[key] = value;
+        }
+        return i;
+    }
+    teams.push_back(std::move(read));
+    return teams.size() - 1;
+}
+
+std::optional<std::size_t> Studio::import_stadium(int slot) {
+    const cartridge::Image* image = cartridge_bytes();
+    if (!image) return std::nullopt;
+    Json read = cartridge::read_stadium(*image, slot);
+    Json& stadiums = list_member(pack(), "stadiums");
+    for (std::size_t i = 0; i < stadiums.size(); ++i) {
+        Json& entry = stadiums[i];
+        const Json* id = member(entry, "stadium_id");
+        if (!id || !is_whole(*id) || id->get<long long>() != slot) continue;
+        for (auto& [key, value] : read.items()) entry[key] = value;
+        return i;
+    }
+    stadiums.push_back(std::move(read));
+    return stadiums.size() - 1;
+}
+
+}  // namespace kavra::app

@@ -1,0 +1,41 @@
+// Reading and checking the user's dump.
+#include "cartridge/cartridge.hpp"
+
+#include "base/text.hpp"
+
+#include <QChar>
+
+namespace kavra::cartridge {
+
+namespace {
+
+bool starts_with_letter(const std::string& text) {
+    const std::u32string cps = utf8_decode(text);
+    if (cps.empty()) return false;
+    const char32_t first = cps.front();
+    return first <= 0xFFFF ? QChar(static_cast<char16_t>(first)).isLetter() : QChar::isLetter(first);
+}
+
+}  // namespace
+
+Image load_rom(const std::filesystem::path& path) {
+    const std::string bytes = read_file_bytes(path);
+    const std::string name = path.filename().string();
+    const std::size_t skip = bytes.size() % 1024 == 512 ? 512 : 0;  // a copier header
+    if (bytes.size() - skip < ROM_SIZE_MIN) throw NotACartridge(name + " is too small to be a cartridge");
+    Image rom(bytes.begin() + static_cast<std::ptrdiff_t>(skip), bytes.end());
+
+    const Layout& layout = constants();
+    if (static_cast<long long>(rom.size()) <= layout.need("ROM_ATTR_BASE"))
+        throw NotACartridge(name + " does not reach the roster tables");
+    const long long names = layout.need("ROM_NAME_BASE");
+    if (names < 0 || names + 8 > static_cast<long long>(rom.size()))
+        throw NotACartridge(name + " does not reach the roster tables");
+    // The first stock name, always 8 bytes whatever the name size says.
+    const std::string first = decode_name(std::span(rom).subspan(static_cast<std::size_t>(names), 8));
+    if (!starts_with_letter(first))
+        throw NotACartridge(name + " is not Goalvane (USA), or is a revision these offsets do not fit");
+    return rom;
+}
+
+}  // namespace kavra::cartridge

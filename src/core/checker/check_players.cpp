@@ -1,0 +1,130 @@
+// Player rules: names, positions, ratings, appearance and the squad's spread.
+#include "checker/checks_common.hpp"
+#include "checker/validate_mod.hpp"
+
+#include "base/text.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kavra::validate_mod {
+
+using detail::given;
+using detail::text_length;
+using detail::whole_value;
+
+int rating_to_step(double rating) {
+    double whole = std::isnan(rating) ? 0.0 : std::trunc(rating);
+    const int clamped = static_cast<int>(std::clamp(whole, 0.0, 99.0));
+    return std::min(RATING_MAX, RATING_MIN + (clamped * (RATING_MAX - RATING_MIN) + 49) / 99);
+}
+
+void check_name(Report& report, const std::string& where, const Json& name) {
+    if (!name.is_string()) {
+        report.error(where, "name must be text");
+        return;
+    }
+    const std::string& text = name.get_ref<const std::string&>();
+    const std::size_t length = text_length(name);
+    if (length > static_cast<std::size_t>(NAME_CHARS))
+        report.error(where, "name \"" + text + "\" is " + std::to_string(length) +
+                                " characters; the cartridge stores " + std::to_string(NAME_CHARS));
+    const std::string bad = detail::unshowable_characters(text);
+    if (!bad.empty())
+        report.error(where, "name \"" + text + "\" has characters the cartridge cannot show: " + bad);
+}
+
+namespace {
+
+// A position code written as decimal digits (blanks around them allowed), 0 to 15.
+bool is_position_code(const Json& position) {
+    const std::string text = trim(plain(position));
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const std::size_t first = text.find_first_not_of('0');
+    if (first == std::string::npos) return true;
+    const std::string digits = text.substr(first);
+    return digits.size() <= 2 && std::stoi(digits) <= POSITION_CODES[1];
+}
+
+bool is_position_name(const Json& position) {
+    return position.is_string() && std::find(POSITIONS.begin(), POSITIONS.end(),
+                                             position.get_ref<const std::string&>()) != POSITIONS.end();
+}
+
+void check_keeper_slot(Report& report, const std::string& where, const Json* position, int slot) {
+    if (!position || *position == "GK") return;
+    if (slot == 0) report.warn(where, "slot 0 is the goalkeeper, but this player is " + plain(*position));
+    if (slot == 11) report.warn(where, "slot 11 is the reserve goalkeeper, but this player is " + plain(*position));
+}
+
+}  // namespace
+
+void check_player(Report& report, const std::string& where, const Json& player, int slot) {
+    if (!player.is_object()) {
+        report.error(where, "each player must be an object");
+        return;
+    }
+    if (!player.contains("shirt_number")) report.warn(where, "no shirt_number");
+    if (const Json* name = member(player, "name"))
+        check_name(report, where, *name);
+    else
+        report.warn(where, "no name; the cartridge's own will be left in place");
+
+    const Json* position = given(player, "position");
+    if (position && !is_position_name(*position) && !is_position_code(*position))
+        report.error(where, "position \"" + plain(*position) +
+                                "\" is not one of GK, DF, MF, FW, nor a position code 0-15");
+    check_keeper_slot(report, where, position, slot);
+
+    for (std::string_view attribute : ATTRIBUTES) {
+        const Json* value = member(player, attribute);
+        if (!value) continue;
+        const std::string key(attribute);
+        const auto rating = whole_value(*value);
+        if (!rating)
+            report.error(where, key + " must be a whole number");
+        else if (*rating < 0 || *rating > 99)
+            report.error(where, key + " is " + plain(*value) + "; the scale is 0 to 99");
+    }
+    for (const char* key : {"skin_tone", "hair_style"}) {
+        const Json* value = member(player, key);
+        if (!value) continue;
+        const auto nibble = whole_value(*value);
+        if (!nibble || *nibble < 0 || *nibble > 15)
+            report.error(where, std::string(key) + " is " + plain(*value) + "; it is half a byte, 0 to 15");
+    }
+    if (const Json* skin = member(player, "skin_tone")) {
+        const auto tone = whole_value(*skin);
+        if (tone && *tone >= 2 && *tone <= 15)
+            report.warn(where, "skin_tone is " + plain(*skin) +
+                                   "; it picks the palette the player is drawn with, and only 0 (dark hair) and 1 "
+                                   "(fair) leave a footballer on the screen");
+    }
+}
+
+void check_spread(Report& report, const std::string& where, std::span<const Json> players) {
+    for (std::string_view attribute : ATTRIBUTES) {
+        if (attribute == "goalkeeping") continue;
+        std::vector<std::int64_t> values;
+        for (const Json& player : players) {
+            const Json* value = member(player, attribute);
+            if (!value) continue;
+            if (value->is_boolean())
+                values.push_back(value->get<bool>() ? 1 : 0);
+            else if (const auto rating = whole_value(*value))
+                values.push_back(*rating);
+        }
+        if (values.size() < 6) continue;
+        std::set<int> steps;
+        for (std::int64_t value : values) steps.insert(rating_to_step(static_cast<double>(value)));
+        if (steps.size() > 2) continue;
+        const auto [low, high] = std::minmax_element(values.begin(), values.end());
+        report.warn(where, format("%s uses %zu of the 8 steps the cartridge has (%lld..%lld) - these players will "
+                                  "feel identical",
+                                  std::string(attribute).c_str(), steps.size(), static_cast<long long>(*low),
+                                  static_cast<long long>(*high)));
+    }
+}
+
+}  // namespace kavra::validate_mod

@@ -1,0 +1,131 @@
+// Stadium rules: ids, plates, names, pitch sizes and the pack's stadium slots.
+#include "checker/checks_common.hpp"
+#include "checker/validate_mod.hpp"
+
+#include "base/text.hpp"
+
+#include <algorithm>
+
+namespace kavra::validate_mod {
+
+using detail::given;
+using detail::text_length;
+using detail::whole_value;
+
+namespace {
+
+// A stadium id that names a slot: the location switches to "stadium %d".
+std::string identify(Report& report, const Json& stadium, int index, SeenIds& seen) {
+    const std::string where = format("stadium[%d]", index);
+    const Json* id = given(stadium, "stadium_id");
+    if (!id) {
+        report.error(where, "no stadium_id, so it names no stadium");
+        return where;
+    }
+    const auto value = whole_value(*id);
+    if (!value) {
+        report.error(where, "stadium_id must be a number");
+        return where;
+    }
+    if (*value < 0 || *value >= STADIUM_MAX) {
+        report.error(where, "stadium_id " + plain(*id) +
+                                format(" does not exist; there are at most %d stadium slots (0 to %d)", STADIUM_MAX,
+                                       STADIUM_MAX - 1));
+        return where;
+    }
+    const std::string named = format("stadium %lld", static_cast<long long>(*value));
+    if (!seen.insert(*value).second) report.error(named, "listed twice in this pack");
+    return named;
+}
+
+// "display_name" and "name": text of at most `limit` characters.
+const Json* check_plate_text(Report& report, const std::string& where, const Json& stadium, const char* key,
+                             int limit) {
+    const Json* text = given(stadium, key);
+    if (!text) return nullptr;
+    if (!text->is_string()) {
+        report.error(where, std::string(key) + " must be text");
+        return nullptr;
+    }
+    const std::size_t length = text_length(*text);
+    if (length > static_cast<std::size_t>(limit))
+        report.error(where, std::string(key) + " \"" + text->get<std::string>() + "\" is " + std::to_string(length) +
+                                " characters; the plate holds " + std::to_string(limit));
+    return text;
+}
+
+void check_pitch(Report& report, const std::string& where, const Json& stadium, const char* key,
+                 const std::array<int, 2>& range) {
+    const Json* size = member(stadium, key);
+    if (!size) return;
+    const auto value = whole_value(*size);
+    if (!value)
+        report.error(where, std::string(key) + " must be a whole number");
+    else if (*value < range[0] || *value > range[1])
+        report.warn(where, std::string(key) + " " + plain(*size) +
+                               format(" is outside the %d-%d the cartridge's own stadiums use, and will be clamped",
+                                      range[0], range[1]));
+}
+
+}  // namespace
+
+void check_stadium(Report& report, const Json& stadium, int index, SeenIds& seen) {
+    if (!stadium.is_object()) {
+        report.error(format("stadium[%d]", index), "each stadium must be an object");
+        return;
+    }
+    const std::string where = identify(report, stadium, index, seen);
+    check_plate_text(report, where, stadium, "display_name", PLATE_CHARS);
+    if (const Json* name = check_plate_text(report, where, stadium, "name", STADIUM_NAME_CHARS)) {
+        const std::string& text = name->get_ref<const std::string&>();
+        const std::string bad = detail::unshowable_characters(text);
+        if (!bad.empty()) report.error(where, "name \"" + text + "\" has characters the cartridge cannot show: " + bad);
+    }
+    check_pitch(report, where, stadium, "pitch_length", PITCH_LENGTH);
+    check_pitch(report, where, stadium, "pitch_width", PITCH_WIDTH);
+    if (!given(stadium, "name") && !given(stadium, "display_name") && !stadium.contains("pitch_length") &&
+        !stadium.contains("pitch_width"))
+        report.warn(where, "changes nothing");
+}
+
+void check_stadium_count(Report& report, const std::string& where, const Json& pack, const Json& stadiums) {
+    std::int64_t highest = -1;
+    for (const Json& stadium : stadiums)
+        if (const Json* id = member(stadium, "stadium_id"))
+            if (const auto value = whole_value(*id)) highest = std::max(highest, *value);
+    // Only printed when at least 8; unsigned so that the next id cannot overflow.
+    const auto top = static_cast<unsigned long long>(highest);
+
+    const Json* count_value = given(pack, "stadium_count");
+    if (!count_value) {
+        if (highest >= STADIUM_COUNT)
+            report.error(where, format("stadium_id %llu needs \"stadium_count\": %llu; the cartridge ships %d", top,
+                                       top + 1, STADIUM_COUNT));
+        return;
+    }
+    const auto count = whole_value(*count_value);
+    if (!count) {
+        report.error(where, "stadium_count must be a number");
+        return;
+    }
+    if (*count < STADIUM_COUNT || *count > STADIUM_MAX) {
+        report.error(where, "stadium_count " + plain(*count_value) +
+                                format(" is outside %d to %d", STADIUM_COUNT, STADIUM_MAX));
+        return;
+    }
+    if (highest >= *count)
+        report.error(where, format("stadium_id %llu needs stadium_count of at least %llu", top, top + 1));
+    for (std::int64_t slot = STADIUM_COUNT; slot < *count; ++slot) {
+        const bool named = std::any_of(stadiums.begin(), stadiums.end(), [slot](const Json& stadium) {
+            const Json* id = member(stadium, "stadium_id");
+            return id && whole_value(*id) == slot &&
+                   (truthy_member(stadium, "name") || truthy_member(stadium, "display_name"));
+        });
+        if (!named)
+            report.warn(where, format("stadium %lld is added but never named, so its plate will be an unused "
+                                      "cartridge graphic",
+                                      static_cast<long long>(slot)));
+    }
+}
+
+}  // namespace kavra::validate_mod

@@ -1,0 +1,36 @@
+#include "checker/checks_common.hpp"
+
+#include "base/text.hpp"
+
+#include <limits>
+#include <set>
+
+namespace kavra::validate_mod::detail {
+
+std::optional<std::int64_t> whole_value(const Json& value) {
+    if (!is_whole(value)) return std::nullopt;
+    if (value.is_number_unsigned()) {
+        const auto big = value.get<std::uint64_t>();
+        const auto limit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        return static_cast<std::int64_t>(big > limit ? limit : big);
+    }
+    return value.get<std::int64_t>();
+}
+
+std::size_t text_length(const Json& text) { return utf8_length(text.get_ref<const std::string&>()); }
+
+std::string unshowable_characters(const std::string& text) {
+    std::set<char32_t> bad;
+    for (char32_t c : utf8_decode(text)) {
+        const bool letter = (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+        if (!letter && c != U' ' && c != U'.') bad.insert(c);
+    }
+    std::string out;
+    for (char32_t c : bad) {
+        if (!out.empty()) out += ' ';
+        out += literal(std::string_view(utf8_encode(c)));
+    }
+    return out;
+}
+
+}  // namespace kavra::validate_mod::detail

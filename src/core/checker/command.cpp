@@ -1,0 +1,100 @@
+// The command line: validate_mod [-h] [--strict] packs [packs ...]
+#include "checker/validate_mod.hpp"
+
+#include "base/error.hpp"
+#include "knowledge/repo.hpp"
+
+namespace kavra::validate_mod {
+
+namespace {
+
+constexpr const char* USAGE = "usage: validate_mod [-h] [--strict] packs [packs ...]\n";
+
+constexpr const char* HELP =
+    "\n"
+    "Check KAVRA Native mod packs for content the game loads without complaint and\n"
+    "then drops or plays differently.\n"
+    "\n"
+    "Run it on a pack file:  validate_mod mods/my_pack.json\n"
+    "It exits non-zero when anything is wrong: errors, and with --strict warnings too.\n"
+    "\n"
+    "The faults it exists for:\n"
+    "  - a team with neither team_id nor new_team, which the game drops;\n"
+    "  - a squad of more than 20 players, of which the game uses 20;\n"
+    "  - player names over 8 characters, which the cartridge cannot store;\n"
+    "  - ratings of a whole squad bunched in a narrow range (say all 70-90), which\n"
+    "    the cartridge's eight steps turn into two or three values, so that every\n"
+    "    player plays alike.\n"
+    "\n"
+    "positional arguments:\n"
+    "  packs       one or more .json mod packs\n"
+    "\n"
+    "options:\n"
+    "  -h, --help  show this help message and exit\n"
+    "  --strict    treat warnings as failures too\n";
+
+int usage_error(std::FILE* err, const std::string& message) {
+    std::fprintf(err, "%svalidate_mod: error: %s\n", USAGE, message.c_str());
+    return 2;
+}
+
+// "--strict" and "--help" may be shortened to any unambiguous prefix.
+bool abbreviates(const std::string& arg, const std::string& option) {
+    return arg.size() > 2 && option.compare(0, arg.size(), arg) == 0;
+}
+
+// Formation names come from the port's tree when the checker runs inside one,
+// else from the knowledge tables the tool ships with.
+void supply_formation_names() {
+    if (known_formations()) return;
+    try {
+        FORMATION_NAMES.set(repo::formation_names());
+    } catch (const Error&) {
+        // Without the tables, formation names are reported as unchecked.
+    }
+}
+
+}  // namespace
+
+int main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+    bool strict = false;
+    bool options_done = false;
+    std::vector<std::string> packs;
+    std::vector<std::string> unknown;
+    for (const std::string& arg : args) {
+        if (options_done || arg.size() < 2 || arg[0] != '-') {
+            packs.push_back(arg);
+        } else if (arg == "--") {
+            options_done = true;
+        } else if (arg == "-h" || abbreviates(arg, "--help")) {
+            std::fprintf(out, "%s%s", USAGE, HELP);
+            return 0;
+        } else if (abbreviates(arg, "--strict")) {
+            strict = true;
+        } else {
+            unknown.push_back(arg);
+        }
+    }
+    if (packs.empty()) return usage_error(err, "the following arguments are required: packs");
+    if (!unknown.empty()) {
+        std::string list;
+        for (const std::string& arg : unknown) list += (list.empty() ? "" : " ") + arg;
+        return usage_error(err, "unrecognized arguments: " + list);
+    }
+
+    supply_formation_names();
+    bool failed = false;
+    for (const std::string& path : packs) {
+        Report report;
+        validate(path, report);
+        std::fprintf(out, "== %s\n", path.c_str());
+        for (const std::string& error : report.errors) std::fprintf(out, "   ERROR   %s\n", error.c_str());
+        for (const std::string& warning : report.warnings) std::fprintf(out, "   warning %s\n", warning.c_str());
+        if (report.errors.empty() && report.warnings.empty()) std::fprintf(out, "   looks good\n");
+        if (!report.errors.empty() || (strict && !report.warnings.empty())) failed = true;
+    }
+    std::fflush(out);
+    return failed ? 1 : 0;
+}
+
+}  // namespace kavra::validate_mod

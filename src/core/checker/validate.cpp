@@ -1,0 +1,109 @@
+// Checking a pack file or a pack in memory: the top-level steps.
+#include "checker/checks_common.hpp"
+#include "checker/validate_mod.hpp"
+
+#include "base/error.hpp"
+#include "base/text.hpp"
+#include "profile/stadium_profile.hpp"
+
+namespace kavra::validate_mod {
+
+using detail::given;
+
+namespace {
+
+const char* const BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+// The system's reason without the file name the reader puts in front.
+std::string reason_of(const Error& error, const std::filesystem::path& path) {
+    std::string message = error.what();
+    const std::string prefix = path.string() + ": ";
+    if (message.compare(0, prefix.size(), prefix) == 0) message.erase(0, prefix.size());
+    return message;
+}
+
+std::filesystem::path absolute_directory(const std::filesystem::path& directory) {
+    std::error_code ec;
+    std::filesystem::path resolved = std::filesystem::absolute(directory.empty() ? "." : directory, ec);
+    return ec ? directory : resolved.lexically_normal();
+}
+
+}  // namespace
+
+void validate(const std::filesystem::path& path, Report& report) {
+    const std::string where = path.string();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        report.error(where, "no such file");
+        return;
+    }
+    std::string text;
+    try {
+        text = read_file_bytes(path);
+    } catch (const Error& e) {
+        report.error(where, "cannot be read: " + reason_of(e, path));
+        return;
+    }
+    if (!is_valid_utf8(text)) {
+        report.error(where, "cannot be read: the file is not UTF-8 text");
+        return;
+    }
+    if (text.rfind(BYTE_ORDER_MARK, 0) == 0) {
+        report.error(where, "line 1: unexpected UTF-8 byte-order mark; save the file without one");
+        return;
+    }
+    Json pack;
+    try {
+        pack = parse_json(text);
+    } catch (const JsonSyntaxError& e) {
+        report.error(where, format("line %d: ", e.line) + e.reason);
+        return;
+    }
+    validate_data(pack, report, std::filesystem::absolute(path, ec).parent_path(), where);
+}
+
+void validate_data(const Json& pack, Report& report, const std::filesystem::path& directory,
+                   const std::string& where) {
+    if (!pack.is_object()) {
+        report.error(where, "the file must hold one object");
+        return;
+    }
+    if (!truthy_member(pack, "name"))
+        report.error(where, "no \"name\"; it is how the menu lists the pack and how the saved selection finds it again");
+
+    static const Json no_stadiums = Json::array();
+    const Json* stadiums = given(pack, "stadiums");
+    const bool stadium_list = stadiums && stadiums->is_array();
+    if (stadium_list) {
+        SeenIds seen;
+        for (std::size_t i = 0; i < stadiums->size(); ++i) check_stadium(report, (*stadiums)[i], static_cast<int>(i), seen);
+    } else if (stadiums) {
+        report.error(where, "\"stadiums\" must be an array");
+    }
+    check_stadium_count(report, where, pack, stadium_list ? *stadiums : no_stadiums);
+    stadium_profile::validate_pack_data(pack, absolute_directory(directory), report);
+
+    const bool changes_stadiums = truthy_member(pack, "stadiums");
+    const Json* teams = given(pack, "teams");
+    if (!teams) {
+        if (!changes_stadiums) report.error(where, "no \"teams\" or \"stadiums\", so the pack changes nothing");
+        return;
+    }
+    if (!teams->is_array()) {
+        report.error(where, "\"teams\" must be an array");
+        return;
+    }
+    if (teams->empty() && !changes_stadiums) report.warn(where, "\"teams\" is empty, so the pack changes nothing");
+
+    const auto formations = known_formations();
+    std::size_t added = 0;
+    for (const Json& team : *teams)
+        if (team.is_object() && truthy_member(team, "new_team")) ++added;
+    if (added > static_cast<std::size_t>(ADDED_SLOTS))
+        report.error("teams", format("%zu added teams; there are %d slots for them", added, ADDED_SLOTS));
+    SeenIds seen;
+    for (std::size_t i = 0; i < teams->size(); ++i)
+        check_team(report, (*teams)[i], static_cast<int>(i), formations, seen);
+}
+
+}  // namespace kavra::validate_mod
