@@ -87,7 +87,9 @@ TEST(CreateArtwork, RefusalsWriteNothing) {
         const auto result = create_artwork(c.profile, c.cartridge, c.destination);
         ASSERT_EQ(result.diagnostics.size(), 1u) << c.name;
         EXPECT_TRUE(dotted(result.diagnostics[0].path()).starts_with(c.location)) << c.name;
-        if (!c.message.empty()) EXPECT_EQ(result.diagnostics[0].message(), c.message) << c.name;
+        if (!c.message.empty()) {
+            EXPECT_EQ(result.diagnostics[0].message(), c.message) << c.name;
+        }
         EXPECT_FALSE(result.compiled) << c.name;
         EXPECT_EQ(test::tree(dir.path()), (std::vector<std::string>{"taken", "taken/keep.txt"})) << c.name;
     }

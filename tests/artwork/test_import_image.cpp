@@ -153,7 +153,9 @@ TEST(ImportImage, TransparencyAndColourReduction) {
         for (int i = 0; i < 16; ++i) used += word16(palette, 64 + 2 * i) != 0;
         EXPECT_EQ(used, c.colours) << c.name;
         EXPECT_EQ(word16(palette, 64), 0) << c.name;
-        if (c.colours == 0) EXPECT_EQ(test::read_file(s.dir / "out/imported-art/tiles.bin"), std::string(32, '\0'));
+        if (c.colours == 0) {
+            EXPECT_EQ(test::read_file(s.dir / "out/imported-art/tiles.bin"), std::string(32, '\0')) << c.name;
+        }
     }
     // The mean is written with two decimals: red 200 shows as 197 (5 bits: 24), so 9 / 3 = 3.00.
     test::ImportSetup s;

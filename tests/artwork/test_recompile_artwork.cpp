@@ -14,7 +14,7 @@ constexpr int STRIDE = 64 * 11;
 // Artwork of base 0 with a placed, HD-backed upload on layer 1 and a key the
 // compiler does not know; returns its manifest path.
 fs::path authored_artwork(test::ImportSetup& s, const Json& placement) {
-    const auto r = s.run(test::flat_tiles(32, 16, 2), "authored", 0, 2, placement, 2);
+    const auto r = s.run(test::flat_tiles(32, 32, 2), "authored", 0, 2, placement, 2);
     EXPECT_EQ(test::messages(r), "");
     Json m = r.manifest;
     m["author_note"] = {{"kept", true}};

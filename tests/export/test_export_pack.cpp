@@ -215,3 +215,12 @@ TEST_F(ExportFixture, ArtworkNamedModJsonCollides) {
     pack["stadiums"][0]["stadium_profile"]["artwork"] = "mod.json";
     expect_refused("A resource collides with the exported mod.json");
 }
+
+TEST_F(ExportFixture, FailedPublicationRemovesTheStagingFolder) {
+    write_bmp_file(source / "pics" / "rovers.bmp");
+    pack["teams"][0]["photo"] = "pics/rovers.bmp";
+    // The staging folder can be written, but no folder can take this name.
+    const fs::path destination = out / std::string(300, 'x');
+    EXPECT_THROW(export_pack(pack, source, destination), kavra::Error);
+    EXPECT_TRUE(fs::is_empty(out));
+}

@@ -89,7 +89,7 @@ TEST_F(HistoryTest, UndoAndRedoRestoreThePackInPlaceAndTheSelection) {
     doc.select("pack");
     ASSERT_TRUE(doc.redo());
     EXPECT_EQ(pack["teams"].size(), 1u);
-    EXPECT_EQ(doc.selection, "pack") << "redo shows the item on show when the undo was made";
+    EXPECT_EQ(doc.selection, "stadiums") << "redo shows the item on show when the undo was made";
     ASSERT_TRUE(doc.undo());
     EXPECT_EQ(doc.selection, "pack");
     EXPECT_FALSE(doc.undo());

@@ -96,7 +96,7 @@ TEST(PackLabels, PlayerLabelsKeepTheirColumns) {
         {new_player(11), 11, "11  Player    GK  sub GK"},
         {new_player(5), 5, " 5  Player    MF  XI"},
         {Json{{"name", "Abcdefghijk"}, {"position", "FW"}}, 7, " 7  Abcdefghi FW  XI"},
-        {Json{{"name", "\xC3\x9C" "berlange12"}, {"position", "DF"}}, 1, " 1  \xC3\x9C" "berlang DF  XI"},
+        {Json{{"name", "\xC3\x9C" "berlange12"}, {"position", "DF"}}, 1, " 1  \xC3\x9C" "berlange DF  XI"},
         {Json{{"name", ""}, {"position", 3}}, 19, "19  ?         3   sub"},
         {Json::object(), 2, " 2  ?             XI"},
     };

@@ -110,10 +110,11 @@ TEST(ReadPreviewResources, LaterPaletteRecordsOverwriteEarlierOnes) {
 
 TEST(ReadPreviewResources, AcceptsUploadsAndPalettesEndingAtTheirLimits) {
     PreviewRom rom;
-    rom.put(LISTS[0], test::graphics_list({{0x7FFF, rom.add({0x31, 0x32})}}));
+    // (A destination whose low byte is 0xFF would read as the end marker.)
+    rom.put(LISTS[0], test::graphics_list({{0x7FFE, rom.add({0x31, 0x32, 0x33, 0x34})}}));
     rom.palette(4, STADIUM_RECORD, 0x2C00 + 510, {0x41, 0x42});
     const auto res = rom.read();
-    EXPECT_EQ(slice(res.vram, 65534, 2), (Bytes{0x31, 0x32}));
+    EXPECT_EQ(slice(res.vram, 65532, 4), (Bytes{0x31, 0x32, 0x33, 0x34}));
     EXPECT_EQ(slice(res.cgram, 510, 2), (Bytes{0x41, 0x42}));
 }
 
@@ -146,7 +147,7 @@ TEST(ReadPreviewResources, RefusesBadListsUploadsAndPalettes) {
         {"interleaved upload of 17 bytes",
          [](PreviewRom& r) { r.put(LISTS[0], test::graphics_list({{0x2000, r.add(test::counting(17), true)}})); },
          "Invalid interleaved native graphics"},
-        {"upload past VRAM", [](PreviewRom& r) { r.put(LISTS[0], test::graphics_list({{0x7FFF, r.add({1, 2, 3})}})); },
+        {"upload past VRAM", [](PreviewRom& r) { r.put(LISTS[0], test::graphics_list({{0x7FFE, r.add({1, 2, 3, 4, 5})}})); },
          "Native preview graphics exceed VRAM"},
         {"upload source outside the image", [](PreviewRom& r) { r.put(LISTS[0], test::graphics_list({{0x2000, 0xC08000}})); },
          "Compressed resource lies outside the cartridge"},

@@ -6,6 +6,7 @@
 #include "native_picture.hpp"
 #include "stadium_art.hpp"
 #include "stadium_resources_builder.hpp"
+#include "stadium_scene.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +42,11 @@ std::set<Kind> commands_of(const Bytes& image, std::size_t start) {
     const std::size_t end = start + ((image[start] | (image[start + 1] << 8)) & 0x7FFF);
     for (std::size_t at = start + 2; at < end;) {
         const std::uint8_t c = image[at];
-        if (c < 0x80) kinds.insert(COPY), at += 2;
-        else if (c < 0xA0) kinds.insert(LITERAL), at += 1 + (c & 0x1F);
-        else if (c < 0xC0) kinds.insert(ZERO_PAIRS), at += 1 + (c & 0x1F) + 2;
-        else if (c < 0xE0) kinds.insert(FILL), at += 2;
-        else if (c < 0xFF) kinds.insert(ZERO_FILL), at += 1;
-        else kinds.insert(LONG_ZERO_FILL), at += 2;
+        const Kind kind = c < 0x80 ? COPY : c < 0xA0 ? LITERAL : c < 0xC0 ? ZERO_PAIRS : c < 0xE0 ? FILL
+                        : c < 0xFF ? ZERO_FILL : LONG_ZERO_FILL;
+        kinds.insert(kind);
+        const std::size_t sizes[] = {2, 1u + (c & 0x1F), 3u + (c & 0x1F), 2, 1, 2};
+        at += sizes[kind];
     }
     return kinds;
 }
@@ -99,8 +99,10 @@ TEST(SyntheticStadiums, UsesOnlyItsOwnPartsOfTheImage) {
     const auto inside = [](std::size_t at) {
         return (at >= 0x008000 && at < 0x018000) || (at >= 0x048000 && at < 0x050000) || at >= 0x100000;
     };
-    for (std::size_t at = 0; at < image.size(); ++at)
-        if (image[at] != 0) ASSERT_TRUE(inside(at)) << std::hex << at;
+    for (std::size_t at = 0; at < image.size(); ++at) {
+        if (image[at] == 0) continue;
+        ASSERT_TRUE(inside(at)) << std::hex << at;
+    }
     EXPECT_EQ(image, cartridge().image);  // the same every time
 }
 
@@ -151,8 +153,8 @@ TEST(SyntheticStadiums, PreviewResourcesHoldThePalettesAndFillTheUploadSlots) {
             for (const std::uint8_t block : t.world_maps[layer])
                 for (int i = 0; i < 16; ++i)
                     drawn.insert(t.metatiles[layer][32 * block + 2 * i] | ((t.metatiles[layer][32 * block + 2 * i + 1] & 3) << 8));
-        const std::vector<int> slots = synthetic::slot_characters(b);
-        for (std::size_t i = 0; i < 16; ++i) EXPECT_TRUE(drawn.count(slots[i])) << slots[i];
+        const std::vector<int> slot_characters = synthetic::slot_characters(b);
+        for (std::size_t i = 0; i < 16; ++i) EXPECT_TRUE(drawn.count(slot_characters[i])) << slot_characters[i];
     }
 }
 

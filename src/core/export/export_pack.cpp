@@ -94,7 +94,13 @@ fs::path export_pack(const Json& pack, const fs::path& source_dir, const fs::pat
     fs::path destination;
     try {
         source = resolved_absolute(source_dir);
-        destination = resolved_absolute(destination_dir);
+        // The folder itself need not (and must not) exist: only its parent is resolved.
+        const fs::path absolute_destination = fs::absolute(destination_dir).lexically_normal();
+        const fs::path name = absolute_destination.has_filename() ? absolute_destination.filename()
+                                                                  : absolute_destination.parent_path().filename();
+        const fs::path parent = absolute_destination.has_filename() ? absolute_destination.parent_path()
+                                                                    : absolute_destination.parent_path().parent_path();
+        destination = resolved_absolute(parent) / name;
     } catch (const fs::filesystem_error& e) {
         throw Error(e.what());
     }
