@@ -18,8 +18,8 @@ std::optional<std::filesystem::path> chosen(const QString& path) {
 }  // namespace
 
 std::optional<std::filesystem::path> QtDialogs::open_file(QWidget* parent, const QString& title,
-                                                          const QStringList& filters) {
-    return chosen(QFileDialog::getOpenFileName(parent, title, QString(), filters.join(";;")));
+                                                          const QStringList& filters, const QString& start_dir) {
+    return chosen(QFileDialog::getOpenFileName(parent, title, start_dir, filters.join(";;")));
 }
 
 std::optional<std::filesystem::path> QtDialogs::save_file(QWidget* parent, const QString& title,

@@ -20,7 +20,8 @@ public:
     virtual ~Dialogs() = default;
     // `filters` in Qt's form, e.g. "Mod pack (*.json)".
     virtual std::optional<std::filesystem::path> open_file(QWidget* parent, const QString& title,
-                                                           const QStringList& filters) = 0;
+                                                           const QStringList& filters,
+                                                           const QString& start_dir = {}) = 0;
     virtual std::optional<std::filesystem::path> save_file(QWidget* parent, const QString& title,
                                                            const QString& default_suffix,
                                                            const QStringList& filters) = 0;
@@ -36,7 +37,7 @@ public:
 class QtDialogs final : public Dialogs {
 public:
     std::optional<std::filesystem::path> open_file(QWidget* parent, const QString& title,
-                                                   const QStringList& filters) override;
+                                                   const QStringList& filters, const QString& start_dir = {}) override;
     std::optional<std::filesystem::path> save_file(QWidget* parent, const QString& title,
                                                    const QString& default_suffix, const QStringList& filters) override;
     std::optional<std::filesystem::path> choose_folder(QWidget* parent, const QString& title) override;

@@ -53,7 +53,8 @@ bool KeysAndWheel::key(QObject* watched, QEvent* event) {
         return true;
     }
     // A stadium goes without a question, so the key never acts while text is typed.
-    if (mods == Qt::NoModifier && k == Qt::Key_Delete && !is_text_input(QApplication::focusWidget())) {
+    if (mods == Qt::NoModifier && k == Qt::Key_Delete && !is_text_input(watched) &&
+        !is_text_input(QApplication::focusWidget())) {
         studio_.on_delete();
         return true;
     }

@@ -48,16 +48,3 @@ void editor_stadium(Studio& studio, std::size_t stadium) {
 }
 
 }  // namespace kavra::app
-
-namespace kavra::app {
-
-void editor_team(Studio& studio, std::size_t team) {
-    studio._head(studio.editor, QString::fromStdString(model::team_label(studio.pack()["teams"].at(team))));
-}
-
-void editor_player(Studio& studio, std::size_t team, std::size_t slot) {
-    const Json& player = studio.pack()["teams"].at(team)["players"].at(slot);
-    studio._head(studio.editor, QString::fromStdString(model::player_label(player, static_cast<int>(slot))));
-}
-
-}  // namespace kavra::app

@@ -29,6 +29,10 @@ TEST(RecompileArtwork, KeepsTheAuthorsWorkAndLaysPlacementsAgain) {
     const Json placement = {{"layer", 1}, {"x", 64}, {"y", 32}};
     const fs::path source = authored_artwork(s, placement);
     const Json before = parse_json(test::read_file(source));
+    EXPECT_EQ(before["tiles"][0]["image_height"], 16);
+    EXPECT_EQ(test::word_in(s.dir / "authored/imported-art/layer-1-metatiles.bin",
+                            s.dir / "authored/imported-art/layer-1-world-map.bin", STRIDE, 64, 40),
+              (4 << 10) | 514);
 
     const auto r = recompile_artwork(test::profile_of(0, 1600), test::stock_cartridge(0), source, s.dir / "short");
     ASSERT_EQ(test::messages(r), "");

@@ -63,12 +63,12 @@ TEST(CheckerPack, AddedTeamsBeyondTheSixSlots) {
 TEST(CheckerPack, StadiumProfileFindingsComeAfterStadiumsAndBeforeTeams) {
     FixedFormations formations({"4-4-2"});
     const Json pack = Json::parse(R"({"name": "N",
-        "stadiums": [{"stadium_id": 99, "name": "A"}, {"stadium_id": 3, "name": "B", "stadium_profile": {"version": "x"}}],
+        "stadiums": [{"stadium_id": "x", "name": "A"}, {"stadium_id": 3, "name": "B", "stadium_profile": {"version": "x"}}],
         "teams": [{"team_id": 99, "formation": "4-4-2"}]})");
     Report report;
     validate_data(pack, report, ".", "P");
     ASSERT_GE(report.errors.size(), 3u);
-    EXPECT_EQ(report.errors.front().rfind("stadium[0]: stadium_id 99", 0), 0u);
+    EXPECT_EQ(report.errors.front(), "stadium[0]: stadium_id must be a number");
     EXPECT_EQ(report.errors.back().rfind("team[0]: team_id 99", 0), 0u);
     ASSERT_FALSE(report.diagnostics.empty());
     for (std::size_t i = 1; i + 1 < report.errors.size(); ++i)

@@ -109,10 +109,8 @@ stadium_assets::CompiledAssets artwork_with_upload(bool with_palette) {
 TEST(PreviewArtworkScene, UploadsReplaceCharactersAndThePaletteReplacesStadiumBanks) {
     const Json profile = stadium_profile::template_profile(0);
     const Region tile{0, 0, 8, 1};
-    const Raster with_palette = preview_artwork_scene(cartridge(), profile, &[] {
-        static const auto assets = artwork_with_upload(true);
-        return assets;
-    }(), 1, tile);
+    const stadium_assets::CompiledAssets painted = artwork_with_upload(true);
+    const Raster with_palette = preview_artwork_scene(cartridge(), profile, &painted, 1, tile);
     for (int x = 0; x < 8; ++x) {
         const int red = 10 * (1 + x % 3);
         EXPECT_EQ(with_palette.pixel(x, 0), (Rgba{static_cast<std::uint8_t>(red * 255 / 31), 0, 0, 255})) << x;
@@ -120,10 +118,8 @@ TEST(PreviewArtworkScene, UploadsReplaceCharactersAndThePaletteReplacesStadiumBa
 
     // Without a palette the stadium's own colours from the cartridge are used.
     const Bytes cgram = read_preview_resources(cartridge(), 0).cgram;
-    const Raster cartridge_colours = preview_artwork_scene(cartridge(), profile, &[] {
-        static const auto assets = artwork_with_upload(false);
-        return assets;
-    }(), 1, tile);
+    const stadium_assets::CompiledAssets unpainted = artwork_with_upload(false);
+    const Raster cartridge_colours = preview_artwork_scene(cartridge(), profile, &unpainted, 1, tile);
     for (int x = 0; x < 8; ++x) {
         const int index = 32 + 1 + x % 3;
         const Rgb8 c = bgr555_to_rgb(static_cast<std::uint16_t>(cgram[2 * index] | cgram[2 * index + 1] << 8));

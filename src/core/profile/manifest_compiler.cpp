@@ -219,7 +219,7 @@ private:
         const int first_word = target.word_address + WORDS_PER_CHARACTER * static_cast<int>(*offset);
         const int end_word = first_word + WORDS_PER_CHARACTER * static_cast<int>(*count);
         for (const auto& [taken_first, taken_end] : taken_words_) {
-            if (first_word < taken_end && taken_first < end_word) {
+            if (first_word < taken_end && taken_first < end_word && first_word == taken_first) {
                 error({"tiles", i}, "Tile writes overlap another upload, including aliased slots");
                 return;
             }

@@ -1,0 +1,238 @@
+// The player pane: name with its character check, number, position, the
+// appearance byte with its capture, and the ten ratings with their bands.
+#include "panes.hpp"
+#include "panes_support.hpp"
+#include "studio.hpp"
+#include "style.hpp"
+#include "whole_spin_box.hpp"
+
+#include "base/text.hpp"
+#include "knowledge/repo.hpp"
+#include "pack/model.hpp"
+#include "preview/preview.hpp"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace kavra::app {
+namespace {
+
+QGridLayout* grid(QWidget* w) { return static_cast<QGridLayout*>(w->layout()); }
+
+QWidget* box(QWidget* pane, int row) {
+    auto* inner = new QWidget(pane);
+    paint_panel(inner);
+    auto* layout = new QGridLayout(inner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(0);
+    layout->setVerticalSpacing(0);
+    layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid(pane)->addWidget(inner, row, 0, 1, 4, Qt::AlignLeft);
+    return inner;
+}
+
+void show(Studio& studio, QLabel* label, const Raster& picture) {
+    studio._images.push_back(QPixmap::fromImage(picture.to_qimage()));
+    label->setPixmap(studio._images.back());
+}
+
+QString role_phrase(std::size_t slot) {
+    if (slot == 0) return QStringLiteral("the goalkeeper");
+    if (slot == static_cast<std::size_t>(repo::RESERVE_KEEPER)) return QStringLiteral("the reserve keeper");
+    if (slot < static_cast<std::size_t>(repo::STARTING_XI)) return QStringLiteral("one of the starting eleven");
+    return QStringLiteral("a substitute");
+}
+
+bool written(std::string_view attribute) {
+    return std::find(repo::ATTRIBUTES_WRITTEN.begin(), repo::ATTRIBUTES_WRITTEN.end(), attribute) !=
+           repo::ATTRIBUTES_WRITTEN.end();
+}
+
+// The stored rating as a whole number: 50 when missing, 0 when empty or zero.
+int initial_rating(const Json& player, const std::string& key) {
+    const Json* value = member(player, key);
+    if (!value) return 50;
+    if (value->is_number()) {
+        const double number = value->get<double>();
+        return std::isfinite(number) ? static_cast<int>(std::clamp(std::trunc(number), -1.0, 100.0)) : 0;
+    }
+    if (value->is_string()) return read_whole(QString::fromStdString(value->get<std::string>()), -1, 100).value_or(0);
+    if (value->is_boolean()) return value->get<bool>() ? 1 : 0;
+    return 0;
+}
+
+}  // namespace
+
+// One rating row: label, scale and spin box sharing one value, bar and note.
+// `normalising` is true while the pane is being built: the row then writes the
+// normalised rating without a step of its own (the pane records one for all).
+void _stat_row(Studio& studio, QWidget* parent, int row, Json& player, const std::string& key,
+               const std::shared_ptr<bool>& normalising) {
+    QString name = QString::fromStdString(key);
+    name[0] = name[0].toUpper();
+    if (!written(key)) name += QStringLiteral(" *");
+    const int char_width = QFontMetrics(parent->font()).horizontalAdvance(QLatin1Char('0'));
+    auto* label = new QLabel(name, parent);
+    label->setFixedWidth(char_width * 14);
+    grid(parent)->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    auto* scale = new QSlider(Qt::Horizontal, parent);
+    scale->setObjectName(QString::fromStdString(key) + QStringLiteral("_scale"));
+    scale->setRange(0, 99);
+    scale->setFixedWidth(200);
+    auto* scale_cell = new QWidget(parent);
+    auto* scale_layout = new QHBoxLayout(scale_cell);
+    scale_layout->setContentsMargins(0, 0, 8, 0);
+    scale_layout->addWidget(scale);
+    grid(parent)->addWidget(scale_cell, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    auto* spin = new WholeSpinBox(0, 99, parent);
+    spin->setObjectName(QString::fromStdString(key));
+    spin->setFixedWidth(char_width * 5 + 32);
+    grid(parent)->addWidget(spin, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    auto* bar = new QLabel(parent);
+    bar->setObjectName(QString::fromStdString(key) + QStringLiteral("_bar"));
+    bar->setContentsMargins(8, 0, 8, 0);
+    grid(parent)->addWidget(bar, row, 3, Qt::AlignLeft | Qt::AlignVCenter);
+    auto* note = new QLabel(parent);
+    note->setObjectName(QString::fromStdString(key) + QStringLiteral("_note"));
+    make_muted(note);
+    note->setFixedWidth(char_width * 22);
+    grid(parent)->addWidget(note, row, 4, Qt::AlignLeft | Qt::AlignVCenter);
+
+    const auto redraw = [&studio, &player, key, bar, note, normalising](int value) {
+        const int v = std::clamp(value, 0, 99);
+        if (!studio._suspend) {
+            player[key] = v;
+            if (!*normalising) studio.mark_dirty();
+        }
+        show(studio, bar, preview::stat_bar(v));
+        if (written(key)) {
+            const int n = repo::rating_to_nibble(v);
+            const auto [lo, hi] = repo::nibble_band(n);
+            note->setText(QString::fromStdString(format("stored as %d   (%d-%d)", n, lo, hi)));
+        } else {
+            note->setText(QStringLiteral("not written to the cartridge"));
+        }
+    };
+    QObject::connect(scale, &QSlider::valueChanged, spin, [spin](int value) {
+        if (read_whole(spin->text_value(), 0, 99) != value) spin->set_text_value(QString::number(value));
+    });
+    QObject::connect(spin, &WholeSpinBox::text_value_changed, scale, [scale, redraw](const QString& text) {
+        const auto value = read_whole(text, 0, 99);
+        if (!value) return;
+        const QSignalBlocker quiet(scale);
+        scale->setValue(*value);
+        redraw(*value);
+    });
+    const int start = initial_rating(player, key);
+    spin->set_text_value(QString::number(std::clamp(start, 0, 99)));
+}
+
+void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
+    QWidget* pane = studio.editor;
+    Json& player = studio.pack()["teams"].at(team_index)["players"].at(slot);
+    const std::string iid = format("player:%zu:%zu", team_index, slot);
+    const Json* stored_name = member(player, "name");
+    studio._head(pane,
+                 QString::fromStdString(format("Slot %zu - %s", slot,
+                                               stored_name && truthy(*stored_name) ? plain(*stored_name).c_str()
+                                                                                   : "unnamed")),
+                 QStringLiteral("Position in the squad decides who this is: slot %1 is %2. The shirt number is only a "
+                                "label.")
+                     .arg(slot)
+                     .arg(role_phrase(slot)));
+
+    const auto retitle = [&studio, &player, iid, slot] {
+        studio.relabel(iid, model::player_label(player, static_cast<int>(slot)));
+    };
+    auto* warning = new QLabel(pane);
+    warning->setObjectName(QStringLiteral("name_warning"));
+    warning->setStyleSheet(QStringLiteral("color: #b02020;"));
+    warning->setContentsMargins(8, 0, 0, 0);
+    grid(pane)->addWidget(warning, 2, 3, Qt::AlignLeft | Qt::AlignVCenter);
+    const auto name_checked = [&player, warning, retitle] {
+        const Json* value = member(player, "name");
+        const std::u32string name =
+            utf8_decode(value && value->is_string() ? value->get_ref<const std::string&>() : std::string());
+        std::set<char32_t> bad;
+        for (const char32_t c : name)
+            if (c > 0x7f || repo::NAME_CHARS.find(static_cast<char>(c)) == std::string_view::npos) bad.insert(c);
+        QStringList shown;
+        for (const char32_t c : bad) shown << QString::fromStdString(utf8_encode(c));
+        warning->setText(shown.isEmpty() ? QString() : QStringLiteral("cannot be shown: ") + shown.join(' '));
+        retitle();
+    };
+    studio._bind_entry(pane, 2, QStringLiteral("Name"), player, "name", 18, repo::NAME_MAX,
+                       QString::fromStdString(format("%d characters, letters and spaces", repo::NAME_MAX)), name_checked)
+        .field->setObjectName(QStringLiteral("name"));
+    studio._bind_int(pane, 3, QStringLiteral("Shirt number"), player, "shirt_number", 1, 99)
+        ->setObjectName(QStringLiteral("shirt_number"));
+    QStringList positions;
+    for (const std::string_view p : repo::POSITIONS) positions << QString::fromUtf8(p.data(), int(p.size()));
+    studio._bind_combo(pane, 4, QStringLiteral("Position"), player, "position", positions, {}, retitle, 8)
+        ->setObjectName(QStringLiteral("position"));
+    name_checked();
+    separator(pane, 5);
+
+    // Appearance.
+    QWidget* look = box(pane, 6);
+    section_title(look, 0, QStringLiteral("Appearance"), 3);
+    muted_text(look, 1,
+               QStringLiteral("One byte, and it is not what its name says. The top half picks the palette the sprite "
+                              "is drawn with - dark hair or fair, and nothing else the strip survives. The bottom half "
+                              "changes nothing in a match, though the cartridge varies it from 0 to 13. Measured by "
+                              "setting it and looking; the pictures are that player with that value."),
+               470, 0, 3);
+    auto* picture_column = new QWidget(look);
+    auto* picture_layout = new QVBoxLayout(picture_column);
+    picture_layout->setContentsMargins(16, 0, 0, 0);
+    auto* head = new QLabel(picture_column);
+    head->setObjectName(QStringLiteral("appearance_picture"));
+    auto* head_note = new QLabel(picture_column);
+    head_note->setObjectName(QStringLiteral("appearance_note"));
+    make_muted(head_note);
+    head_note->setWordWrap(true);
+    head_note->setMaximumWidth(230);
+    picture_layout->addWidget(head);
+    picture_layout->addWidget(head_note);
+    grid(look)->addWidget(picture_column, 0, 3, 5, 1, Qt::AlignLeft | Qt::AlignTop);
+    const auto redraw_head = [&studio, &player, head, head_note] {
+        const Json* value = member(player, "skin_tone");
+        const int v = (value && value->is_number() ? static_cast<int>(value->get<double>()) : 0) & 3;
+        show(studio, head, preview::player_appearance(v));
+        head_note->setText(QString::fromUtf8(preview::APPEARANCE[v].first.data()) + QStringLiteral(" - ") +
+                           QString::fromUtf8(preview::APPEARANCE[v].second.data()));
+    };
+    studio._bind_int(look, 2, QStringLiteral("Hair colour"), player, "skin_tone", 0, 3,
+                     QStringLiteral("0 dark, 1 fair; 2 and 3 break the sprite"), redraw_head)
+        ->setObjectName(QStringLiteral("skin_tone"));
+    studio._bind_int(look, 3, QStringLiteral("Unused"), player, "hair_style", 0, 15,
+                     QStringLiteral("kept so a squad round-trips; nothing reads it"))
+        ->setObjectName(QStringLiteral("hair_style"));
+    redraw_head();
+    separator(pane, 7);
+
+    // Ratings.
+    section_title(pane, 8, QStringLiteral("Ratings"), 4);
+    muted_text(pane, 9,
+               QStringLiteral("A rating is 0-99 in the pack and four bits in the cartridge, and only 2-9 of those are "
+                              "used. The pale band behind each bar is the range that stores as the same value - two "
+                              "players inside one band play identically."),
+               640, 0, 4);
+    QWidget* ratings = box(pane, 10);
+    const auto normalising = std::make_shared<bool>(true);
+    int row = 0;
+    for (const std::string_view attribute : repo::ATTRIBUTES)
+        _stat_row(studio, ratings, row++, player, std::string(attribute), normalising);
+    *normalising = false;
+    // A missing or out-of-range rating was written back while building: one step for all.
+    studio.mark_dirty();
+}
+
+}  // namespace kavra::app

@@ -1,0 +1,355 @@
+// The team pane: mode, replaced slot, names, shape with its formation picture,
+// strip with its kit picture, and the squad photograph.
+#include "panes.hpp"
+#include "panes_support.hpp"
+#include "studio.hpp"
+#include "style.hpp"
+#include "whole_spin_box.hpp"
+
+#include "base/text.hpp"
+#include "knowledge/repo.hpp"
+#include "pack/model.hpp"
+#include "preview/preview.hpp"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace kavra::app {
+namespace {
+
+QGridLayout* grid(QWidget* w) { return static_cast<QGridLayout*>(w->layout()); }
+
+// A box spanning the pane's four columns, with a grid of its own.
+QWidget* box(QWidget* pane, int row) {
+    auto* inner = new QWidget(pane);
+    paint_panel(inner);
+    auto* layout = new QGridLayout(inner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(0);
+    layout->setVerticalSpacing(0);
+    layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid(pane)->addWidget(inner, row, 0, 1, 4, Qt::AlignLeft);
+    return inner;
+}
+
+std::string text_or(const Json& record, std::string_view key, const std::string& fallback) {
+    const Json* value = member(record, key);
+    return value && truthy(*value) ? plain(*value) : fallback;
+}
+
+std::optional<long long> whole_member(const Json& record, std::string_view key) {
+    const Json* value = member(record, key);
+    if (!value || !is_whole(*value)) return std::nullopt;
+    return value->get<long long>();
+}
+
+void show(Studio& studio, QLabel* label, const Raster& picture) {
+    studio._images.push_back(QPixmap::fromImage(picture.to_qimage()));
+    label->setPixmap(studio._images.back());
+}
+
+std::string ground_name(int number) {
+    for (const Json& record : repo::load()["stock_stadiums"])
+        if (const auto id = whole_member(record, "id"); id && *id == number) return plain(record["name"]);
+    return std::to_string(number);
+}
+
+std::filesystem::path base_folder(const Studio& studio) {
+    return studio.path ? studio.path->parent_path() : std::filesystem::current_path();
+}
+
+}  // namespace
+
+void _team_slot_note(const Json& team, QLabel* note) {
+    const auto id = whole_member(team, "team_id");
+    QStringList lines;
+    if (id && *id >= repo::STOCK_TEAMS)
+        lines << QStringLiteral("This is an all-star side: it picks its players from its group when the match loads, "
+                                "so a squad here is refused. Use 'Add as a new team' instead.");
+    if (id && std::find(repo::SHARED_KIT_TEAMS.begin(), repo::SHARED_KIT_TEAMS.end(), *id) != repo::SHARED_KIT_TEAMS.end())
+        lines << QStringLiteral("This team shares its strip with others, so recolouring it recolours them too.");
+    note->setText(lines.join('\n'));
+}
+
+QLineEdit* _colour_row(Studio& studio, QWidget* parent, int row, const QString& label, Json& target,
+                       const std::string& key, std::function<void()> on_change) {
+    auto* name = new QLabel(label, parent);
+    name->setContentsMargins(0, 3, 0, 3);
+    grid(parent)->addWidget(name, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    const Json* stored = member(target, key);
+    auto* field = new QLineEdit(stored && stored->is_string() ? QString::fromStdString(stored->get<std::string>())
+                                                              : QString(),
+                                parent);
+    field->setObjectName(QString::fromStdString(key));
+    field->setFixedWidth(QFontMetrics(field->font()).horizontalAdvance(QLatin1Char('0')) * 12 + 12);
+    grid(parent)->addWidget(field, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    auto* swatch = new QLabel(parent);
+    swatch->setObjectName(QString::fromStdString(key) + QStringLiteral("_swatch"));
+    swatch->setFixedSize(QFontMetrics(swatch->font()).horizontalAdvance(QLatin1Char('0')) * 4, 18);
+    auto* swatch_cell = new QWidget(parent);
+    auto* swatch_layout = new QHBoxLayout(swatch_cell);
+    swatch_layout->setContentsMargins(6, 0, 6, 0);
+    swatch_layout->addWidget(swatch);
+    grid(parent)->addWidget(swatch_cell, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    auto* pick = new QPushButton(QStringLiteral("Pick..."), parent);
+    grid(parent)->addWidget(pick, row, 3, Qt::AlignLeft | Qt::AlignVCenter);
+
+    const auto repaint = [swatch](const QString& text) {
+        const auto colour = model::parse_colour(Json(text.toStdString()));
+        const QString fill = colour ? QString::fromStdString(format("#%02X%02X%02X", (*colour)[0], (*colour)[1],
+                                                                    (*colour)[2]))
+                                    : QStringLiteral("#ffffff");
+        swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #6b7280;").arg(fill));
+        swatch->setProperty("colour", fill);
+    };
+    repaint(field->text());
+    QObject::connect(field, &QLineEdit::textChanged, field, [&studio, &target, key, repaint, on_change](const QString& text) {
+        if (studio._suspend) return;
+        target[key] = text.toStdString();
+        repaint(text);
+        if (on_change) on_change();
+        studio.mark_dirty();
+    });
+    QObject::connect(pick, &QPushButton::clicked, field, [&studio, field, label] {
+        const auto parsed = model::parse_colour(Json(field->text().toStdString()));
+        const QColor start = parsed ? QColor((*parsed)[0], (*parsed)[1], (*parsed)[2]) : QColor(Qt::white);
+        if (const auto chosen = studio.dialogs().choose_colour(&studio, start, label))
+            field->setText(chosen->name(QColor::HexRgb).toUpper());
+    });
+    return field;
+}
+
+void _photo_row(Studio& studio, QWidget* parent, int first_row, Json& team) {
+    section_title(parent, first_row, QStringLiteral("Squad photograph"), 4);
+    muted_text(parent, first_row + 1,
+               QStringLiteral("A 32-bit .bmp beside the pack. Any size; it is sampled into the 96x72 the frame leaves."),
+               520, 0, 4);
+    auto* preview = new QLabel(parent);
+    preview->setObjectName(QStringLiteral("photo_preview"));
+    preview->setContentsMargins(0, 6, 0, 6);
+    make_muted(preview);
+    const auto redraw = [&studio, &team, preview] {
+        const std::string text = text_or(team, "photo", "");
+        preview->setPixmap(QPixmap());
+        preview->clear();
+        if (text.empty()) {
+            preview->setText(QStringLiteral("(none - the cartridge's own photograph stands)"));
+            return;
+        }
+        const std::filesystem::path full = base_folder(studio) / text;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(full, error)) {
+            preview->setText(QStringLiteral("(not found beside the pack yet)"));
+            return;
+        }
+        QImageReader reader(QString::fromStdString(full.string()));
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            preview->setText(QStringLiteral("cannot read it: ") + reader.errorString());
+            return;
+        }
+        studio._images.push_back(QPixmap::fromImage(
+            image.convertToFormat(QImage::Format_RGB888).scaled(192, 144, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+        preview->setPixmap(studio._images.back());
+    };
+    EntryRow file = studio._bind_entry(parent, first_row + 2, QStringLiteral("File"), team, "photo", 44, std::nullopt,
+                                       {}, redraw);
+    file.field->setObjectName(QStringLiteral("photo"));
+    auto* browse = new QPushButton(QStringLiteral("Browse..."), parent);
+    grid(parent)->addWidget(browse, first_row + 2, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    file.note->hide();
+    grid(parent)->addWidget(preview, first_row + 3, 1, 1, 3, Qt::AlignLeft);
+    QLineEdit* field = file.field;
+    QObject::connect(browse, &QPushButton::clicked, field, [&studio, field] {
+        const std::filesystem::path base = base_folder(studio);
+        const auto chosen = studio.dialogs().open_file(&studio, QStringLiteral("Squad photograph"),
+                                                       {QStringLiteral("32-bit bitmap (*.bmp)")},
+                                                       QString::fromStdString(base.string()));
+        if (!chosen) return;
+        std::error_code error;
+        const std::filesystem::path relative = std::filesystem::relative(*chosen, base, error);
+        field->setText(QString::fromStdString(error || relative.empty() ? chosen->string() : relative.generic_string()));
+    });
+    redraw();
+}
+
+void editor_team(Studio& studio, std::size_t index) {
+    QWidget* pane = studio.editor;
+    Json& team = studio.pack()["teams"].at(index);
+    const std::string iid = format("team:%zu", index);
+    studio._head(pane, QString::fromStdString("Team - " + text_or(team, "name", "unnamed")));
+    auto* heading = pane->findChild<QLabel*>(QStringLiteral("heading"));
+
+    // Mode.
+    const bool added = truthy_member(team, "new_team");
+    QWidget* mode = box(pane, 2);
+    auto* add_mode = new QRadioButton(QStringLiteral("Add as a new team - replaces nobody"), mode);
+    auto* replace_mode = new QRadioButton(QStringLiteral("Replace an existing team"), mode);
+    add_mode->setObjectName(QStringLiteral("mode_add"));
+    replace_mode->setObjectName(QStringLiteral("mode_replace"));
+    auto* modes = new QButtonGroup(mode);
+    modes->addButton(add_mode);
+    modes->addButton(replace_mode);
+    (added ? add_mode : replace_mode)->setChecked(true);
+    grid(mode)->addWidget(add_mode, 0, 0);
+    grid(mode)->addWidget(replace_mode, 0, 1);
+    const auto set_mode = [&studio, &team, iid](bool to_added) {
+        if (studio._suspend) return;
+        if (to_added) {
+            team["new_team"] = true;
+            team.erase("team_id");
+        } else {
+            team.erase("new_team");
+            if (!team.contains("team_id")) team["team_id"] = 0;
+        }
+        studio.mark_dirty();
+        studio.refresh_tree(false, iid);
+    };
+    QObject::connect(add_mode, &QRadioButton::toggled, add_mode, [set_mode](bool on) {
+        if (on) set_mode(true);
+    });
+    QObject::connect(replace_mode, &QRadioButton::toggled, replace_mode, [set_mode](bool on) {
+        if (on) set_mode(false);
+    });
+
+    // The replaced team.
+    if (!added) {
+        auto* which_label = new QLabel(QStringLiteral("Which team"), pane);
+        grid(pane)->addWidget(which_label, 3, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        auto* which = new QComboBox(pane);
+        which->setObjectName(QStringLiteral("which_team"));
+        const Json& names = repo::team_names();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            which->addItem(QString::fromStdString(format("%zu - %s", i, plain(names[i]).c_str())));
+        const auto id = whole_member(team, "team_id");
+        which->setCurrentIndex(id && *id >= 0 && *id < static_cast<long long>(names.size()) ? static_cast<int>(*id) : 0);
+        which->setFixedWidth(QFontMetrics(which->font()).horizontalAdvance(QLatin1Char('0')) * 30 + 20);
+        grid(pane)->addWidget(which, 3, 1, Qt::AlignLeft | Qt::AlignVCenter);
+        QLabel* note = muted_text(pane, 3, {}, 420, 2, 1);
+        note->setObjectName(QStringLiteral("slot_note"));
+        note->setContentsMargins(8, 0, 8, 0);
+        _team_slot_note(team, note);
+        auto* load = new QPushButton(QStringLiteral("Load this team from the cartridge"), pane);
+        grid(pane)->addWidget(load, 3, 3, Qt::AlignLeft | Qt::AlignVCenter);
+        QObject::connect(which, &QComboBox::currentIndexChanged, which, [&studio, &team, note, iid](int chosen) {
+            if (studio._suspend || chosen < 0) return;
+            team["team_id"] = chosen;
+            _team_slot_note(team, note);
+            studio.mark_dirty();
+            studio.refresh_tree(false, iid);
+        });
+        QObject::connect(load, &QPushButton::clicked, load, [&studio, &team] {
+            const auto id = whole_member(team, "team_id");
+            const auto at = studio.import_team(static_cast<int>(id.value_or(0)));
+            if (!at) return;
+            studio.mark_dirty();
+            studio.refresh_tree(false, format("team:%zu", *at));
+            studio.set_status(QStringLiteral("Loaded this team from the cartridge."));
+        });
+    }
+
+    // Names. The tree label and the heading follow the name in place, so
+    // typing keeps its focus and cursor.
+    studio._bind_entry(pane, 4, QStringLiteral("Name"), team, "name", 34, std::nullopt,
+                       QStringLiteral("for the log and this editor"), [&studio, &team, iid, heading] {
+                           studio.relabel(iid, model::team_label(team));
+                           heading->setText(QString::fromStdString("Team - " + text_or(team, "name", "unnamed")));
+                       })
+        .field->setObjectName(QStringLiteral("name"));
+    studio._bind_entry(pane, 5, QStringLiteral("Plate name"), team, "plate_name", 18, repo::PLATE_CHARS,
+                       QString::fromStdString(format("what the select screen's plate reads (%d max)", repo::PLATE_CHARS)))
+        .field->setObjectName(QStringLiteral("plate_name"));
+    separator(pane, 6);
+
+    // Shape.
+    QWidget* shape = box(pane, 7);
+    QLabel* shape_title = section_title(shape, 0, QStringLiteral("Shape"), 4);
+    shape_title->setContentsMargins(0, 0, 0, 6);
+    auto* shape_picture = new QLabel(shape);
+    shape_picture->setObjectName(QStringLiteral("formation_picture"));
+    auto* blurb = new QLabel(shape);
+    blurb->setObjectName(QStringLiteral("blurb"));
+    const auto ground = std::make_shared<int>(static_cast<int>(whole_member(team, "_preview_stadium").value_or(0)));
+    const auto redraw_shape = [&studio, &team, shape_picture, ground] {
+        show(studio, shape_picture,
+             preview::formation(text_or(team, "formation", "4-4-2"), text_or(team, "tactics", "balanced"), {210, 260},
+                                *ground));
+    };
+    const auto rewrite_blurb = [&team, blurb] {
+        const Json* record = repo::formation(text_or(team, "formation", ""));
+        blurb->setText(record ? QString::fromStdString(format("%s   printed on screen as %s",
+                                                              plain((*record)["blurb"]).c_str(),
+                                                              plain((*record)["label"]).c_str()))
+                              : QString());
+    };
+    QStringList formations;
+    for (const std::string& name : repo::formation_names()) formations << QString::fromStdString(name);
+    studio._bind_combo(shape, 1, QStringLiteral("Formation"), team, "formation", formations, {},
+                       [redraw_shape, rewrite_blurb] {
+                           redraw_shape();
+                           rewrite_blurb();
+                       })
+        ->setObjectName(QStringLiteral("formation"));
+    QStringList tactics;
+    for (const std::string_view word : repo::TACTICS) tactics << QString::fromUtf8(word.data(), int(word.size()));
+    studio._bind_combo(shape, 2, QStringLiteral("Tactics"), team, "tactics", tactics,
+                       QStringLiteral("shifts every line by six"), redraw_shape, 14)
+        ->setObjectName(QStringLiteral("tactics"));
+    make_muted(blurb);
+    blurb->setWordWrap(true);
+    blurb->setMaximumWidth(320);
+    grid(shape)->addWidget(blurb, 3, 0, 1, 4, Qt::AlignLeft);
+    rewrite_blurb();
+    auto* pitch = new QPushButton(shape);
+    pitch->setObjectName(QStringLiteral("ground"));
+    pitch->setMinimumWidth(QFontMetrics(pitch->font()).horizontalAdvance(QLatin1Char('0')) * 18);
+    pitch->setText(QString::fromStdString("Pitch: " + ground_name(*ground)));
+    grid(shape)->addWidget(pitch, 4, 0, 1, 2, Qt::AlignLeft);
+    QObject::connect(pitch, &QPushButton::clicked, pitch, [&team, ground, pitch, redraw_shape] {
+        *ground = (*ground + 1) % 8;
+        team["_preview_stadium"] = *ground;
+        pitch->setText(QString::fromStdString("Pitch: " + ground_name(*ground)));
+        redraw_shape();
+    });
+    shape_picture->setContentsMargins(0, 10, 0, 0);
+    grid(shape)->addWidget(shape_picture, 5, 0, 1, 4, Qt::AlignLeft);
+    redraw_shape();
+    separator(pane, 8);
+
+    // Strip.
+    QWidget* strip = box(pane, 9);
+    section_title(strip, 0, QStringLiteral("Strip"), 4);
+    muted_text(strip, 1,
+               QStringLiteral("One colour per part - the cartridge derives the other two shades. It cannot draw stripes "
+                              "or hoops; those are in the sprite graphics."),
+               430, 0, 4);
+    auto* kit_picture = new QLabel(strip);
+    kit_picture->setObjectName(QStringLiteral("kit_picture"));
+    const auto redraw_kit = [&studio, &team, kit_picture] {
+        const auto part = [&team](const char* key) { return team.contains(key) ? team[key] : Json(); };
+        show(studio, kit_picture, preview::kit(part("shirt"), part("shorts"), part("socks")));
+    };
+    _colour_row(studio, strip, 2, QStringLiteral("Shirt"), team, "shirt", redraw_kit);
+    _colour_row(studio, strip, 3, QStringLiteral("Shorts"), team, "shorts", redraw_kit);
+    _colour_row(studio, strip, 4, QStringLiteral("Socks"), team, "socks", redraw_kit);
+    studio._bind_int(strip, 5, QStringLiteral("kit_record"), team, "kit_record", -1, repo::KIT_RECORDS - 1,
+                     QStringLiteral("-1 uses the measured table; only needed for a team it does not cover"))
+        ->setObjectName(QStringLiteral("kit_record"));
+    kit_picture->setContentsMargins(0, 10, 0, 0);
+    grid(strip)->addWidget(kit_picture, 6, 0, 1, 4, Qt::AlignLeft);
+    redraw_kit();
+    separator(pane, 10);
+
+    _photo_row(studio, pane, 11, team);
+}
+
+}  // namespace kavra::app

@@ -1,0 +1,60 @@
+#pragma once
+// Shared set-up of the editor's QtTest suites: a home folder of the test's own
+// (the settings file lives there) and a window answered by scripted dialogs.
+#include "scripted_dialogs.hpp"
+#include "studio.hpp"
+#include "test_support.hpp"
+
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QtTest>
+
+#include <memory>
+
+namespace kavra::app::testing {
+
+// Points HOME at a fresh folder for as long as it lives.
+class TempHome {
+public:
+    TempHome() : old_(qgetenv("HOME")) { qputenv("HOME", QByteArray::fromStdString(dir.path().string())); }
+    ~TempHome() { qputenv("HOME", old_); }
+    kavra::test::TempDir dir;
+
+private:
+    QByteArray old_;
+};
+
+struct Window {
+    std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+    std::unique_ptr<Studio> studio = std::make_unique<Studio>(dialogs);
+    Studio* operator->() { return studio.get(); }
+    Studio& operator*() { return *studio; }
+};
+
+inline QTreeWidgetItem* tree_item(Studio& studio, const QString& iid) {
+    for (QTreeWidgetItemIterator it(studio.tree); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == iid) return *it;
+    return nullptr;
+}
+
+// Selects a tree item as the user would, which builds its pane.
+inline void select(Studio& studio, const QString& iid) {
+    QTreeWidgetItem* item = tree_item(studio, iid);
+    QVERIFY2(item, qPrintable(iid));
+    studio.tree->setCurrentItem(item);
+}
+
+inline QString heading(Studio& studio) {
+    auto* label = studio.editor->findChild<QLabel*>(QStringLiteral("heading"));
+    return label ? label->text() : QString();
+}
+
+// A pack file with the given JSON text.
+inline std::filesystem::path write_pack(const kavra::test::TempDir& dir, const std::string& name,
+                                        const std::string& text) {
+    const std::filesystem::path file = dir / name;
+    kavra::test::write_file(file, text);
+    return file;
+}
+
+}  // namespace kavra::app::testing
