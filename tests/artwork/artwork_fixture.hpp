@@ -1,33 +1,14 @@
 #pragma once
-// A small invented cartridge image holding one stadium layout (its template
-// and its stadium palette) and helpers to build artwork folders from it.
+// Helpers to build and inspect artwork folders made from the fixture cartridge.
 #include "base/json.hpp"
 #include "base/raster.hpp"
-#include "resources/template.hpp"
+#include "fixture_cartridge.hpp"
 
 #include <cstdint>
 #include <filesystem>
 #include <vector>
 
 namespace kavra::test {
-
-// A template of `base` at its stock size whose layer-L words are
-// (8-pixel column mod 7) + 512 L, one block per 32-pixel column: layer 1
-// shows characters 512-518, the first characters of every layout's slots.
-StadiumTemplate column_template(int base);
-
-// The stadium palette the fixture stores: colour i of the record is
-// 0x0421 * (i % 16) + i / 16 (colour 0 of each bank is not zero).
-Bytes stock_palette(int base);
-
-// A cartridge image carrying `tmpl` and `palette` for tmpl.base_layout.
-Bytes cartridge_with(const StadiumTemplate& tmpl, const Bytes& palette);
-// The same with the fixture's template and palette.
-Bytes stock_cartridge(int base);
-
-// The stock profile of `base` with its pitch length set to `length`
-// (0 = the stock length).
-Json profile_of(int base, int length = 0);
 
 // Generated artwork for the stock profile of `base`, created in `folder`;
 // returns the manifest's path. Fails the test on diagnostics.

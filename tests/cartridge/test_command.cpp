@@ -37,7 +37,7 @@ TEST_F(CartridgeCommand, ListsTeamsThenGrounds) {
     const auto& players = synthetic::roster_data().teams[0].players;
     EXPECT_EQ(lines[0], format(" 0  %-18s %s", "Ardenia", (players[0].name + ", " + players[1].name + ", " +
                                                           players[2].name).c_str()));
-    EXPECT_EQ(lines[41].substr(0, 24), "41  Young Guns         ");
+    EXPECT_EQ(lines[41].substr(0, 23), "41  Young Guns         ");
     EXPECT_EQ(lines[42], "0  HARBOR    110 x 72 yards");
     EXPECT_EQ(lines[47], "5  ST. ANN   108 x 70 yards");
 }

@@ -89,9 +89,13 @@ TEST_F(HandMadeTeams, FormationBytesGiveLabelsAndLibraryFormations) {
         EXPECT_EQ(formation_label(image, 0), c.label) << c.what;
         const Json team = read_team(image, 0);
         EXPECT_EQ(team.contains("_label"), c.label.has_value()) << c.what;
-        if (c.label) EXPECT_EQ(team["_label"], *c.label) << c.what;
+        if (c.label) {
+            EXPECT_EQ(team["_label"], *c.label) << c.what;
+        }
         EXPECT_EQ(team.contains("formation"), c.formation.has_value()) << c.what;
-        if (c.formation) EXPECT_EQ(team["formation"], *c.formation) << c.what;
+        if (c.formation) {
+            EXPECT_EQ(team["formation"], *c.formation) << c.what;
+        }
     }
     // A pointer slot that lies outside the image gives no label either.
     const Image tiny(rom.begin(), rom.begin() + 0x301);

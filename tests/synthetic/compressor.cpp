@@ -18,7 +18,8 @@ constexpr std::size_t SHORT_ZERO_MAX = 32;
 constexpr std::size_t LONG_ZERO_MAX = 257;
 constexpr std::size_t FILL_MAX = 33;
 constexpr std::size_t PAIRS_MAX = 33;
-constexpr int CHAIN_STEPS = 96;
+constexpr int CHAIN_STEPS = 24;
+constexpr std::size_t KEYS = 4096;  // hash of the next two bytes
 
 struct Choice {
     enum Kind { none, copy, zero_fill, byte_fill, zero_pairs } kind = none;
@@ -30,7 +31,7 @@ struct Choice {
 
 class Encoder {
 public:
-    explicit Encoder(std::span<const std::uint8_t> data) : history_(WINDOW, 0), heads_(65536, -1) {
+    explicit Encoder(std::span<const std::uint8_t> data) : history_(WINDOW, 0), heads_(KEYS, -1) {
         // The ring starts as 1024 zero bytes; they come before the data.
         history_.insert(history_.end(), data.begin(), data.end());
         previous_.assign(history_.size(), -1);
@@ -141,7 +142,7 @@ private:
 
     std::size_t key(std::size_t at) const {
         const std::uint8_t next = at + 1 < history_.size() ? history_[at + 1] : 0;
-        return (static_cast<std::size_t>(history_[at]) << 8) | next;
+        return ((static_cast<std::size_t>(history_[at]) << 4) ^ next) % KEYS;
     }
 
     void remember(std::size_t at) {
@@ -151,7 +152,7 @@ private:
     }
 
     std::vector<std::uint8_t> history_;
-    std::vector<int> heads_;  // latest position of each two-byte key
+    std::vector<int> heads_;  // latest position of each key
     std::vector<int> previous_;
     std::vector<std::uint8_t> pending_literal_;
     std::vector<std::uint8_t> stream_;

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace kavra::synthetic {
 
@@ -93,6 +94,14 @@ std::vector<std::uint8_t> board_palette(int b) {
     return out;
 }
 
+struct BlockHash {
+    std::size_t operator()(const std::array<std::uint32_t, 16>& words) const {
+        std::size_t h = 1469598103934665603ull;
+        for (const std::uint32_t w : words) h = (h ^ w) * 1099511628211ull;
+        return h;
+    }
+};
+
 struct Builder {
     StadiumArtSet set;
     std::map<std::array<std::uint8_t, 64>, int> pitch_numbers;
@@ -121,9 +130,14 @@ struct Builder {
         // right and down), so each scene tile is painted once.
         const int columns = art.pages_x * 32 + 4, rows = art.pages_y * 32 + 4;
         std::vector<std::uint32_t> tile_cache(static_cast<std::size_t>(columns * rows), NOT_PAINTED);
+        std::unordered_map<long long, std::uint32_t> repeated_words;
         const auto tile_word = [&](int sx, int sy) {
             std::uint32_t& word = tile_cache[static_cast<std::size_t>((sy + CORNER_Y[0] + 4) / 8 * columns + (sx + CORNER_X[0] + 4) / 8)];
             if (word != NOT_PAINTED) return word;
+            const long long key = painter.repeat_key(sx, sy);
+            if (key >= 0) {
+                if (const auto found = repeated_words.find(key); found != repeated_words.end()) return word = found->second;
+            }
             const PaintedTile tile = painter.paint(sx, sy);
             word = static_cast<std::uint32_t>(tile.bank << 10);
             if (tile.scenery) {
@@ -132,6 +146,7 @@ struct Builder {
             } else {
                 word |= static_cast<std::uint32_t>(pitch_character(tile.pixels));
             }
+            if (key >= 0) repeated_words.emplace(key, word);
             return word;
         };
 
@@ -169,7 +184,7 @@ struct Builder {
 
     static void finish_layer(StadiumArt& art, int layer, const std::vector<std::array<std::uint32_t, 16>>& cells,
                              const std::vector<int>& scenery_numbers) {
-        std::map<std::array<std::uint32_t, 16>, int> block_numbers;
+        std::unordered_map<std::array<std::uint32_t, 16>, int, BlockHash> block_numbers;
         auto& metatiles = art.metatiles[static_cast<std::size_t>(layer)];
         auto& map = art.world_maps[static_cast<std::size_t>(layer)];
         metatiles.assign(8192, 0);

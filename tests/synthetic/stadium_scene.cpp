@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace kavra::synthetic {
 
@@ -160,10 +161,40 @@ std::uint8_t crowd_pixel(const Ground& g, Zone zone, int sx, int sy) {
     return SHIRTS[((h >> 12) + static_cast<unsigned>(g.layout)) % (g.layout % 2 ? 2 : 4)];
 }
 
-// A key under which tiles of periodic content can share one painting, or -1
+// Where the pitch zone has detail beyond stripes: the markings, goals and
+// posts, with a margin of 2 units (the touchlines are kept apart).
+std::vector<WorldArea> detail_areas(const Ground& g) {
+    const int l = g.length, w = g.width, h = g.half, c = l / 2;
+    std::vector<WorldArea> areas = {{c - 2, c + 2, -2, w + 2}, {c - 98, c + 98, h - 98, h + 98}};
+    // One half's areas with `a` the distance from its goal line, mapped to u.
+    const auto half = [&](int a0, int a1, int v0, int v1) {
+        areas.push_back({a0, a1, v0, v1});
+        areas.push_back({l - a1, l - a0, v0, v1});
+    };
+    half(-2, 2, -2, w + 2);                                 // goal line
+    half(-2, 18, -2, 18);                                   // corner arcs
+    half(-2, 18, w - 18, w + 2);
+    half(-2, 258, h - 194, h - 190);                        // penalty area
+    half(-2, 258, h + 190, h + 194);
+    half(254, 258, h - 194, h + 194);
+    half(-2, 98, h - 98, h - 94);                           // goal area
+    half(-2, 98, h + 94, h + 98);
+    half(94, 98, h - 98, h + 98);
+    half(172, 180, h - 4, h + 4);                           // penalty spot
+    half(256, 274, h - 98, h + 98);                         // arc
+    half(-NET_DEPTH - 4, 4, h - GOAL_HALF_WIDTH - 4, h + GOAL_HALF_WIDTH + 4);  // goal, net, posts
+    return areas;
+}
+
+}  // namespace
+
+// A key under which tiles of repeating content share one painting, or -1
 // when the tile must be painted pixel by pixel.
-long long repeat_key(const Ground& g, Zone zone, int sx, int sy) {
+long long ScenePainter::repeat_key(int zone_number, int sx, int sy) const {
+    const Zone zone = static_cast<Zone>(zone_number);
     const auto key = [zone](long long a, long long b) { return (static_cast<long long>(zone) << 40) | (a << 20) | b; };
+    const Ground g = ground_of(base_layout_);
+    const int u_low = sx - sy - 7, u_high = sx - sy + 7, v_low = sy, v_high = sy + 7;
     switch (zone) {
     case Zone::roof: return key(floor_mod(sx, 64), sy >= ROOF_EDGE - 12 ? sy - ROOF_EDGE + 64 : 0);
     case Zone::aisle: return key(0, floor_mod(sy, 4));
@@ -171,33 +202,40 @@ long long repeat_key(const Ground& g, Zone zone, int sx, int sy) {
     case Zone::far_stand:
     case Zone::end_stand:
     case Zone::near_stand: return key(floor_mod(sx, 32), floor_mod(sy, 32));
-    case Zone::boards: return -1;
+    case Zone::boards: {
+        // Boards along the sides repeat every 128 units.
+        const bool side = v_high < -FIELD_MARGIN_FAR || v_low > g.width + FIELD_MARGIN_NEAR;
+        return side ? key(floor_mod(sx - sy, 128), sy + 1024) : -1;
+    }
     case Zone::field: break;
     }
-    // Pitch tiles clear of every marking and goal show only the stripes.
-    const int u_low = sx - sy - 7, u_high = sx - sy + 7, v_low = sy, v_high = sy + 7;
-    const auto touches = [&](int u0, int u1, int v0, int v1) {
-        return u_high >= u0 && u_low <= u1 && v_high >= v0 && v_low <= v1;
-    };
-    const int c = g.length / 2, l = g.length, h = g.half, w = g.width;
-    const bool marked = touches(-2, 20, -2, w + 2) || touches(l - 20, l + 2, -2, w + 2) ||  // goal lines, corners
-                        touches(c - 2, c + 2, -2, w + 2) || touches(c - 100, c + 100, h - 100, h + 100) ||
-                        touches(-2, 276, h - 196, h + 196) || touches(l - 276, l + 2, h - 196, h + 196);
-    if (!marked && u_low > 2 && u_high < l - 2 && v_low > 2 && v_high < w - 2) return key(1, floor_mod(sx - sy, 128));
-    const bool off_pitch = v_high < -4 || v_low > g.width + 4 || u_high < -NET_DEPTH - 8 || u_low > g.length + NET_DEPTH + 8;
-    return off_pitch ? key(2, 0) : -1;
+    const auto touches = [&](const WorldArea& a) { return u_high >= a.u0 && u_low <= a.u1 && v_high >= a.v0 && v_low <= a.v1; };
+    // Every detail lies within 280 units of a goal line or 100 of the centre.
+    const int centre = g.length / 2;
+    const bool near_details = u_low <= 280 || u_high >= g.length - 280 || (u_high >= centre - 100 && u_low <= centre + 100);
+    if (near_details) {
+        for (const WorldArea& area : details_) {
+            if (touches(area)) return -1;
+        }
+    }
+    const WorldArea touchlines[2] = {{-2, g.length + 2, -2, 2}, {-2, g.length + 2, g.width - 2, g.width + 2}};
+    if (touches(touchlines[0]) || touches(touchlines[1])) return key(3, floor_mod(sx - sy, 128)) + sy + 1024;
+    const bool on_pitch = u_low > 0 && u_high < g.length && v_low > 0 && v_high < g.width;
+    return on_pitch ? key(1, floor_mod(sx - sy, 128)) : key(2, 0);
 }
-
-}  // namespace
 
 int stadium_banks(int base_layout) { return base_layout == 2 || base_layout == 6 ? 2 : 3; }
 
-ScenePainter::ScenePainter(int base_layout) : base_layout_(base_layout) {}
+ScenePainter::ScenePainter(int base_layout) : base_layout_(base_layout), details_(detail_areas(ground_of(base_layout))) {}
+
+long long ScenePainter::repeat_key(int sx, int sy) const {
+    return repeat_key(static_cast<int>(zone_of(ground_of(base_layout_), sx + 4, sy + 4)), sx, sy);
+}
 
 PaintedTile ScenePainter::paint(int sx, int sy) {
     const Ground g = ground_of(base_layout_);
     const Zone zone = zone_of(g, sx + 4, sy + 4);
-    const long long key = repeat_key(g, zone, sx, sy);
+    const long long key = repeat_key(static_cast<int>(zone), sx, sy);
     if (key >= 0) {
         if (const auto found = repeats_.find(key); found != repeats_.end()) return found->second;
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace kavra::synthetic {
 
@@ -36,6 +37,11 @@ struct PaintedTile {
     std::array<std::uint8_t, 64> pixels;  // colour index 0-15, row-major
 };
 
+// A rectangle of world points, bounds included.
+struct WorldArea {
+    int u0, u1, v0, v1;
+};
+
 // Paints the tiles of one base layout 0-7; tiles of repeating content are
 // painted once.
 class ScenePainter {
@@ -43,9 +49,14 @@ public:
     explicit ScenePainter(int base_layout);
     // The tile whose top-left pixel is scene pixel (sx, sy).
     PaintedTile paint(int sx, int sy);
+    // Tiles with the same key >= 0 are painted alike; -1 for a tile of its own.
+    long long repeat_key(int sx, int sy) const;
 
 private:
+    long long repeat_key(int zone, int sx, int sy) const;
+
     int base_layout_;
+    std::vector<WorldArea> details_;  // world areas with markings or goals
     std::unordered_map<long long, PaintedTile> repeats_;
 };
 

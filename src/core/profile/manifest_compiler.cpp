@@ -42,6 +42,21 @@ bool ends_with_bmp(const std::string& name) {
     return name.size() >= 4 && to_lower_ascii(std::string_view(name).substr(name.size() - 4)) == ".bmp";
 }
 
+// The bytes of a resolved regular file; when `required` is nonzero, a file of
+// another size fails with the size message before it is read.
+std::string read_bytes(const fs::path& path, std::size_t required = 0) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) throw Error(path.string() + ": " + std::strerror(errno));
+    const auto size = static_cast<std::size_t>(in.tellg());
+    if (required && size != required)
+        throw Error("Resource must contain exactly " + std::to_string(required) + " bytes");
+    std::string bytes(size, '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(size)))
+        throw Error(path.string() + ": the file could not be read");
+    return bytes;
+}
+
 class ManifestCompiler {
 public:
     ManifestCompiler(const Json& manifest, const fs::path& folder)
@@ -65,21 +80,14 @@ private:
         diagnostics_.push_back(Diagnostic::error(std::move(path), std::move(message)));
     }
 
-    // Reads a named file of `size` bytes (any size when 0); nullopt after
-    // reporting the failure at `at`.
+    // Reads a named file of exactly `size` bytes; nullopt after reporting the
+    // failure at `at`.
     std::optional<Bytes> read(const Json* name, std::size_t size, JsonPath at) {
         try {
             const fs::path path = resolver_.resolve(name ? *name : Json());
-            std::ifstream in(path, std::ios::binary | std::ios::ate);
-            if (!in) throw Error(path.string() + ": " + std::strerror(errno));
-            const auto actual = static_cast<std::size_t>(in.tellg());
-            if (size && actual != size) throw Error("Resource must contain exactly " + std::to_string(size) + " bytes");
-            Bytes bytes(actual);
-            in.seekg(0);
-            if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(actual)))
-                throw Error(path.string() + ": the file could not be read");
+            const std::string content = read_bytes(path, size);
             dependencies_.push_back(path);
-            return bytes;
+            return Bytes(content.begin(), content.end());
         } catch (const Error& failure) {
             error(std::move(at), failure.what());
             return std::nullopt;
@@ -219,7 +227,7 @@ private:
         const int first_word = target.word_address + WORDS_PER_CHARACTER * static_cast<int>(*offset);
         const int end_word = first_word + WORDS_PER_CHARACTER * static_cast<int>(*count);
         for (const auto& [taken_first, taken_end] : taken_words_) {
-            if (first_word < taken_end && taken_first < end_word && first_word == taken_first) {
+            if (first_word < taken_end && taken_first < end_word) {
                 error({"tiles", i}, "Tile writes overlap another upload, including aliased slots");
                 return;
             }
@@ -273,7 +281,7 @@ private:
             const fs::path path = resolver_.resolve(name ? *name : Json());
             if (!ends_with_bmp(name->get_ref<const std::string&>()))
                 throw Error("Runtime HD replacements must be BMP files");
-            if (const auto problem = hd_bitmap_problem(read_file_bytes(path))) throw Error(*problem);
+            if (const auto problem = hd_bitmap_problem(read_bytes(path))) throw Error(*problem);
             if (hd_.contains(*key)) throw Error("Duplicate HD tile key");
             hd_.emplace(*key, path);
             dependencies_.push_back(path);

@@ -32,7 +32,7 @@ std::array<int, CHARACTER_COUNT> character_banks(const std::vector<const Bytes*>
             const std::uint16_t word = word_at(*metatiles, at);
             const int stadium_bank = ((word >> 10) & 7) - 2;
             int& known = bank[word & 0x3FF];
-            if (stadium_bank >= 0 && stadium_bank < banks) known = stadium_bank;
+            if (known == NO_BANK && stadium_bank >= 0 && stadium_bank < banks) known = stadium_bank;
         }
     }
     return bank;

@@ -12,7 +12,7 @@ Json read_manifest(const std::filesystem::path& path) {
     const std::string text = read_file_bytes(path);
     if (!is_valid_utf8(text)) throw Error(path.string() + ": the file is not valid UTF-8 text");
     // The JSON parser would skip a byte-order mark silently; the game's reader does not.
-    if (false && text.starts_with(BYTE_ORDER_MARK)) throw JsonSyntaxError("unexpected UTF-8 byte-order mark", 1, 1);
+    if (text.starts_with(BYTE_ORDER_MARK)) throw JsonSyntaxError("unexpected UTF-8 byte-order mark", 1, 1);
     return parse_json(text);
 }
 

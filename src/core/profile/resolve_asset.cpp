@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <sys/stat.h>
 #include <string_view>
 #include <system_error>
 
@@ -41,6 +43,29 @@ bool lies_within(const fs::path& root, const fs::path& candidate) {
     return true;
 }
 
+// root/name when no component of `name` below the (already resolved) root is a
+// link: then nothing needs resolving and the last component's own status
+// decides. nullopt when a link or a missing component needs the full walk.
+std::optional<fs::path> link_free_regular_file(const fs::path& root, std::string_view name, bool& regular) {
+    fs::path candidate = root;
+    struct stat st {};
+    bool any = false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string_view::npos) end = name.size();
+        const std::string_view part = name.substr(start, end - start);
+        start = end + 1;
+        if (part.empty() || part == ".") continue;
+        candidate /= part;
+        if (::lstat(candidate.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return std::nullopt;
+        any = true;
+    }
+    if (!any) return std::nullopt;
+    regular = S_ISREG(st.st_mode);
+    return candidate;
+}
+
 }  // namespace
 
 AssetResolver::AssetResolver(const fs::path& directory) {
@@ -58,6 +83,11 @@ fs::path AssetResolver::resolve(const Json& name) const {
     if (text.front() == '/' || starts_with_drive(text) || has_parent_component(text)) throw Error(STAY_INSIDE);
     if (!root_resolved_) throw Error(DOES_NOT_EXIST);
 
+    bool regular = false;
+    if (auto plain = link_free_regular_file(root_, text, regular)) {
+        if (!regular) throw Error(DOES_NOT_EXIST);
+        return std::move(*plain);
+    }
     std::error_code ec;
     const fs::path resolved = fs::weakly_canonical(root_ / text, ec);
     // A link loop or an unreadable folder on the way leaves nothing to read.

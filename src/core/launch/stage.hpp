@@ -1,0 +1,23 @@
+#pragma once
+#include "launch/records.hpp"
+#include "resources/template.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+namespace kavra::game_launch {
+
+// Reads the stock template of one base layout out of the cartridge image.
+using TemplateReader = std::function<StadiumTemplate(std::span<const std::uint8_t> image, int base_layout)>;
+
+// Prepares an isolated run directory under the request's test root: the
+// pack checked, every profile without artwork compiled, a portable copy of
+// the pack under a test name in "mods", "isolated.cfg", "input.txt" and an
+// empty "saves". Throws Error with a user-readable message; failures before
+// the run directory is made leave nothing behind. Safe on a background thread.
+StagedRun stage(const LaunchRequest& request);
+// The same, reading stock templates through `read_template`.
+StagedRun stage(const LaunchRequest& request, const TemplateReader& read_template);
+
+}  // namespace kavra::game_launch

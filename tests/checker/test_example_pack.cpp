@@ -1,0 +1,22 @@
+// The bundled example pack stays loadable and clean.
+#include "checker_cases.hpp"
+
+#include "knowledge/repo.hpp"
+#include "pack/model.hpp"
+#include "test_support.hpp"
+
+namespace kavra::validate_mod {
+namespace {
+
+TEST(ExamplePack, LoadsAndDrawsNoFindings) {
+    const auto folder = kavra::test::source_dir() / "assets" / "examples";
+    const Json pack = model::load(folder / "example_pack.json");
+    testing::FixedFormations formations(repo::formation_names());
+    Report report;
+    validate_data(pack, report, folder, "example_pack.json");
+    testing::expect_findings(report, {}, {});
+    EXPECT_TRUE(report.diagnostics.empty());
+}
+
+}  // namespace
+}  // namespace kavra::validate_mod

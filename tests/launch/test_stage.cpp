@@ -1,0 +1,238 @@
+#include "launch/stage.hpp"
+
+#include "base/error.hpp"
+#include "launch/menu_script.hpp"
+#include "profile/stadium_assets.hpp"
+#include "profile/stadium_profile.hpp"
+#include "test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <regex>
+
+namespace fs = std::filesystem;
+using kavra::Json;
+using kavra::game_launch::LaunchRequest;
+using kavra::game_launch::stage;
+using kavra::game_launch::StagedRun;
+using kavra::test::read_file;
+using kavra::test::TempDir;
+using kavra::test::write_file;
+
+namespace {
+
+// A stock template with the layout's dimensions over blank background data:
+// the geometry compiler accepts it for any valid profile of that layout.
+kavra::StadiumTemplate blank_template(int layout) {
+    kavra::StadiumTemplate t;
+    t.base_layout = layout;
+    t.length_units = kavra::stadium_profile::TEMPLATES[layout].length_units;
+    t.width_units = kavra::stadium_profile::TEMPLATES[layout].width_units;
+    t.stride = 64 * kavra::stadium_assets::PAGES_X[layout];
+    t.page_dimensions = {t.stride / 64, 4096 / t.stride};
+    t.metatiles = {kavra::Bytes(8192), kavra::Bytes(8192)};
+    t.world_maps = {kavra::Bytes(4096), kavra::Bytes(4096)};
+    return t;
+}
+
+Json stadium(int id, int layout) {
+    return {{"stadium_id", id}, {"name", "Ground"}, {"stadium_profile", kavra::stadium_profile::template_profile(layout)}};
+}
+
+// Sets environment variables for one test and restores them afterwards.
+class ScopedEnvironment {
+public:
+    void set(const std::string& name, const std::string& value) {
+        const char* old = std::getenv(name.c_str());
+        saved_.emplace(name, old ? std::optional<std::string>(old) : std::nullopt);
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+struct StageFixture : ::testing::Test {
+    TempDir dir;
+    std::map<int, int> reads;            // template reads per layout
+    std::size_t image_size = 0;          // size of the image the reader was given
+    std::function<kavra::StadiumTemplate(int)> make_template = blank_template;
+    LaunchRequest request;
+
+    void SetUp() override {
+        write_file(dir / "game" / "kavra-native", "#!/bin/sh\n");
+        write_file(dir / "game.sfc", std::string(2048 + 512, '\x5a'));  // with a copier header
+        fs::create_directories(dir / "pack");
+        request.executable = dir / "game" / ".." / "game" / "kavra-native";
+        request.rom = dir / "game.sfc";
+        request.stadium_id = 8;
+        request.pack = {{"name", "My Pack"},
+                        {"stadium_count", 9},
+                        {"stadiums", Json::array({stadium(8, 0)})},
+                        {"teams", Json::array()}};
+        request.source_dir = dir / "pack";
+        request.test_root = dir / "runs" / "kavra-studio-tests";
+    }
+
+    StagedRun run_stage() {
+        return stage(request, [this](std::span<const std::uint8_t> image, int layout) {
+            ++reads[layout];
+            image_size = image.size();
+            return make_template(layout);
+        });
+    }
+
+    // Staging fails with `message` and leaves no run directory.
+    void expect_refused(const std::string& message) {
+        try {
+            run_stage();
+            ADD_FAILURE() << "staged";
+        } catch (const kavra::Error& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+        EXPECT_TRUE(!fs::exists(request.test_root) || fs::is_empty(request.test_root));
+    }
+};
+
+}  // namespace
+
+TEST_F(StageFixture, WritesAnIsolatedRunDirectory) {
+    const Json pack_before = request.pack;
+    const StagedRun run = run_stage();
+
+    const fs::path root = fs::weakly_canonical(request.test_root);
+    EXPECT_EQ(run.directory.parent_path(), root);
+    EXPECT_TRUE(std::regex_match(run.directory.filename().string(), std::regex("[0-9a-f]{32}")));
+    EXPECT_EQ(run.config, run.directory / "isolated.cfg");
+    EXPECT_EQ(run.mods, run.directory / "mods");
+    EXPECT_EQ(run.saves, run.directory / "saves");
+    EXPECT_EQ(run.script, run.directory / "input.txt");
+    EXPECT_EQ(run.log, run.directory / "native.log");
+    EXPECT_TRUE(fs::is_directory(run.saves) && fs::is_empty(run.saves));
+    EXPECT_FALSE(fs::exists(run.log));
+
+    const Json staged = kavra::parse_json(read_file(run.mods / "mod.json"));
+    const std::string test_name = staged["name"].get<std::string>();
+    EXPECT_TRUE(std::regex_match(test_name, std::regex("Studio Test [0-9a-f]{12}")));
+    Json expected_staged = pack_before;
+    expected_staged["name"] = test_name;
+    EXPECT_EQ(staged, expected_staged);
+    EXPECT_EQ(read_file(run.config), "active_mod_packs = " + test_name +
+                                         "\nengine_mode = 0\ninternal_res = 0\ngameplay_goalkeeper_ai = false\n"
+                                         "gameplay_player_ai = false\ngameplay_bug_fixes = false\n");
+    EXPECT_EQ(read_file(run.script), kavra::game_launch::menu_script(8, 9));
+
+    // The request comes back normalised, with the pack's own name.
+    EXPECT_EQ(run.request.executable, fs::weakly_canonical(dir / "game" / "kavra-native"));
+    EXPECT_EQ(run.request.rom, fs::weakly_canonical(dir / "game.sfc"));
+    EXPECT_EQ(run.request.source_dir, fs::weakly_canonical(dir / "pack"));
+    EXPECT_EQ(run.request.test_root, root);
+    EXPECT_EQ(run.request.stadium_id, 8);
+    EXPECT_EQ(run.request.pack, pack_before);
+
+    // The dump's copier header is dropped before the template is read.
+    EXPECT_EQ(image_size, 2048u);
+    EXPECT_EQ(reads, (std::map<int, int>{{0, 1}}));
+}
+
+TEST_F(StageFixture, EnvironmentLeavesOutTheGamesOwnVariables) {
+    ScopedEnvironment environment;
+    environment.set("KAVRA_LOG_LEVEL", "9");
+    environment.set("MORTAVE_TRACE", "1");
+    environment.set("SDL_AUDIODRIVER", "dummy");
+    environment.set("SDL_VIDEODRIVER", "offscreen");
+    environment.set("KAVRA", "not a prefix");
+    environment.set("MY_KAVRA_SETTING", "kept");
+    environment.set("SDL_RENDER_DRIVER", "kept too");
+    const StagedRun run = run_stage();
+    for (const char* dropped : {"KAVRA_LOG_LEVEL", "MORTAVE_TRACE", "SDL_AUDIODRIVER", "SDL_VIDEODRIVER"})
+        EXPECT_EQ(run.environment.count(dropped), 0u) << dropped;
+    EXPECT_EQ(run.environment.at("KAVRA"), "not a prefix");
+    EXPECT_EQ(run.environment.at("MY_KAVRA_SETTING"), "kept");
+    EXPECT_EQ(run.environment.at("SDL_RENDER_DRIVER"), "kept too");
+    ASSERT_NE(std::getenv("PATH"), nullptr);
+    EXPECT_EQ(run.environment.at("PATH"), std::getenv("PATH"));
+}
+
+TEST_F(StageFixture, ReadsEachLayoutsTemplateOnce) {
+    request.pack["stadium_count"] = 12;
+    request.pack["stadiums"] = Json::array({stadium(8, 0), stadium(9, 3), stadium(10, 0), stadium(11, 3)});
+    request.pack["stadiums"].push_back({{"stadium_id", 2}, {"name", "Stock"}});
+    run_stage();
+    EXPECT_EQ(reads, (std::map<int, int>{{0, 1}, {3, 1}}));
+}
+
+TEST_F(StageFixture, FailuresBeforeTheRunDirectoryLeaveNothing) {
+    struct Case {
+        std::string label;
+        std::function<void(StageFixture&)> change;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"missing game", [](StageFixture& f) { f.request.executable = f.dir / "none"; },
+         "Choose an existing game executable"},
+        {"game is a folder", [](StageFixture& f) { f.request.executable = f.dir / "game"; },
+         "Choose an existing game executable"},
+        {"missing dump", [](StageFixture& f) { f.request.rom = f.dir / "none.sfc"; }, "Choose your cartridge dump"},
+        {"checker error", [](StageFixture& f) { f.request.pack.erase("name"); },
+         "<export>: no \"name\"; it is how the menu lists the pack and how the saved selection finds it again"},
+        {"template unreadable",
+         [](StageFixture& f) {
+             f.make_template = [](int) -> kavra::StadiumTemplate {
+                 throw kavra::Error("Supply the original cartridge and a layout from 0 to 7");
+             };
+         },
+         "Supply the original cartridge and a layout from 0 to 7"},
+        {"geometry refused", [](StageFixture& f) { f.make_template = [](int) { return blank_template(1); }; },
+         "Stadium 8: Template does not match the selected base layout"},
+        {"null stadium_count",
+         [](StageFixture& f) {
+             f.request.pack["stadium_count"] = nullptr;
+             f.request.pack["stadiums"] = Json::array({stadium(3, 0)});
+             f.request.stadium_id = 3;
+         },
+         "Choose a stadium within this pack's 8\xE2\x80\x93" "32 slots"},
+        {"stadium outside the slots", [](StageFixture& f) { f.request.stadium_id = 9; },
+         "Choose a stadium within this pack's 8\xE2\x80\x93" "32 slots"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        StageFixture& fixture = *this;
+        const LaunchRequest saved = request;
+        const auto saved_template = make_template;
+        c.change(fixture);
+        expect_refused(c.message);
+        request = saved;
+        make_template = saved_template;
+    }
+}
+
+TEST_F(StageFixture, FailedExportLeavesTheRunWithoutMods) {
+    write_file(dir / "pack" / "photo.bmp", "BM not really a picture");
+    request.pack["teams"] = Json::array({{{"new_team", true}, {"name", "Rovers"}, {"photo", "photo.bmp"}}});
+    try {
+        run_stage();
+        ADD_FAILURE() << "staged";
+    } catch (const kavra::Error& e) {
+        EXPECT_STREQ(e.what(), "photo must be a 32-bit BMP file");
+    }
+    // The run directory and its saves stay; the export left no "mods".
+    ASSERT_TRUE(fs::exists(request.test_root));
+    std::vector<fs::path> runs;
+    for (const auto& entry : fs::directory_iterator(request.test_root)) runs.push_back(entry.path());
+    ASSERT_EQ(runs.size(), 1u);
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(runs[0])) left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, std::set<std::string>{"saves"});
+}
