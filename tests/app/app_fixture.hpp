@@ -5,6 +5,7 @@
 #include "studio.hpp"
 #include "test_support.hpp"
 
+#include <QLabel>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>

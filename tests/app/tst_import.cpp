@@ -164,7 +164,7 @@ private slots:
 
         QCOMPARE(w->import_stadium(3), std::optional<std::size_t>(0));
         const Json& ground = w->pack()["stadiums"][0];
-        QCOMPARE(ground["stadium_profile"], Json{{"a", 1}});
+        QCOMPARE(ground["stadium_profile"], parse_json(R"({"a": 1})"));
         QCOMPARE(ground["name"], cartridge::read_stadium(rom, 3)["name"]);
         QCOMPARE(w->import_stadium(4), std::optional<std::size_t>(1));
         QVERIFY(!w->dirty);  // importing records nothing by itself

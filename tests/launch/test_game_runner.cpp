@@ -146,9 +146,9 @@ TEST(GameRunner, StopEndsTheGamePolitely) {
     GameRunner runner([&] { return now; });
     runner.start(run);
     wait_until_ready(run);
-    EXPECT_THROW(runner.start(run), kavra::Error);
     try {
         runner.start(run);
+        ADD_FAILURE() << "a second game started";
     } catch (const kavra::Error& e) {
         EXPECT_STREQ(e.what(), "Stop the current test before launching another");
     }

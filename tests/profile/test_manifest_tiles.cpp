@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 using kavra::Json;
 using kavra::test::ArtworkFolder;
 using kavra::test::Findings;
@@ -58,13 +60,14 @@ TEST(ManifestTiles, SlotCapacityIsExact) {
         {5, 3, 1, 3, {{"tiles.0", "This slot holds 3 tiles"}}},
         {0, 0, -1, 2, {{"tiles.0", "This slot holds 95 tiles"}}},
         {0, 0, 0, 0, {{"tiles.0", "This slot holds 95 tiles"}}},
+        {0, 0, INT32_MAX, 2, {{"tiles.0", "This slot holds 95 tiles"}}},
         {7, 2, 0, 1, {{"tiles.0", SLOT_VALUES}}},
         {0, -1, 0, 1, {{"tiles.0", SLOT_VALUES}}},
     };
     for (const auto& c : cases) {
         ArtworkFolder art(c.base);
         art.add_upload(0, 0, 1);
-        art.manifest["tiles"][0] = {{"slot", c.slot}, {"offset_tiles", c.offset}, {"tile_count", c.count},
+        art.manifest["tiles"][0] = {{"slot", c.slot}, {"offset_tiles", c.offset == INT32_MAX ? Json(INT64_MAX) : Json(c.offset)}, {"tile_count", c.count},
                                     {"file", "tiles/0.bin"}};
         if (c.count > 0) art.write("tiles/0.bin", kavra::test::characters(c.count));
         EXPECT_EQ(art.findings(), c.expected) << c.base << "/" << c.slot << "/" << c.offset << "/" << c.count;
@@ -123,6 +126,7 @@ TEST(ManifestTiles, PlacementMustBeAnImageSizedRectangleOnTheGrid) {
         {"width off the grid", {{"image_width", 36}, {"image_height", 14}}, false},
         {"x off the grid", {{"placement", {{"x", 4}}}}, false},
         {"negative y", {{"placement", {{"y", -8}}}}, false},
+        {"x far beyond the background", {{"placement", {{"x", INT64_MAX - 7}}}}, false},
         {"layer 2", {{"placement", {{"layer", 2}}}}, false},
         {"layer missing", {{"placement", {{"layer", nullptr}}}}, false},
         {"x as text", {{"placement", {{"x", "8"}}}}, false},

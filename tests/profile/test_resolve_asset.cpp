@@ -72,8 +72,10 @@ TEST_F(ResolveAsset, ReturnsTheResolvedFileInsideThePack) {
     const fs::path expected = fs::canonical(pack() / "art" / "a.json");
     EXPECT_EQ(resolve_asset(pack(), "art/a.json"), expected);
     EXPECT_EQ(resolve_asset(pack(), "./art//a.json"), expected);
-    // A link that stays inside resolves to its target.
+    // Links that stay inside resolve to their targets.
     EXPECT_EQ(resolve_asset(pack(), "alias.json"), expected);
+    fs::create_directory_symlink("art", pack() / "art_link");
+    EXPECT_EQ(resolve_asset(pack(), "art_link/a.json"), expected);
 }
 
 TEST_F(ResolveAsset, FollowsALinkedPackDirectoryBeforeComparing) {

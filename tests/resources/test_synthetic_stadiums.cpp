@@ -188,7 +188,8 @@ TEST(SyntheticStadiums, LayersShowAPitchWithMarkingsGoalsAndStands) {
             {"right net", l + 40, half + 3, 0, net},
             {"back of the left net", -80, half, 0, {synthetic::GOAL_FRAME}},
             {"back of the right net", l + 80, half, 0, {synthetic::GOAL_FRAME}},
-            {"behind the left goal", -110, half, 0, {synthetic::SURROUND_GRASS}},
+            {"behind the left goal", -110, half, 0, grass},
+            {"beside the right touchline", l + 40, w + 20, 0, grass},
             {"far stand", l / 2, -120, synthetic::CROWD_BANK, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
             {"roof", l / 2, -214, synthetic::ROOF_BANK, {1, 2, 3, 4}},
         };

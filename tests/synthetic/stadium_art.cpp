@@ -47,7 +47,7 @@ void put_colours(std::vector<std::uint8_t>& out, const std::vector<std::uint16_t
 
 std::vector<std::uint8_t> pitch_palette() {
     std::vector<std::uint8_t> out;
-    put_colours(out, {0, bgr(7, 22, 6), bgr(5, 18, 4), bgr(30, 30, 29), bgr(6, 15, 5), bgr(27, 27, 27),
+    put_colours(out, {0, bgr(7, 22, 6), bgr(5, 18, 4), bgr(30, 30, 29), 0, bgr(27, 27, 27),
                       bgr(9, 13, 9), bgr(31, 31, 31)});
     return out;
 }

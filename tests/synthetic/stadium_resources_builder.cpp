@@ -8,6 +8,7 @@
 #include "stadium_art.hpp"
 #include "stadium_scene.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kavra::synthetic {
@@ -141,14 +142,13 @@ public:
     }
 
     Bytes finish() const {
-        Bytes out{0x00, 0x00};
-        out.insert(out.end(), bytes_.begin(), bytes_.end());
-        out.push_back(0xFF);
+        Bytes out = bytes_;
+        out.push_back(0xFF);  // end marker
         return out;
     }
 
 private:
-    Bytes bytes_;
+    Bytes bytes_ = Bytes(2, 0x00);  // type word 0: a graphics list
     int records_ = 0;
 };
 

@@ -1,7 +1,8 @@
-// The invented grounds: a striped pitch with its markings and goals, a strip
-// of surrounding grass, advertising boards, and stands with crowd, aisles and
+// The invented grounds: a striped pitch with its markings and goals, grass
+// around it, advertising boards, and stands with crowd, aisles and
 // a roof. Everything outside the pitch zone repeats every 32 pixels (crowd,
-// roof) or every 64 units (boards) so that the grounds need few metatile blocks.
+// roof) or every 128 units (boards) so that the grounds need few metatile
+// blocks.
 #include "stadium_scene.hpp"
 
 #include <cmath>
@@ -99,8 +100,8 @@ std::uint8_t field_pixel(const Ground& g, int sx, int sy) {
         if (u < 0 && u >= -NET_DEPTH) return goal_pixel(g, -u, u, v);
         if (u > g.length && u <= g.length + NET_DEPTH) return goal_pixel(g, u - g.length, u, v);
     }
-    if (u >= 0 && u < g.length && v >= 0 && v < g.width) return floor_mod(u, 128) < 64 ? LIGHT_GRASS : DARK_GRASS;
-    return SURROUND_GRASS;
+    // The mowing stripes run on beyond the lines, as far as the boards.
+    return floor_mod(u, 128) < 64 ? LIGHT_GRASS : DARK_GRASS;
 }
 
 // Boards: panels 32 units long in two alternating colours, white lettering,
@@ -220,8 +221,7 @@ long long ScenePainter::repeat_key(int zone_number, int sx, int sy) const {
     }
     const WorldArea touchlines[2] = {{-2, g.length + 2, -2, 2}, {-2, g.length + 2, g.width - 2, g.width + 2}};
     if (touches(touchlines[0]) || touches(touchlines[1])) return key(3, floor_mod(sx - sy, 128)) + sy + 1024;
-    const bool on_pitch = u_low > 0 && u_high < g.length && v_low > 0 && v_high < g.width;
-    return on_pitch ? key(1, floor_mod(sx - sy, 128)) : key(2, 0);
+    return key(1, floor_mod(sx - sy, 128));
 }
 
 int stadium_banks(int base_layout) { return base_layout == 2 || base_layout == 6 ? 2 : 3; }

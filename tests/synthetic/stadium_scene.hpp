@@ -27,8 +27,7 @@ inline constexpr int BOARD_BANK = 6;
 
 // Colour indices of the pitch bank.
 enum PitchColour : std::uint8_t {
-    LIGHT_GRASS = 1, DARK_GRASS = 2, LINE_WHITE = 3, SURROUND_GRASS = 4,
-    NET_MESH = 5, NET_SHADOW = 6, GOAL_FRAME = 7,
+    LIGHT_GRASS = 1, DARK_GRASS = 2, LINE_WHITE = 3, NET_MESH = 5, NET_SHADOW = 6, GOAL_FRAME = 7,
 };
 
 struct PaintedTile {

@@ -11,7 +11,9 @@
 #include <charconv>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kavra::stadium_assets {
 namespace fs = std::filesystem;
@@ -45,15 +47,27 @@ bool ends_with_bmp(const std::string& name) {
 // The bytes of a resolved regular file; when `required` is nonzero, a file of
 // another size fails with the size message before it is read.
 std::string read_bytes(const fs::path& path, std::size_t required = 0) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) throw Error(path.string() + ": " + std::strerror(errno));
-    const auto size = static_cast<std::size_t>(in.tellg());
-    if (required && size != required)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw Error(path.string() + ": " + std::strerror(errno));
+    struct stat st {};
+    std::string bytes;
+    bool ok = ::fstat(fd, &st) == 0;
+    const auto size = static_cast<std::size_t>(st.st_size);
+    if (ok && required && size != required) {
+        ::close(fd);
         throw Error("Resource must contain exactly " + std::to_string(required) + " bytes");
-    std::string bytes(size, '\0');
-    in.seekg(0);
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(size)))
-        throw Error(path.string() + ": the file could not be read");
+    }
+    if (ok) bytes.resize(size);
+    errno = 0;
+    for (std::size_t done = 0; ok && done < size;) {
+        const ssize_t n = ::read(fd, bytes.data() + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        done += ok ? static_cast<std::size_t>(n) : 0;
+    }
+    const int saved = errno;
+    ::close(fd);
+    if (!ok) throw Error(path.string() + ": " + std::strerror(saved ? saved : EIO));
     return bytes;
 }
 
@@ -188,11 +202,13 @@ private:
         const auto h = integer_member(record, "image_height");
         if (!layer || !x || !y || !w || !h) return false;
         if (*layer != 0 && *layer != 1) return false;
-        if (*w <= 0 || *h <= 0 || *w % 8 != 0 || *h % 8 != 0) return false;
+        // Bounds are compared by subtraction so that no sum can overflow.
+        const std::int64_t width = std::int64_t{pages_.first} * PAGE_PIXELS;
+        const std::int64_t height = std::int64_t{pages_.second} * PAGE_PIXELS;
+        if (*w <= 0 || *h <= 0 || *w % 8 != 0 || *h % 8 != 0 || *w > width || *h > height) return false;
         if (*w * *h / 64 != tile_count) return false;
         if (*x < 0 || *y < 0 || *x % 8 != 0 || *y % 8 != 0) return false;
-        if (*x + *w > std::int64_t{pages_.first} * PAGE_PIXELS) return false;
-        if (*y + *h > std::int64_t{pages_.second} * PAGE_PIXELS) return false;
+        if (*x > width - *w || *y > height - *h) return false;
         return record.contains("palette_bank");
     }
 
@@ -215,7 +231,7 @@ private:
             return;
         }
         const Slot& target = layout_slots[*slot];
-        if (*offset < 0 || *count < 1 || *offset + *count > target.capacity) {
+        if (*offset < 0 || *count < 1 || *count > target.capacity || *offset > target.capacity - *count) {
             error({"tiles", i}, "This slot holds " + std::to_string(target.capacity) + " tiles");
             return;
         }

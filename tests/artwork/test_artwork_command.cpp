@@ -1,0 +1,68 @@
+#include "import_helpers.hpp"
+#include "pack/model.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace kavra;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string kavra_mod(const std::string& arguments, int* status) {
+    std::string output;
+    *status = test::run_command((test::bin_dir() / "kavra-mod").string() + " artwork " + arguments, &output);
+    return output;
+}
+
+}  // namespace
+
+TEST(ArtworkCommand, CreatesImportsAndRecompilesIntoTheSavedPack) {
+    test::TempDir dir;
+    const Bytes cartridge = test::stock_cartridge(0);
+    test::write_file(dir / "game.sfc", std::string(cartridge.begin(), cartridge.end()));
+    Json pack = model::new_pack();
+    Json stadium = model::new_stadium(8);
+    stadium["stadium_profile"] = test::profile_of(0);
+    pack["stadiums"].push_back(stadium);
+    model::save(pack, dir / "pack.json");
+    const std::string pack_arg = (dir / "pack.json").string();
+    const std::string cart_arg = (dir / "game.sfc").string();
+
+    int status = 0;
+    std::string out = kavra_mod("create " + pack_arg + " 0 " + cart_arg, &status);
+    ASSERT_EQ(status, 0) << out;
+    std::string artwork = model::load(dir / "pack.json")["stadiums"][0]["stadium_profile"]["artwork"];
+    EXPECT_TRUE(artwork.starts_with("stadium-art-")) << artwork;
+    EXPECT_EQ(artwork.size(), std::string("stadium-art-12345678/stadium.json").size());
+    EXPECT_EQ(out, "artwork: " + artwork + "\n");
+
+    // An error prints the diagnostic, exits 1 and leaves the pack file as it was.
+    test::write_picture(dir / "atlas.png", test::flat_tiles(32, 32, 2));
+    const std::string saved = test::read_file(dir / "pack.json");
+    out = kavra_mod("import " + pack_arg + " 0 " + (dir / "atlas.png").string() + " 0 0 --hd 3", &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(out, "error image: Choose native art or HD scale 2, 4 or 8\n");
+    EXPECT_EQ(test::read_file(dir / "pack.json"), saved);
+
+    out = kavra_mod("import " + pack_arg + " 0 " + (dir / "atlas.png").string() + " 0 1 --place 1,64,32 --hd 2", &status);
+    ASSERT_EQ(status, 0) << out;
+    const std::string imported = model::load(dir / "pack.json")["stadiums"][0]["stadium_profile"]["artwork"];
+    EXPECT_NE(imported, artwork);
+    const Json manifest = parse_json(test::read_file(dir / imported));
+    EXPECT_EQ(manifest["tiles"][0]["placement"], parse_json(R"({"layer": 1, "x": 64, "y": 32})"));
+    EXPECT_EQ(manifest["hd"].size(), 4u);
+
+    Json shorter = model::load(dir / "pack.json");
+    shorter["stadiums"][0]["stadium_profile"]["geometry"]["length_units"] = 1600;
+    model::save(shorter, dir / "pack.json");
+    out = kavra_mod("recompile " + pack_arg + " 0 " + cart_arg, &status);
+    ASSERT_EQ(status, 0) << out;
+    const std::string recompiled = model::load(dir / "pack.json")["stadiums"][0]["stadium_profile"]["artwork"];
+    EXPECT_EQ(parse_json(test::read_file(dir / recompiled))["geometry"]["length_units"], 1600);
+
+    out = kavra_mod("create " + pack_arg + " 3 " + cart_arg, &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(out, "The pack has no stadium at position 3\n");
+    EXPECT_EQ(kavra_mod("import " + pack_arg + " 0 x.png zero 0", &status).substr(0, 6), "usage:");
+    EXPECT_EQ(status, 2);
+}
