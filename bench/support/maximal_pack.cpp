@@ -1,5 +1,6 @@
 #include "maximal_pack.hpp"
 
+#include "base/text.hpp"
 #include "knowledge/constants.hpp"
 
 #include <string>
@@ -15,7 +16,7 @@ Json player(int team, int slot) {
     Json p = Json::object();
     p["name"] = std::string("Player") + static_cast<char>('A' + slot % 26);
     p["shirt_number"] = slot + 1;
-    p["position"] = slot == repo::RESERVE_KEEPER ? "GK" : POSITIONS[slot % 11];
+    p["position"] = std::string_view(slot == repo::RESERVE_KEEPER ? "GK" : POSITIONS[slot % 11]);
     p["skin_tone"] = slot % 2;
     p["hair_style"] = (team + slot) % 16;
     int value = 20 + (team * 7 + slot * 13) % 75;
@@ -23,8 +24,7 @@ Json player(int team, int slot) {
         p[std::string(attribute)] = value;
         value = 5 + (value * 31 + 17) % 94;
     }
-    p["nickname"] = "n" + std::to_string(slot);
-    p["scouting"] = Json{{"seen", team + slot}, {"notes", "quick"}};
+    p["nickname"] = format("n%d", slot);
     return p;
 }
 
@@ -34,10 +34,10 @@ Json team(int index) {
         t["team_id"] = index;
     else
         t["new_team"] = true;
-    t["name"] = "Team " + std::to_string(index);
-    t["short_name"] = "T" + std::to_string(index);
+    t["name"] = format("Team %d", index);
+    t["short_name"] = format("T%d", index);
     t["country_code"] = "XX";
-    t["plate_name"] = "TEAM " + std::to_string(index);
+    t["plate_name"] = format("TEAM %d", index);
     t["formation"] = FORMATIONS[index % 4];
     t["tactics"] = "balanced";
     t["shirt"] = "#C8102E";
@@ -59,7 +59,7 @@ Json stadium(int id) {
     Json s = Json::object();
     s["stadium_id"] = id;
     s["name"] = "GROUND";
-    s["display_name"] = "GROUND " + std::to_string(id);
+    s["display_name"] = format("GROUND %d", id);
     s["pitch_length"] = 100 + id % 40;
     s["pitch_width"] = 64 + id % 32;
     s["stadium_profile"] = Json{

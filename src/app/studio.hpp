@@ -4,7 +4,9 @@
 // item on the right, and carries the file, edit and import commands.
 #include "base/json.hpp"
 #include "dialogs.hpp"
+#include "base/report.hpp"
 #include "cartridge/cartridge.hpp"
+#include "draft/stadium_draft.hpp"
 #include "pack/history.hpp"
 
 #include <QMainWindow>
@@ -12,6 +14,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +53,8 @@ public:
     Json& pack() { return *pack_data; }
     std::unique_ptr<Json> pack_data;
     std::unique_ptr<Document> document;
+    // Stadium drafts of the stadium entries shown so far, keyed by the entry object.
+    std::map<const Json*, std::unique_ptr<stadium::StadiumDraft>> _stadium_drafts;
     std::optional<std::filesystem::path> path;
     bool dirty = false;
     std::vector<QPixmap> _images;
@@ -110,6 +115,8 @@ public:
     bool _confirm_discard();
 
     // Checking.
+    void on_validate();
+    void _show_report(const Report& report);
     void on_about_limits();
 
     // Cartridge.
@@ -151,6 +158,11 @@ private:
     std::vector<QAction*> actions_;
     std::vector<QToolButton*> buttons_;
 };
+
+// Makes the linked checker ready for the editor: when the port's source is not
+// there to name the formations, the knowledge tables name them. True when the
+// checker can be used.
+bool _validator();
 
 int main(int argc, char** argv);
 

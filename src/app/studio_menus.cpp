@@ -76,7 +76,7 @@ void Studio::build_toolbar() {
     add(QStringLiteral("Add stadium"), 12, [this] { on_add_stadium(); });
     add(QStringLiteral("Delete"), 8, [this] { on_delete(); });
     bar->addSeparator();
-    add(QStringLiteral("Check pack"), 12, [] {}, LATER);
+    add(QStringLiteral("Check pack"), 12, [this] { on_validate(); });
     add(QStringLiteral("Import from cartridge"), 20, [this] { on_import(); });
     add(QStringLiteral("Pitch tiles"), 12, [] {}, LATER);
     bar->setStyleSheet(QStringLiteral("QToolButton { margin: 0 2px; padding: 2px 6px; }"));

@@ -1,7 +1,10 @@
+#include "cartridge/cartridge.hpp"
 #include "import_helpers.hpp"
 #include "pack/model.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace kavra;
 namespace fs = std::filesystem;
@@ -18,7 +21,13 @@ std::string kavra_mod(const std::string& arguments, int* status) {
 
 TEST(ArtworkCommand, CreatesImportsAndRecompilesIntoTheSavedPack) {
     test::TempDir dir;
-    const Bytes cartridge = test::stock_cartridge(0);
+    // The stadium fixture plus a first stock player name that starts with a letter.
+    Bytes cartridge = test::stock_cartridge(0);
+    const auto& layout = cartridge::constants();
+    const auto letter = std::find_if(layout.charset.begin(), layout.charset.end(),
+                                     [](const auto& entry) { return entry.second == "A"; });
+    ASSERT_NE(letter, layout.charset.end());
+    cartridge[static_cast<std::size_t>(layout.need("ROM_NAME_BASE"))] = static_cast<std::uint8_t>(letter->first);
     test::write_file(dir / "game.sfc", std::string(cartridge.begin(), cartridge.end()));
     Json pack = model::new_pack();
     Json stadium = model::new_stadium(8);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace kavra {
 namespace {
 
@@ -74,6 +76,45 @@ TEST_F(HistoryTest, EveryMergedChangeRestartsTheMergeWindow) {
     ASSERT_TRUE(type_name("y", 0.1, nullptr));
     ASSERT_TRUE(type_name("z", 0.1, nullptr));
     EXPECT_EQ(doc.undo_steps(), 3u) << "changes without a group make one step each";
+}
+
+TEST_F(HistoryTest, MergedChangesLeaveTheLatestStateForTheNextStep) {
+    pack["teams"].push_back(model::new_team());
+    ASSERT_TRUE(doc.checkpoint());
+    const Json first = pack;
+    const struct {
+        const char* what;
+        std::function<void(Json&)> change;
+    } merged_changes[] = {
+        {"a scalar", [](Json& p) { p["name"] = "A"; }},
+        {"a whole number is written as a fraction", [](Json& p) {
+             p["teams"][0]["players"][3]["speed"] = 50.0;  // equal to 50, so another change comes with it
+             p["name"] = "B";
+         }},
+        {"a member is added", [](Json& p) { p["teams"][0]["kit_record"] = 3; }},
+        {"a member is removed", [](Json& p) { p.erase("author"); }},
+        {"members change places", [](Json& p) {
+             const Json version = p["version"];
+             p.erase("version");
+             p["version"] = version;
+         }},
+        {"an array grows", [](Json& p) { p["stadiums"].push_back(model::new_stadium()); }},
+        {"a value changes type", [](Json& p) { p["teams"][0]["players"] = Json::object(); }},
+    };
+    for (const auto& c : merged_changes) {
+        SCOPED_TRACE(c.what);
+        c.change(pack);
+        now += 0.1;
+        ASSERT_TRUE(doc.checkpoint(&field_a));
+    }
+    EXPECT_EQ(doc.undo_steps(), 2u);
+    const Json merged = pack;
+    ASSERT_TRUE(type_name("Z", 0.1, nullptr));
+    ASSERT_TRUE(doc.undo());
+    EXPECT_EQ(pack, merged);
+    EXPECT_EQ(pack.dump(), merged.dump()) << "number types and member order come back exactly";
+    ASSERT_TRUE(doc.undo());
+    EXPECT_EQ(pack, first);
 }
 
 TEST_F(HistoryTest, UndoAndRedoRestoreThePackInPlaceAndTheSelection) {

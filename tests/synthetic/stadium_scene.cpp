@@ -220,7 +220,7 @@ long long ScenePainter::repeat_key(int zone_number, int sx, int sy) const {
         }
     }
     const WorldArea touchlines[2] = {{-2, g.length + 2, -2, 2}, {-2, g.length + 2, g.width - 2, g.width + 2}};
-    if (touches(touchlines[0]) || touches(touchlines[1])) return key(3, floor_mod(sx - sy, 128)) + sy + 1024;
+    if (touches(touchlines[0]) || touches(touchlines[1])) return key((3 << 10) | floor_mod(sx - sy, 128), sy + 1024);
     return key(1, floor_mod(sx - sy, 128));
 }
 
@@ -232,13 +232,9 @@ long long ScenePainter::repeat_key(int sx, int sy) const {
     return repeat_key(static_cast<int>(zone_of(ground_of(base_layout_), sx + 4, sy + 4)), sx, sy);
 }
 
-PaintedTile ScenePainter::paint(int sx, int sy) {
+PaintedTile ScenePainter::paint(int sx, int sy) const {
     const Ground g = ground_of(base_layout_);
     const Zone zone = zone_of(g, sx + 4, sy + 4);
-    const long long key = repeat_key(static_cast<int>(zone), sx, sy);
-    if (key >= 0) {
-        if (const auto found = repeats_.find(key); found != repeats_.end()) return found->second;
-    }
     PaintedTile tile;
     switch (zone) {
     case Zone::field: tile.bank = PITCH_BANK; break;
@@ -265,7 +261,6 @@ PaintedTile ScenePainter::paint(int sx, int sy) {
             tile.pixels[static_cast<std::size_t>(8 * y + x)] = value;
         }
     }
-    if (key >= 0) repeats_.emplace(key, tile);
     return tile;
 }
 

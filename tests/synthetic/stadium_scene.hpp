@@ -5,7 +5,6 @@
 // pitch corner (0, 0) is scene pixel (0, 0) on both background layers.
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace kavra::synthetic {
@@ -41,14 +40,14 @@ struct WorldArea {
     int u0, u1, v0, v1;
 };
 
-// Paints the tiles of one base layout 0-7; tiles of repeating content are
-// painted once.
+// Paints the tiles of one base layout 0-7.
 class ScenePainter {
 public:
     explicit ScenePainter(int base_layout);
     // The tile whose top-left pixel is scene pixel (sx, sy).
-    PaintedTile paint(int sx, int sy);
-    // Tiles with the same key >= 0 are painted alike; -1 for a tile of its own.
+    PaintedTile paint(int sx, int sy) const;
+    // Tiles with the same key >= 0 are painted alike (so a caller need paint
+    // only one of them); -1 for a tile that may be unlike any other.
     long long repeat_key(int sx, int sy) const;
 
 private:
@@ -56,7 +55,6 @@ private:
 
     int base_layout_;
     std::vector<WorldArea> details_;  // world areas with markings or goals
-    std::unordered_map<long long, PaintedTile> repeats_;
 };
 
 // Number of palette banks the layout's own stadium palette holds (2 or 3).

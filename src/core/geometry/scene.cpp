@@ -133,7 +133,7 @@ Raster render_native_scene(const CompiledGeometry& geometry, const Bytes& vram, 
     const Region area = region.value_or(Region{0, 0, pages_x * 256, pages_y * 256});
     if (area.width < 1 || area.height < 1) throw Error("Preview region must have positive integer dimensions");
 
-    const std::vector<int> layers = layer ? std::vector<int>{*layer} : std::vector<int>{0, 1};
+    const std::vector<int> layers = layer ? std::vector<int>{*layer} : std::vector<int>{1, 0};
     for (int drawn : layers)
         if (geometry.metatiles[drawn].size() != METATILE_BYTES || geometry.world_maps[drawn].size() != WORLD_MAP_BYTES)
             throw Error("Invalid compiled native layer");

@@ -2,6 +2,7 @@
 
 #include "base/error.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 namespace kavra {
@@ -30,6 +31,30 @@ bool can_store(Json& parent, const PathStep& last) {
     return step_into(parent, last) != nullptr;
 }
 
+// Makes `copy` equal to `live`, copying only the parts that differ, so that a
+// small change to a large pack costs a comparison and a small copy.
+void update_copy(Json& copy, const Json& live) {
+    if (copy.type() == live.type() && copy.size() == live.size()) {
+        if (live.is_object()) {
+            auto& copied = copy.get_ref<Json::object_t&>();
+            const auto& members = live.get_ref<const Json::object_t&>();
+            const bool same_members = std::equal(members.begin(), members.end(), copied.begin(),
+                                                 [](const auto& a, const auto& b) { return a.first == b.first; });
+            if (same_members) {
+                auto target = copied.begin();
+                for (const auto& [name, value] : members) update_copy((target++)->second, value);
+                return;
+            }
+        } else if (live.is_array()) {
+            for (std::size_t i = 0; i < live.size(); ++i) update_copy(copy[i], live[i]);
+            return;
+        } else if (copy == live) {
+            return;
+        }
+    }
+    copy = live;
+}
+
 }  // namespace
 
 double Document::steady_seconds() {
@@ -56,9 +81,16 @@ bool Document::record(Snapshot earlier, Group group) {
     }
     const double now = clock_();
     const bool merges = group != nullptr && group == group_ && now - group_time_ < MERGE_SECONDS;
-    if (!merges) undo_.push_back(std::move(earlier));
+    if (merges) {
+        // The step on top of the undo stack already leads back; the earlier
+        // copy is brought up to date in place instead of copied again.
+        update_copy(earlier.pack, pack);
+        last_ = {std::move(earlier.pack), selection};
+    } else {
+        undo_.push_back(std::move(earlier));
+        last_ = snapshot();
+    }
     redo_.clear();
-    last_ = snapshot();
     group_ = group;
     group_time_ = now;
     return true;

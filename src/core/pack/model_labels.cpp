@@ -8,8 +8,10 @@ namespace kavra::model {
 
 namespace {
 
-// The value's plain text when it counts as true, else "".
-std::string text_if_truthy(const Json* value) { return value && truthy(*value) ? plain(*value) : std::string(); }
+// The value's plain text when it counts as true, else `fallback`.
+std::string text_or(const Json* value, std::string_view fallback) {
+    return value && truthy(*value) ? plain(*value) : std::string(fallback);
+}
 
 // `text` cut to `width` characters and padded with spaces to `width`.
 std::string column(const std::string& text, std::size_t width, bool cut) {
@@ -29,8 +31,8 @@ std::string slot_name(const Json* team_id) {
 }  // namespace
 
 std::string team_label(const Json& team) {
-    std::string name = trim(text_if_truthy(member(team, "name")));
-    if (name.empty()) name = "unnamed";
+    std::string name = trim(text_or(member(team, "name"), ""));
+    if (name.empty()) name = std::string("unnamed");
     if (truthy_member(team, "new_team")) return name + "  (added)";
     const Json* team_id = member(team, "team_id");
     const std::string id_text = team_id ? plain(*team_id) : "None";
@@ -38,9 +40,9 @@ std::string team_label(const Json& team) {
 }
 
 std::string stadium_label(const Json& stadium) {
-    std::string name = text_if_truthy(member(stadium, "display_name"));
-    if (name.empty()) name = text_if_truthy(member(stadium, "name"));
-    if (name.empty()) name = "unnamed";
+    const Json* display_name = member(stadium, "display_name");
+    const std::string name =
+        display_name && truthy(*display_name) ? plain(*display_name) : text_or(member(stadium, "name"), "unnamed");
     const Json* stadium_id = member(stadium, "stadium_id");
     return trim(name) + "  (" + (stadium_id ? plain(*stadium_id) : "None") + ")";
 }
@@ -50,9 +52,8 @@ std::string player_label(const Json& player, int slot) {
                        : slot == repo::RESERVE_KEEPER ? "sub GK"
                        : slot < repo::STARTING_XI     ? "XI"
                                                       : "sub";
-    std::string name = text_if_truthy(member(player, "name"));
-    if (name.empty()) name = "?";
-    const std::string position = text_if_truthy(member(player, "position"));
+    const std::string name = text_or(member(player, "name"), "?");
+    const std::string position = text_or(member(player, "position"), "");
     return format("%2d  ", slot) + column(name, 9, true) + " " + column(position, 3, false) + " " + role;
 }
 
