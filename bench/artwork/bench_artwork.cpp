@@ -28,16 +28,16 @@ void require_clean(const stadium_assets::ImportResult& r, const char* what) {
         if (d.is_error()) throw std::runtime_error(std::string(what) + ": " + d.message());
 }
 
-// 256 x 256 picture: 64 native tiles of four colours drawn in 4 x 4 blocks
-// with a soft gradient inside each, so the quantiser has real work.
+// 256 x 256 picture: a 64 x 64 native atlas of 15 colours in an irregular
+// pattern, drawn 4 times larger, so equal native tiles have equal HD pixels.
 Raster atlas_picture() {
     Raster r(256, 256);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) {
-            const int tile = (y / 32) * 8 + x / 32;
-            const auto shade = static_cast<std::uint8_t>((x / 4 % 8) * 8);
-            r.set_pixel(x, y, {static_cast<std::uint8_t>(tile % 4 * 60 + shade / 2), static_cast<std::uint8_t>(tile * 3),
-                               static_cast<std::uint8_t>(255 - shade), 255});
+            const int nx = x / 4, ny = y / 4;
+            const int c = (nx * 3 + ny * 5 + (nx * ny) % 7) % 15;
+            r.set_pixel(x, y, {static_cast<std::uint8_t>(c * 17), static_cast<std::uint8_t>(255 - c * 13),
+                               static_cast<std::uint8_t>((c * 71) % 256), 255});
         }
     return r;
 }

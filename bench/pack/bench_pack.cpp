@@ -54,6 +54,20 @@ void BM_CheckpointAfterOneChange(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckpointAfterOneChange)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// A change that starts a new step keeps a whole copy on the undo stack; a
+// fixed number of iterations bounds the memory.
+void BM_CheckpointNewStep(benchmark::State& state) {
+    Json pack = kavra::bench::maximal_pack();
+    kavra::Document history(pack);
+    Json& name = pack["teams"][20]["players"][7]["name"];
+    int round = 0;
+    for (auto _ : state) {
+        name = (++round % 2) ? "Typed" : "Typing";
+        benchmark::DoNotOptimize(history.checkpoint());
+    }
+}
+BENCHMARK(BM_CheckpointNewStep)->Unit(benchmark::kMicrosecond)->Iterations(100)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_CheckpointWithoutChange(benchmark::State& state) {
     Json pack = kavra::bench::maximal_pack();
     kavra::Document history(pack);

@@ -2,6 +2,7 @@
 
 #include "base/error.hpp"
 #include "profile/stadium_profile.hpp"
+#include "pack_fixture.hpp"
 #include "test_support.hpp"
 
 #include <gtest/gtest.h>
@@ -265,4 +266,24 @@ TEST_F(DraftFixture, ResetRestoresTheLayoutKeepingOtherKeys) {
     StadiumDraft plain{fresh, 0, dir.path()};
     plain.reset_geometry();  // nothing to reset
     EXPECT_EQ(fresh.undo_steps(), 1u);
+}
+
+TEST_F(DraftFixture, AttachedArtworkIsJudgedAfterAGeometryChange) {
+    kavra::test::write_artwork(dir / "art");
+    draft.attach_artwork("art/stadium.json");
+    EXPECT_EQ(pack["stadiums"][1]["stadium_profile"]["artwork"], "art/stadium.json");
+    EXPECT_EQ(document.undo_steps(), 1u);
+    EXPECT_TRUE(draft.ready_for_test());
+
+    // The shorter pitch is accepted; the artwork built for the old length is not.
+    EXPECT_TRUE(draft.set_text("length_units", "1600"));
+    EXPECT_EQ(draft.diagnostics(),
+              std::vector<Diagnostic>{Diagnostic::error(under_stadium(1, {"artwork", "geometry", "length_units"}),
+                                                        "Recompile artwork pitch maps after changing geometry")});
+    EXPECT_FALSE(draft.ready_for_test());
+    // Attaching it again is refused with the same finding, and changes nothing.
+    const Json before = pack;
+    EXPECT_EQ(error_of([&] { draft.attach_artwork("art/stadium.json"); }),
+              "Recompile artwork pitch maps after changing geometry");
+    EXPECT_EQ(pack, before);
 }

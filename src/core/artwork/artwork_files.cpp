@@ -2,6 +2,10 @@
 
 #include "base/error.hpp"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace fs = std::filesystem;
 
 namespace kavra::stadium_assets {
@@ -15,10 +19,17 @@ WriteFailureHook& failure_hook() {
 
 void set_write_failure_hook(WriteFailureHook hook) { failure_hook() = std::move(hook); }
 
+// Files go into a staging directory that is published by one rename, so each
+// is written plainly; the rename is what makes the whole folder appear.
 void write_output(const fs::path& path, std::string_view content) {
     if (failure_hook() && failure_hook()(path)) throw Error(path.string() + ": Permission denied");
     create_folders(path.parent_path());
-    write_file_atomic(path, content);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) throw Error(path.string() + ": " + std::strerror(errno));
+    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
+    const int write_errno = errno;
+    if (std::fclose(file) != 0 || !written)
+        throw Error(path.string() + ": " + std::strerror(written ? errno : write_errno));
 }
 
 void write_output(const fs::path& path, const Bytes& content) {

@@ -17,7 +17,7 @@ namespace kavra::stadium_assets {
 using WriteFailureHook = std::function<bool(const std::filesystem::path&)>;
 void set_write_failure_hook(WriteFailureHook hook);
 
-// Writes a file (creating its folder); throws Error.
+// Writes a file of a staging directory (creating its folder); throws Error.
 void write_output(const std::filesystem::path& path, std::string_view content);
 void write_output(const std::filesystem::path& path, const Bytes& content);
 

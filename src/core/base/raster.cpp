@@ -1,7 +1,9 @@
 #include "base/raster.hpp"
 
 #include "base/error.hpp"
+#include "base/json.hpp"
 
+#include <QBuffer>
 #include <QImageReader>
 
 #include <cstring>
@@ -48,8 +50,11 @@ Raster Raster::load(const std::filesystem::path& path) {
 }
 
 void Raster::save_png(const std::filesystem::path& path) const {
-    if (!to_qimage().save(QString::fromStdString(path.string()), "PNG"))
-        throw Error(path.string() + ": the picture could not be written");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!to_qimage().save(&buffer, "PNG")) throw Error(path.string() + ": the picture could not be encoded");
+    write_file_atomic(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 }  // namespace kavra

@@ -45,7 +45,7 @@ public:
     static Raster from_qimage(const QImage& image);
     // Decodes any picture Qt's image readers know; throws Error.
     static Raster load(const std::filesystem::path& path);
-    // Writes a PNG file; throws Error.
+    // Writes a PNG file atomically; throws Error.
     void save_png(const std::filesystem::path& path) const;
 
     friend bool operator==(const Raster&, const Raster&) = default;

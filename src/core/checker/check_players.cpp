@@ -5,6 +5,7 @@
 #include "base/text.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace kavra::validate_mod {
@@ -103,26 +104,42 @@ void check_player(Report& report, const std::string& where, const Json& player, 
     }
 }
 
+namespace {
+
+// The position of `key` among the nine spread ratings, or -1.
+int spread_index(std::string_view key) {
+    for (std::size_t i = 0; i + 1 < ATTRIBUTES.size(); ++i)
+        if (ATTRIBUTES[i] == key) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
 void check_spread(Report& report, const std::string& where, std::span<const Json> players) {
-    for (std::string_view attribute : ATTRIBUTES) {
-        if (attribute == "goalkeeping") continue;
-        std::vector<std::int64_t> values;
-        for (const Json& player : players) {
-            const Json* value = member(player, attribute);
-            if (!value) continue;
-            if (value->is_boolean())
-                values.push_back(value->get<bool>() ? 1 : 0);
-            else if (const auto rating = whole_value(*value))
-                values.push_back(*rating);
+    // One pass over each player's members collects all nine ratings.
+    std::array<std::vector<std::int64_t>, ATTRIBUTES.size() - 1> values;
+    for (const Json& player : players) {
+        if (!player.is_object()) continue;
+        for (const auto& [key, value] : player.get_ref<const Json::object_t&>()) {
+            const int index = spread_index(key);
+            if (index < 0) continue;
+            if (value.is_boolean())
+                values[index].push_back(value.get<bool>() ? 1 : 0);
+            else if (const auto rating = whole_value(value))
+                values[index].push_back(*rating);
         }
-        if (values.size() < 6) continue;
-        std::set<int> steps;
-        for (std::int64_t value : values) steps.insert(rating_to_step(static_cast<double>(value)));
-        if (steps.size() > 2) continue;
-        const auto [low, high] = std::minmax_element(values.begin(), values.end());
-        report.warn(where, format("%s uses %zu of the 8 steps the cartridge has (%lld..%lld) - these players will "
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::vector<std::int64_t>& ratings = values[i];
+        if (ratings.size() < 6) continue;
+        std::uint32_t steps = 0;  // one bit per quantiser step
+        for (std::int64_t rating : ratings) steps |= 1u << rating_to_step(static_cast<double>(rating));
+        const int used = std::popcount(steps);
+        if (used > 2) continue;
+        const auto [low, high] = std::minmax_element(ratings.begin(), ratings.end());
+        report.warn(where, format("%s uses %d of the 8 steps the cartridge has (%lld..%lld) - these players will "
                                   "feel identical",
-                                  std::string(attribute).c_str(), steps.size(), static_cast<long long>(*low),
+                                  std::string(ATTRIBUTES[i]).c_str(), used, static_cast<long long>(*low),
                                   static_cast<long long>(*high)));
     }
 }

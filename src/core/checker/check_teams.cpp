@@ -160,7 +160,7 @@ void check_team(Report& report, const Json& team, int index, const std::optional
         report.error(where, format("%zu players; a squad has %d slots and the rest are ignored", players->size(),
                                    SQUAD_SLOTS));
     for (std::size_t slot = 0; slot < players->size(); ++slot)
-        check_player(report, where + format(" slot %zu", slot), (*players)[slot], static_cast<int>(slot));
+        check_player(report, where + " slot " + std::to_string(slot), (*players)[slot], static_cast<int>(slot));
     const std::size_t squad = std::min(players->size(), static_cast<std::size_t>(SQUAD_SLOTS));
     check_spread(report, where, std::span<const Json>(players->get_ref<const Json::array_t&>().data(), squad));
 }

@@ -2,6 +2,7 @@
 
 #include "base/text.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -20,6 +21,8 @@ std::optional<std::int64_t> whole_value(const Json& value) {
 std::size_t text_length(const Json& text) { return utf8_length(text.get_ref<const std::string&>()); }
 
 std::string unshowable_characters(const std::string& text) {
+    const auto showable = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ' || c == '.'; };
+    if (std::all_of(text.begin(), text.end(), showable)) return {};
     std::set<char32_t> bad;
     for (char32_t c : utf8_decode(text)) {
         const bool letter = (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
