@@ -22,7 +22,8 @@ ReportWindow::ReportWindow(QWidget* owner, const QString& title, const Report& r
     text = new QTextEdit(this);
     text->setLineWrapMode(QTextEdit::WidgetWidth);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text->setViewportMargins(10, 8, 10, 8);
+    text->document()->setDocumentMargin(0);
+    text->setStyleSheet(QStringLiteral("QTextEdit { padding: 8px 10px; }"));
     layout->addWidget(text);
     if (report.errors.empty() && report.warnings.empty()) {
         add_line(text, QStringLiteral("Looks good. Nothing here will be silently dropped when the game loads it."), GOOD);
