@@ -37,7 +37,8 @@ void BM_CommandOver200Files(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) {
         const auto path = dir / ("pack" + std::to_string(i) + ".json");
         kavra::write_file_atomic(path, text);
-        command += " " + path.string();
+        command += ' ';
+        command += path.string();
     }
     command += " > /dev/null";
     for (auto _ : state) benchmark::DoNotOptimize(std::system(command.c_str()));
