@@ -14,7 +14,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace kavra::app {
+
+void fit_wrapped(QLabel* label, int wrap) {
+    label->setWordWrap(true);
+    const int width = std::min(wrap, label->fontMetrics().horizontalAdvance(label->text()) + 4);
+    label->setFixedWidth(std::max(width, 40));
+    label->setMinimumHeight(label->heightForWidth(label->width()));
+}
 
 QFrame* separator(QWidget* parent, int row) {
     auto* rule = new QFrame(parent);
@@ -35,8 +44,7 @@ QLabel* section_title(QWidget* parent, int row, const QString& text, int span) {
 QLabel* muted_text(QWidget* parent, int row, const QString& text, int wrap, int column, int span) {
     auto* label = new QLabel(text, parent);
     make_muted(label);
-    label->setWordWrap(true);
-    label->setMaximumWidth(wrap);
+    fit_wrapped(label, wrap);
     static_cast<QGridLayout*>(parent->layout())->addWidget(label, row, column, 1, span, Qt::AlignLeft);
     return label;
 }

@@ -34,6 +34,7 @@ QWidget* box(QWidget* pane, int row) {
     layout->setHorizontalSpacing(0);
     layout->setVerticalSpacing(0);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     grid(pane)->addWidget(inner, row, 0, 1, 4, Qt::AlignLeft);
     return inner;
 }
@@ -41,6 +42,8 @@ QWidget* box(QWidget* pane, int row) {
 void show(Studio& studio, QLabel* label, const Raster& picture) {
     studio._images.push_back(QPixmap::fromImage(picture.to_qimage()));
     label->setPixmap(studio._images.back());
+    label->setMinimumSize(studio._images.back().size() + QSize(label->contentsMargins().left() + label->contentsMargins().right(),
+                                                             label->contentsMargins().top() + label->contentsMargins().bottom()));
 }
 
 QString role_phrase(std::size_t slot) {

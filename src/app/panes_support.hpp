@@ -8,6 +8,8 @@ class QWidget;
 
 namespace kavra::app {
 
+// Word-wraps a label at `wrap` pixels and makes room for all its lines.
+void fit_wrapped(QLabel* label, int wrap);
 // A horizontal rule across the four columns, 12 pixels above and below.
 QFrame* separator(QWidget* parent, int row);
 // A section title in the heading style.

@@ -37,6 +37,7 @@ QWidget* box(QWidget* pane, int row) {
     layout->setHorizontalSpacing(0);
     layout->setVerticalSpacing(0);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     grid(pane)->addWidget(inner, row, 0, 1, 4, Qt::AlignLeft);
     return inner;
 }
@@ -55,6 +56,8 @@ std::optional<long long> whole_member(const Json& record, std::string_view key) 
 void show(Studio& studio, QLabel* label, const Raster& picture) {
     studio._images.push_back(QPixmap::fromImage(picture.to_qimage()));
     label->setPixmap(studio._images.back());
+    label->setMinimumSize(studio._images.back().size() + QSize(label->contentsMargins().left() + label->contentsMargins().right(),
+                                                             label->contentsMargins().top() + label->contentsMargins().bottom()));
 }
 
 std::string ground_name(int number) {
@@ -290,6 +293,7 @@ void editor_team(Studio& studio, std::size_t index) {
                                                               plain((*record)["blurb"]).c_str(),
                                                               plain((*record)["label"]).c_str()))
                               : QString());
+        fit_wrapped(blurb, 320);
     };
     QStringList formations;
     for (const std::string& name : repo::formation_names()) formations << QString::fromStdString(name);
@@ -305,8 +309,6 @@ void editor_team(Studio& studio, std::size_t index) {
                        QStringLiteral("shifts every line by six"), redraw_shape, 14)
         ->setObjectName(QStringLiteral("tactics"));
     make_muted(blurb);
-    blurb->setWordWrap(true);
-    blurb->setMaximumWidth(320);
     grid(shape)->addWidget(blurb, 3, 0, 1, 4, Qt::AlignLeft);
     rewrite_blurb();
     auto* pitch = new QPushButton(shape);

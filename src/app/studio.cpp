@@ -240,6 +240,7 @@ void Studio::_clear_editor() {
     grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(0);
     grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid->setSizeConstraint(QLayout::SetMinimumSize);
     holder_layout->insertWidget(0, editor, 0, Qt::AlignLeft | Qt::AlignTop);
 }
 

@@ -2,6 +2,7 @@
 // writes straight into the open pack and reports the change through mark_dirty.
 #include "studio.hpp"
 
+#include "panes_support.hpp"
 #include "style.hpp"
 #include "whole_spin_box.hpp"
 
@@ -51,9 +52,8 @@ void Studio::_head(QWidget* parent, const QString& text, const QString& sub) {
     auto* line = new QLabel(sub, parent);
     line->setObjectName(QStringLiteral("subheading"));
     make_muted(line);
-    line->setWordWrap(true);
-    line->setMaximumWidth(640);
     line->setContentsMargins(0, 2, 0, 10);
+    fit_wrapped(line, 640);
     grid_of(parent)->addWidget(line, 1, 0, 1, 4, Qt::AlignLeft);
 }
 

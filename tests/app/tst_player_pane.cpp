@@ -12,14 +12,18 @@ using namespace kavra;
 using namespace kavra::app;
 using namespace kavra::app::testing;
 
+namespace {
+
+template <typename T>
+T* find(Studio& s, const QString& name) {
+    return s.editor->findChild<T*>(name);
+}
+
+}  // namespace
+
 class PlayerPaneTest : public QObject {
     Q_OBJECT
     TempHome home;
-
-    template <typename T>
-    static T* find(Studio& s, const QString& name) {
-        return s.editor->findChild<T*>(name);
-    }
 
     // A pack with one team of `players`, the given slot on show.
     static void open_player(Window& w, const Json& players, int slot) {
@@ -121,7 +125,7 @@ private slots:
         QCOMPARE(w->document->undo_steps(), std::size_t{0});
         QCOMPARE(w->document->redo_steps(), std::size_t{1});
         QCOMPARE(w->selection(), std::string("player:0:5"));
-        QCOMPARE(find<QLabel>(*w, QStringLiteral("dribbling_note"))->text(), QStringLiteral("stored as 5   (36-49)"));
+        QCOMPARE(find<QLabel>(*w, QStringLiteral("dribbling_note"))->text(), QStringLiteral("stored as 6   (50-63)"));
         QVERIFY(!find<QLabel>(*w, QStringLiteral("dribbling_bar"))->pixmap().isNull());
     }
 

@@ -15,23 +15,67 @@ using namespace kavra;
 using namespace kavra::app;
 using namespace kavra::app::testing;
 
-class TeamPaneTest : public QObject {
-    Q_OBJECT
-    TempHome home;
-    kavra::test::TempDir files;
+namespace {
 
-    template <typename T>
-    static T* find(Studio& s, const char* name) {
-        return s.editor->findChild<T*>(QString::fromUtf8(name));
-    }
+template <typename T>
+T* find(Studio& s, const char* name) {
+    return s.editor->findChild<T*>(QString::fromUtf8(name));
+}
 
-    static void open_team(Window& w, const char* team_json) {
+
+void open_team(Window& w, const char* team_json) {
         Json pack = model::new_pack();
         pack["teams"].push_back(parse_json(team_json));
         w->replace_pack(pack);
         w->_settle();
         w->refresh_tree(false, std::string("team:0"));
     }
+
+
+void names_colours_and_kit_record_in() {
+    Window w;
+    open_team(w, R"({"new_team": true, "name": "A", "shirt": "#000000"})");
+        find<QLineEdit>(*w, "plate_name")->setText(QStringLiteral("ABCDEFGHIJKLM"));
+        QCOMPARE(w->pack()["teams"][0]["plate_name"], Json("ABCDEFGHIJKL"));
+        find<QLineEdit>(*w, "name")->setText(QStringLiteral("Rovers"));
+        QCOMPARE(tree_item(*w, "team:0")->text(0), QStringLiteral("  Rovers  (added)"));
+        QCOMPARE(heading(*w), QStringLiteral("Team - Rovers"));
+
+        const QPixmap kit_before = find<QLabel>(*w, "kit_picture")->pixmap();
+        const std::size_t steps = w->document->undo_steps();
+        find<QLineEdit>(*w, "shirt")->setText(QStringLiteral("#c8102e"));
+        QCOMPARE(w->pack()["teams"][0]["shirt"], Json("#c8102e"));
+        QCOMPARE(find<QLabel>(*w, "shirt_swatch")->property("colour").toString(), QStringLiteral("#C8102E"));
+        QVERIFY(find<QLabel>(*w, "kit_picture")->pixmap().toImage() != kit_before.toImage());
+        find<QLineEdit>(*w, "shirt")->setText(QStringLiteral("#c8102"));
+        QCOMPARE(w->pack()["teams"][0]["shirt"], Json("#c8102"));
+        QCOMPARE(find<QLabel>(*w, "shirt_swatch")->property("colour").toString(), QStringLiteral("#ffffff"));
+        QCOMPARE(w->document->undo_steps(), steps + 2);  // each colour keystroke is a step
+
+        w.dialogs->colours.push_back(QColor(0x12, 0xab, 0x34));
+        auto buttons = w->editor->findChildren<QPushButton*>(QStringLiteral(""));
+        QPushButton* pick = nullptr;
+        for (QPushButton* b : buttons)
+            if (b->text() == QStringLiteral("Pick...")) pick = b;  // the last one is the socks row
+        QVERIFY(pick);
+        QTest::mouseClick(pick, Qt::LeftButton);
+        QCOMPARE(w.dialogs->asked.back(), QStringLiteral("Socks"));
+        QCOMPARE(w->pack()["teams"][0]["socks"], Json("#12AB34"));
+
+        auto* kit_record = find<WholeSpinBox>(*w, "kit_record");
+        kit_record->set_text_value(QStringLiteral("100"));
+        QCOMPARE(w->pack()["teams"][0]["kit_record"], Json(83));
+        kit_record->set_text_value(QStringLiteral("xy"));
+        QCOMPARE(w->pack()["teams"][0]["kit_record"], Json(83));
+    }
+
+
+}  // namespace
+
+class TeamPaneTest : public QObject {
+    Q_OBJECT
+    TempHome home;
+    kavra::test::TempDir files;
 
 private slots:
     void pack_pane_fields_and_counts() {
@@ -42,6 +86,8 @@ private slots:
         w->refresh_tree(true);
         QCOMPARE(find<QLabel>(*w, "team_counts")->text(), QStringLiteral("This pack adds 3 team(s) and replaces 2."));
         w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.studio.get()));
         auto* name = w->editor->findChildren<QLineEdit*>().front();
         name->setFocus();
         name->setCursorPosition(1);
@@ -102,42 +148,7 @@ private slots:
         QVERIFY(find<QLabel>(*w, "slot_note")->text().contains(shared));
     }
 
-    void names_colours_and_kit_record() {
-        Window w;
-        open_team(w, R"({"new_team": true, "name": "A", "shirt": "#000000"})");
-        find<QLineEdit>(*w, "plate_name")->setText(QStringLiteral("ABCDEFGHIJKLM"));
-        QCOMPARE(w->pack()["teams"][0]["plate_name"], Json("ABCDEFGHIJKL"));
-        find<QLineEdit>(*w, "name")->setText(QStringLiteral("Rovers"));
-        QCOMPARE(tree_item(*w, "team:0")->text(0), QStringLiteral("  Rovers  (added)"));
-        QCOMPARE(heading(*w), QStringLiteral("Team - Rovers"));
-
-        const QPixmap kit_before = find<QLabel>(*w, "kit_picture")->pixmap();
-        const std::size_t steps = w->document->undo_steps();
-        find<QLineEdit>(*w, "shirt")->setText(QStringLiteral("#c8102e"));
-        QCOMPARE(w->pack()["teams"][0]["shirt"], Json("#c8102e"));
-        QCOMPARE(find<QLabel>(*w, "shirt_swatch")->property("colour").toString(), QStringLiteral("#C8102E"));
-        QVERIFY(find<QLabel>(*w, "kit_picture")->pixmap().toImage() != kit_before.toImage());
-        find<QLineEdit>(*w, "shirt")->setText(QStringLiteral("#c8102"));
-        QCOMPARE(w->pack()["teams"][0]["shirt"], Json("#c8102"));
-        QCOMPARE(find<QLabel>(*w, "shirt_swatch")->property("colour").toString(), QStringLiteral("#ffffff"));
-        QCOMPARE(w->document->undo_steps(), steps + 2);  // each colour keystroke is a step
-
-        w.dialogs->colours.push_back(QColor(0x12, 0xab, 0x34));
-        auto buttons = w->editor->findChildren<QPushButton*>(QStringLiteral(""));
-        QPushButton* pick = nullptr;
-        for (QPushButton* b : buttons)
-            if (b->text() == QStringLiteral("Pick...")) pick = b;  // the last one is the socks row
-        QVERIFY(pick);
-        QTest::mouseClick(pick, Qt::LeftButton);
-        QCOMPARE(w.dialogs->asked.back(), QStringLiteral("Socks"));
-        QCOMPARE(w->pack()["teams"][0]["socks"], Json("#12AB34"));
-
-        auto* kit_record = find<WholeSpinBox>(*w, "kit_record");
-        kit_record->set_text_value(QStringLiteral("100"));
-        QCOMPARE(w->pack()["teams"][0]["kit_record"], Json(83));
-        kit_record->set_text_value(QStringLiteral("xy"));
-        QCOMPARE(w->pack()["teams"][0]["kit_record"], Json(83));
-    }
+    void names_colours_and_kit_record() { names_colours_and_kit_record_in(); }
 
     void ground_button_cycles_eight_grounds_and_shape_redraws() {
         Window w;

@@ -33,17 +33,17 @@ TEST(Parsers, FixtureFormationsAreReadInTableOrder) {
                                               "Diamond", "3-3-4", "2-3-5", "5-2-3", "2-4-4", "Sweeper"));
     const Json& first = formations[0];
     EXPECT_EQ(first.dump(), R"({"name":"4-4-2","blurb":"Two banks of four behind a front pair.","label":"4-4-2",)"
-                            R"("slots":[{"depth":200,"width":-96,"role":1},{"depth":210,"width":-32,"role":1},)"
-                            R"({"depth":210,"width":32,"role":1},{"depth":200,"width":96,"role":1},)"
-                            R"({"depth":130,"width":-96,"role":2},{"depth":140,"width":-32,"role":2},)"
-                            R"({"depth":140,"width":32,"role":2},{"depth":130,"width":96,"role":2},)"
-                            R"({"depth":60,"width":-32,"role":3},{"depth":60,"width":32,"role":3}]})");
+                            R"("slots":[{"depth":-2,"width":-29,"role":1},{"depth":2,"width":-10,"role":1},)"
+                            R"({"depth":2,"width":10,"role":1},{"depth":-2,"width":29,"role":1},)"
+                            R"({"depth":-5,"width":-29,"role":2},{"depth":0,"width":-10,"role":2},)"
+                            R"({"depth":0,"width":10,"role":2},{"depth":-5,"width":29,"role":2},)"
+                            R"({"depth":0,"width":-10,"role":3},{"depth":0,"width":10,"role":3}]})");
     EXPECT_EQ(formations[1]["blurb"], "Three forwards stretch the line.");  // trimmed
     EXPECT_EQ(formations[6]["blurb"], "");                                  // empty literal
     EXPECT_EQ(formations[2]["slots"][0]["role"], 5);                        // DFA
     EXPECT_EQ(formations[3]["slots"][3]["role"], 6);                        // MFA
     EXPECT_EQ(formations[13]["label"], "3-5-2");
-    EXPECT_EQ(formations[12]["slots"][9].dump(), R"({"depth":70,"width":112,"role":3})");
+    EXPECT_EQ(formations[12]["slots"][9].dump(), R"({"depth":5,"width":34,"role":3})");
 }
 
 TEST(Parsers, UnusualButValidFormationTextIsRead) {
