@@ -129,6 +129,42 @@ private slots:
         QVERIFY(!find<QLabel>(*w, QStringLiteral("dribbling_bar"))->pixmap().isNull());
     }
 
+    // Every player item of a loaded pack opens its own pane when clicked:
+    // short squads, players without ratings and the bundled example alike.
+    void every_player_item_of_a_loaded_pack_opens_its_pane() {
+        TempHome files;
+        const std::filesystem::path small = write_pack(files.dir, "short.json", R"({
+          "name": "Short",
+          "teams": [
+            {"name": "Solo", "players": [{"name": "Ash", "position": "GK"}]},
+            {"name": "Pair", "players": [{"name": "Bo", "speed": 70}, {"shirt_number": 4}]}
+          ]})");
+        for (const std::filesystem::path& file : {small, kavra::test::source_dir() / "assets/examples/example_pack.json"}) {
+            Window w;
+            w->replace_pack(model::load(file));
+            w->path = file;
+            w->_settle();
+            w->refresh_tree(true);
+            const Json& teams = w->pack()["teams"];
+            int shown = 0;
+            for (std::size_t t = 0; t < teams.size(); ++t) {
+                const Json* players = member(teams[t], "players");
+                for (std::size_t slot = 0; players && slot < players->size(); ++slot) {
+                    const QString iid = QStringLiteral("player:%1:%2").arg(t).arg(slot);
+                    select(*w, iid);
+                    QCOMPARE(QString::fromStdString(w->selection()), iid);
+                    const Json& player = w->pack()["teams"][t]["players"][slot];
+                    const QString name = QString::fromStdString(player.value("name", std::string()));
+                    QCOMPARE(heading(*w), QStringLiteral("Slot %1 - %2").arg(slot).arg(name.isEmpty() ? "unnamed" : name));
+                    QCOMPARE(find<QLineEdit>(*w, QStringLiteral("name"))->text(), name);
+                    QVERIFY(player["stamina"].is_number());  // a missing rating is written as 50
+                    ++shown;
+                }
+            }
+            QVERIFY2(shown >= 3, qPrintable(QString::fromStdString(file.string())));
+        }
+    }
+
     void hair_colour_picks_capture_note() {
         Window w;
         open_player(w, squad(), 6);
