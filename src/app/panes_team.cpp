@@ -86,7 +86,7 @@ void _team_slot_note(const Json& team, QLabel* note) {
 QLineEdit* _colour_row(Studio& studio, QWidget* parent, int row, const QString& label, Json& target,
                        const std::string& key, std::function<void()> on_change) {
     auto* name = new QLabel(label, parent);
-    name->setContentsMargins(0, 3, 0, 3);
+    name->setContentsMargins(0, 3, 12, 3);
     grid(parent)->addWidget(name, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
     const Json* stored = member(target, key);
     auto* field = new QLineEdit(stored && stored->is_string() ? QString::fromStdString(stored->get<std::string>())

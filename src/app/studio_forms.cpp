@@ -30,7 +30,7 @@ QGridLayout* Studio::grid_of(QWidget* parent) const { return static_cast<QGridLa
 
 QLabel* Studio::row_label(QWidget* parent, int row, const QString& text) {
     auto* label = new QLabel(text, parent);
-    label->setContentsMargins(0, 3, 0, 3);
+    label->setContentsMargins(0, 3, 12, 3);  // the widest label still keeps its field apart
     grid_of(parent)->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
