@@ -24,20 +24,6 @@
 namespace kavra::app {
 namespace {
 
-QGridLayout* grid(QWidget* w) { return static_cast<QGridLayout*>(w->layout()); }
-
-QWidget* box(QWidget* pane, int row) {
-    auto* inner = new QWidget(pane);
-    paint_panel(inner);
-    auto* layout = new QGridLayout(inner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setHorizontalSpacing(0);
-    layout->setVerticalSpacing(0);
-    layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    grid(pane)->addWidget(inner, row, 0, 1, 4, Qt::AlignLeft);
-    return inner;
-}
 
 void show(Studio& studio, QLabel* label, const Raster& picture) {
     studio._images.push_back(QPixmap::fromImage(picture.to_qimage()));

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QWidget;
 
@@ -14,6 +15,10 @@ void fit_wrapped(QLabel* label, int wrap);
 QFrame* separator(QWidget* parent, int row);
 // A section title in the heading style.
 QLabel* section_title(QWidget* parent, int row, const QString& text, int span);
+// The grid layout of a pane or box.
+QGridLayout* grid(QWidget* w);
+// A box spanning the pane's four columns, with a grid of its own.
+QWidget* box(QWidget* pane, int row);
 // Muted text wrapped at `wrap` pixels.
 QLabel* muted_text(QWidget* parent, int row, const QString& text, int wrap, int column, int span);
 
