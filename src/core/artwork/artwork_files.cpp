@@ -73,4 +73,17 @@ void create_folders(const fs::path& folder) {
     if (ec) throw Error(folder.string() + ": " + ec.message());
 }
 
+bool publish_compiled(ImportResult& result, StagingGuard& staging, const std::filesystem::path& target) {
+    result.compiled = compile_manifest(result.manifest, staging.path());
+    if (!result.compiled->diagnostics.empty()) {
+        result.diagnostics = result.compiled->diagnostics;
+        return false;
+    }
+    write_manifest_file(staging.path(), result.manifest);
+    publish_dir(staging.path(), target);
+    staging.release();
+    result.compiled = compile_manifest(result.manifest, target);
+    return true;
+}
+
 }  // namespace kavra::stadium_assets

@@ -1,7 +1,9 @@
 #pragma once
 // File work of the artwork writers: every file they write into a staging
 // directory goes through here, so that tests can make a chosen write fail.
+#include "base/fs.hpp"
 #include "base/json.hpp"
+#include "profile/stadium_assets.hpp"
 #include "resources/template.hpp"
 
 #include <filesystem>
@@ -28,6 +30,12 @@ void write_manifest_file(const std::filesystem::path& folder, const Json& manife
 // the same relative path under `target_folder`. Throws Error.
 void copy_dependencies(const std::vector<std::filesystem::path>& dependencies,
                        const std::filesystem::path& source_folder, const std::filesystem::path& target_folder);
+
+// Compiles result.manifest in the staging folder; when that finds nothing,
+// writes the manifest file, publishes the folder as `target` by one rename and
+// compiles it there. Gives false, with the findings in result.diagnostics,
+// when the staged compile found problems (the guard then removes the folder).
+bool publish_compiled(ImportResult& result, StagingGuard& staging, const std::filesystem::path& target);
 
 // The folder's absolute path with links followed, as the asset resolver sees it.
 std::filesystem::path resolved_folder(const std::filesystem::path& folder);

@@ -79,15 +79,7 @@ ImportResult create_artwork(const Json& profile, CartridgeView cartridge, const 
                                {"geometry", Json{{"length_units", size.at("length_units")},
                                                  {"width_units", size.at("width_units")}}}};
 
-        result.compiled = compile_manifest(result.manifest, staging.path());
-        if (!result.compiled->diagnostics.empty()) {
-            result.diagnostics = result.compiled->diagnostics;
-            return result;
-        }
-        write_manifest_file(staging.path(), result.manifest);
-        publish_dir(staging.path(), target);
-        staging.release();
-        result.compiled = compile_manifest(result.manifest, target);
+        publish_compiled(result, staging, target);
     } catch (const std::exception& e) {
         result.diagnostics = {Diagnostic::error({"artwork"}, e.what())};
     }

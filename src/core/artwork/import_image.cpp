@@ -262,16 +262,7 @@ ImportResult import_image(const fs::path& image_path, const fs::path& manifest_p
         manifest["hd"] = hd;
 
         result.manifest = manifest;
-        result.compiled = compile_manifest(manifest, staging.path());
-        if (!result.compiled->diagnostics.empty()) {
-            result.diagnostics = result.compiled->diagnostics;
-            return result;
-        }
-        write_manifest_file(staging.path(), manifest);
-        publish_dir(staging.path(), target);
-        staging.release();
-        result.compiled = compile_manifest(manifest, target);
-        result.diagnostics = warnings;
+        if (publish_compiled(result, staging, target)) result.diagnostics = warnings;
     } catch (const std::exception& e) {
         result.diagnostics = warnings;
         result.diagnostics.push_back(Diagnostic::error({"image"}, e.what()));

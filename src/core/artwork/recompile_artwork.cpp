@@ -86,15 +86,7 @@ ImportResult recompile_artwork(const Json& profile, CartridgeView cartridge, con
             record["world_map"] = world_map;
         }
         result.manifest = manifest;
-        result.compiled = compile_manifest(manifest, staging.path());
-        if (!result.compiled->diagnostics.empty()) {
-            result.diagnostics = result.compiled->diagnostics;
-            return result;
-        }
-        write_manifest_file(staging.path(), manifest);
-        publish_dir(staging.path(), target);
-        staging.release();
-        result.compiled = compile_manifest(manifest, target);
+        publish_compiled(result, staging, target);
     } catch (const std::exception& e) {
         result.diagnostics = {Diagnostic::error({"artwork"}, e.what())};
     }
