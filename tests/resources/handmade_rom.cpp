@@ -1,4 +1,5 @@
 #include "handmade_rom.hpp"
+#include "base/error.hpp"
 
 #include <algorithm>
 
@@ -68,6 +69,15 @@ Bytes counting(std::size_t count, std::uint8_t first) {
     Bytes out(count);
     for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<std::uint8_t>(first + i);
     return out;
+}
+
+std::string failure(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "no failure";
 }
 
 }  // namespace kavra::test

@@ -3,6 +3,8 @@
 #include "resources/stadium_resources.hpp"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace kavra::test {
@@ -41,5 +43,8 @@ Bytes graphics_list(const std::vector<Upload>& uploads, std::uint16_t type = 0, 
 
 // 0, 1, 2, ... (count bytes, wrapping at 256) plus `first`.
 Bytes counting(std::size_t count, std::uint8_t first = 0);
+
+// The message of the Error that `action` throws, or "no failure".
+std::string failure(const std::function<void()>& action);
 
 }  // namespace kavra::test

@@ -55,14 +55,7 @@ struct PreviewRom : test::HandmadeRom {
     std::uint32_t next = 0xA08000;
 };
 
-std::string failure(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "no failure";
-}
+using test::failure;
 
 Bytes slice(const Bytes& bytes, std::size_t at, std::size_t n) {
     return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + n));

@@ -38,14 +38,7 @@ struct TemplateRom : test::HandmadeRom {
     std::uint32_t next = 0x838000;
 };
 
-std::string failure(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "no failure";
-}
+using test::failure;
 
 Bytes first(const Bytes& bytes, std::size_t n) { return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)); }
 

@@ -73,6 +73,14 @@ void create_folders(const fs::path& folder) {
     if (ec) throw Error(folder.string() + ": " + ec.message());
 }
 
+bool load_compiled(ImportResult& result, const std::filesystem::path& path) {
+    result.manifest = read_manifest(path);
+    result.compiled = compile_manifest(result.manifest, path.parent_path());
+    if (result.compiled->diagnostics.empty()) return true;
+    result.diagnostics = result.compiled->diagnostics;
+    return false;
+}
+
 bool publish_compiled(ImportResult& result, StagingGuard& staging, const std::filesystem::path& target) {
     result.compiled = compile_manifest(result.manifest, staging.path());
     if (!result.compiled->diagnostics.empty()) {

@@ -31,6 +31,10 @@ void write_manifest_file(const std::filesystem::path& folder, const Json& manife
 void copy_dependencies(const std::vector<std::filesystem::path>& dependencies,
                        const std::filesystem::path& source_folder, const std::filesystem::path& target_folder);
 
+// Reads the manifest at `path` into result.manifest and compiles it where it
+// lies. Gives false, with the findings in result.diagnostics, when it has any.
+bool load_compiled(ImportResult& result, const std::filesystem::path& path);
+
 // Compiles result.manifest in the staging folder; when that finds nothing,
 // writes the manifest file, publishes the folder as `target` by one rename and
 // compiles it there. Gives false, with the findings in result.diagnostics,

@@ -166,12 +166,7 @@ ImportResult import_image(const fs::path& image_path, const fs::path& manifest_p
     try {
         const fs::path source = fs::absolute(manifest_path).lexically_normal();
         const fs::path target = fs::absolute(destination).lexically_normal();
-        result.manifest = read_manifest(source);
-        result.compiled = compile_manifest(result.manifest, source.parent_path());
-        if (!result.compiled->diagnostics.empty()) {
-            result.diagnostics = result.compiled->diagnostics;
-            return result;
-        }
+        if (!load_compiled(result, source)) return result;
         const CompiledAssets& before = *result.compiled;
         const Plan plan = plan_import(image_path, result.manifest, before, target, slot, bank, placement, hd_scale);
 

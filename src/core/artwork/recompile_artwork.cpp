@@ -47,12 +47,7 @@ ImportResult recompile_artwork(const Json& profile, CartridgeView cartridge, con
     try {
         const fs::path source = fs::absolute(manifest_path).lexically_normal();
         const fs::path target = fs::absolute(destination).lexically_normal();
-        result.manifest = read_manifest(source);
-        result.compiled = compile_manifest(result.manifest, source.parent_path());
-        if (!result.compiled->diagnostics.empty()) {
-            result.diagnostics = result.compiled->diagnostics;
-            return result;
-        }
+        if (!load_compiled(result, source)) return result;
         const Json* generated_flag = member(result.manifest, "generated_geometry");
         if (!generated_flag || !generated_flag->is_boolean() || !generated_flag->get<bool>())
             throw Error("Only generated pitch maps can be regenerated; retain authored custom maps");
