@@ -152,9 +152,14 @@ TEST(GameRunner, StopEndsTheGamePolitely) {
     } catch (const kavra::Error& e) {
         EXPECT_STREQ(e.what(), "Stop the current test before launching another");
     }
+    // stop() ends with a poll: a game quick to obey may already be reaped.
     const RunStatus stopping = runner.stop();
-    EXPECT_EQ(stopping.state, "running");
-    EXPECT_EQ(stopping.message, "Stopping test\xE2\x80\xA6");
+    if (stopping.state == "running") {
+        EXPECT_EQ(stopping.message, "Stopping test\xE2\x80\xA6");
+    } else {
+        EXPECT_EQ(stopping.state, "stopped");
+        EXPECT_EQ(stopping.message, "Test stopped");
+    }
     EXPECT_EQ(stopping.log, run.log);
     // The polite request alone ends it, long before the deadline.
     const RunStatus ended = poll_until_ended(runner);

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <regex>
 #include <unistd.h>
 
 namespace kavra {
@@ -53,79 +52,40 @@ bool is_whole(const Json& v) { return v.is_number_integer(); }
 std::string strip_comments(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    bool in_string = false;
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {
-        const char c = text[i];
-        if (in_string) {
-            if (c == '\\' && i + 1 < n) {
-                out += c;
-                out += text[i + 1];
-                i += 2;
-                continue;
+        // Outside strings: copy up to the next quote or slash in one go.
+        std::size_t j = i;
+        while (j < n && text[j] != '"' && text[j] != '/') ++j;
+        out.append(text.data() + i, j - i);
+        i = j;
+        if (i >= n) break;
+        if (text[i] == '/') {
+            if (i + 1 < n && text[i + 1] == '/') {
+                const std::size_t nl = text.find('\n', i + 2);
+                i = nl == std::string_view::npos ? n : nl;
+            } else if (i + 1 < n && text[i + 1] == '*') {
+                const std::size_t end = text.find("*/", i + 2);
+                i = end == std::string_view::npos ? n : end + 2;
+            } else {
+                out += '/';
+                ++i;
             }
-            if (c == '"') in_string = false;
-            out += c;
-            ++i;
-        } else if (c == '"') {
-            in_string = true;
-            out += c;
-            ++i;
-        } else if (c == '/' && i + 1 < n && text[i + 1] == '/') {
-            const std::size_t nl = text.find('\n', i + 2);
-            i = nl == std::string_view::npos ? n : nl;
-        } else if (c == '/' && i + 1 < n && text[i + 1] == '*') {
-            const std::size_t end = text.find("*/", i + 2);
-            i = end == std::string_view::npos ? n : end + 2;
-        } else {
-            out += c;
-            ++i;
+            continue;
         }
+        // A string: copied whole, escapes included, up to its closing quote.
+        j = i + 1;
+        while (j < n && text[j] != '"') j += (text[j] == '\\' && j + 1 < n) ? 2 : 1;
+        j = std::min(j + 1, n);
+        out.append(text.data() + i, j - i);
+        i = j;
     }
     return out;
-}
-
-Json parse_json(std::string_view text) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        // nlohmann: "[json.exception.parse_error.101] parse error at line L, column C: reason"
-        static const std::regex shape(R"(line (\d+), column (\d+): (.*))");
-        std::cmatch m;
-        const char* what = e.what();
-        if (std::regex_search(what, m, shape))
-            throw JsonSyntaxError(m[3].str(), std::stoi(m[1].str()), std::stoi(m[2].str()));
-        // Position counted by hand when the message has none.
-        int line = 1, column = 1;
-        const std::size_t upto = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-        for (std::size_t i = 0; i < upto; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        std::string reason = what;
-        const auto pos = reason.find("] ");
-        if (pos != std::string::npos) reason = reason.substr(pos + 2);
-        throw JsonSyntaxError(reason, line, column);
-    }
 }
 
 Json read_json_file_lenient(const std::filesystem::path& path) {
     return parse_json(strip_comments(read_text_strict(path)));
-}
-
-std::string dump_json(const Json& value, int indent, bool final_newline) {
-    std::string out = value.dump(indent, ' ', true, Json::error_handler_t::replace);
-    if (final_newline) out += '\n';
-    return out;
-}
-
-std::string json_quote(std::string_view text) {
-    return Json(std::string(text)).dump(-1, ' ', true, Json::error_handler_t::replace);
 }
 
 std::string dump_json_line(const Json& value) {

@@ -43,6 +43,11 @@ std::string dump_json(const Json& value, int indent, bool final_newline);
 std::string dump_json_line(const Json& value);
 // A text as a JSON string literal, ASCII only.
 std::string json_quote(std::string_view text);
+// The building blocks of dump_json, for writers that lay out some levels
+// themselves: `value` as dump_json writes it when nested `depth` levels deep,
+// and a text as a JSON string literal.
+void append_json(std::string& out, const Json& value, int indent, int depth);
+void append_json_string(std::string& out, std::string_view text);
 
 // Writes `content` to path + ".tmp" and renames it over `path`. Throws Error;
 // on failure the target is untouched.

@@ -6,8 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
 
 namespace kavra {
 
@@ -64,6 +63,15 @@ bool is_space(char32_t c) {
 bool is_valid_utf8(std::string_view s) {
     char32_t cp;
     for (std::size_t i = 0; i < s.size();) {
+        // Plain ASCII is checked eight bytes at a time.
+        if (s.size() - i >= 8) {
+            std::uint64_t chunk;
+            std::memcpy(&chunk, s.data() + i, 8);
+            if ((chunk & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const std::size_t n = decode_one(s, i, cp);
         if (n == 0) return false;
         i += n;
@@ -137,31 +145,51 @@ std::string normalize_newlines(std::string_view s) {
     if (s.substr(0, 3) == "\xEF\xBB\xBF") s.remove_prefix(3);
     std::string out;
     out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\r') {
-            out += '\n';
-            if (i + 1 < s.size() && s[i + 1] == '\n') ++i;
-        } else {
-            out += s[i];
-        }
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const std::size_t cr = s.find('\r', i);
+        if (cr == std::string_view::npos) break;
+        out.append(s.data() + i, cr - i);
+        out += '\n';
+        i = cr + 1;
+        if (i < s.size() && s[i] == '\n') ++i;
     }
+    out.append(s.data() + i, s.size() - i);
     return out;
 }
 
 std::string read_file_bytes(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) throw Error(errno_message(path, EISDIR));
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Error(errno_message(path, errno ? errno : ENOENT));
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) throw Error(errno_message(path, errno ? errno : EIO));
-    return std::move(buf).str();
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) throw Error(errno_message(path, errno ? errno : ENOENT));
+    std::string bytes;
+    struct stat info {};
+    std::size_t expected = 0;
+    if (::fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode)) expected = static_cast<std::size_t>(info.st_size);
+    // Read straight into the result; keep going in case the file grew.
+    std::size_t size = 0;
+    std::size_t want = expected + 1;
+    for (;;) {
+        bytes.resize(size + want);
+        const std::size_t n = std::fread(bytes.data() + size, 1, want, f);
+        size += n;
+        if (n < want) break;
+        want = 65536;
+    }
+    bytes.resize(size);
+    const bool failed = std::ferror(f) != 0;
+    const int err = errno;
+    std::fclose(f);
+    if (failed) throw Error(errno_message(path, err ? err : EIO));
+    return bytes;
 }
 
 std::string read_text_strict(const std::filesystem::path& path) {
     std::string bytes = read_file_bytes(path);
     if (!is_valid_utf8(bytes)) throw Error(path.string() + ": the file is not valid UTF-8 text");
+    // Most files have neither a byte-order mark nor CR line ends.
+    if (bytes.find('\r') == std::string::npos && !bytes.starts_with("\xEF\xBB\xBF")) return bytes;
     return normalize_newlines(bytes);
 }
 

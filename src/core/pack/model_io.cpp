@@ -4,21 +4,85 @@
 #include "base/error.hpp"
 #include "base/text.hpp"
 
+#include <algorithm>
+#include <vector>
+
 namespace kavra::model {
 
 namespace {
 
-// `entry` with the members named in `keys` first, in that order, then every
-// other member in its present order.
+constexpr int INDENT = 2;
+
+// The members of `entry` with those named in `keys` first, in that order,
+// then every other member in its present order. Saved packs already have this
+// order, so each known name is looked for where the previous one was found.
+using Members = std::vector<std::pair<std::string_view, const Json*>>;
+
 template <std::size_t N>
-Json ordered(const Json& entry, const std::array<std::string_view, N>& keys) {
-    Json out = Json::object();
-    for (std::string_view key : keys)
-        if (const Json* value = member(entry, key)) out[std::string(key)] = *value;
-    for (auto it = entry.begin(); it != entry.end(); ++it)
-        if (!out.contains(it.key())) out[it.key()] = it.value();
+Members ordered_members(const Json& entry, const std::array<std::string_view, N>& keys) {
+    const auto& map = entry.get_ref<const Json::object_t&>();
+    const auto* entries = map.data();
+    Members out;
+    out.reserve(map.size());
+    std::vector<bool> taken(map.size(), false);
+    std::size_t cursor = 0;
+    for (std::string_view key : keys) {
+        for (std::size_t step = 0; step < map.size(); ++step) {
+            const std::size_t at = (cursor + step) % map.size();
+            if (entries[at].first == key) {
+                out.emplace_back(entries[at].first, &entries[at].second);
+                taken[at] = true;
+                cursor = at + 1;
+                break;
+            }
+        }
+    }
+    for (std::size_t at = 0; at < map.size(); ++at)
+        if (!taken[at]) out.emplace_back(entries[at].first, &entries[at].second);
     return out;
 }
+
+// Writes an object member by member; `write_value` writes each value.
+template <typename WriteValue>
+void append_object(std::string& out, const Members& members, int depth, WriteValue&& write_value) {
+    if (members.empty()) {
+        out += "{}";
+        return;
+    }
+    out += "{\n";
+    bool first = true;
+    for (const auto& [key, value] : members) {
+        if (!first) out += ",\n";
+        first = false;
+        out.append(static_cast<std::size_t>(INDENT * (depth + 1)), ' ');
+        append_json_string(out, key);
+        out += ": ";
+        write_value(key, *value, depth + 1);
+    }
+    out += '\n';
+    out.append(static_cast<std::size_t>(INDENT * depth), ' ');
+    out += '}';
+}
+
+// Writes an array element by element.
+template <typename WriteItem>
+void append_array(std::string& out, const Json& items, int depth, WriteItem&& write_item) {
+    if (items.empty()) {
+        out += "[]";
+        return;
+    }
+    out += "[\n";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) out += ",\n";
+        out.append(static_cast<std::size_t>(INDENT * (depth + 1)), ' ');
+        write_item(items[i], i, depth + 1);
+    }
+    out += '\n';
+    out.append(static_cast<std::size_t>(INDENT * depth), ' ');
+    out += ']';
+}
+
+void append_plain(std::string& out, const Json& value, int depth) { append_json(out, value, INDENT, depth); }
 
 const Json& array_member(const Json& pack, std::string_view key) {
     static const Json empty = Json::array();
@@ -28,25 +92,28 @@ const Json& array_member(const Json& pack, std::string_view key) {
     return *value;
 }
 
-Json ordered_team(const Json& team, std::size_t index) {
-    if (!team.is_object()) throw Error(format("Cannot save the pack: team %zu is not an object", index));
-    Json out = ordered(team, TEAM_KEYS);
-    Json* players = member(out, "players");
-    if (!players) return out;
-    if (!players->is_array())
-        throw Error(format("Cannot save the pack: the players of team %zu are not a list", index));
-    for (std::size_t slot = 0; slot < players->size(); ++slot) {
-        Json& player = (*players)[slot];
-        if (!player.is_object())
-            throw Error(format("Cannot save the pack: player %zu of team %zu is not an object", slot, index));
-        player = ordered(player, PLAYER_KEYS);
-    }
-    return out;
+void append_player(std::string& out, const Json& player, std::size_t slot, std::size_t team, int depth) {
+    if (!player.is_object())
+        throw Error(format("Cannot save the pack: player %zu of team %zu is not an object", slot, team));
+    append_object(out, ordered_members(player, PLAYER_KEYS), depth,
+                  [&](std::string_view, const Json& value, int d) { append_plain(out, value, d); });
 }
 
-Json ordered_stadium(const Json& stadium, std::size_t index) {
+void append_team(std::string& out, const Json& team, std::size_t index, int depth) {
+    if (!team.is_object()) throw Error(format("Cannot save the pack: team %zu is not an object", index));
+    append_object(out, ordered_members(team, TEAM_KEYS), depth, [&](std::string_view key, const Json& value, int d) {
+        if (key != "players") return append_plain(out, value, d);
+        if (!value.is_array())
+            throw Error(format("Cannot save the pack: the players of team %zu are not a list", index));
+        append_array(out, value, d,
+                     [&](const Json& player, std::size_t slot, int pd) { append_player(out, player, slot, index, pd); });
+    });
+}
+
+void append_stadium(std::string& out, const Json& stadium, std::size_t index, int depth) {
     if (!stadium.is_object()) throw Error(format("Cannot save the pack: stadium %zu is not an object", index));
-    return ordered(stadium, STADIUM_KEYS);
+    append_object(out, ordered_members(stadium, STADIUM_KEYS), depth,
+                  [&](std::string_view, const Json& value, int d) { append_plain(out, value, d); });
 }
 
 }  // namespace
@@ -61,27 +128,36 @@ Json load(const std::filesystem::path& path) {
 
 std::string canonical_text(const Json& pack) {
     if (!pack.is_object()) throw Error("a pack must be a JSON object");
-    Json teams = Json::array();
-    const Json& source_teams = array_member(pack, "teams");
-    for (std::size_t i = 0; i < source_teams.size(); ++i) teams.push_back(ordered_team(source_teams[i], i));
-    Json stadiums = Json::array();
-    const Json& source_stadiums = array_member(pack, "stadiums");
-    for (std::size_t i = 0; i < source_stadiums.size(); ++i)
-        stadiums.push_back(ordered_stadium(source_stadiums[i], i));
+    const Json& teams = array_member(pack, "teams");
+    const Json& stadiums = array_member(pack, "stadiums");
 
-    Json out = Json::object();
+    // Known members in their order ("teams" always, "stadiums" only when there
+    // are any), then the others as they stand.
+    Members members;
     for (std::string_view key : PACK_KEYS) {
         if (key == "teams") {
-            out["teams"] = std::move(teams);
+            members.emplace_back(key, &teams);
         } else if (key == "stadiums") {
-            if (!stadiums.empty()) out["stadiums"] = std::move(stadiums);
+            if (!stadiums.empty()) members.emplace_back(key, &stadiums);
         } else if (const Json* value = member(pack, key)) {
-            out[std::string(key)] = *value;
+            members.emplace_back(key, value);
         }
     }
-    for (auto it = pack.begin(); it != pack.end(); ++it)
-        if (!out.contains(it.key()) && it.key() != "stadiums") out[it.key()] = it.value();
-    return dump_json(out, 2, true);
+    for (const auto& [key, value] : pack.get_ref<const Json::object_t&>())
+        if (std::find(PACK_KEYS.begin(), PACK_KEYS.end(), key) == PACK_KEYS.end()) members.emplace_back(key, &value);
+
+    std::string out;
+    append_object(out, members, 0, [&](std::string_view key, const Json& value, int depth) {
+        if (key == "teams")
+            return append_array(out, teams, depth,
+                                [&](const Json& team, std::size_t i, int d) { append_team(out, team, i, d); });
+        if (key == "stadiums")
+            return append_array(out, stadiums, depth,
+                                [&](const Json& stadium, std::size_t i, int d) { append_stadium(out, stadium, i, d); });
+        append_plain(out, value, depth);
+    });
+    out += '\n';
+    return out;
 }
 
 void save(const Json& pack, const std::filesystem::path& path) { write_file_atomic(path, canonical_text(pack)); }

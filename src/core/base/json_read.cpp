@@ -1,0 +1,441 @@
+// Parsing JSON text into the ordered tree.
+//
+// A direct reader handles well-formed text, which is what the editor loads
+// nearly every time, without nlohmann's token-by-token lexer. Whenever it meets
+// anything it is not sure of (a syntax error, a number that does not fit, very
+// deep nesting) it gives up and nlohmann's parser reads the whole text again,
+// so the values, their types and every error message are those of nlohmann.
+#include "base/json.hpp"
+
+#include "base/error.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <regex>
+#include <unordered_map>
+
+namespace kavra {
+
+namespace {
+
+// Thrown inside the direct reader to hand the text over to nlohmann.
+struct GiveUp {};
+// A number too large for a double; nlohmann reports it without a position.
+struct NumberOverflow {
+    std::size_t offset;
+};
+
+constexpr int MAX_DEPTH = 400;
+// Objects with more members than this find duplicate names through a hash
+// table instead of comparing against every member read so far.
+constexpr std::size_t LINEAR_LOOKUP_LIMIT = 32;
+
+class DirectReader {
+public:
+    explicit DirectReader(std::string_view text)
+        : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()) {}
+
+    Json read_document() {
+        skip_space();
+        Json value = read_value(0);
+        skip_space();
+        if (p_ != end_) throw GiveUp{};
+        return value;
+    }
+
+private:
+    using Member = std::pair<std::string, Json>;
+
+    const char* begin_;
+    const char* p_;
+    const char* end_;
+    // Members and elements of the containers being read, one list per depth,
+    // kept between containers so their storage is reused.
+    std::vector<std::vector<Member>> members_;
+    std::vector<std::vector<Json>> elements_;
+
+    void skip_space() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+
+    char peek() const {
+        if (p_ == end_) throw GiveUp{};
+        return *p_;
+    }
+
+    void expect_word(const char* word, std::size_t length) {
+        if (static_cast<std::size_t>(end_ - p_) < length || std::memcmp(p_, word, length) != 0) throw GiveUp{};
+        p_ += length;
+    }
+
+    Json read_value(int depth) {
+        switch (peek()) {
+            case '{': return read_object(depth + 1);
+            case '[': return read_array(depth + 1);
+            case '"': return Json(read_string());
+            case 't': expect_word("true", 4); return Json(true);
+            case 'f': expect_word("false", 5); return Json(false);
+            case 'n': expect_word("null", 4); return Json(nullptr);
+            default: return read_number();
+        }
+    }
+
+    template <typename T>
+    std::vector<T>& scratch(std::vector<std::vector<T>>& lists, int depth) {
+        if (depth > MAX_DEPTH) throw GiveUp{};
+        if (lists.size() <= static_cast<std::size_t>(depth)) lists.resize(depth + 1);
+        return lists[depth];
+    }
+
+    Json read_object(int depth) {
+        ++p_;
+        std::vector<Member>& members = scratch(members_, depth);
+        members.clear();
+        std::unordered_map<std::string, std::size_t> index;
+        skip_space();
+        if (peek() != '}') {
+            for (;;) {
+                if (peek() != '"') throw GiveUp{};
+                std::string name = read_string();
+                skip_space();
+                if (peek() != ':') throw GiveUp{};
+                ++p_;
+                skip_space();
+                Json value = read_value(depth);
+                // `members` may have moved if a nested object of the same depth
+                // grew the list of lists; look it up again.
+                std::vector<Member>& list = members_[depth];
+                add_member(list, index, std::move(name), std::move(value));
+                skip_space();
+                if (peek() == ',') {
+                    ++p_;
+                    skip_space();
+                    continue;
+                }
+                if (peek() != '}') throw GiveUp{};
+                break;
+            }
+        }
+        ++p_;
+        std::vector<Member>& list = members_[depth];
+        Json object(Json::value_t::object);
+        auto& map = object.get_ref<Json::object_t&>();
+        map.reserve(list.size());
+        for (Member& m : list) map.emplace_back(std::move(m.first), std::move(m.second));
+        list.clear();
+        return object;
+    }
+
+    // A name read twice keeps the place of its first appearance and takes the
+    // value of its last.
+    static void add_member(std::vector<Member>& list, std::unordered_map<std::string, std::size_t>& index,
+                           std::string name, Json value) {
+        if (list.size() < LINEAR_LOOKUP_LIMIT) {
+            for (Member& m : list) {
+                if (m.first == name) {
+                    m.second = std::move(value);
+                    return;
+                }
+            }
+            list.emplace_back(std::move(name), std::move(value));
+            if (list.size() == LINEAR_LOOKUP_LIMIT)
+                for (std::size_t i = 0; i < list.size(); ++i) index.emplace(list[i].first, i);
+            return;
+        }
+        auto [it, added] = index.emplace(name, list.size());
+        if (!added) {
+            list[it->second].second = std::move(value);
+            return;
+        }
+        list.emplace_back(std::move(name), std::move(value));
+    }
+
+    Json read_array(int depth) {
+        ++p_;
+        scratch(elements_, depth).clear();
+        skip_space();
+        if (peek() != ']') {
+            for (;;) {
+                Json value = read_value(depth);
+                elements_[depth].push_back(std::move(value));
+                skip_space();
+                if (peek() == ',') {
+                    ++p_;
+                    skip_space();
+                    continue;
+                }
+                if (peek() != ']') throw GiveUp{};
+                break;
+            }
+        }
+        ++p_;
+        std::vector<Json>& list = elements_[depth];
+        Json array(Json::value_t::array);
+        auto& items = array.get_ref<Json::array_t&>();
+        items.reserve(list.size());
+        for (Json& v : list) items.push_back(std::move(v));
+        list.clear();
+        return array;
+    }
+
+    // Length of the well-formed UTF-8 sequence starting at p (a byte >= 0x80),
+    // or 0.
+    std::size_t utf8_sequence(const char* p) const {
+        const auto b0 = static_cast<unsigned char>(p[0]);
+        std::size_t len;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (b0 >= 0xC2 && b0 <= 0xDF) {
+            len = 2;
+        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+            len = 3;
+            if (b0 == 0xE0) lo = 0xA0;
+            if (b0 == 0xED) hi = 0x9F;
+        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+            len = 4;
+            if (b0 == 0xF0) lo = 0x90;
+            if (b0 == 0xF4) hi = 0x8F;
+        } else {
+            return 0;
+        }
+        if (static_cast<std::size_t>(end_ - p) < len) return 0;
+        const auto b1 = static_cast<unsigned char>(p[1]);
+        if (b1 < lo || b1 > hi) return 0;
+        for (std::size_t k = 2; k < len; ++k)
+            if ((static_cast<unsigned char>(p[k]) & 0xC0) != 0x80) return 0;
+        return len;
+    }
+
+    unsigned read_hex4() {
+        if (end_ - p_ < 4) throw GiveUp{};
+        unsigned value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = p_[i];
+            value <<= 4;
+            if (c >= '0' && c <= '9') value |= static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f') value |= static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F') value |= static_cast<unsigned>(c - 'A' + 10);
+            else throw GiveUp{};
+        }
+        p_ += 4;
+        return value;
+    }
+
+    static void append_code_point(std::string& out, unsigned cp) {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+
+    void read_escape(std::string& out) {
+        ++p_;  // the backslash
+        const char c = peek();
+        ++p_;
+        switch (c) {
+            case '"': out += '"'; return;
+            case '\\': out += '\\'; return;
+            case '/': out += '/'; return;
+            case 'b': out += '\b'; return;
+            case 'f': out += '\f'; return;
+            case 'n': out += '\n'; return;
+            case 'r': out += '\r'; return;
+            case 't': out += '\t'; return;
+            case 'u': break;
+            default: throw GiveUp{};
+        }
+        unsigned cp = read_hex4();
+        if (cp >= 0xDC00 && cp <= 0xDFFF) throw GiveUp{};
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') throw GiveUp{};
+            p_ += 2;
+            const unsigned low = read_hex4();
+            if (low < 0xDC00 || low > 0xDFFF) throw GiveUp{};
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+        }
+        append_code_point(out, cp);
+    }
+
+    std::string read_string() {
+        ++p_;  // the opening quote
+        const char* start = p_;
+        // Plain printable ASCII is taken as one span.
+        while (p_ != end_) {
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+            ++p_;
+        }
+        if (p_ == end_) throw GiveUp{};
+        if (*p_ == '"') {
+            std::string out(start, p_);
+            ++p_;
+            return out;
+        }
+        std::string out(start, p_);
+        for (;;) {
+            if (p_ == end_) throw GiveUp{};
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                ++p_;
+                return out;
+            }
+            if (c == '\\') {
+                read_escape(out);
+            } else if (c < 0x20) {
+                throw GiveUp{};
+            } else if (c >= 0x80) {
+                const std::size_t len = utf8_sequence(p_);
+                if (len == 0) throw GiveUp{};
+                out.append(p_, len);
+                p_ += len;
+            } else {
+                out += static_cast<char>(c);
+                ++p_;
+            }
+        }
+    }
+
+    static bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+    Json read_number() {
+        const char* start = p_;
+        const bool negative = p_ != end_ && *p_ == '-';
+        if (negative) ++p_;
+        if (p_ == end_ || !is_digit(*p_)) throw GiveUp{};
+        if (*p_ == '0') {
+            ++p_;
+        } else {
+            while (p_ != end_ && is_digit(*p_)) ++p_;
+        }
+        bool whole = true;
+        if (p_ != end_ && *p_ == '.') {
+            whole = false;
+            ++p_;
+            if (p_ == end_ || !is_digit(*p_)) throw GiveUp{};
+            while (p_ != end_ && is_digit(*p_)) ++p_;
+        }
+        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+            whole = false;
+            ++p_;
+            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (p_ == end_ || !is_digit(*p_)) throw GiveUp{};
+            while (p_ != end_ && is_digit(*p_)) ++p_;
+        }
+        // Whole numbers: negative ones are signed, the others unsigned, as
+        // nlohmann stores them; one that does not fit is read as a fraction.
+        if (whole) {
+            if (negative) {
+                std::int64_t value = 0;
+                const auto [ptr, ec] = std::from_chars(start, p_, value);
+                if (ec == std::errc() && ptr == p_) return Json(value);
+            } else {
+                std::uint64_t value = 0;
+                const auto [ptr, ec] = std::from_chars(start, p_, value);
+                if (ec == std::errc() && ptr == p_) return Json(value);
+            }
+        }
+        double value = 0;
+        const auto [ptr, ec] = std::from_chars(start, p_, value);
+        if (ec == std::errc() && ptr == p_ && std::isfinite(value)) return Json(value);
+        if (ec == std::errc::result_out_of_range && overflows(start, p_))
+            throw NumberOverflow{static_cast<std::size_t>(start - begin_)};
+        throw GiveUp{};
+    }
+
+    // Whether a number (well formed, not zero) out of a double's range is
+    // too large rather than too small: the power of ten of its first
+    // significant digit is positive.
+    static bool overflows(const char* start, const char* end) {
+        const char* p = start + (*start == '-');
+        const char* mantissa_end = std::find_if(p, end, [](char c) { return c == 'e' || c == 'E'; });
+        const char* dot = std::find(p, mantissa_end, '.');
+        long long power = 0;
+        const char* first = std::find_if(p, dot, [](char c) { return c != '0'; });
+        if (first != dot) {
+            power = dot - first - 1;
+        } else {
+            const char* fraction = dot == mantissa_end ? dot : dot + 1;
+            const char* digit = std::find_if(fraction, mantissa_end, [](char c) { return c != '0'; });
+            power = -(digit - fraction) - 1;
+        }
+        if (mantissa_end != end) {
+            const char* q = mantissa_end + 1;
+            const bool negative = *q == '-';
+            if (*q == '+' || *q == '-') ++q;
+            long long exponent = 0;
+            for (; q != end && exponent < 1000000000LL; ++q) exponent = exponent * 10 + (*q - '0');
+            power += negative ? -exponent : exponent;
+        }
+        return power > 0;
+    }
+};
+
+// Line and column (from 1) of the byte at `offset`.
+std::pair<int, int> position_of(std::string_view text, std::size_t offset) {
+    int line = 1, column = 1;
+    const std::size_t upto = std::min(offset, text.size());
+    for (std::size_t i = 0; i < upto; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return {line, column};
+}
+
+// nlohmann's message without its "[json.exception...] " prefix.
+std::string reason_of(const Json::exception& e) {
+    std::string reason = e.what();
+    if (const auto pos = reason.find("] "); pos != std::string::npos) reason = reason.substr(pos + 2);
+    return reason;
+}
+
+[[noreturn]] void throw_syntax_error(std::string_view text, const Json::parse_error& e) {
+    // nlohmann: "[json.exception.parse_error.101] parse error at line L, column C: reason"
+    static const std::regex shape(R"(line (\d+), column (\d+): (.*))");
+    std::cmatch m;
+    if (std::regex_search(e.what(), m, shape))
+        throw JsonSyntaxError(m[3].str(), std::stoi(m[1].str()), std::stoi(m[2].str()));
+    // Position counted by hand when the message has none.
+    const auto [line, column] = position_of(text, e.byte > 0 ? e.byte - 1 : 0);
+    throw JsonSyntaxError(reason_of(e), line, column);
+}
+
+}  // namespace
+
+Json parse_json(std::string_view text) {
+    std::optional<std::size_t> overflow;
+    try {
+        return DirectReader(text).read_document();
+    } catch (const GiveUp&) {
+    } catch (const NumberOverflow& e) {
+        overflow = e.offset;
+    }
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& e) {
+        throw_syntax_error(text, e);
+    } catch (const Json::out_of_range& e) {
+        // A number too large for a double. nlohmann gives no position; the
+        // direct reader knows where the number starts.
+        const auto [line, column] = position_of(text, overflow.value_or(0));
+        throw JsonSyntaxError(reason_of(e), line, column);
+    }
+}
+
+}  // namespace kavra

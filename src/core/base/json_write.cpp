@@ -1,0 +1,189 @@
+// Writing the ordered tree as text, straight into one buffer.
+#include "base/json.hpp"
+
+#include <charconv>
+
+namespace kavra {
+
+namespace {
+
+constexpr char HEX[] = "0123456789abcdef";
+
+void append_u_escape(std::string& out, unsigned unit) {
+    char buf[6] = {'\\', 'u', HEX[(unit >> 12) & 0xF], HEX[(unit >> 8) & 0xF], HEX[(unit >> 4) & 0xF], HEX[unit & 0xF]};
+    out.append(buf, 6);
+}
+
+// Decodes the well-formed UTF-8 sequence at s[i] (a byte >= 0x80); returns
+// its length, or 0 when it is not well formed.
+std::size_t decode_sequence(std::string_view s, std::size_t i, unsigned& cp) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    std::size_t len;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2;
+        cp = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3;
+        cp = b0 & 0x0F;
+        if (b0 == 0xE0) lo = 0xA0;
+        if (b0 == 0xED) hi = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4;
+        cp = b0 & 0x07;
+        if (b0 == 0xF0) lo = 0x90;
+        if (b0 == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (s.size() - i < len) return 0;
+    const auto b1 = static_cast<unsigned char>(s[i + 1]);
+    if (b1 < lo || b1 > hi) return 0;
+    cp = (cp << 6) | (b1 & 0x3F);
+    for (std::size_t k = 2; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    return len;
+}
+
+// Escapes the text into `out` without its quotes; false (and `out` partly
+// written) when the text is not well-formed UTF-8.
+bool append_escaped(std::string& out, std::string_view text) {
+    std::size_t run = 0;  // start of the pending span of bytes written as they are
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+            ++i;
+            continue;
+        }
+        out.append(text.data() + run, i - run);
+        std::size_t len = 1;
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x80) {
+                    append_u_escape(out, c);
+                } else {
+                    unsigned cp = 0;
+                    len = decode_sequence(text, i, cp);
+                    if (len == 0) return false;
+                    if (cp < 0x10000) {
+                        append_u_escape(out, cp);
+                    } else {
+                        cp -= 0x10000;
+                        append_u_escape(out, 0xD800 + (cp >> 10));
+                        append_u_escape(out, 0xDC00 + (cp & 0x3FF));
+                    }
+                }
+        }
+        i += len;
+        run = i;
+    }
+    out.append(text.data() + run, text.size() - run);
+    return true;
+}
+
+void append_indent(std::string& out, int count) { out.append(static_cast<std::size_t>(count), ' '); }
+
+template <typename T>
+void append_integer(std::string& out, T value) {
+    char buf[24];
+    const auto result = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, result.ptr);
+}
+
+}  // namespace
+
+void append_json_string(std::string& out, std::string_view text) {
+    const std::size_t mark = out.size();
+    out += '"';
+    if (append_escaped(out, text)) {
+        out += '"';
+        return;
+    }
+    // Not UTF-8: nlohmann's writer puts U+FFFD in place of the broken bytes.
+    out.resize(mark);
+    out += Json(std::string(text)).dump(-1, ' ', true, Json::error_handler_t::replace);
+}
+
+void append_json(std::string& out, const Json& value, int indent, int depth) {
+    switch (value.type()) {
+        case Json::value_t::object: {
+            const auto& map = value.get_ref<const Json::object_t&>();
+            if (map.empty()) {
+                out += "{}";
+                return;
+            }
+            out += "{\n";
+            bool first = true;
+            for (const auto& [key, member] : map) {
+                if (!first) out += ",\n";
+                first = false;
+                append_indent(out, indent * (depth + 1));
+                append_json_string(out, key);
+                out += ": ";
+                append_json(out, member, indent, depth + 1);
+            }
+            out += '\n';
+            append_indent(out, indent * depth);
+            out += '}';
+            return;
+        }
+        case Json::value_t::array: {
+            const auto& items = value.get_ref<const Json::array_t&>();
+            if (items.empty()) {
+                out += "[]";
+                return;
+            }
+            out += "[\n";
+            bool first = true;
+            for (const Json& item : items) {
+                if (!first) out += ",\n";
+                first = false;
+                append_indent(out, indent * (depth + 1));
+                append_json(out, item, indent, depth + 1);
+            }
+            out += '\n';
+            append_indent(out, indent * depth);
+            out += ']';
+            return;
+        }
+        case Json::value_t::string: append_json_string(out, value.get_ref<const std::string&>()); return;
+        case Json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; return;
+        case Json::value_t::null: out += "null"; return;
+        case Json::value_t::number_integer: append_integer(out, value.get<std::int64_t>()); return;
+        case Json::value_t::number_unsigned: append_integer(out, value.get<std::uint64_t>()); return;
+        default:
+            // Fractions (and anything rarer) keep nlohmann's shortest form.
+            out += value.dump(-1, ' ', true, Json::error_handler_t::replace);
+            return;
+    }
+}
+
+std::string dump_json(const Json& value, int indent, bool final_newline) {
+    std::string out;
+    if (indent < 0) {
+        out = value.dump(-1, ' ', true, Json::error_handler_t::replace);
+    } else {
+        append_json(out, value, indent, 0);
+    }
+    if (final_newline) out += '\n';
+    return out;
+}
+
+std::string json_quote(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    append_json_string(out, text);
+    return out;
+}
+
+}  // namespace kavra
