@@ -91,6 +91,7 @@ TEST(CheckerFiles, FileLevelFaultsBecomeFindingsAtThePath) {
         {"comments", "// c\n{\"name\": \"N\", \"teams\": []}", "line 1: "},
         {"byte-order mark", "\xEF\xBB\xBF{\"name\": \"N\", \"teams\": []}", "line 1: "},
         {"not UTF-8", "{\"name\": \"\xFF\", \"teams\": []}", "cannot be read: "},
+        {"number too large for the reader", "{\"name\": \"N\",\n \"teams\": [], \"x\": -1e999}", "line 2: number overflow"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -75,6 +75,7 @@ TEST(PackLoad, FailuresCarryTheReadersMessage) {
         {"unterminated block comment drops the rest", "{\"name\": \"A\" /* }", "line 1"},
         {"malformed JSON", "{\n\"name\": }", "line 2"},
         {"not UTF-8", "{\"name\": \"\xFF\"}", "UTF-8"},
+        {"number too large", "{\"teams\": [],\n \"x\": 1e999}", "line 2, column 7: number overflow"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
