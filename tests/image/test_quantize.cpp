@@ -34,8 +34,8 @@ TEST(MedianCut, ReducesToTheLimitAndMapsEachPixelToItsBox) {
 
 TEST(MedianCut, SplitsTheWidestChannelAtTheWeightedMedian) {
     // Many dark greens and one bright blue: two boxes separate them on blue.
-    std::vector<Rgb> pixels(9, Rgb{0, 100, 0});
-    pixels.push_back({0, 90, 255});
+    std::vector<Rgb> pixels(10, Rgb{0, 100, 0});
+    pixels[9] = {0, 90, 255};
     const auto q = image::median_cut(pixels, 2);
     ASSERT_EQ(q.palette.size(), 2u);
     EXPECT_EQ(q.palette[q.indices[0]], (Rgb{0, 100, 0}));

@@ -33,9 +33,9 @@ Raster scale_nearest(const Raster& source, int width, int height);
 // A quarter turn counter-clockwise: the right edge becomes the top.
 Raster rotate_left(const Raster& source);
 
-// The project's bitmap font: 4 x 7 glyphs, one pixel between characters,
-// digits, capital letters (small letters draw as capitals) and a little
-// punctuation. Text is anchored at its top-left corner.
+// The project's bitmap font: 4 x 7 glyphs, one pixel between characters;
+// digits, capital and small letters and a little punctuation. Text is
+// anchored at its top-left corner.
 inline constexpr int GLYPH_WIDTH = 4;
 inline constexpr int GLYPH_HEIGHT = 7;
 inline constexpr int GLYPH_ADVANCE = GLYPH_WIDTH + 1;
