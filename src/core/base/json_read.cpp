@@ -8,6 +8,7 @@
 #include "base/json.hpp"
 
 #include "base/error.hpp"
+#include "base/text.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -181,33 +182,6 @@ private:
         return array;
     }
 
-    // Length of the well-formed UTF-8 sequence starting at p (a byte >= 0x80),
-    // or 0.
-    std::size_t utf8_sequence(const char* p) const {
-        const auto b0 = static_cast<unsigned char>(p[0]);
-        std::size_t len;
-        unsigned char lo = 0x80, hi = 0xBF;
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            len = 2;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            len = 3;
-            if (b0 == 0xE0) lo = 0xA0;
-            if (b0 == 0xED) hi = 0x9F;
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            len = 4;
-            if (b0 == 0xF0) lo = 0x90;
-            if (b0 == 0xF4) hi = 0x8F;
-        } else {
-            return 0;
-        }
-        if (static_cast<std::size_t>(end_ - p) < len) return 0;
-        const auto b1 = static_cast<unsigned char>(p[1]);
-        if (b1 < lo || b1 > hi) return 0;
-        for (std::size_t k = 2; k < len; ++k)
-            if ((static_cast<unsigned char>(p[k]) & 0xC0) != 0x80) return 0;
-        return len;
-    }
-
     unsigned read_hex4() {
         if (end_ - p_ < 4) throw GiveUp{};
         unsigned value = 0;
@@ -221,24 +195,6 @@ private:
         }
         p_ += 4;
         return value;
-    }
-
-    static void append_code_point(std::string& out, unsigned cp) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
     }
 
     void read_escape(std::string& out) {
@@ -266,7 +222,7 @@ private:
             if (low < 0xDC00 || low > 0xDFFF) throw GiveUp{};
             cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
         }
-        append_code_point(out, cp);
+        out += utf8_encode(static_cast<char32_t>(cp));
     }
 
     std::string read_string() {
@@ -297,7 +253,8 @@ private:
             } else if (c < 0x20) {
                 throw GiveUp{};
             } else if (c >= 0x80) {
-                const std::size_t len = utf8_sequence(p_);
+                char32_t cp = 0;
+                const std::size_t len = utf8_decode_one(std::string_view(p_, static_cast<std::size_t>(end_ - p_)), 0, cp);
                 if (len == 0) throw GiveUp{};
                 out.append(p_, len);
                 p_ += len;

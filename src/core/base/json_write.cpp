@@ -1,6 +1,8 @@
 // Writing the ordered tree as text, straight into one buffer.
 #include "base/json.hpp"
 
+#include "base/text.hpp"
+
 #include <charconv>
 
 namespace kavra {
@@ -12,40 +14,6 @@ constexpr char HEX[] = "0123456789abcdef";
 void append_u_escape(std::string& out, unsigned unit) {
     char buf[6] = {'\\', 'u', HEX[(unit >> 12) & 0xF], HEX[(unit >> 8) & 0xF], HEX[(unit >> 4) & 0xF], HEX[unit & 0xF]};
     out.append(buf, 6);
-}
-
-// Decodes the well-formed UTF-8 sequence at s[i] (a byte >= 0x80); returns
-// its length, or 0 when it is not well formed.
-std::size_t decode_sequence(std::string_view s, std::size_t i, unsigned& cp) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    std::size_t len;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        len = 2;
-        cp = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        len = 3;
-        cp = b0 & 0x0F;
-        if (b0 == 0xE0) lo = 0xA0;
-        if (b0 == 0xED) hi = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        len = 4;
-        cp = b0 & 0x07;
-        if (b0 == 0xF0) lo = 0x90;
-        if (b0 == 0xF4) hi = 0x8F;
-    } else {
-        return 0;
-    }
-    if (s.size() - i < len) return 0;
-    const auto b1 = static_cast<unsigned char>(s[i + 1]);
-    if (b1 < lo || b1 > hi) return 0;
-    cp = (cp << 6) | (b1 & 0x3F);
-    for (std::size_t k = 2; k < len; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    return len;
 }
 
 // Escapes the text into `out` without its quotes; false (and `out` partly
@@ -72,8 +40,8 @@ bool append_escaped(std::string& out, std::string_view text) {
                 if (c < 0x80) {
                     append_u_escape(out, c);
                 } else {
-                    unsigned cp = 0;
-                    len = decode_sequence(text, i, cp);
+                    char32_t cp = 0;
+                    len = utf8_decode_one(text, i, cp);
                     if (len == 0) return false;
                     if (cp < 0x10000) {
                         append_u_escape(out, cp);

@@ -12,9 +12,7 @@ namespace kavra {
 
 namespace {
 
-// Decodes one code point at s[i]; returns its byte length, or 0 when the
-// sequence is invalid (overlong forms, surrogates and values past U+10FFFF
-// are invalid).
+// Overlong forms, surrogates and values past U+10FFFF are invalid.
 std::size_t decode_one(std::string_view s, std::size_t i, char32_t& out) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     if (b0 < 0x80) {
@@ -59,6 +57,8 @@ bool is_space(char32_t c) {
 }
 
 }  // namespace
+
+std::size_t utf8_decode_one(std::string_view s, std::size_t i, char32_t& out) { return decode_one(s, i, out); }
 
 bool is_valid_utf8(std::string_view s) {
     char32_t cp;

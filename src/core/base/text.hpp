@@ -9,6 +9,9 @@ namespace kavra {
 
 // UTF-8 helpers. Code points are char32_t; invalid input is reported, never UB.
 bool is_valid_utf8(std::string_view s);
+// Decodes the code point at s[i]; returns its byte length, or 0 when the
+// sequence there is not well-formed UTF-8.
+std::size_t utf8_decode_one(std::string_view s, std::size_t i, char32_t& out);
 // Replaces every invalid byte sequence by U+FFFD.
 std::string repair_utf8(std::string_view s);
 // Decodes valid UTF-8 (invalid sequences become U+FFFD).
