@@ -14,6 +14,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace kavra::app {
 namespace {
@@ -35,12 +38,6 @@ std::vector<int> chosen_numbers(const QListWidget* list) {
             numbers.push_back(item->text().trimmed().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toInt());
     }
     return numbers;
-}
-
-int whole_count(const Json& pack) {
-    const Json* count = member(pack, "stadium_count");
-    if (!count || !truthy(*count) || !count->is_number()) return 0;
-    return static_cast<int>(count->get<double>());
 }
 
 }  // namespace
@@ -99,20 +96,30 @@ void ImportDialog::take() {
         reject();
         return;
     }
-    int imported_teams = 0, imported_stadiums = 0;
+    int imported_teams = 0;
+    std::vector<int> imported_slots;
+    std::optional<std::string> failure;  // the first entry that could not be imported
+    const auto attempt = [&failure](const auto& import) {
+        try {
+            return import().has_value();
+        } catch (const std::exception& e) {
+            if (!failure) failure = e.what();
+            return false;
+        }
+    };
     for (const int team : team_numbers)
-        if (studio.import_team(team)) ++imported_teams;
+        if (attempt([&] { return studio.import_team(team); })) ++imported_teams;
     for (const int slot : chosen_slots)
-        if (studio.import_stadium(slot)) ++imported_stadiums;
-    if (!chosen_slots.empty()) {
-        const int highest = *std::max_element(chosen_slots.begin(), chosen_slots.end()) + 1;
-        if (highest > repo::STOCK_STADIUMS && highest > whole_count(studio.pack()))
-            studio.pack()["stadium_count"] = highest;
+        if (attempt([&] { return studio.import_stadium(slot); })) imported_slots.push_back(slot);
+    if (!imported_slots.empty()) {
+        const int highest = *std::max_element(imported_slots.begin(), imported_slots.end()) + 1;
+        if (highest > repo::STOCK_STADIUMS) raise_stadium_count(studio.pack(), highest);
     }
     studio.mark_dirty();
     studio.refresh_tree(true);
     studio.set_status(QString::fromStdString(
-        format("Imported %d team(s) and %d stadium(s).", imported_teams, imported_stadiums)));
+        failure ? *failure
+                : format("Imported %d team(s) and %d stadium(s).", imported_teams, int(imported_slots.size()))));
     accept();
 }
 

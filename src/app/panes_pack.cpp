@@ -22,7 +22,7 @@ void fit_wrapped(QLabel* label, int wrap) {
     label->setWordWrap(true);
     const int width = std::min(wrap, label->fontMetrics().horizontalAdvance(label->text()) + 4);
     label->setFixedWidth(std::max(width, 40));
-    label->setMinimumHeight(label->heightForWidth(label->width()));
+    label->setMinimumHeight(std::max(0, label->heightForWidth(label->width())));  // -1 for an empty text
 }
 
 QGridLayout* grid(QWidget* w) { return static_cast<QGridLayout*>(w->layout()); }

@@ -97,7 +97,9 @@ void _stat_row(Studio& studio, QWidget* parent, int row, Json& player, const std
     const auto redraw = [&studio, &player, key, bar, note, normalising](int value) {
         const int v = std::clamp(value, 0, 99);
         if (!studio._suspend) {
-            player[key] = v;
+            // A rating already stored as this number (50.0 for 50) is left as written: the
+            // history counts the two as equal, so rewriting it would go unrecorded.
+            if (const Json* stored = member(player, key); !stored || *stored != Json(v)) player[key] = v;
             if (!*normalising) studio.mark_dirty();
         }
         show(studio, bar, preview::stat_bar(v));
@@ -193,7 +195,7 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
     grid(look)->addWidget(picture_column, 0, 3, 5, 1, Qt::AlignLeft | Qt::AlignTop);
     const auto redraw_head = [&studio, &player, head, head_note] {
         const Json* value = member(player, "skin_tone");
-        const int v = (value && value->is_number() ? static_cast<int>(value->get<double>()) : 0) & 3;
+        const int v = value ? preview::appearance_bits(*value) : 0;
         show(studio, head, preview::player_appearance(v));
         head_note->setText(QString::fromUtf8(preview::APPEARANCE[v].first.data()) + QStringLiteral(" - ") +
                            QString::fromUtf8(preview::APPEARANCE[v].second.data()));

@@ -22,6 +22,8 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace kavra::app {
 namespace {
@@ -32,10 +34,19 @@ std::string text_or(const Json& record, std::string_view key, const std::string&
     return value && truthy(*value) ? plain(*value) : fallback;
 }
 
+// A whole-number member; one beyond long long's range is held at its end.
 std::optional<long long> whole_member(const Json& record, std::string_view key) {
     const Json* value = member(record, key);
     if (!value || !is_whole(*value)) return std::nullopt;
+    if (value->is_number_unsigned())
+        return static_cast<long long>(std::min<std::uint64_t>(value->get<std::uint64_t>(), LLONG_MAX));
     return value->get<long long>();
+}
+
+// The stock ground (0 to 7) a ground number stands for, modulo 8 also for negative numbers.
+int ground_slot(const Json& number) {
+    if (number.is_number_unsigned()) return static_cast<int>(number.get<std::uint64_t>() % 8);
+    return static_cast<int>(((number.get<std::int64_t>() % 8) + 8) % 8);
 }
 
 void show(Studio& studio, QLabel* label, const Raster& picture) {
@@ -45,10 +56,10 @@ void show(Studio& studio, QLabel* label, const Raster& picture) {
                                                              label->contentsMargins().top() + label->contentsMargins().bottom()));
 }
 
-std::string ground_name(int number) {
+std::string ground_name(const Json& number) {
     for (const Json& record : repo::load()["stock_stadiums"])
-        if (const auto id = whole_member(record, "id"); id && *id == number) return plain(record["name"]);
-    return std::to_string(number);
+        if (const Json* id = member(record, "id"); id && is_whole(*id) && *id == number) return plain(record["name"]);
+    return plain(number);
 }
 
 std::filesystem::path base_folder(const Studio& studio) {
@@ -236,8 +247,14 @@ void editor_team(Studio& studio, std::size_t index) {
             studio.refresh_tree(false, iid);
         });
         QObject::connect(load, &QPushButton::clicked, load, [&studio, &team] {
-            const auto id = whole_member(team, "team_id");
-            const auto at = studio.import_team(static_cast<int>(id.value_or(0)));
+            const long long id = whole_member(team, "team_id").value_or(0);
+            std::optional<std::size_t> at;
+            try {
+                at = studio.import_team(static_cast<int>(std::clamp<long long>(id, INT_MIN, INT_MAX)));
+            } catch (const std::exception& e) {
+                studio.set_status(QString::fromStdString(e.what()));  // a slot the cartridge does not hold
+                return;
+            }
             if (!at) return;
             studio.mark_dirty();
             studio.refresh_tree(false, format("team:%zu", *at));
@@ -266,11 +283,13 @@ void editor_team(Studio& studio, std::size_t index) {
     shape_picture->setObjectName(QStringLiteral("formation_picture"));
     auto* blurb = new QLabel(shape);
     blurb->setObjectName(QStringLiteral("blurb"));
-    const auto ground = std::make_shared<int>(static_cast<int>(whole_member(team, "_preview_stadium").value_or(0)));
+    // The ground number as stored, kept whole so that its label names it exactly.
+    const Json* stored_ground = member(team, "_preview_stadium");
+    const auto ground = std::make_shared<Json>(stored_ground && is_whole(*stored_ground) ? *stored_ground : Json(0));
     const auto redraw_shape = [&studio, &team, shape_picture, ground] {
         show(studio, shape_picture,
              preview::formation(text_or(team, "formation", "4-4-2"), text_or(team, "tactics", "balanced"), {210, 260},
-                                *ground));
+                                ground_slot(*ground)));
     };
     const auto rewrite_blurb = [&team, blurb] {
         const Json* record = repo::formation(text_or(team, "formation", ""));
@@ -302,7 +321,7 @@ void editor_team(Studio& studio, std::size_t index) {
     pitch->setText(QString::fromStdString("Pitch: " + ground_name(*ground)));
     grid(shape)->addWidget(pitch, 4, 0, 1, 2, Qt::AlignLeft);
     QObject::connect(pitch, &QPushButton::clicked, pitch, [&team, ground, pitch, redraw_shape] {
-        *ground = (*ground + 1) % 8;
+        *ground = (ground_slot(*ground) + 1) % 8;
         team["_preview_stadium"] = *ground;
         pitch->setText(QString::fromStdString("Pitch: " + ground_name(*ground)));
         redraw_shape();

@@ -124,6 +124,8 @@ public:
     void _remember_rom(const std::filesystem::path& rom);
     const cartridge::Image* cartridge_bytes(bool ask = true);
     void on_import();
+    // Both throw Error when the cartridge does not hold that slot or the
+    // pack's list cannot take the entry.
     std::optional<std::size_t> import_team(int team);
     std::optional<std::size_t> import_stadium(int slot);
 
@@ -163,6 +165,16 @@ private:
 // there to name the formations, the knowledge tables name them. True when the
 // checker can be used.
 bool _validator();
+
+// The pack's `key` list to append to: created when the member is missing or
+// holds nothing (null, false, 0, "", {}); nullptr when it holds something that
+// is not a list, which the editor leaves for the user to put right.
+Json* list_to_extend(Json& pack, const char* key);
+// What the commands say when list_to_extend gives nullptr.
+std::string not_a_list(const char* key);
+// Raises the pack's stadium_count to `needed` unless it already holds a
+// number at least that large, which is left as written.
+void raise_stadium_count(Json& pack, long long needed);
 
 int main(int argc, char** argv);
 

@@ -9,17 +9,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 namespace kavra::app {
 namespace {
 
 const QStringList PACK_TYPES = {QStringLiteral("Mod pack (*.json)"), QStringLiteral("All files (*)")};
-
-Json& array_member(Json& object, const char* key) {
-    Json& value = object[key];
-    if (!value.is_array()) value = Json::array();
-    return value;
-}
 
 // "team:3" -> 3; "player:3:7" -> (3, 7).
 std::vector<std::size_t> positions(const std::string& iid) {
@@ -36,12 +31,28 @@ std::vector<std::size_t> positions(const std::string& iid) {
     return out;
 }
 
-int count_of(const Json& pack) {
-    const Json* count = member(pack, "stadium_count");
-    return count && truthy(*count) && count->is_number() ? static_cast<int>(count->get<double>()) : 0;
+}  // namespace
+
+Json* list_to_extend(Json& pack, const char* key) {
+    Json& value = pack[key];
+    if (!truthy(value) && !value.is_array()) value = Json::array();
+    return value.is_array() ? &value : nullptr;
 }
 
-}  // namespace
+std::string not_a_list(const char* key) {
+    return format("The pack's \"%s\" is not a list, so nothing can be added to it.", key);
+}
+
+void raise_stadium_count(Json& pack, long long needed) {
+    const Json* count = member(pack, "stadium_count");
+    if (count && count->is_number()) {
+        // Compared as written: a count beyond long long or a fraction is never cut short.
+        if (count->is_number_unsigned() ? count->get<std::uint64_t>() >= static_cast<std::uint64_t>(needed)
+                                        : count->get<double>() >= static_cast<double>(needed))
+            return;
+    }
+    pack["stadium_count"] = needed;
+}
 
 void Studio::mark_dirty(Document::Group group) {
     if (_suspend) return;
@@ -152,10 +163,14 @@ bool Studio::_confirm_discard() {
 }
 
 void Studio::on_add_team(bool added) {
-    Json& teams = array_member(pack(), "teams");
-    teams.push_back(model::new_team(added));
+    Json* teams = list_to_extend(pack(), "teams");
+    if (!teams) {
+        set_status(QString::fromStdString(not_a_list("teams")));
+        return;
+    }
+    teams->push_back(model::new_team(added));
     mark_dirty();
-    refresh_tree(false, format("team:%zu", teams.size() - 1));
+    refresh_tree(false, format("team:%zu", teams->size() - 1));
 }
 
 void Studio::on_add_stadium() {
@@ -166,10 +181,14 @@ void Studio::on_add_stadium() {
         set_status(QString::fromStdString(e.what()));
         return;
     }
-    Json& stadiums = array_member(pack(), "stadiums");
-    stadiums.push_back(model::new_stadium(id));
-    const std::size_t index = stadiums.size() - 1;  // taken before the pack gains a member
-    pack()["stadium_count"] = std::max(count_of(pack()), id + 1);
+    Json* stadiums = list_to_extend(pack(), "stadiums");
+    if (!stadiums) {
+        set_status(QString::fromStdString(not_a_list("stadiums")));
+        return;
+    }
+    stadiums->push_back(model::new_stadium(id));
+    const std::size_t index = stadiums->size() - 1;  // taken before the pack gains a member
+    raise_stadium_count(pack(), id + 1);
     mark_dirty();
     refresh_tree(false, format("stadium:%zu", index));
 }
@@ -193,7 +212,7 @@ void Studio::on_duplicate() {
         Json& stadiums = pack()["stadiums"];
         stadiums.push_back(std::move(copy));
         const std::size_t index = stadiums.size() - 1;
-        pack()["stadium_count"] = std::max(count_of(pack()), id + 1);
+        raise_stadium_count(pack(), id + 1);
         mark_dirty();
         refresh_tree(false, format("stadium:%zu", index));
     }

@@ -4,6 +4,7 @@
 
 #include "import_dialog.hpp"
 
+#include "base/error.hpp"
 #include "base/text.hpp"
 #include "knowledge/constants.hpp"
 
@@ -24,10 +25,11 @@ bool has_formation(const Json& team) {
     return formation && truthy(*formation);
 }
 
-Json& list_member(Json& pack, const char* key) {
-    Json& list = pack[key];
-    if (!list.is_array()) list = Json::array();
-    return list;
+// The pack's list that an imported entry joins.
+Json& import_list(Json& pack, const char* key) {
+    Json* list = list_to_extend(pack, key);
+    if (!list) throw Error(not_a_list(key));
+    return *list;
 }
 
 }  // namespace
@@ -88,9 +90,10 @@ void Studio::on_import() {
 std::optional<std::size_t> Studio::import_team(int team) {
     const cartridge::Image* image = cartridge_bytes();
     if (!image) return std::nullopt;
+    if (team < 0) throw Error(format("The cartridge has no team %d.", team));  // its tables start at team 0
     Json read = cartridge::read_team(*image, team);
     read.erase("_label");
-    Json& teams = list_member(pack(), "teams");
+    Json& teams = import_list(pack(), "teams");
     for (std::size_t i = 0; i < teams.size(); ++i) {
         Json& entry = teams[i];
         if (!entry.is_object() || is_added(entry)) continue;
@@ -111,7 +114,7 @@ std::optional<std::size_t> Studio::import_stadium(int slot) {
     const cartridge::Image* image = cartridge_bytes();
     if (!image) return std::nullopt;
     Json read = cartridge::read_stadium(*image, slot);
-    Json& stadiums = list_member(pack(), "stadiums");
+    Json& stadiums = import_list(pack(), "stadiums");
     for (std::size_t i = 0; i < stadiums.size(); ++i) {
         Json& entry = stadiums[i];
         const Json* id = member(entry, "stadium_id");

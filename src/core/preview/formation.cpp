@@ -4,6 +4,7 @@
 #include "knowledge/repo.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kavra::preview {
 namespace {
@@ -28,7 +29,8 @@ Rgba role_colour(int role) {
 
 int int_member(const Json& slot, std::string_view key) {
     const Json* v = member(slot, key);
-    return v && v->is_number() ? static_cast<int>(v->get<double>()) : 0;
+    // Held far inside int's range: any larger offset is off the picture anyway.
+    return v && v->is_number() ? static_cast<int>(std::clamp(std::trunc(v->get<double>()), -1e6, 1e6)) : 0;
 }
 
 }  // namespace

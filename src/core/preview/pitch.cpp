@@ -3,8 +3,32 @@
 #include "base/text.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace kavra::preview {
+namespace {
+
+// A pitch dimension as a whole number raised to at least 1: its value for
+// the drawing and its exact decimal text for the caption.
+struct Yards {
+    double value = 1;
+    std::string text = "1";
+};
+
+Yards yards(const Json& v) {
+    if (v.is_number_integer()) {
+        const bool above_one = v.is_number_unsigned() ? v.get<std::uint64_t>() > 1 : v.get<std::int64_t>() > 1;
+        if (above_one) return {v.get<double>(), v.dump()};
+    } else if (v.is_number_float()) {
+        const double whole = std::trunc(v.get<double>());
+        if (whole > 1) return {whole, format("%.0f", whole)};
+    }
+    return {};
+}
+
+}  // namespace
 
 Raster _pitch(Size size, int margin, int stripes, const int* stadium) {
     const int w = size.width, h = size.height;
@@ -29,26 +53,22 @@ Raster _pitch(Size size, int margin, int stripes, const int* stadium) {
 }
 
 Raster pitch_size(const Json& length_value, const Json& width_value, Size size) {
-    const auto whole = [](const Json& v) -> int {
-        if (v.is_number()) return static_cast<int>(v.get<double>());
-        return 0;
-    };
     const int w = size.width, h = size.height;
-    const int length = std::max(1, whole(length_value));
-    const int width = std::max(1, whole(width_value));
+    const Yards length = yards(length_value);
+    const Yards width = yards(width_value);
     Raster image(w, h, rgb(238, 240, 244));
     const int inner = 12;
     const double full_w = w - 2 * inner, full_h = h - 2 * inner;
     outline_rect(image, {double(inner), double(inner)}, {inner + full_w, inner + full_h}, rgb(190, 194, 202));
-    const double bw = full_w * std::min(length, 140) / 140.0;
-    const double bh = full_h * std::min(width, 96) / 96.0;
+    const double bw = full_w * std::min(length.value, 140.0) / 140.0;
+    const double bh = full_h * std::min(width.value, 96.0) / 96.0;
     const int gw = std::max(4, static_cast<int>(bw)), gh = std::max(4, static_cast<int>(bh));
     Raster grass(gw, gh, GRASS_DARK);
     for (int y = 0; y < gh; y += 10) fill_rect(grass, {0, double(y)}, {double(gw - 1), y + 4.0}, GRASS_LIGHT);
     outline_rect(grass, {0, 0}, {gw - 1.0, gh - 1.0}, LINE);
     line(grass, {gw / 2.0, 0}, {gw / 2.0, double(gh)}, LINE);
     paste(image, grass, inner, static_cast<int>(inner + (full_h - bh)));
-    text(image, {double(inner), 2}, format("%d x %d yards", length, width), rgb(60, 64, 72));
+    text(image, {double(inner), 2}, length.text + " x " + width.text + " yards", rgb(60, 64, 72));
     text(image, {double(inner), h - 11.0}, format("against %d x %d, the largest", 140, 96), rgb(130, 136, 146));
     return image;
 }

@@ -3,11 +3,23 @@
 #include "base/text.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace kavra::preview {
 
+int appearance_bits(const Json& value) {
+    if (value.is_number_unsigned()) return static_cast<int>(value.get<std::uint64_t>() & 3);
+    if (value.is_number_integer()) return static_cast<int>(value.get<std::int64_t>() & 3);
+    if (!value.is_number_float()) return 0;
+    const double number = value.get<double>();
+    if (!std::isfinite(number)) return 0;
+    // The remainder is exact and lies in -3..3, whatever the magnitude.
+    return static_cast<int>(std::fmod(std::trunc(number), 4.0)) & 3;
+}
+
 Raster player_appearance(const Json& value, Size size) {
-    const int v = (value.is_number() ? static_cast<int>(value.get<double>()) : 0) & 3;
+    const int v = appearance_bits(value);
     const int w = size.width, h = size.height;
     Raster image(w, h, rgb(30, 34, 40));
     const Raster* capture = _asset({"player", format("%02X.png", v * 16)});

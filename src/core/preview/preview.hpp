@@ -52,6 +52,9 @@ Raster formation(std::string_view name, std::string_view tactics = "balanced", S
                  int stadium = 0);
 Raster kit(const Json& shirt, const Json& shorts, const Json& socks, Size size = {150, 176});
 Raster pitch_size(const Json& length, const Json& width, Size size = {210, 140});
+// The low two bits of an appearance value taken as a whole number (cut toward
+// zero, as two's complement holds it); 0 for a value that is not a number.
+int appearance_bits(const Json& value);
 Raster player_appearance(const Json& value, Size size = {104, 176});
 Raster stat_bar(int value, Size size = {150, 14});
 
