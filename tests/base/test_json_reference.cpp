@@ -178,11 +178,36 @@ TEST(JsonReference, ReaderEdgeCases) {
     for (const char* text : cases) EXPECT_TRUE(parses_like_reference(text)) << text;
 }
 
-TEST(JsonReference, ReaderHandlesDeepNestingAndLargeObjectsWithRepeatedNames) {
-    const std::string deep = std::string(2000, '[') + std::string(2000, ']');
-    EXPECT_TRUE(parses_like_reference(deep));
-    EXPECT_TRUE(parses_like_reference(std::string(2000, '[') + std::string(1999, ']')));
+TEST(JsonReference, ReaderTakesAThousandLevelsAndRefusesDeeperText) {
+    const auto nested = [](std::size_t levels, const std::string& before = "") {
+        return before + std::string(levels, '[') + std::string(levels, ']');
+    };
+    EXPECT_TRUE(parses_like_reference(nested(1000)));
+    EXPECT_TRUE(parses_like_reference("{\"a\": \"[[[\", \"b\": " + nested(999) + "}"));
+    struct Case {
+        std::string text;
+        int column;
+    } cases[] = {
+        {nested(1001), 1001},
+        {nested(100000), 1001},
+        {"{\"a\": " + nested(1000) + "}", 1006},
+        // Deep text the direct reader hands over (a number below a double's
+        // range comes first) is refused all the same.
+        {"[1e-400, " + nested(5000) + "]", 1009},
+    };
+    for (const auto& c : cases) {
+        try {
+            parse_json(c.text);
+            ADD_FAILURE() << "accepted " << c.text.substr(0, 40);
+        } catch (const JsonSyntaxError& e) {
+            EXPECT_EQ(e.reason, "the JSON text is nested more than 1000 levels deep");
+            EXPECT_EQ(e.line, 1);
+            EXPECT_EQ(e.column, c.column) << c.text.substr(0, 40);
+        }
+    }
+}
 
+TEST(JsonReference, ReaderFindsRepeatedNamesInLargeObjects) {
     // Past a few dozen members repeated names are found through a table.
     std::string big = "{";
     for (int i = 0; i < 100; ++i) big += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";

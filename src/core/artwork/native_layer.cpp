@@ -54,8 +54,9 @@ NativeLayer _place_native_image(const Bytes& definitions, const Bytes& world, st
     const auto [pages_x, pages_y] = pages;
     const std::int64_t stride = 64 * static_cast<std::int64_t>(pages_x);
     const bool on_grid = *x >= 0 && *y >= 0 && *x % 8 == 0 && *y % 8 == 0 && width >= 0 && height >= 0 &&
-                         *x + width <= std::int64_t{pages_x} * sg::PAGE_PIXELS &&
-                         *y + height <= std::int64_t{pages_y} * sg::PAGE_PIXELS && stride > 0 &&
+                         // Compared by subtraction: a coordinate near the int64 limit must not overflow.
+                         *x <= std::int64_t{pages_x} * sg::PAGE_PIXELS - width &&
+                         *y <= std::int64_t{pages_y} * sg::PAGE_PIXELS - height && stride > 0 &&
                          stride * pages_y <= sg::WORLD_MAP_BYTES;
     if (!on_grid) throw Error("Place the image on the 8px grid inside the native background");
     if (definitions.size() != sg::METATILE_BYTES || world.size() != sg::WORLD_MAP_BYTES)

@@ -27,8 +27,16 @@ Json* member(Json& object, std::string_view key);
 // unterminated block comment drops the rest of the text.
 std::string strip_comments(std::string_view text);
 
+// Parsing, copying and writing JSON recurse once per level of nesting; text
+// nested deeper than this is refused before it can exhaust the stack.
+inline constexpr std::size_t MAX_JSON_NESTING = 1000;
+// Where the text's arrays and objects (strings skipped) first go deeper than
+// `levels`: the offset of that bracket, or nothing.
+std::optional<std::size_t> nesting_beyond(std::string_view text, std::size_t levels = MAX_JSON_NESTING);
+
 // Parses JSON text (no comments). A member named twice keeps the place of its
-// first appearance and the value of its last. Throws JsonSyntaxError.
+// first appearance and the value of its last. Text nested deeper than
+// MAX_JSON_NESTING is refused. Throws JsonSyntaxError.
 Json parse_json(std::string_view text);
 
 // Reads a hand-written JSON file: UTF-8 (BOM dropped, CR LF -> LF), comments

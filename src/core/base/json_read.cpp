@@ -28,8 +28,12 @@ struct GiveUp {};
 struct NumberOverflow {
     std::size_t offset;
 };
+// An array or object past the deepest nesting taken.
+struct TooDeep {
+    std::size_t offset;
+};
 
-constexpr int MAX_DEPTH = 400;
+const std::string TOO_DEEP = "the JSON text is nested more than " + std::to_string(MAX_JSON_NESTING) + " levels deep";
 // Objects with more members than this find duplicate names through a hash
 // table instead of comparing against every member read so far.
 constexpr std::size_t LINEAR_LOOKUP_LIMIT = 32;
@@ -86,7 +90,7 @@ private:
 
     template <typename T>
     std::vector<T>& scratch(std::vector<std::vector<T>>& lists, int depth) {
-        if (depth > MAX_DEPTH) throw GiveUp{};
+        if (static_cast<std::size_t>(depth) > MAX_JSON_NESTING) throw TooDeep{static_cast<std::size_t>(p_ - 1 - begin_)};
         if (lists.size() <= static_cast<std::size_t>(depth)) lists.resize(depth + 1);
         return lists[depth];
     }
@@ -375,6 +379,25 @@ std::string reason_of(const Json::exception& e) {
 
 }  // namespace
 
+std::optional<std::size_t> nesting_beyond(std::string_view text, std::size_t levels) {
+    std::size_t depth = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\') ++i;
+            else if (c == '"') in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if ((c == '[' || c == '{') && ++depth > levels) {
+            return i;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
 Json parse_json(std::string_view text) {
     std::optional<std::size_t> overflow;
     try {
@@ -382,6 +405,13 @@ Json parse_json(std::string_view text) {
     } catch (const GiveUp&) {
     } catch (const NumberOverflow& e) {
         overflow = e.offset;
+    } catch (const TooDeep& e) {
+        const auto [line, column] = position_of(text, e.offset);
+        throw JsonSyntaxError(TOO_DEEP, line, column);
+    }
+    if (const auto deep = nesting_beyond(text)) {
+        const auto [line, column] = position_of(text, *deep);
+        throw JsonSyntaxError(TOO_DEEP, line, column);
     }
     try {
         return Json::parse(text.begin(), text.end());

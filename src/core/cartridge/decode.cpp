@@ -33,7 +33,7 @@ std::string decode_position(int code) {
 }
 
 int _word(const Image& rom, long long offset) {
-    if (offset < 0 || offset + 1 >= static_cast<long long>(rom.size()))
+    if (offset < 0 || offset >= static_cast<long long>(rom.size()) - 1)
         throw NotACartridge(format("the cartridge layout reaches past the image (offset 0x%llX)", offset));
     const auto at = static_cast<std::size_t>(offset);
     return rom[at] | (rom[at + 1] << 8);

@@ -29,7 +29,7 @@ Image load_rom(const std::filesystem::path& path) {
     if (static_cast<long long>(rom.size()) <= layout.need("ROM_ATTR_BASE"))
         throw NotACartridge(name + " does not reach the roster tables");
     const long long names = layout.need("ROM_NAME_BASE");
-    if (names < 0 || names + 8 > static_cast<long long>(rom.size()))
+    if (names < 0 || names > static_cast<long long>(rom.size()) - 8)
         throw NotACartridge(name + " does not reach the roster tables");
     // The first stock name, always 8 bytes whatever the name size says.
     const std::string first = decode_name(std::span(rom).subspan(static_cast<std::size_t>(names), 8));

@@ -5,6 +5,9 @@
 #include "knowledge/constants.hpp"
 #include "knowledge/repo.hpp"
 
+#include <algorithm>
+#include <climits>
+
 namespace kavra::cartridge {
 
 const std::array<std::string_view, 16> FORMATION_LABELS = {
@@ -16,14 +19,27 @@ namespace {
 constexpr long long kBankBytes = 0x8000;
 constexpr long long kRosterBank = 7;  // roster pointers always lead into bank 7
 
+// Offsets are computed from layout values that a damaged source or snapshot
+// may make huge. A sum or product beyond long long is held at the limit, which
+// lies outside every image, so the range checks refuse it.
+long long add(long long a, long long b) {
+    long long sum;
+    return __builtin_add_overflow(a, b, &sum) ? (b < 0 ? LLONG_MIN : LLONG_MAX) : sum;
+}
+long long mul(long long a, long long b) {
+    long long product;
+    return __builtin_mul_overflow(a, b, &product) ? ((a < 0) != (b < 0) ? LLONG_MIN : LLONG_MAX) : product;
+}
+
 long long players_per_team(const Layout& layout) { return layout.get("ROM_PLAYERS_PER_TEAM").value_or(20); }
 long long name_bytes(const Layout& layout) { return layout.get("ROM_NAME_BYTES").value_or(8); }
 long long roster_bytes(const Layout& layout) {
-    return layout.get("ROM_ROSTER_BYTES").value_or(players_per_team(layout) * name_bytes(layout));
+    return layout.get("ROM_ROSTER_BYTES").value_or(mul(players_per_team(layout), name_bytes(layout)));
 }
 
 bool fits(const Image& rom, long long offset, long long length) {
-    return offset >= 0 && length >= 0 && offset + length <= static_cast<long long>(rom.size());
+    const auto size = static_cast<long long>(rom.size());
+    return offset >= 0 && length >= 0 && offset <= size && length <= size - offset;
 }
 
 // `length` bytes at `offset`, or NotACartridge when they leave the image.
@@ -31,6 +47,11 @@ std::span<const std::uint8_t> bytes_at(const Image& rom, long long offset, long 
     if (!fits(rom, offset, length))
         throw NotACartridge(format("the cartridge layout reaches past the image (offset 0x%llX)", offset));
     return std::span(rom).subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
+}
+
+// A count from the layout, within 0 and INT_MAX.
+int count_of(const char* name, int fallback) {
+    return static_cast<int>(std::clamp<long long>(constants().get(name).value_or(fallback), 0, INT_MAX));
 }
 
 bool valid_pointer(int pointer) { return pointer >= 0x8000 && pointer <= 0xFFFF; }
@@ -47,7 +68,7 @@ std::string team_name(int team, const char* fallback) {
 std::size_t roster_base(const Image& rom, int team) {
     const Layout& layout = constants();
     const long long bytes = roster_bytes(layout);
-    const long long slot = layout.need("ROM_ROSTER_PTRS") + team * 2LL;
+    const long long slot = add(layout.need("ROM_ROSTER_PTRS"), team * 2LL);
     if (fits(rom, slot, 2)) {
         const int pointer = _word(rom, slot);
         if (valid_pointer(pointer)) {
@@ -55,7 +76,7 @@ std::size_t roster_base(const Image& rom, int team) {
             if (fits(rom, offset, bytes)) return static_cast<std::size_t>(offset);
         }
     }
-    const long long fixed = layout.need("ROM_NAME_BASE") + team * bytes;
+    const long long fixed = add(layout.need("ROM_NAME_BASE"), mul(team, bytes));
     if (!fits(rom, fixed, bytes))
         throw NotACartridge(format("the roster of team %d lies past the end of the image", team));
     return static_cast<std::size_t>(fixed);
@@ -63,11 +84,11 @@ std::size_t roster_base(const Image& rom, int team) {
 
 std::optional<std::string> formation_label(const Image& rom, int team) {
     const Layout& layout = constants();
-    const long long slot = layout.need("ROM_FORMATION_PTRS") + team * 2LL;
+    const long long slot = add(layout.need("ROM_FORMATION_PTRS"), team * 2LL);
     if (!fits(rom, slot, 2)) return std::nullopt;
     const int pointer = _word(rom, slot);
     if (!valid_pointer(pointer)) return std::nullopt;
-    const long long offset = layout.need("ROM_FORMATION_BANK") * kBankBytes + (pointer - kBankBytes);
+    const long long offset = add(mul(layout.need("ROM_FORMATION_BANK"), kBankBytes), pointer - kBankBytes);
     if (!fits(rom, offset, 1)) return std::nullopt;
     const std::uint8_t value = rom[static_cast<std::size_t>(offset)];
     if (value >= FORMATION_LABELS.size()) return std::nullopt;
@@ -77,7 +98,7 @@ std::optional<std::string> formation_label(const Image& rom, int team) {
 std::size_t kit_offset(const Image& rom, int team, bool away) {
     const Layout& layout = constants();
     if (team < 0 || team >= layout.need("ROM_KIT_PTR_TEAMS")) return 0;
-    const int pointer = _word(rom, layout.need(away ? "ROM_KIT_PTRS_AWAY" : "ROM_KIT_PTRS_HOME") + team * 2LL);
+    const int pointer = _word(rom, add(layout.need(away ? "ROM_KIT_PTRS_AWAY" : "ROM_KIT_PTRS_HOME"), team * 2LL));
     if (pointer < 0x8000) return 0;
     const long long offset = (layout.need("ROM_KIT_BANK") & 0x7F) * kBankBytes + (pointer - kBankBytes) + 2;
     if (!fits(rom, offset, layout.need("ROM_KIT_STRIDE"))) return 0;
@@ -96,7 +117,7 @@ std::optional<Json> read_kit(const Image& rom, int team, bool away) {
     } parts[] = {{"shirt", "ROM_KIT_SHIRT", 2}, {"shorts", "ROM_KIT_SHORTS", 2}, {"socks", "ROM_KIT_SOCKS", 1}};
     Json kit = Json::object();
     for (const auto& part : parts) {
-        const long long at = static_cast<long long>(record) + (layout.need(part.colour) + part.lit) * 2;
+        const long long at = add(static_cast<long long>(record), mul(add(layout.need(part.colour), part.lit), 2));
         const auto [r, g, b] = _bgr555_to_rgb(_word(rom, at));
         kit[part.key] = format("#%02X%02X%02X", r, g, b);
     }
@@ -111,14 +132,20 @@ Json read_team(const Image& rom, int team) {
     const long long attr_bytes = layout.need("ROM_ATTR_BYTES");
     if (attr_bytes < 7) throw NotACartridge("the cartridge layout's attribute records are too short");
     const long long roster = static_cast<long long>(roster_base(rom, team));
+    const long long first_record = add(attr_base, mul(mul(team, players), attr_bytes));
+    if (players > 0) {
+        // The whole squad lies inside the image before any player is read.
+        bytes_at(rom, first_record, add(mul(players - 1, attr_bytes), 7));
+        bytes_at(rom, roster, mul(players, name_size));
+    }
 
     Json squad = Json::array();
     for (long long p = 0; p < players; ++p) {
-        const auto a = bytes_at(rom, attr_base + (team * players + p) * attr_bytes, 7);
+        const auto a = bytes_at(rom, add(first_record, mul(p, attr_bytes)), 7);
         auto high = [&](int i) { return a[i] >> 4; };
         auto low = [&](int i) { return a[i] & 0x0F; };
         Json player = Json::object();
-        player["name"] = decode_name(bytes_at(rom, roster + p * name_size, name_size));
+        player["name"] = decode_name(bytes_at(rom, add(roster, mul(p, name_size)), name_size));
         player["shirt_number"] = p + 1;
         player["position"] = decode_position(high(4));
         player["skin_tone"] = high(6);
@@ -148,13 +175,9 @@ Json read_team(const Image& rom, int team) {
     return entry;
 }
 
-int team_count(const Image&) {
-    return static_cast<int>(constants().get("ROM_STOCK_TEAMS").value_or(repo::STOCK_TEAMS));
-}
+int team_count(const Image&) { return count_of("ROM_STOCK_TEAMS", repo::STOCK_TEAMS); }
 
-int stadium_count(const Image&) {
-    return static_cast<int>(constants().get("ROM_STADIUMS").value_or(repo::STOCK_STADIUMS));
-}
+int stadium_count(const Image&) { return count_of("ROM_STADIUMS", repo::STOCK_STADIUMS); }
 
 std::vector<SummaryRow> summary(const Image& rom) {
     const Layout& layout = constants();
@@ -166,7 +189,7 @@ std::vector<SummaryRow> summary(const Image& rom) {
         std::string players;
         for (long long p = 0; p < std::min(3LL, players_per_team(layout)); ++p) {
             if (p > 0) players += ", ";
-            players += decode_name(bytes_at(rom, roster + p * name_size, name_size));
+            players += decode_name(bytes_at(rom, add(roster, mul(p, name_size)), name_size));
         }
         rows.push_back({team, team_name(team, "?"), std::move(players)});
     }
@@ -177,8 +200,8 @@ Json read_stadium(const Image& rom, int slot) {
     const Layout& layout = constants();
     const long long name_size = layout.need("ROM_STADIUM_NAME_BYTES");
     const std::string name =
-        trim(decode_name(bytes_at(rom, layout.need("ROM_STADIUM_NAME_BASE") + slot * name_size, name_size)));
-    const auto pitch = bytes_at(rom, layout.need("ROM_STADIUM_PITCH_BASE") + slot * 2LL, 2);
+        trim(decode_name(bytes_at(rom, add(layout.need("ROM_STADIUM_NAME_BASE"), mul(slot, name_size)), name_size)));
+    const auto pitch = bytes_at(rom, add(layout.need("ROM_STADIUM_PITCH_BASE"), slot * 2LL), 2);
     Json entry = Json::object();
     entry["stadium_id"] = slot;
     entry["name"] = name;

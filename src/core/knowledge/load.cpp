@@ -8,6 +8,8 @@
 #include "knowledge/port_constants.hpp"
 
 #include <atomic>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -29,13 +31,57 @@ Cache& cache() {
     return c;
 }
 
+bool has_text(const Json& record, const char* key) {
+    const Json* value = member(record, key);
+    return value && value->is_string();
+}
+
+// A JSON integer that an int holds.
+bool has_int(const Json& record, const char* key) {
+    const Json* value = member(record, key);
+    if (!value || !is_whole(*value)) return false;
+    if (value->is_number_unsigned()) return value->get<std::uint64_t>() <= INT_MAX;
+    const auto n = value->get<std::int64_t>();
+    return n >= INT_MIN && n <= INT_MAX;
+}
+
+bool usable_formation(const Json& formation) {
+    const Json* slots = member(formation, "slots");
+    if (!has_text(formation, "name") || !has_text(formation, "blurb") || !has_text(formation, "label") || !slots ||
+        !slots->is_array())
+        return false;
+    for (const Json& slot : *slots)
+        if (!has_int(slot, "depth") || !has_int(slot, "width") || !has_int(slot, "role")) return false;
+    return true;
+}
+
+bool usable_stock_stadium(const Json& stadium) {
+    return has_int(stadium, "id") && has_text(stadium, "name") && has_int(stadium, "length") &&
+           has_int(stadium, "width");
+}
+
+// The snapshot's tables in the shapes every caller relies on; the cartridge
+// member is left to the cartridge reader, which judges it itself.
 Json read_snapshot() {
     const std::filesystem::path path = snapshot_path();
-    Json record = parse_json(read_text_strict(path));
+    auto refuse = [&](const std::string& why) { throw Error(path.string() + " is not a knowledge snapshot: " + why); };
+    const std::string text = read_text_strict(path);
+    if (nesting_beyond(text)) refuse(format("nested more than %zu levels deep", MAX_JSON_NESTING));
+    Json record = parse_json(text);
     for (const char* key : {"formations", "team_names", "stock_stadiums"}) {
         const Json* value = member(record, key);
-        if (!value || !value->is_array()) throw Error(path.string() + " is not a knowledge snapshot: no " + key);
+        if (!value || !value->is_array()) refuse(std::string("no ") + key);
     }
+    const auto check = [&](const char* key, const char* what, bool (*usable)(const Json&)) {
+        std::size_t index = 0;
+        for (const Json& entry : record[key]) {
+            if (!usable(entry)) refuse(format("%s %zu is malformed", what, index));
+            ++index;
+        }
+    };
+    check("formations", "formation", usable_formation);
+    check("team_names", "team name", [](const Json& name) { return name.is_string(); });
+    check("stock_stadiums", "stock stadium", usable_stock_stadium);
     return record;
 }
 

@@ -121,8 +121,12 @@ Layout _parse_c(const std::filesystem::path& root) {
     const auto bodies = scan::define_bodies(text);
     for (const std::string_view name : _NEEDED)
         if (const auto value = definition(text, bodies, name)) layout.values.emplace(std::string(name), *value);
-    layout.values["ROM_ROSTER_BYTES"] =
-        layout.get("ROM_PLAYERS_PER_TEAM").value_or(20) * layout.get("ROM_NAME_BYTES").value_or(8);
+    // Literals are never negative; a product beyond long long is held at its limit.
+    long long roster_bytes = 0;
+    if (__builtin_mul_overflow(layout.get("ROM_PLAYERS_PER_TEAM").value_or(20), layout.get("ROM_NAME_BYTES").value_or(8),
+                               &roster_bytes))
+        roster_bytes = std::numeric_limits<long long>::max();
+    layout.values["ROM_ROSTER_BYTES"] = roster_bytes;
 
     const auto table = scan::section(text, "kCharset[] = {", "};");
     if (!table) throw Error(file.string() + " has no character-set table kCharset");

@@ -95,7 +95,8 @@ struct ImportResult {
 CompiledAssets compile_manifest(const Json& manifest, const std::filesystem::path& folder);
 
 // Reads a manifest file as the game does: UTF-8 text without a byte-order
-// mark, parsed as JSON. Throws kavra::Error (JsonSyntaxError for bad JSON).
+// mark, parsed as JSON. Throws kavra::Error (JsonSyntaxError for bad JSON),
+// also for text nested more than 1000 levels deep.
 Json read_manifest(const std::filesystem::path& path);
 
 // The 64 pixel values (0-15) of one planar 4-bit character, row by row.

@@ -1,0 +1,105 @@
+// Damaged picture files: the picture readers give a whole raster or refuse
+// with kavra::Error, never another exception or a crash.
+#include "base/error.hpp"
+#include "image/decode.hpp"
+#include "test_support.hpp"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLoggingCategory>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <typeinfo>
+
+using namespace kavra;
+
+namespace {
+
+// A picture with edges and several colours, so every codec has work to do.
+Raster sample() {
+    Raster r(21, 13);
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x)
+            r.set_pixel(x, y, {static_cast<std::uint8_t>(x * 12), static_cast<std::uint8_t>(y * 19),
+                               static_cast<std::uint8_t>((x ^ y) * 9), static_cast<std::uint8_t>(x < 10 ? 255 : 128)});
+    return r;
+}
+
+// The sample in `format`; nothing when this Qt has no writer for it.
+std::optional<std::string> encoded(const char* format) {
+    if (std::string_view(format) == "PNG") return image::encode_png(sample());
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    if (!sample().to_qimage().save(&buffer, format)) return std::nullopt;
+    return std::string(data.constData(), static_cast<std::size_t>(data.size()));
+}
+
+// One random damage of `bytes`: a flipped, replaced, inserted or deleted byte,
+// or a cut; `what` says which.
+std::string mutate(std::string bytes, std::mt19937& random, std::string& what) {
+    if (bytes.empty()) return bytes;
+    const std::size_t at = random() % bytes.size();
+    switch (random() % 5) {
+        case 0: bytes[at] = static_cast<char>(bytes[at] ^ (1 << (random() % 8))); what += " flip@" + std::to_string(at); break;
+        case 1: bytes[at] = static_cast<char>(random()); what += " set@" + std::to_string(at); break;
+        case 2: bytes.insert(at, 1, static_cast<char>(random())); what += " insert@" + std::to_string(at); break;
+        case 3: bytes.erase(at, 1); what += " delete@" + std::to_string(at); break;
+        default: bytes.resize(at); what += " cut@" + std::to_string(at); break;
+    }
+    return bytes;
+}
+
+// Passes when decoding returns a consistent raster or throws kavra::Error.
+void decodes_or_refuses(const std::string& bytes, const std::string& what) {
+    try {
+        const Raster picture = image::decode_bytes(bytes);
+        EXPECT_EQ(picture.bytes().size(), static_cast<std::size_t>(picture.width()) * picture.height() * 4) << what;
+    } catch (const Error&) {
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << what << ": " << typeid(e).name() << ": " << e.what();
+    }
+}
+
+}  // namespace
+
+TEST(DamagedPictures, MutatedFilesOfEveryFormatDecodeOrRefuse) {
+    QLoggingCategory::setFilterRules("qt.gui.imageio*=false");  // the readers' complaints are expected here
+    std::mt19937 random(1066);
+    for (const char* format : {"PNG", "BMP", "JPEG", "GIF", "WEBP"}) {
+        const auto intact = encoded(format);
+        if (!intact) continue;
+        for (int round = 0; round < 500; ++round) {
+            std::string what = std::string(format) + " round " + std::to_string(round) + ":";
+            std::string bytes = *intact;
+            for (int d = 1 + static_cast<int>(random() % 3); d > 0; --d) bytes = mutate(bytes, random, what);
+            decodes_or_refuses(bytes, what);
+        }
+    }
+    QLoggingCategory::setFilterRules(QString());
+}
+
+TEST(DamagedPictures, EmptyAndForeignFilesAreRefused) {
+    test::TempDir temp;
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"text", "not a picture at all\n"},
+        {"PNG signature only", "\x89PNG\r\n\x1a\n"},
+        {"BMP header only", std::string("BM") + std::string(52, '\0')},
+        {"GIF header only", "GIF89a"},
+        {"JPEG start only", "\xFF\xD8\xFF"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THROW(image::decode_bytes(c.bytes), Error) << c.what;
+        test::write_file(temp / "picture", c.bytes);
+        EXPECT_THROW(image::decode_file(temp / "picture"), Error) << c.what;
+    }
+    EXPECT_THROW(image::decode_file(temp / "missing.png"), Error);
+    EXPECT_THROW(image::decode_file(temp.path()), Error);
+}
