@@ -5,6 +5,8 @@
 #include "base/error.hpp"
 #include "import_helpers.hpp"
 
+#include "damage_support.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,15 +21,6 @@ namespace {
 
 using Pointer = Json::json_pointer;
 
-void places(const Json& value, const Pointer& at, std::vector<Pointer>& out) {
-    out.push_back(at);
-    if (value.is_object()) {
-        for (const auto& [key, child] : value.items()) places(child, at / key, out);
-    } else if (value.is_array()) {
-        for (std::size_t i = 0; i < value.size(); ++i) places(value[i], at / i, out);
-    }
-}
-
 // One value replaced by one of another type or beyond a limit, or removed.
 void mutate(Json& document, std::mt19937& random, std::string& what) {
     static const std::vector<Json> values = {
@@ -35,7 +28,7 @@ void mutate(Json& document, std::mt19937& random, std::string& what) {
         std::numeric_limits<std::uint64_t>::max(), 1.5, 1e300, "", "x", "../art/palette.bin", "palette.bin",
         Json::array(), Json::object()};
     std::vector<Pointer> all;
-    places(document, Pointer(), all);
+    kavra::test::json_places(document, Pointer(), all);
     const Pointer at = all[1 + random() % (all.size() - 1)];
     if (random() % 4 == 0) {
         Json& parent = document[at.parent_pointer()];

@@ -1,6 +1,7 @@
 // Damaged dumps and damaged layouts: every reader returns or refuses with
 // kavra::Error, never another exception, a crash or a read past the image.
 #include "cartridge_fixture.hpp"
+#include "damage_support.hpp"
 #include "roster_builder.hpp"
 
 #include <climits>
@@ -12,19 +13,6 @@ namespace kavra::test {
 namespace {
 
 using namespace kavra::cartridge;
-
-// Passes when `call` returns or throws kavra::Error; anything else fails the
-// test with `what` describing the input.
-void returns_or_refuses(const std::string& what, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const Error&) {
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << what << ": " << typeid(e).name() << ": " << e.what();
-    } catch (...) {
-        ADD_FAILURE() << what << ": an exception that is no std::exception";
-    }
-}
 
 // Each reader separately, so that one refusal does not hide the others.
 void read_everything(const Image& rom, const std::string& what, const std::vector<int>& teams) {

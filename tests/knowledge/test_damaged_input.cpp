@@ -2,6 +2,7 @@
 // with a record whose shape callers can rely on, or with kavra::Error; the
 // source parsers never throw anything else, crash or loop.
 #include "base/error.hpp"
+#include "damage_support.hpp"
 #include "knowledge/port_constants.hpp"
 #include "repo_fixture.hpp"
 
@@ -13,19 +14,6 @@
 
 namespace kavra::test {
 namespace {
-
-// Passes when `call` returns or throws kavra::Error; anything else fails the
-// test with `what` describing the input.
-void returns_or_refuses(const std::string& what, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const Error&) {
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << what << ": " << typeid(e).name() << ": " << e.what();
-    } catch (...) {
-        ADD_FAILURE() << what << ": an exception that is no std::exception";
-    }
-}
 
 // One random damage of `text`: a byte replaced, bytes removed or repeated, or a cut.
 std::string damaged_text(std::string text, std::mt19937& random, std::string& what) {

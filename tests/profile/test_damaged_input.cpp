@@ -6,6 +6,8 @@
 #include "profile/hd_bitmap.hpp"
 #include "profile/stadium_profile.hpp"
 
+#include "damage_support.hpp"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -25,16 +27,6 @@ namespace {
 
 using Pointer = Json::json_pointer;
 
-// Every place in `value` (containers too), as JSON pointers.
-void places(const Json& value, const Pointer& at, std::vector<Pointer>& out) {
-    out.push_back(at);
-    if (value.is_object()) {
-        for (const auto& [key, child] : value.items()) places(child, at / key, out);
-    } else if (value.is_array()) {
-        for (std::size_t i = 0; i < value.size(); ++i) places(value[i], at / i, out);
-    }
-}
-
 // Values of every JSON type, numbers at and beyond every limit the rules know.
 const std::vector<Json>& wrong_values() {
     static const std::vector<Json> values = {
@@ -50,7 +42,7 @@ const std::vector<Json>& wrong_values() {
 // removed, or an element repeated. `what` says which.
 void mutate(Json& document, std::mt19937& random, std::string& what) {
     std::vector<Pointer> all;
-    places(document, Pointer(), all);
+    kavra::test::json_places(document, Pointer(), all);
     const Pointer at = all[random() % all.size()];
     const auto& values = wrong_values();
     switch (at.empty() ? 0 : random() % 4) {

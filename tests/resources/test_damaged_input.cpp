@@ -6,6 +6,8 @@
 #include "handmade_rom.hpp"
 #include "stadium_resources_builder.hpp"
 
+#include "damage_support.hpp"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -13,6 +15,8 @@
 #include <typeinfo>
 
 namespace kavra {
+using kavra::test::returns_or_refuses;
+
 namespace {
 
 using stadium_geometry::_decompress;
@@ -20,19 +24,6 @@ using stadium_geometry::_offset;
 using stadium_geometry::read_preview_resources;
 using stadium_geometry::read_template;
 using test::Bytes;
-
-// Passes when `call` returns or throws kavra::Error; anything else fails the
-// test with `what` describing the input.
-void returns_or_refuses(const std::string& what, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const Error&) {
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << what << ": " << typeid(e).name() << ": " << e.what();
-    } catch (...) {
-        ADD_FAILURE() << what << ": an exception that is no std::exception";
-    }
-}
 
 struct Cartridge {
     Bytes image = Bytes(2 * 1024 * 1024, 0);
