@@ -2,17 +2,18 @@
 //
 // A direct reader handles well-formed text, which is what the editor loads
 // nearly every time, without nlohmann's token-by-token lexer. Whenever it meets
-// anything it is not sure of (a syntax error, a number that does not fit, very
-// deep nesting) it gives up and nlohmann's parser reads the whole text again,
-// so the values, their types and every error message are those of nlohmann.
+// anything it is not sure of (a syntax error, a number that does not fit) it
+// gives up and nlohmann's parser reads the whole text again, so the values,
+// their types and every error message are those of nlohmann. Text nested
+// deeper than MAX_JSON_NESTING is refused either way.
 #include "base/json.hpp"
 
 #include "base/error.hpp"
 #include "base/text.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <regex>
@@ -34,6 +35,7 @@ struct TooDeep {
 };
 
 const std::string TOO_DEEP = "the JSON text is nested more than " + std::to_string(MAX_JSON_NESTING) + " levels deep";
+
 // Objects with more members than this find duplicate names through a hash
 // table instead of comparing against every member read so far.
 constexpr std::size_t LINEAR_LOOKUP_LIMIT = 32;
