@@ -30,13 +30,7 @@ QGridLayout* grid(QWidget* w) { return static_cast<QGridLayout*>(w->layout()); }
 // A box spanning the pane's four columns, with a grid of its own.
 QWidget* box(QWidget* pane, int row) {
     auto* inner = new QWidget(pane);
-    paint_panel(inner);
-    auto* layout = new QGridLayout(inner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setHorizontalSpacing(0);
-    layout->setVerticalSpacing(0);
-    layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    panel_grid(inner, 0);
     grid(pane)->addWidget(inner, row, 0, 1, 4, Qt::AlignLeft);
     return inner;
 }

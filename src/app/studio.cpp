@@ -234,13 +234,7 @@ void Studio::_clear_editor() {
     _images.clear();
     editor = new QWidget;
     editor->setObjectName(QStringLiteral("editor"));
-    paint_panel(editor);
-    auto* grid = new QGridLayout(editor);
-    grid->setContentsMargins(16, 16, 16, 16);
-    grid->setHorizontalSpacing(0);
-    grid->setVerticalSpacing(0);
-    grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    grid->setSizeConstraint(QLayout::SetMinimumSize);
+    panel_grid(editor, 16);
     holder_layout->insertWidget(0, editor, 0, Qt::AlignLeft | Qt::AlignTop);
 }
 

@@ -1,6 +1,7 @@
 #include "style.hpp"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QPalette>
 #include <QStyleFactory>
 #include <QWidget>
@@ -33,6 +34,17 @@ void paint_panel(QWidget* widget) {
     palette.setColor(QPalette::Window, PANEL);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+QGridLayout* panel_grid(QWidget* panel, int margin) {
+    paint_panel(panel);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(margin, margin, margin, margin);
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(0);
+    grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid->setSizeConstraint(QLayout::SetMinimumSize);
+    return grid;
 }
 
 void paint_window(QWidget* widget) {

@@ -7,6 +7,8 @@
 class QApplication;
 class QWidget;
 
+class QGridLayout;
+
 namespace kavra::app {
 
 inline const QString APP_NAME = QStringLiteral("KAVRA Mod Studio");
@@ -24,6 +26,9 @@ void apply_application_style(QApplication& app);
 // Backgrounds of the panel style and of the window.
 void paint_panel(QWidget* widget);
 void paint_window(QWidget* widget);
+// Paints `panel` and gives it a grid without spacing, packed at the top left
+// and never smaller than its contents, inside `margin` pixels.
+QGridLayout* panel_grid(QWidget* panel, int margin);
 // A muted note label's colour.
 void make_muted(QWidget* widget);
 

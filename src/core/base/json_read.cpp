@@ -92,41 +92,44 @@ private:
 
     template <typename T>
     std::vector<T>& scratch(std::vector<std::vector<T>>& lists, int depth) {
-        if (static_cast<std::size_t>(depth) > MAX_JSON_NESTING) throw TooDeep{static_cast<std::size_t>(p_ - 1 - begin_)};
+        if (static_cast<std::size_t>(depth) > MAX_JSON_NESTING) throw TooDeep{static_cast<std::size_t>(p_ - begin_)};
         if (lists.size() <= static_cast<std::size_t>(depth)) lists.resize(depth + 1);
         return lists[depth];
     }
 
-    Json read_object(int depth) {
-        ++p_;
-        std::vector<Member>& members = scratch(members_, depth);
-        members.clear();
-        std::unordered_map<std::string, std::size_t> index;
+    // The entries of an array or object up to its `close` bracket, each read
+    // by `read_entry`, separated by commas.
+    template <typename ReadEntry>
+    void read_entries(char close, ReadEntry&& read_entry) {
+        ++p_;  // the opening bracket
         skip_space();
-        if (peek() != '}') {
+        if (peek() != close) {
             for (;;) {
-                if (peek() != '"') throw GiveUp{};
-                std::string name = read_string();
+                read_entry();
                 skip_space();
-                if (peek() != ':') throw GiveUp{};
+                if (peek() != ',') break;
                 ++p_;
                 skip_space();
-                Json value = read_value(depth);
-                // `members` may have moved if a nested object of the same depth
-                // grew the list of lists; look it up again.
-                std::vector<Member>& list = members_[depth];
-                add_member(list, index, std::move(name), std::move(value));
-                skip_space();
-                if (peek() == ',') {
-                    ++p_;
-                    skip_space();
-                    continue;
-                }
-                if (peek() != '}') throw GiveUp{};
-                break;
             }
+            if (peek() != close) throw GiveUp{};
         }
         ++p_;
+    }
+
+    Json read_object(int depth) {
+        scratch(members_, depth).clear();
+        std::unordered_map<std::string, std::size_t> index;
+        read_entries('}', [&] {
+            if (peek() != '"') throw GiveUp{};
+            std::string name = read_string();
+            skip_space();
+            if (peek() != ':') throw GiveUp{};
+            ++p_;
+            skip_space();
+            Json value = read_value(depth);
+            // Deeper containers may have grown the list of lists; look it up again.
+            add_member(members_[depth], index, std::move(name), std::move(value));
+        });
         std::vector<Member>& list = members_[depth];
         Json object(Json::value_t::object);
         auto& map = object.get_ref<Json::object_t&>();
@@ -161,24 +164,11 @@ private:
     }
 
     Json read_array(int depth) {
-        ++p_;
         scratch(elements_, depth).clear();
-        skip_space();
-        if (peek() != ']') {
-            for (;;) {
-                Json value = read_value(depth);
-                elements_[depth].push_back(std::move(value));
-                skip_space();
-                if (peek() == ',') {
-                    ++p_;
-                    skip_space();
-                    continue;
-                }
-                if (peek() != ']') throw GiveUp{};
-                break;
-            }
-        }
-        ++p_;
+        read_entries(']', [&] {
+            Json value = read_value(depth);
+            elements_[depth].push_back(std::move(value));
+        });
         std::vector<Json>& list = elements_[depth];
         Json array(Json::value_t::array);
         auto& items = array.get_ref<Json::array_t&>();

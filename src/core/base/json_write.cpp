@@ -1,6 +1,7 @@
 // Writing the ordered tree as text, straight into one buffer.
 #include "base/json.hpp"
 
+#include "base/json_layout.hpp"
 #include "base/text.hpp"
 
 #include <charconv>
@@ -59,8 +60,6 @@ bool append_escaped(std::string& out, std::string_view text) {
     return true;
 }
 
-void append_indent(std::string& out, int count) { out.append(static_cast<std::size_t>(count), ' '); }
-
 template <typename T>
 void append_integer(std::string& out, T value) {
     char buf[24];
@@ -85,43 +84,18 @@ void append_json_string(std::string& out, std::string_view text) {
 void append_json(std::string& out, const Json& value, int indent, int depth) {
     switch (value.type()) {
         case Json::value_t::object: {
-            const auto& map = value.get_ref<const Json::object_t&>();
-            if (map.empty()) {
-                out += "{}";
-                return;
-            }
-            out += "{\n";
-            bool first = true;
-            for (const auto& [key, member] : map) {
-                if (!first) out += ",\n";
-                first = false;
-                append_indent(out, indent * (depth + 1));
-                append_json_string(out, key);
+            const auto* members = value.get_ref<const Json::object_t&>().data();
+            append_container(out, '{', '}', value.size(), indent, depth, [&](std::size_t i, int d) {
+                append_json_string(out, members[i].first);
                 out += ": ";
-                append_json(out, member, indent, depth + 1);
-            }
-            out += '\n';
-            append_indent(out, indent * depth);
-            out += '}';
+                append_json(out, members[i].second, indent, d);
+            });
             return;
         }
         case Json::value_t::array: {
             const auto& items = value.get_ref<const Json::array_t&>();
-            if (items.empty()) {
-                out += "[]";
-                return;
-            }
-            out += "[\n";
-            bool first = true;
-            for (const Json& item : items) {
-                if (!first) out += ",\n";
-                first = false;
-                append_indent(out, indent * (depth + 1));
-                append_json(out, item, indent, depth + 1);
-            }
-            out += '\n';
-            append_indent(out, indent * depth);
-            out += ']';
+            append_container(out, '[', ']', items.size(), indent, depth,
+                             [&](std::size_t i, int d) { append_json(out, items[i], indent, d); });
             return;
         }
         case Json::value_t::string: append_json_string(out, value.get_ref<const std::string&>()); return;

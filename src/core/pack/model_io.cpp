@@ -2,6 +2,7 @@
 #include "pack/model.hpp"
 
 #include "base/error.hpp"
+#include "base/json_layout.hpp"
 #include "base/text.hpp"
 
 #include <algorithm>
@@ -45,41 +46,18 @@ Members ordered_members(const Json& entry, const std::array<std::string_view, N>
 // Writes an object member by member; `write_value` writes each value.
 template <typename WriteValue>
 void append_object(std::string& out, const Members& members, int depth, WriteValue&& write_value) {
-    if (members.empty()) {
-        out += "{}";
-        return;
-    }
-    out += "{\n";
-    bool first = true;
-    for (const auto& [key, value] : members) {
-        if (!first) out += ",\n";
-        first = false;
-        out.append(static_cast<std::size_t>(INDENT * (depth + 1)), ' ');
-        append_json_string(out, key);
+    append_container(out, '{', '}', members.size(), INDENT, depth, [&](std::size_t i, int d) {
+        append_json_string(out, members[i].first);
         out += ": ";
-        write_value(key, *value, depth + 1);
-    }
-    out += '\n';
-    out.append(static_cast<std::size_t>(INDENT * depth), ' ');
-    out += '}';
+        write_value(members[i].first, *members[i].second, d);
+    });
 }
 
 // Writes an array element by element.
 template <typename WriteItem>
 void append_array(std::string& out, const Json& items, int depth, WriteItem&& write_item) {
-    if (items.empty()) {
-        out += "[]";
-        return;
-    }
-    out += "[\n";
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i) out += ",\n";
-        out.append(static_cast<std::size_t>(INDENT * (depth + 1)), ' ');
-        write_item(items[i], i, depth + 1);
-    }
-    out += '\n';
-    out.append(static_cast<std::size_t>(INDENT * depth), ' ');
-    out += ']';
+    append_container(out, '[', ']', items.size(), INDENT, depth,
+                     [&](std::size_t i, int d) { write_item(items[i], i, d); });
 }
 
 void append_plain(std::string& out, const Json& value, int depth) { append_json(out, value, INDENT, depth); }
