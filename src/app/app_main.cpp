@@ -1,4 +1,5 @@
 #include "studio.hpp"
+#include "studio_recovery.hpp"
 #include "style.hpp"
 
 #include "base/error.hpp"
@@ -6,9 +7,32 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace kavra::app {
+
+void start(Studio& studio, const std::vector<std::string>& arguments) {
+    if (!arguments.empty()) {
+        const std::filesystem::path given = arguments.front();
+        std::error_code error;
+        if (std::filesystem::is_regular_file(given, error)) {
+            try {
+                Json loaded = model::load(given);
+                studio.replace_pack(std::move(loaded));
+                studio.path = given;
+                studio._settle();
+                studio.refresh_tree(true);
+            } catch (const Error& e) {
+                studio.dialogs().error(&studio, QStringLiteral("Cannot read that pack:\n\n") +
+                                                    QString::fromStdString(e.what()));
+                studio.recovery().offer_at_start(false);  // the pack on show is not the one asked for
+                return;
+            }
+        }
+    }
+    studio.recovery().offer_at_start();
+}
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -16,23 +40,8 @@ int main(int argc, char** argv) {
     apply_application_style(application);
     auto* studio = new Studio;
     studio->setAttribute(Qt::WA_DeleteOnClose);
-    if (argc > 1) {
-        const std::filesystem::path given = argv[1];
-        std::error_code error;
-        if (std::filesystem::is_regular_file(given, error)) {
-            try {
-                Json loaded = model::load(given);
-                studio->replace_pack(std::move(loaded));
-                studio->path = given;
-                studio->_settle();
-                studio->refresh_tree(true);
-            } catch (const Error& e) {
-                studio->dialogs().error(studio, QStringLiteral("Cannot read that pack:\n\n") +
-                                                    QString::fromStdString(e.what()));
-            }
-        }
-    }
     studio->show();
+    start(*studio, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     return QApplication::exec();
 }
 

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kavra::app {
 namespace {
@@ -55,6 +56,19 @@ Answer QtDialogs::ask_yes_no_cancel(QWidget* parent, const QString& text) {
         case QMessageBox::No: return Answer::no;
         default: return Answer::cancel;
     }
+}
+
+Answer QtDialogs::ask_recover(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, APP_NAME, text, QMessageBox::NoButton, parent);
+    QPushButton* recover = box.addButton(QStringLiteral("Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Discard the copy"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(QStringLiteral("Decide later"), QMessageBox::RejectRole);
+    box.setDefaultButton(recover);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == recover) return Answer::yes;
+    if (box.clickedButton() == discard) return Answer::no;
+    return Answer::cancel;
 }
 
 }  // namespace kavra::app

@@ -32,6 +32,9 @@ public:
     virtual void info(QWidget* parent, const QString& text) = 0;
     virtual bool ask_yes_no(QWidget* parent, const QString& text) = 0;
     virtual Answer ask_yes_no_cancel(QWidget* parent, const QString& text) = 0;
+    // The recovery question: yes recovers, no discards the copy, cancel
+    // decides later.
+    virtual Answer ask_recover(QWidget* parent, const QString& text) { return ask_yes_no_cancel(parent, text); }
 };
 
 class QtDialogs final : public Dialogs {
@@ -46,6 +49,7 @@ public:
     void info(QWidget* parent, const QString& text) override;
     bool ask_yes_no(QWidget* parent, const QString& text) override;
     Answer ask_yes_no_cancel(QWidget* parent, const QString& text) override;
+    Answer ask_recover(QWidget* parent, const QString& text) override;
 };
 
 }  // namespace kavra::app

@@ -3,6 +3,7 @@
 #include "keys_and_wheel.hpp"
 #include "panes.hpp"
 #include "style.hpp"
+#include "studio_recovery.hpp"
 
 #include "base/text.hpp"
 #include "pack/model.hpp"
@@ -49,6 +50,7 @@ Studio::Studio(std::shared_ptr<Dialogs> dialogs, QWidget* parent)
     build_toolbar();
     build_body();
     keys_ = new KeysAndWheel(*this);
+    recovery_ = new StudioRecovery(*this);
     refresh_tree(true);
 }
 
@@ -116,6 +118,7 @@ QToolButton* Studio::tool_button(const QString& text) const {
 void Studio::closeEvent(QCloseEvent* event) {
     if (closing_confirmed_ || _confirm_discard()) {
         closing_confirmed_ = false;
+        recovery().discard();
         event->accept();
     } else {
         event->ignore();

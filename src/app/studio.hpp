@@ -34,6 +34,7 @@ namespace kavra::app {
 
 class WholeSpinBox;
 class KeysAndWheel;
+class StudioRecovery;
 
 // The settings file in the user's home folder.
 inline constexpr const char* SETTINGS = ".kavra_mod_studio.json";
@@ -69,6 +70,8 @@ public:
     QString status() const;
     void set_status(const QString& text);
     Dialogs& dialogs() { return *dialogs_; }
+    // Recovery copies of the unsaved pack.
+    StudioRecovery& recovery() { return *recovery_; }
 
     // Tree and pane.
     void refresh_tree(bool select_root = false, const std::optional<std::string>& select_iid = std::nullopt);
@@ -157,6 +160,7 @@ private:
     bool closing_confirmed_ = false;
     QLabel* status_label_ = nullptr;
     KeysAndWheel* keys_ = nullptr;
+    StudioRecovery* recovery_ = nullptr;
     std::vector<QAction*> actions_;
     std::vector<QToolButton*> buttons_;
 };
@@ -175,6 +179,11 @@ std::string not_a_list(const char* key);
 // Raises the pack's stadium_count to `needed` unless it already holds a
 // number at least that large, which is left as written.
 void raise_stadium_count(Json& pack, long long needed);
+
+// What the program does with its arguments once the window is built: a first
+// argument that names a file is loaded as the pack; then the recovery copies
+// of that pack (or of packs never saved) are offered.
+void start(Studio& studio, const std::vector<std::string>& arguments);
 
 int main(int argc, char** argv);
 

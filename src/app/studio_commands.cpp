@@ -1,5 +1,6 @@
 // File and edit commands, and the two ways every change reaches the history.
 #include "studio.hpp"
+#include "studio_recovery.hpp"
 
 #include "base/error.hpp"
 #include "base/text.hpp"
@@ -63,6 +64,7 @@ void Studio::mark_dirty(Document::Group group) {
     document->checkpoint(group);
     dirty = document->dirty();
     set_title();
+    recovery().changed();
 }
 
 void Studio::_settle() {
@@ -75,6 +77,7 @@ void Studio::_settle() {
     }
     dirty = false;
     set_title();
+    recovery().settled();
 }
 
 void Studio::run_history_step(bool (Document::*step)()) {
@@ -84,6 +87,7 @@ void Studio::run_history_step(bool (Document::*step)()) {
             refresh_tree(false, document->selection);
             dirty = document->dirty();
             set_title();
+            recovery().changed();
         }
     } catch (...) {
         _suspend = false;
@@ -121,6 +125,7 @@ void Studio::on_open() {
     _settle();
     refresh_tree(true);
     set_status(QStringLiteral("Opened ") + QString::fromStdString(chosen->filename().string()));
+    recovery().offer();
 }
 
 void Studio::on_save() {

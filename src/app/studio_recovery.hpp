@@ -1,0 +1,72 @@
+#pragma once
+// The main window's recovery copies: while the pack has unsaved changes a copy
+// is written 2 s after the last change; settling the pack (New, Open, Save,
+// start) or discarding its changes removes it; on start and on Open the
+// copies a crashed editor left behind are offered back.
+#include "recovery/recovery.hpp"
+
+#include <QObject>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTimer;
+
+namespace kavra::app {
+
+class Studio;
+
+class StudioRecovery : public QObject {
+    Q_OBJECT
+public:
+    // How long after the last change the copy is written.
+    static constexpr double DELAY_SECONDS = 2.0;
+
+    explicit StudioRecovery(Studio& studio);
+
+    // The data folder and clock; by default "recovery" in the user's
+    // application data and the system clock. Tests give their own.
+    void use(std::filesystem::path folder, recovery::Store::Clock clock = recovery::Store::system_seconds);
+    recovery::Store& store();
+    // The copy this window writes for its pack as it now stands.
+    std::filesystem::path own_file();
+    QTimer* timer() const { return timer_; }
+
+    // The pack changed (or went back to its saved state).
+    void changed();
+    // The pack was replaced or written: its copy goes, the file's stamp is taken.
+    void settled();
+    // The user threw the unsaved changes away (Quit without saving).
+    void discard();
+    // The debounce timer ran out: writes the copy when it is due.
+    void on_timer();
+
+    // On start: removes old copies, then (unless `offer_copies` is false)
+    // offers those of the pack on show, or of packs never saved when no pack
+    // was opened.
+    void offer_at_start(bool offer_copies = true);
+    // Offers the copies other editors left of the pack on show.
+    void offer();
+
+private:
+    void write_now();
+    void remove_own();
+    bool apply(const recovery::Copy& copy);
+
+    Studio& studio_;
+    std::optional<std::filesystem::path> folder_;
+    recovery::Store::Clock clock_ = recovery::Store::system_seconds;
+    std::unique_ptr<recovery::Store> store_;
+    QTimer* timer_;
+    double due_ = 0;
+    // The file's stamp when it was loaded or last saved, and that file.
+    std::optional<std::filesystem::path> stamped_path_;
+    std::optional<recovery::FileStamp> stamp_;
+    std::optional<std::filesystem::path> own_;  // the copy last written
+    std::vector<std::filesystem::path> adopted_;  // recovered copies, removed once the edit is safe again
+    bool failure_reported_ = false;
+};
+
+}  // namespace kavra::app
