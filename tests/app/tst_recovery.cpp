@@ -325,7 +325,8 @@ private slots:
         QCOMPARE(recovery::read_copy((*w)->recovery().own_file()).pack["name"], Json("Third"));
     }
 
-    // The real question box, answered with keys: Escape decides later, Return recovers.
+    // The real question box, answered with keys: Escape decides later, Return
+    // recovers (the second time with the file changed on disk meanwhile).
     void the_real_question_answers_to_keys() {
         {
             auto crashed = open_pack();
@@ -334,12 +335,14 @@ private slots:
         }
         const QByteArray shots = qgetenv("KAVRA_SCREENSHOT_DIR");
         for (const int key : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
+            if (key == Qt::Key_Return) kavra::test::write_file(pack_file, R"({"name": "Edited elsewhere"})");
             Studio studio(std::make_shared<QtDialogs>());
             studio.recovery().use(folder, [this] { return now; });
+            if (!shots.isEmpty() && key == Qt::Key_Return) studio.resize(studio.minimumSize());  // both sizes on record
             studio.show();
             QStringList buttons;
             QString text;
-            QTimer::singleShot(100, [&] {
+            QTimer::singleShot(shots.isEmpty() ? 100 : 1000, [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 if (!box) return;
                 text = box->text();
@@ -353,6 +356,7 @@ private slots:
             });
             start(studio, {pack_file.string()});
             QVERIFY2(text.startsWith(QStringLiteral("Recover unsaved changes from ")), qPrintable(text));
+            QCOMPARE(text.endsWith(CHANGED), key == Qt::Key_Return);
             buttons.sort();
             QCOMPARE(buttons, (QStringList{"Decide later", "Discard the copy", "Recover"}));
             QCOMPARE(studio.pack()["name"], Json(key == Qt::Key_Escape ? "Spring Cup" : "Keyed"));
