@@ -19,7 +19,8 @@ namespace kavra::app {
 namespace {
 
 QString when(double seconds) {
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(seconds * 1000)).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(seconds * 1000))
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
@@ -87,8 +88,7 @@ void StudioRecovery::write_now() {
         failure_reported_ = false;
     } catch (const Error& e) {
         // Reported once; the next change tries again.
-        if (!failure_reported_)
-            studio_.set_status(QStringLiteral("Cannot keep a recovery copy: ") + text(e.what()));
+        if (!failure_reported_) studio_.set_status(QStringLiteral("Cannot keep a recovery copy: ") + text(e.what()));
         failure_reported_ = true;
     }
 }
@@ -127,8 +127,9 @@ void StudioRecovery::offer() {
         return;
     }
     for (const recovery::Damaged& damaged : found.damaged)
-        studio_.dialogs().error(&studio_, QStringLiteral("Cannot read the recovery copy %1:\n\n%2\n\nIt is left where it is.")
-                                              .arg(text(damaged.file.string()), text(damaged.reason)));
+        studio_.dialogs().error(&studio_,
+                                QStringLiteral("Cannot read the recovery copy %1:\n\n%2\n\nIt is left where it is.")
+                                    .arg(text(damaged.file.string()), text(damaged.reason)));
     for (std::size_t i = 0; i < found.copies.size(); ++i) {
         const recovery::Copy& copy = found.copies[i];
         QString question = QStringLiteral("Recover unsaved changes from %1?").arg(when(copy.record.time));
@@ -148,8 +149,12 @@ void StudioRecovery::offer() {
                                        QStringLiteral(" %1 more recovery copies are kept for later.").arg(left));
                 return;
             }
-            case Answer::no: recovery::remove_copy(copy.file); break;
-            case Answer::cancel: break;  // decided later: the copy stays
+            case Answer::no:
+                if (!recovery::remove_copy(copy.file))
+                    studio_.set_status(QStringLiteral("Cannot remove the recovery copy ") + text(copy.file.string()));
+                break;
+            case Answer::cancel:
+                break;  // decided later: the copy stays
         }
     }
 }
@@ -164,9 +169,10 @@ bool StudioRecovery::apply(const recovery::Copy& copy) {
         studio_.set_status(QStringLiteral("The recovery copy held no unsaved changes."));
         return false;
     }
-    studio_.set_status(QStringLiteral("Recovered unsaved changes from %1%2.")
-                           .arg(when(copy.record.time), studio_.path ? QStringLiteral("; the file on disk is unchanged until you save")
-                                                                     : QString()));
+    studio_.set_status(
+        QStringLiteral("Recovered unsaved changes from %1%2.")
+            .arg(when(copy.record.time),
+                 studio_.path ? QStringLiteral("; the file on disk is unchanged until you save") : QString()));
     adopted_.push_back(copy.file);
     write_now();
     return true;

@@ -64,7 +64,7 @@ private:
     // The file's stamp when it was loaded or last saved, and that file.
     std::optional<std::filesystem::path> stamped_path_;
     std::optional<recovery::FileStamp> stamp_;
-    std::optional<std::filesystem::path> own_;  // the copy last written
+    std::optional<std::filesystem::path> own_;    // the copy last written
     std::vector<std::filesystem::path> adopted_;  // recovered copies, removed once the edit is safe again
     bool failure_reported_ = false;
 };

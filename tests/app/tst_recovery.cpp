@@ -33,7 +33,8 @@ const char* PACK = R"({"name": "Spring Cup", "zz_pack": {"b": 1, "a": 2},
 constexpr double START = 1.8e9;  // 2027-01-15, on the tests' own clock
 
 QString when(double seconds) {
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(seconds * 1000)).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(seconds * 1000))
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 QString question(double seconds, const QString& more = {}) {
@@ -142,7 +143,12 @@ private slots:
             bool removed;
         } ways[] = {
             {"save", [](Window& w) { w->on_save(); }, true},
-            {"new, not saving", [](Window& w) { w.dialogs->answers = {Answer::no}; w->on_new(); }, true},
+            {"new, not saving",
+             [](Window& w) {
+                 w.dialogs->answers = {Answer::no};
+                 w->on_new();
+             },
+             true},
             {"open another, not saving",
              [&](Window& w) {
                  w.dialogs->answers = {Answer::no};
@@ -150,10 +156,20 @@ private slots:
                  w->on_open();
              },
              true},
-            {"quit, not saving", [](Window& w) { w.dialogs->answers = {Answer::no}; QVERIFY(w->close()); }, true},
+            {"quit, not saving",
+             [](Window& w) {
+                 w.dialogs->answers = {Answer::no};
+                 QVERIFY(w->close());
+             },
+             true},
             {"undo back to the saved state", [](Window& w) { w->on_undo(); }, true},
             {"typing the saved name back", [](Window& w) { type_name(w, QStringLiteral("Spring Cup")); }, true},
-            {"quit, cancelled", [](Window& w) { w.dialogs->answers = {Answer::cancel}; QVERIFY(!w->close()); }, false},
+            {"quit, cancelled",
+             [](Window& w) {
+                 w.dialogs->answers = {Answer::cancel};
+                 QVERIFY(!w->close());
+             },
+             false},
             {"open, file dialog cancelled",
              [](Window& w) {
                  w.dialogs->answers = {Answer::no};
@@ -242,10 +258,12 @@ private slots:
             write_copy(*saved);
         }
         auto w = open({}, {Answer::cancel, Answer::no, Answer::yes});
-        const auto never = [](const char* name) { return QStringLiteral("\n\nThe pack \"%1\" was never saved.").arg(name); };
-        QCOMPARE(w->dialogs->asked, (QStringList{question(START + 120 + 2, never("Three")),
-                                                 question(START + 60 + 2, never("Two")),
-                                                 question(START + 2, never("One"))}));
+        const auto never = [](const char* name) {
+            return QStringLiteral("\n\nThe pack \"%1\" was never saved.").arg(name);
+        };
+        QCOMPARE(w->dialogs->asked,
+                 (QStringList{question(START + 120 + 2, never("Three")), question(START + 60 + 2, never("Two")),
+                              question(START + 2, never("One"))}));
         QCOMPARE((*w)->pack()["name"], Json("One"));
         QVERIFY((*w)->dirty && !(*w)->path);
         std::vector<std::string> names;
@@ -308,7 +326,8 @@ private slots:
         type_name(*w, QStringLiteral("First"));
         now += 2;
         (*w)->recovery().on_timer();
-        QVERIFY2((*w)->status().startsWith(QStringLiteral("Cannot keep a recovery copy: ")), qPrintable((*w)->status()));
+        QVERIFY2((*w)->status().startsWith(QStringLiteral("Cannot keep a recovery copy: ")),
+                 qPrintable((*w)->status()));
         QVERIFY(w->dialogs->errors.isEmpty());
         (*w)->set_status(QStringLiteral("Ready."));
         type_name(*w, QStringLiteral("Second"));
@@ -350,7 +369,8 @@ private slots:
                 if (!shots.isEmpty()) {
                     box->grab().save(QString::fromUtf8(shots) + QStringLiteral("/question.png"));
                     if (QScreen* screen = QGuiApplication::primaryScreen())
-                        screen->grabWindow(0).save(QString::fromUtf8(shots) + QStringLiteral("/question-screen-%1.png").arg(studio.width()));
+                        screen->grabWindow(0).save(QString::fromUtf8(shots) +
+                                                   QStringLiteral("/question-screen-%1.png").arg(studio.width()));
                 }
                 QTest::keyClick(box, Qt::Key(key));
             });

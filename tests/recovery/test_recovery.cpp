@@ -123,8 +123,11 @@ TEST_F(RecoveryTest, DamagedCopiesAreRefusedWithAReasonAndLeftInPlace) {
         {"record only", good.substr(0, line), "cut off"},
         {"record not JSON", "{\"kavra_recovery\": 1,\n{}", "damaged"},
         {"not a copy", "{\"a\": 1}\n{}", "not a recovery copy"},
-        {"record lacks time", R"({"kavra_recovery": 1, "pack_path": null, "pid": 1, "file_size": null, )"
-                              R"("file_modified_ns": null, "pack_bytes": 2})" "\n{}", "\"time\""},
+        {"record lacks time",
+         R"({"kavra_recovery": 1, "pack_path": null, "pid": 1, "file_size": null, )"
+         R"("file_modified_ns": null, "pack_bytes": 2})"
+         "\n{}",
+         "\"time\""},
         {"pack cut off", good.substr(0, good.size() - 40), "cut off"},
         {"pack cut off at a closing brace", good.substr(0, good.size() - 1), "cut off"},
         {"bytes after the pack", good + "}", "more than its pack"},
@@ -161,8 +164,8 @@ TEST_F(RecoveryTest, FileChangedComparesSizeAndTimeWithTheRecord) {
     };
     EXPECT_FALSE(changed([] {}, loaded));
     EXPECT_TRUE(changed([&] { write_file(pack_file, read_file(pack_file) + " "); }, loaded)) << "size";
-    EXPECT_TRUE(changed([&] { fs::last_write_time(pack_file, fs::last_write_time(pack_file) + std::chrono::seconds(1)); },
-                        loaded))
+    EXPECT_TRUE(changed(
+        [&] { fs::last_write_time(pack_file, fs::last_write_time(pack_file) + std::chrono::seconds(1)); }, loaded))
         << "time";
     EXPECT_TRUE(changed([&] { fs::remove(pack_file); }, loaded)) << "gone";
     EXPECT_TRUE(changed([] {}, std::nullopt)) << "there when the copy's pack had no file yet";

@@ -145,7 +145,8 @@ double Store::system_seconds() {
 }
 
 Store::Store(fs::path folder, Clock clock)
-    : folder_(std::move(folder)), clock_(std::move(clock)),
+    : folder_(std::move(folder)),
+      clock_(std::move(clock)),
       owner_(std::to_string(static_cast<long long>(::getpid())) + "-" + random_hex(8)) {}
 
 fs::path Store::copy_file(const std::optional<fs::path>& pack_path) const {
