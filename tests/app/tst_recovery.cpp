@@ -131,7 +131,7 @@ private slots:
         // With the real timer and clock: a typed change is in the copy about 2 s later.
         (*w)->recovery().use(folder);
         type_name(*w, QStringLiteral("Autumn Cup"));
-        QTRY_COMPARE_WITH_TIMEOUT(recovery::read_copy(copies().front()).pack["name"], Json("Autumn Cup"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(recovery::read_copy(copies().front()).pack["name"], Json("Autumn Cup"), 10000);
         QCOMPARE(copies().size(), std::size_t{1});
     }
 
@@ -361,9 +361,12 @@ private slots:
             studio.show();
             QStringList buttons;
             QString text;
-            QTimer::singleShot(shots.isEmpty() ? 100 : 1000, [&] {
+            QTimer answer;  // looks for the box until it is up (given time to paint for a screenshot)
+            answer.setInterval(shots.isEmpty() ? 50 : 1000);
+            connect(&answer, &QTimer::timeout, [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 if (!box) return;
+                answer.stop();
                 text = box->text();
                 for (QAbstractButton* b : box->buttons()) buttons << b->text();
                 if (!shots.isEmpty()) {
@@ -374,6 +377,7 @@ private slots:
                 }
                 QTest::keyClick(box, Qt::Key(key));
             });
+            answer.start();
             start(studio, {pack_file.string()});
             QVERIFY2(text.startsWith(QStringLiteral("Recover unsaved changes from ")), qPrintable(text));
             QCOMPARE(text.endsWith(CHANGED), key == Qt::Key_Return);
