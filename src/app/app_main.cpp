@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace kavra::app {
@@ -33,7 +35,14 @@ int main(int argc, char** argv) {
         }
     }
     studio->show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // A test run still being staged is abandoned with its window: end without
+    // waiting for it and without tearing down what its thread still reads.
+    if (stagings_running() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 }  // namespace kavra::app
