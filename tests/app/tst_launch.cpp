@@ -9,6 +9,7 @@
 #include "roster_builder.hpp"
 
 #include <QDir>
+#include <QLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -210,6 +211,24 @@ private slots:
             w.dialogs->files.push_back(parent);
             w->on_export();
             QCOMPARE(w->status(), QStringLiteral("Export failed: Asset file does not exist"));
+            QVERIFY(entries(parent).empty());
+        }
+        {  // every error is reported; at the smallest window size they leave the tree its room
+            Window w;
+            open_saved(w);
+            w->show();
+            w->resize(940, 620);
+            w->pack()["stadium_count"] = 32;
+            for (int id = 9; id < 32; ++id) w->pack()["stadiums"].push_back({{"stadium_id", id}, {"name", "Far Too Long"}});
+            w.dialogs->files.push_back(parent);
+            w->on_export();
+            QVERIFY2(w->status().startsWith(QStringLiteral("Export failed: ")), qPrintable(w->status()));
+            QVERIFY2(w->status().count('\n') >= 22, qPrintable(w->status()));
+            QVERIFY(QTest::qWaitForWindowExposed(w.studio.get()));
+            w->layout()->activate();
+            QTest::qWait(50);
+            QCOMPARE(w->width(), 940);
+            QVERIFY2(w->tree->height() > 400, qPrintable(QString::number(w->tree->height())));
             QVERIFY(entries(parent).empty());
         }
         // A draft of the current history holding a value that cannot be
