@@ -8,6 +8,8 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace kavra::app {
@@ -42,7 +44,14 @@ int main(int argc, char** argv) {
     studio->setAttribute(Qt::WA_DeleteOnClose);
     studio->show();
     start(*studio, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // A test run still being staged is abandoned with its window: end without
+    // waiting for it and without tearing down what its thread still reads.
+    if (stagings_running() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 }  // namespace kavra::app

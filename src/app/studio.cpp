@@ -27,6 +27,7 @@ namespace kavra::app {
 namespace {
 
 constexpr int IID_ROLE = Qt::UserRole;
+constexpr int STATUS_LINES = 4;  // lines of a status message shown at once
 
 QString tree_text(const std::string& label) { return QStringLiteral("  ") + QString::fromStdString(label); }
 
@@ -94,6 +95,11 @@ void Studio::build_body() {
 
     status_label_ = new QLabel(QStringLiteral("Ready."));
     status_label_->setContentsMargins(10, 4, 10, 4);
+    // A message of many lines (a refused export lists every checker error)
+    // shows its first lines; the rest is in its tool tip, and the tree and
+    // pane keep their room.
+    status_label_->setMaximumHeight(status_label_->fontMetrics().lineSpacing() * STATUS_LINES + 8);
+    status_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     statusBar()->addWidget(status_label_, 1);
     statusBar()->setSizeGripEnabled(true);
     _clear_editor();
@@ -101,7 +107,10 @@ void Studio::build_body() {
 
 QString Studio::status() const { return status_label_->text(); }
 
-void Studio::set_status(const QString& text) { status_label_->setText(text); }
+void Studio::set_status(const QString& text) {
+    status_label_->setText(text);
+    status_label_->setToolTip(text.contains('\n') ? text : QString());
+}
 
 QAction* Studio::action(const QString& text) const {
     for (QAction* a : actions_)

@@ -7,6 +7,8 @@
 #include "base/report.hpp"
 #include "cartridge/cartridge.hpp"
 #include "draft/stadium_draft.hpp"
+#include "launch/game_runner.hpp"
+#include "launch_queue.hpp"
 #include "pack/history.hpp"
 
 #include <QMainWindow>
@@ -26,6 +28,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
+class QTimer;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -62,6 +65,15 @@ public:
     bool _suspend = false;
     std::optional<std::filesystem::path> rom_path;
     std::optional<cartridge::Image> rom;  // the cartridge image once read; kept for the run
+
+    // Test runs: one runner for the window's life, at most one staging at a time.
+    std::unique_ptr<game_launch::GameRunner> game_runner = std::make_unique<game_launch::GameRunner>();
+    std::shared_ptr<LaunchQueue> _launch_queue = std::make_shared<LaunchQueue>();
+    bool _launch_pending = false;
+    std::optional<std::filesystem::path> _game_executable;  // for this run of the editor only
+    // What the staging thread runs; tests put a slow or gated stager here.
+    std::function<game_launch::StagedRun(const game_launch::LaunchRequest&)> _stage = default_stager();
+    QTimer* _launch_timer = nullptr;  // single shot: 100 ms while staging, 200 ms while the game runs
 
     QTreeWidget* tree = nullptr;
     QScrollArea* canvas = nullptr;
@@ -132,6 +144,14 @@ public:
     std::optional<std::size_t> import_team(int team);
     std::optional<std::size_t> import_stadium(int slot);
 
+    // Export and test runs (studio_launch.cpp).
+    bool _export_ready();
+    void on_export();
+    void on_test_stadium(int index);
+    void _poll_test();
+    void on_stop_test();
+    static std::function<game_launch::StagedRun(const game_launch::LaunchRequest&)> default_stager();
+
     // Replaces the open pack; the history follows at the next settle.
     void replace_pack(Json pack);
     // Menu entries and toolbar buttons by their text, for the keys and tests.
@@ -153,6 +173,7 @@ private:
     QLabel* row_label(QWidget* parent, int row, const QString& text);
     QLabel* muted_note(QWidget* parent, int row, const QString& note);
     std::optional<std::filesystem::path> pack_folder() const;
+    std::filesystem::path resource_folder() const;
 
     std::shared_ptr<Dialogs> dialogs_;
     std::unique_ptr<Json> retired_pack_;  // the pack the history still holds until it is settled

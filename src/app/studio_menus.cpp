@@ -33,7 +33,7 @@ void Studio::build_menus() {
     file->addSeparator();
     add(file, QStringLiteral("Save"), QStringLiteral("Ctrl+S"), [this] { on_save(); });
     add(file, QStringLiteral("Save as..."), {}, [this] { on_save_as(); });
-    add(file, QStringLiteral("Export portable pack..."), {}, [] {}, LATER);
+    add(file, QStringLiteral("Export portable pack..."), {}, [this] { on_export(); });
     file->addSeparator();
     add(file, QStringLiteral("Quit"), {}, [this] { on_quit(); });
 
