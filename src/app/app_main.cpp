@@ -10,10 +10,7 @@
 
 namespace kavra::app {
 
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    application.setApplicationName(APP_NAME);
-    apply_application_style(application);
+Studio* open_main_window(int argc, char** argv) {
     auto* studio = new Studio;
     studio->setAttribute(Qt::WA_DeleteOnClose);
     if (argc > 1) {
@@ -33,6 +30,14 @@ int main(int argc, char** argv) {
         }
     }
     studio->show();
+    return studio;
+}
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    application.setApplicationName(APP_NAME);
+    apply_application_style(application);
+    open_main_window(argc, argv);
     return QApplication::exec();
 }
 

@@ -176,6 +176,9 @@ std::string not_a_list(const char* key);
 // number at least that large, which is left as written.
 void raise_stadium_count(Json& pack, long long needed);
 
+// Builds the main window, opens the pack named as first argument (if any) and
+// shows the window; main() then runs the event loop.
+Studio* open_main_window(int argc, char** argv);
 int main(int argc, char** argv);
 
 }  // namespace kavra::app
