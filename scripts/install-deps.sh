@@ -3,7 +3,7 @@
 set -euo pipefail
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-image-formats-plugins
           nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-          ccache xvfb xauth fonts-dejavu-core)
+          ccache xvfb xauth fonts-dejavu-core dpkg-dev file)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and opens the bundled example pack.
+# Installs what is missing, builds the editor alone (optimised, no sanitizers,
+# tests or benchmarks) in build-run/, and opens the bundled example pack or the
+# pack named: bash scripts/run.sh [PACK]
 set -euo pipefail
-cd "$(dirname "$0")/.."
+root="$(cd "$(dirname "$0")/.." && pwd)"
+pack="${1:-$root/assets/examples/example_pack.json}"
+# A pack named relative to where the command was given.
+case "$pack" in /*) ;; *) pack="$PWD/$pack" ;; esac
+cd "$root"
 bash scripts/install-deps.sh
-cmake -S . -B build -DKAVRA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build -j"$(nproc)"
-if [ -x build/bin/kavra-mod-studio ]; then
-  exec build/bin/kavra-mod-studio assets/examples/example_pack.json "$@"
-fi
-exec build/bin/kavra-mod fmt assets/examples/example_pack.json -o /dev/stdout
+cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DKAVRA_BUILD_TESTS=OFF -DKAVRA_BUILD_BENCH=OFF >/dev/null
+cmake --build build-run -j"$(nproc)" --target kavra-mod-studio
+exec build-run/bin/kavra-mod-studio "$pack"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test suite.
+# UndefinedBehaviorSanitizer, and runs every test suite; then builds the
+# installable package and checks an installed copy of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -8,3 +9,20 @@ cmake -S . -B build -DKAVRA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600
+
+# The package: optimised, without tests and benchmarks, in build-package/ (the
+# compiler cache serves it). It is installed into a staging folder and the
+# .deb is unpacked; both are checked from outside the source tree.
+started=$SECONDS
+deb="$(bash scripts/package.sh | tee /dev/stderr | tail -n 1)"
+stage="$(mktemp -d "${TMPDIR:-/tmp}/kavra-stage.XXXXXX")"
+trap 'rm -rf "$stage"' EXIT
+DESTDIR="$stage/install" cmake --install build-package >/dev/null
+bash scripts/check-install.sh "$stage/install/usr"
+dpkg-deb -x "$deb" "$stage/deb"
+bash scripts/check-install.sh "$stage/deb/usr"
+depends="$(dpkg-deb -f "$deb" Depends)"
+for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
+  [[ "$depends" == *"$lib"* ]] || { echo "package does not depend on $lib: $depends" >&2; exit 1; }
+done
+echo "package checked in $((SECONDS - started)) s: $(basename "$deb")"

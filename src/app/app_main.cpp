@@ -36,14 +36,19 @@ void start(Studio& studio, const std::vector<std::string>& arguments) {
     studio.recovery().offer_at_start();
 }
 
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    application.setApplicationName(APP_NAME);
-    apply_application_style(application);
+Studio* open_main_window(int argc, char** argv) {
     auto* studio = new Studio;
     studio->setAttribute(Qt::WA_DeleteOnClose);
     studio->show();
     start(*studio, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    return studio;
+}
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    application.setApplicationName(APP_NAME);
+    apply_application_style(application);
+    open_main_window(argc, argv);
     const int status = QApplication::exec();
     // A test run still being staged is abandoned with its window: end without
     // waiting for it and without tearing down what its thread still reads.

@@ -206,6 +206,9 @@ void raise_stadium_count(Json& pack, long long needed);
 // of that pack (or of packs never saved) are offered.
 void start(Studio& studio, const std::vector<std::string>& arguments);
 
+// Builds and shows the main window, then starts it on the arguments (start);
+// main() then runs the event loop.
+Studio* open_main_window(int argc, char** argv);
 int main(int argc, char** argv);
 
 }  // namespace kavra::app

@@ -99,5 +99,30 @@ TEST_F(RepoTest, EnvironmentNamesTheDataFolder) {
     EXPECT_EQ(seen, temp_ / "baked.json");
 }
 
+// The packaged programs look beside their own folder, wherever the tree was
+// installed or unpacked; the environment still names another folder.
+TEST_F(RepoTest, PackagedDataFolderLiesBesideTheProgram) {
+    EXPECT_EQ(repo::installed_data_dir("/opt/kavra/bin/kavra-mod-studio"), "/opt/kavra/share/kavra-mod-studio");
+    EXPECT_EQ(repo::installed_data_dir("/tmp/stage/usr/bin/validate_mod"), "/tmp/stage/usr/share/kavra-mod-studio");
+    const std::filesystem::path fallback = repo::installed_data_dir({});
+    EXPECT_TRUE(fallback.is_absolute());
+    EXPECT_EQ(fallback.filename(), "kavra-mod-studio");
+
+    const char* before = std::getenv("KAVRA_DATA_DIR");
+    const std::string saved = before ? before : "";
+    ::unsetenv("KAVRA_DATA_DIR");
+    repo::_set_packaged_for_tests(true);
+    const auto packaged = repo::data_dir();
+    ::setenv("KAVRA_DATA_DIR", temp_.path().c_str(), 1);
+    const auto named = repo::data_dir();
+    if (before)
+        ::setenv("KAVRA_DATA_DIR", saved.c_str(), 1);
+    else
+        ::unsetenv("KAVRA_DATA_DIR");
+    // This test program lies in the build's bin/.
+    EXPECT_EQ(packaged, std::filesystem::canonical(bin_dir()).parent_path() / "share" / "kavra-mod-studio");
+    EXPECT_EQ(named, temp_.path());
+}
+
 }  // namespace
 }  // namespace kavra::test

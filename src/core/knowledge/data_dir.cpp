@@ -22,7 +22,21 @@ Overrides& overrides() {
 
 constexpr bool kPackagedBuild = KAVRA_PACKAGED_BUILD;
 
+// The running program's own file, links resolved; empty when the system does
+// not say.
+std::filesystem::path own_program() {
+    std::error_code ec;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || !program.is_absolute()) return {};
+    return program;
+}
+
 }  // namespace
+
+std::filesystem::path installed_data_dir(const std::filesystem::path& program) {
+    if (program.empty()) return KAVRA_INSTALLED_DATA_DIR;
+    return (program.parent_path() / KAVRA_DATA_FROM_PROGRAM).lexically_normal();
+}
 
 bool packaged() {
     auto& o = overrides();
@@ -37,7 +51,11 @@ std::filesystem::path data_dir() {
         if (o.data_dir) return *o.data_dir;
     }
     if (const char* env = std::getenv("KAVRA_DATA_DIR"); env && *env) return env;
-    return packaged() ? KAVRA_INSTALLED_DATA_DIR : KAVRA_SOURCE_DATA_DIR;
+    if (!packaged()) return KAVRA_SOURCE_DATA_DIR;
+    // Found from the program's own place, so any install prefix, a staging
+    // tree or an unpacked package works as it lies.
+    static const std::filesystem::path installed = installed_data_dir(own_program());
+    return installed;
 }
 
 std::filesystem::path snapshot_path() { return data_dir() / "baked.json"; }

@@ -35,6 +35,11 @@ bool packaged();
 // environment variable KAVRA_DATA_DIR when set, else the source tree's assets/
 // for a build, the installed data folder when packaged.
 std::filesystem::path data_dir();
+// The installed data folder of a program installed at `program`:
+// <prefix>/share/kavra-mod-studio for <prefix>/bin/<program>. An empty path
+// (the system did not name the program) gives the folder of the configured
+// install prefix.
+std::filesystem::path installed_data_dir(const std::filesystem::path& program);
 // data_dir() / "baked.json"
 std::filesystem::path snapshot_path();
 // Root of the port's source tree above the data folder, or nothing (always
