@@ -32,6 +32,7 @@ class QTreeWidgetItem;
 
 namespace kavra::app {
 
+class TileDialog;
 class WholeSpinBox;
 class KeysAndWheel;
 
@@ -128,6 +129,9 @@ public:
     // pack's list cannot take the entry.
     std::optional<std::size_t> import_team(int team);
     std::optional<std::size_t> import_stadium(int slot);
+
+    // Opens another tile browser over this window.
+    TileDialog* on_tiles();
 
     // Replaces the open pack; the history follows at the next settle.
     void replace_pack(Json pack);
