@@ -16,10 +16,16 @@ namespace {
 // above the first cell must not land in it.
 int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-void outline(QPainter& painter, const QColor& colour, int x0, int y0, int x1, int y1) {
-    painter.setPen(QPen(colour, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(x0, y0, x1 - x0, y1 - y0));  // the stroke is centred on these edges
+// A frame 2 pixels wide around a thumbnail, `gap` pixels away from it on every
+// side. Drawn as four bars, so it is the same on all sides and has square corners.
+void outline(QPainter& painter, const QColor& colour, QPoint thumb, int gap) {
+    const int width = 2;
+    const QRect outer(thumb - QPoint(gap + width, gap + width),
+                      QSize(TileCanvas::THUMB + 2 * (gap + width), TileCanvas::THUMB + 2 * (gap + width)));
+    painter.fillRect(QRect(outer.topLeft(), QSize(outer.width(), width)), colour);
+    painter.fillRect(QRect(outer.left(), outer.bottom() - width + 1, outer.width(), width), colour);
+    painter.fillRect(QRect(outer.left(), outer.top() + width, width, outer.height() - 2 * width), colour);
+    painter.fillRect(QRect(outer.right() - width + 1, outer.top() + width, width, outer.height() - 2 * width), colour);
 }
 
 }  // namespace
@@ -82,10 +88,9 @@ void TileCanvas::paintEvent(QPaintEvent* event) {
         const tiles::DumpTile& tile = (*tiles_)[i];
         const QPoint at = corner(i);
         painter.drawImage(at, thumbnail(tile));
-        const int x = at.x(), y = at.y();
-        if (replaced_.count(tile.name)) outline(painter, REPLACED, x - 2, y - 2, x + THUMB + 1, y + THUMB + 1);
-        if (selected_ && *selected_ == tile.name)
-            outline(painter, SELECTED, x - 4, y - 4, x + THUMB + 3, y + THUMB + 3);
+        // Green one pixel off the thumbnail, yellow right outside the green.
+        if (replaced_.count(tile.name)) outline(painter, REPLACED, at, 1);
+        if (selected_ && *selected_ == tile.name) outline(painter, SELECTED, at, 3);
     }
 }
 

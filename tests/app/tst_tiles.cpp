@@ -281,6 +281,8 @@ private slots:
         QCOMPARE(b.w->status(), QString::fromStdString("Tile " + first + " replaced."));
         QCOMPARE(b.pixel(outline_point(0, 2)), TileCanvas::REPLACED);
         QCOMPARE(b.pixel(outline_point(0, 4)), TileCanvas::SELECTED);
+        QCOMPARE(b.pixel(outline_point(0, -TileCanvas::THUMB - 1)), TileCanvas::REPLACED);  // the same on the right
+        QCOMPARE(b.pixel(outline_point(0, -TileCanvas::THUMB)), TileCanvas::BACKGROUND);
 
         b.select(1);
         b->enlarge_button->click();  // the pack folder is known now: no question
