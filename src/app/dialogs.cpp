@@ -46,6 +46,8 @@ void QtDialogs::error(QWidget* parent, const QString& text) { QMessageBox::criti
 
 void QtDialogs::info(QWidget* parent, const QString& text) { QMessageBox::information(parent, APP_NAME, text); }
 
+void QtDialogs::warning(QWidget* parent, const QString& text) { QMessageBox::warning(parent, APP_NAME, text); }
+
 bool QtDialogs::ask_yes_no(QWidget* parent, const QString& text) {
     return QMessageBox::question(parent, APP_NAME, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

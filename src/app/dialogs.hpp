@@ -30,6 +30,7 @@ public:
     // Message boxes, all titled with the application's name.
     virtual void error(QWidget* parent, const QString& text) = 0;
     virtual void info(QWidget* parent, const QString& text) = 0;
+    virtual void warning(QWidget* parent, const QString& text) = 0;
     virtual bool ask_yes_no(QWidget* parent, const QString& text) = 0;
     virtual Answer ask_yes_no_cancel(QWidget* parent, const QString& text) = 0;
     // The recovery question: yes recovers, no discards the copy, cancel
@@ -47,6 +48,7 @@ public:
     std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial, const QString& title) override;
     void error(QWidget* parent, const QString& text) override;
     void info(QWidget* parent, const QString& text) override;
+    void warning(QWidget* parent, const QString& text) override;
     bool ask_yes_no(QWidget* parent, const QString& text) override;
     Answer ask_yes_no_cancel(QWidget* parent, const QString& text) override;
     Answer ask_recover(QWidget* parent, const QString& text) override;

@@ -64,6 +64,9 @@ bool KeysAndWheel::key(QObject* watched, QEvent* event) {
 bool KeysAndWheel::wheel(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !studio_.canvas) return false;
+    // A widget that scrolls by its own rule (the tile canvas) keeps its wheel.
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (w->property("kavra_own_wheel").toBool()) return false;
     auto* turn = static_cast<QWheelEvent*>(event);
     // An event that one widget leaves unhandled comes back for its parent: scroll once.
     if (turn != last_wheel_ || turn->timestamp() != last_wheel_time_) {

@@ -35,6 +35,7 @@ class QTreeWidgetItem;
 
 namespace kavra::app {
 
+class TileDialog;
 class WholeSpinBox;
 class KeysAndWheel;
 class StudioRecovery;
@@ -151,6 +152,8 @@ public:
     void _poll_test();
     void on_stop_test();
     static std::function<game_launch::StagedRun(const game_launch::LaunchRequest&)> default_stager();
+    // Opens another tile browser over this window.
+    TileDialog* on_tiles();
 
     // Replaces the open pack; the history follows at the next settle.
     void replace_pack(Json pack);

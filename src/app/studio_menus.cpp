@@ -29,7 +29,7 @@ void Studio::build_menus() {
     add(file, QStringLiteral("Open..."), QStringLiteral("Ctrl+O"), [this] { on_open(); });
     file->addSeparator();
     add(file, QStringLiteral("Import from cartridge..."), {}, [this] { on_import(); });
-    add(file, QStringLiteral("Pitch tiles..."), {}, [] {}, LATER);
+    add(file, QStringLiteral("Pitch tiles..."), {}, [this] { on_tiles(); });
     file->addSeparator();
     add(file, QStringLiteral("Save"), QStringLiteral("Ctrl+S"), [this] { on_save(); });
     add(file, QStringLiteral("Save as..."), {}, [this] { on_save_as(); });
@@ -78,7 +78,7 @@ void Studio::build_toolbar() {
     bar->addSeparator();
     add(QStringLiteral("Check pack"), 12, [this] { on_validate(); });
     add(QStringLiteral("Import from cartridge"), 20, [this] { on_import(); });
-    add(QStringLiteral("Pitch tiles"), 12, [] {}, LATER);
+    add(QStringLiteral("Pitch tiles"), 12, [this] { on_tiles(); });
     bar->setStyleSheet(QStringLiteral("QToolButton { margin: 0 2px; padding: 2px 6px; }"));
 }
 

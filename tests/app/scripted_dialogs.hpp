@@ -15,6 +15,7 @@ public:
     QStringList asked;           // every dialog title and question, in order
     QStringList errors;
     QStringList infos;
+    QStringList warnings;
 
     std::optional<std::filesystem::path> open_file(QWidget*, const QString& title, const QStringList& filters,
                                                    const QString& start_dir) override {
@@ -43,6 +44,7 @@ public:
     }
     void error(QWidget*, const QString& text) override { errors << text; }
     void info(QWidget*, const QString& text) override { infos << text; }
+    void warning(QWidget*, const QString& text) override { warnings << text; }
     bool ask_yes_no(QWidget*, const QString& text) override {
         asked << text;
         return next_answer() == Answer::yes;

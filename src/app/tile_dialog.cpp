@@ -1,0 +1,252 @@
+#include "tile_dialog.hpp"
+
+#include "studio.hpp"
+#include "style.hpp"
+#include "tile_canvas.hpp"
+
+#include "image/decode.hpp"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+namespace kavra::app {
+namespace {
+
+const QString HINT = QStringLiteral(
+    "Run the game with --dump-tiles <folder> to collect the tiles of whatever it drew, then replace the ones you "
+    "want. A replacement can be any size the game will take: square, a multiple of 8, up to 512. Four times is the "
+    "usual choice.");
+
+QString last_component(const std::optional<std::filesystem::path>& folder, const char* none) {
+    if (!folder) return QString::fromLatin1(none);
+    std::filesystem::path name = folder->filename();
+    if (name.empty()) name = folder->parent_path().filename();  // "mods/grass/" names "grass"
+    return QString::fromStdString(name.string());
+}
+
+QPushButton* button(QWidget* parent, const QString& text, int chars) {
+    auto* b = new QPushButton(text, parent);
+    b->setAutoDefault(false);  // Return in the window presses nothing by surprise
+    if (chars > 0) b->setMinimumWidth(QFontMetrics(b->font()).horizontalAdvance(QLatin1Char('0')) * chars);
+    return b;
+}
+
+}  // namespace
+
+TileDialog::TileDialog(Studio& owner) : QDialog(&owner), studio(owner) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    // The application-wide editing keys act in this window too.
+    setProperty("kavra_tool_window", true);
+    setWindowTitle(QStringLiteral("Pitch tiles"));
+    resize(880, 660);
+    paint_window(this);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(10, 10, 10, 10);
+    top->setSpacing(0);
+    open_button = button(this, QStringLiteral("Open tile dump..."), 18);
+    pack_button = button(this, QStringLiteral("Pack folder..."), 16);
+    where = new QLabel(this);
+    make_muted(where);
+    top->addWidget(open_button);
+    top->addSpacing(6);
+    top->addWidget(pack_button);
+    top->addSpacing(6 + 10);
+    top->addWidget(where);
+    top->addStretch(1);
+    column->addLayout(top);
+
+    auto* hint = new QLabel(HINT, this);
+    hint->setWordWrap(true);
+    hint->setMaximumWidth(840);
+    hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    make_muted(hint);
+    hint->setContentsMargins(10, 0, 10, 8);
+    column->addWidget(hint);
+
+    scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // only when the window is made narrower
+    scroller->setWidgetResizable(true);
+    // The application-wide wheel handler leaves the canvas and its scroll bar their own wheel.
+    scroller->setProperty("kavra_own_wheel", true);
+    scroller->verticalScrollBar()->setSingleStep(TileCanvas::STEP);  // one unit: one row of thumbnails
+    QPalette dark = scroller->palette();
+    dark.setColor(QPalette::Window, TileCanvas::BACKGROUND);
+    scroller->setPalette(dark);
+    scroller->viewport()->setAutoFillBackground(true);
+    canvas = new TileCanvas;
+    scroller->setWidget(canvas);
+    auto* canvas_row = new QHBoxLayout;
+    canvas_row->setContentsMargins(10, 0, 10, 0);
+    canvas_row->addWidget(scroller);
+    column->addLayout(canvas_row, 1);
+
+    auto* footer = new QHBoxLayout;
+    footer->setContentsMargins(10, 10, 10, 10);
+    footer->setSpacing(0);
+    only_grass = new QCheckBox(QStringLiteral("Pitch tiles only"), this);
+    only_grass->setChecked(true);
+    chosen = new QLabel(this);
+    make_muted(chosen);
+    chosen->setContentsMargins(12, 0, 12, 0);
+    enlarge_button = button(this, QStringLiteral("Enlarge 4x into pack"), 0);
+    replace_button = button(this, QStringLiteral("Replace with image..."), 0);
+    close_button = button(this, QStringLiteral("Close"), 0);
+    footer->addWidget(only_grass);
+    footer->addWidget(chosen);
+    footer->addStretch(1);
+    footer->addWidget(enlarge_button);
+    footer->addSpacing(6);
+    footer->addWidget(replace_button);
+    footer->addSpacing(6);
+    footer->addWidget(close_button);
+    column->addLayout(footer);
+
+    connect(open_button, &QPushButton::clicked, this, &TileDialog::open_dump);
+    connect(pack_button, &QPushButton::clicked, this, &TileDialog::pick_pack);
+    connect(only_grass, &QCheckBox::toggled, this, &TileDialog::redraw);
+    connect(enlarge_button, &QPushButton::clicked, this, &TileDialog::enlarge);
+    connect(replace_button, &QPushButton::clicked, this, &TileDialog::replace);
+    connect(close_button, &QPushButton::clicked, this, &QDialog::close);
+    connect(canvas, &TileCanvas::clicked, this, &TileDialog::on_click);
+    connect(canvas, &TileCanvas::wheel_turned, this, &TileDialog::on_wheel);
+
+    refresh_where();
+    redraw();
+}
+
+TileDialog::~TileDialog() = default;
+
+void TileDialog::refresh_where() {
+    where->setText(last_component(dump ? std::optional(dump->path()) : std::nullopt, "no dump") +
+                   QStringLiteral("  ->  ") + last_component(pack_dir, "no pack"));
+}
+
+void TileDialog::open_dump() {
+    QPointer<TileDialog> self(this);
+    const auto folder = studio.dialogs().choose_folder(this, QStringLiteral("The --dump-tiles folder"));
+    if (!self || !folder) return;
+    // The canvas draws from the tiles it was given: take them away before they go.
+    canvas->show_tiles(nullptr, {}, std::nullopt);
+    canvas->forget_thumbnails();
+    dump.emplace(*folder);
+    grass_ = dump->grass();
+    if (dump->size() == 0) studio.dialogs().warning(this, QStringLiteral("No tiles in that folder."));
+    if (!self) return;
+    selected.reset();
+    chosen->clear();
+    refresh_where();
+    redraw();
+    scroller->verticalScrollBar()->setValue(0);
+}
+
+void TileDialog::pick_pack() {
+    QPointer<TileDialog> self(this);
+    const auto folder =
+        studio.dialogs().choose_folder(this, QStringLiteral("Where the pack goes - a folder under mods/"));
+    if (!self || !folder) return;
+    pack_dir = *folder;
+    refresh_where();
+    redraw();
+}
+
+const std::vector<tiles::DumpTile>& TileDialog::shown() const {
+    static const std::vector<tiles::DumpTile> none;
+    if (!dump) return none;
+    return only_grass->isChecked() ? grass_ : dump->tiles();
+}
+
+void TileDialog::redraw() {
+    canvas->show_tiles(&shown(), pack_dir ? tiles::pack_contents(*pack_dir) : std::set<std::string>{}, selected);
+}
+
+void TileDialog::on_wheel(int delta) {
+    QScrollBar* bar = scroller->verticalScrollBar();
+    bar->setValue(bar->value() + (delta > 0 ? -1 : 1) * bar->singleStep());
+}
+
+void TileDialog::on_click(QPoint point) {
+    const std::vector<tiles::DumpTile>& tiles = shown();
+    const std::optional<std::size_t> index = TileCanvas::index_at(point, tiles.size());
+    if (!index) return;
+    selected = tiles[*index].name;
+    chosen->setText(QStringLiteral("tile ") + QString::fromStdString(*selected));
+    redraw();
+}
+
+bool TileDialog::_ready() {
+    if (!selected) {
+        studio.dialogs().info(this, QStringLiteral("Pick a tile first."));
+        return false;
+    }
+    if (!pack_dir) {
+        QPointer<TileDialog> self(this);
+        pick_pack();
+        if (!self) return false;
+    }
+    return pack_dir.has_value();
+}
+
+void TileDialog::replace() {
+    QPointer<TileDialog> self(this);
+    if (!_ready() || !self) return;
+    const std::string name = *selected;
+    const auto file = studio.dialogs().open_file(
+        this, QStringLiteral("The picture to use"),
+        {QStringLiteral("Images (*.png *.bmp *.gif *.jpg *.jpeg)"), QStringLiteral("All files (*)")});
+    if (!self || !file) return;
+    Raster picture;
+    try {
+        picture = image::decode_file(*file);
+    } catch (const std::exception& e) {
+        studio.dialogs().error(this, QString::fromStdString(e.what()));
+        return;
+    }
+    write(name, picture, "Tile %1 replaced.");
+}
+
+void TileDialog::enlarge() {
+    QPointer<TileDialog> self(this);
+    if (!_ready() || !self || !dump) return;
+    const auto& all = dump->tiles();
+    const auto tile = std::find_if(all.begin(), all.end(), [&](const tiles::DumpTile& t) { return t.name == *selected; });
+    if (tile == all.end()) return;
+    write(tile->name, tiles::enlarge(tile->picture, 4), "Tile %1 enlarged into the pack.");
+}
+
+void TileDialog::write(const std::string& name, const Raster& picture, const char* done) {
+    try {
+        tiles::put(*pack_dir, name, picture, 4);
+    } catch (const std::exception& e) {
+        studio.dialogs().error(this, QString::fromStdString(e.what()));
+        return;
+    }
+    studio.set_status(QString::fromLatin1(done).arg(QString::fromStdString(name)));
+    redraw();
+}
+
+TileDialog* Studio::on_tiles() {
+    auto* window = new TileDialog(*this);
+    window->show();
+    return window;
+}
+
+}  // namespace kavra::app

@@ -1,0 +1,68 @@
+#pragma once
+// The tile browser: shows a --dump-tiles folder as thumbnails, grass first,
+// marks the tiles a tile pack already replaces, and writes a replacement for
+// the selected tile from a picture or from the tile itself enlarged. Several
+// can be open at once; none blocks the main window.
+#include "tiles/tiles.hpp"
+
+#include <QDialog>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace kavra::app {
+
+class Studio;
+class TileCanvas;
+
+class TileDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Built empty, over the main window; it deletes itself when closed.
+    explicit TileDialog(Studio& studio);
+    ~TileDialog() override;
+
+    Studio& studio;  // its status bar reports what was written
+    std::optional<tiles::Dump> dump;
+    std::optional<std::filesystem::path> pack_dir;
+    std::optional<std::string> selected;  // the selected tile's name
+
+    QCheckBox* only_grass = nullptr;  // "Pitch tiles only", on at first
+    QLabel* where = nullptr;
+    QLabel* chosen = nullptr;
+    TileCanvas* canvas = nullptr;
+    QScrollArea* scroller = nullptr;  // holds the canvas
+    QPushButton* open_button = nullptr;
+    QPushButton* pack_button = nullptr;
+    QPushButton* replace_button = nullptr;
+    QPushButton* enlarge_button = nullptr;
+    QPushButton* close_button = nullptr;
+
+    void refresh_where();
+    void open_dump();
+    void pick_pack();
+    // The tiles on show: none without a dump; its grass while "Pitch tiles
+    // only" is on, else all its tiles.
+    const std::vector<tiles::DumpTile>& shown() const;
+    void redraw();
+    void on_wheel(int delta);
+    void on_click(QPoint point);  // in canvas coordinates
+    bool _ready();
+    void replace();
+    void enlarge();
+
+private:
+    // Writes the replacement and reports it; an error box when it cannot be written.
+    void write(const std::string& name, const Raster& picture, const char* done);
+
+    std::vector<tiles::DumpTile> grass_;  // the dump's grass, taken once per dump
+};
+
+}  // namespace kavra::app
