@@ -1,5 +1,6 @@
 // The team pane: mode, replaced slot, names, shape with its formation picture,
 // strip with its kit picture, and the squad photograph.
+#include "pane_guard.hpp"
 #include "panes.hpp"
 #include "panes_support.hpp"
 #include "studio.hpp"
@@ -18,6 +19,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -118,11 +120,17 @@ QLineEdit* _colour_row(Studio& studio, QWidget* parent, int row, const QString& 
         if (on_change) on_change();
         studio.mark_dirty();
     });
-    QObject::connect(pick, &QPushButton::clicked, field, [&studio, field, label] {
+    QObject::connect(pick, &QPushButton::clicked, field, [&studio, field = QPointer<QLineEdit>(field), label, key] {
+        const PaneGuard guard(studio);
         const auto parsed = model::parse_colour(Json(field->text().toStdString()));
         const QColor start = parsed ? QColor((*parsed)[0], (*parsed)[1], (*parsed)[2]) : QColor(Qt::white);
-        if (const auto chosen = studio.dialogs().choose_colour(&studio, start, label))
-            field->setText(chosen->name(QColor::HexRgb).toUpper());
+        const auto chosen = studio.dialogs().choose_colour(&studio, start, label);
+        if (!chosen) return;
+        const QString text = chosen->name(QColor::HexRgb).toUpper();
+        if (guard.intact() && field)
+            field->setText(text);  // stored by the field's own handler
+        else
+            store_in_item(studio, guard.iid(), key, text);  // the pane was rebuilt while the dialog was open
     });
     return field;
 }
@@ -168,15 +176,20 @@ void _photo_row(Studio& studio, QWidget* parent, int first_row, Json& team) {
     file.note->hide();
     grid(parent)->addWidget(preview, first_row + 3, 1, 1, 3, Qt::AlignLeft);
     QLineEdit* field = file.field;
-    QObject::connect(browse, &QPushButton::clicked, field, [&studio, field] {
-        const std::filesystem::path base = base_folder(studio);
+    QObject::connect(browse, &QPushButton::clicked, field, [&studio, field = QPointer<QLineEdit>(field)] {
+        const PaneGuard guard(studio);
         const auto chosen = studio.dialogs().open_file(&studio, QStringLiteral("Squad photograph"),
                                                        {QStringLiteral("32-bit bitmap (*.bmp)")},
-                                                       QString::fromStdString(base.string()));
+                                                       QString::fromStdString(base_folder(studio).string()));
         if (!chosen) return;
         std::error_code error;
-        const std::filesystem::path relative = std::filesystem::relative(*chosen, base, error);
-        field->setText(QString::fromStdString(error || relative.empty() ? chosen->string() : relative.generic_string()));
+        const std::filesystem::path relative = std::filesystem::relative(*chosen, base_folder(studio), error);
+        const QString text =
+            QString::fromStdString(error || relative.empty() ? chosen->string() : relative.generic_string());
+        if (guard.intact() && field)
+            field->setText(text);  // stored and drawn by the field's own handler
+        else
+            store_in_item(studio, guard.iid(), "photo", text);  // the pane was rebuilt while the dialog was open
     });
     redraw();
 }
