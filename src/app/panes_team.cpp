@@ -381,6 +381,7 @@ void editor_team(Studio& studio, std::size_t index) {
     kit_note->setContentsMargins(8, 0, 8, 0);
     fit_wrapped(kit_note, 300);
     grid(strip)->setAlignment(kit_note, Qt::AlignLeft | Qt::AlignVCenter);
+    grid(strip)->setColumnStretch(3, 1);  // what the wide rows need beyond the columns goes to the last
     kit_picture->setContentsMargins(0, 10, 0, 0);
     grid(strip)->addWidget(kit_picture, 6, 0, 1, 4, Qt::AlignLeft);
     redraw_kit();

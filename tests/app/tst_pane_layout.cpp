@@ -164,9 +164,11 @@ private slots:
                     }
                 }
                 if (!shots.isEmpty() && (iid == "pack" || iid == "team:0" || iid == "team:1" || iid == "team:2" ||
-                                         iid == "player:2:0"))
-                    w->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, QString(iid).replace(':', '_'))
-                                       .arg(size.width()));
+                                         iid == "player:2:0")) {
+                    const QString name = QStringLiteral("%1/%2-%3").arg(shots, QString(iid).replace(':', '_')).arg(size.width());
+                    w->grab().save(name + QStringLiteral(".png"));
+                    w->editor->grab().save(name + QStringLiteral("-whole.png"));  // the pane below the fold too
+                }
             }
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         }
