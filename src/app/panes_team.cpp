@@ -376,8 +376,8 @@ void editor_team(Studio& studio, std::size_t index) {
     studio._bind_int(strip, 5, QStringLiteral("kit_record"), team, "kit_record", -1, repo::KIT_RECORDS - 1)
         ->setObjectName(QStringLiteral("kit_record"));
     // The note spans the swatch and button columns, so the "Pick..." buttons stay beside their swatches.
-    QLabel* kit_note = muted_text(strip, 5, QStringLiteral("-1 uses the measured table; only needed for a team it does not cover"),
-                                  300, 2, 2);
+    QLabel* kit_note = muted_text(
+        strip, 5, QStringLiteral("-1 uses the measured table; only needed for a team it does not cover"), 300, 2, 2);
     kit_note->setContentsMargins(8, 0, 8, 0);
     fit_wrapped(kit_note, 300);
     grid(strip)->setAlignment(kit_note, Qt::AlignLeft | Qt::AlignVCenter);

@@ -126,13 +126,13 @@ private slots:
     void delete_key_in_the_colour_dialog_removes_nothing() {
         RealWindow w;
         QVERIFY(open_typed_team(w, R"([{"new_team": true, "name": "A"}, {"new_team": true, "name": "Z"}])"));
-        bool asked = false;
+        const auto asked = std::make_shared<bool>(false);  // the question's watch may outlive this test
         QColor picked;
         when_open<QColorDialog>([&](QColorDialog* dialog) {
             // The colour dialog asks for removal only on today's faulty keys: answer it as the user did.
             when_open<QMessageBox>(
-                [&](QMessageBox* box) {
-                    asked = true;
+                [asked](QMessageBox* box) {
+                    *asked = true;
                     box->button(QMessageBox::Yes)->click();
                 },
                 100);
@@ -151,8 +151,8 @@ private slots:
             dialog->accept();
         });
         QTest::mouseClick(button(*w, QStringLiteral("Pick...")), Qt::LeftButton);
-        QVERIFY(picked.isValid());
-        QVERIFY(!asked);
+        QVERIFY(picked.isValid() && picked != QColor(Qt::white));  // a basic colour was clicked
+        QVERIFY(!*asked);
         const Json& teams = w->pack()["teams"];
         QCOMPARE(teams.size(), std::size_t{2});
         QCOMPARE(teams[0]["name"], Json("AB"));
@@ -280,7 +280,8 @@ private slots:
             });
             QTest::mouseClick(button(*w, QStringLiteral("Browse...")), Qt::LeftButton);
             QCOMPARE(w->pack()["teams"].size(), std::size_t{0});
-            QCOMPARE(w->status(), QStringLiteral("What that dialog was for is gone from the pack; nothing was changed."));
+            QCOMPARE(w->status(),
+                     QStringLiteral("What that dialog was for is gone from the pack; nothing was changed."));
         }
     }
 };

@@ -144,7 +144,11 @@ private slots:
                 for (const QLabel* label : w->editor->findChildren<QLabel*>()) {
                     if (!label->isVisibleTo(w->editor)) continue;
                     if (const QString why = overflow(label); !why.isEmpty())
-                        faults << QStringLiteral("%1 at %2x%3: %4").arg(iid).arg(size.width()).arg(size.height()).arg(why);
+                        faults << QStringLiteral("%1 at %2x%3: %4")
+                                      .arg(iid)
+                                      .arg(size.width())
+                                      .arg(size.height())
+                                      .arg(why);
                 }
                 if (iid.startsWith(QStringLiteral("team:"))) {
                     if (w->canvas->horizontalScrollBar()->maximum() != 0)
@@ -165,7 +169,8 @@ private slots:
                 }
                 if (!shots.isEmpty() && (iid == "pack" || iid == "team:0" || iid == "team:1" || iid == "team:2" ||
                                          iid == "player:2:0")) {
-                    const QString name = QStringLiteral("%1/%2-%3").arg(shots, QString(iid).replace(':', '_')).arg(size.width());
+                    const QString name =
+                        QStringLiteral("%1/%2-%3").arg(shots, QString(iid).replace(':', '_')).arg(size.width());
                     w->grab().save(name + QStringLiteral(".png"));
                     w->editor->grab().save(name + QStringLiteral("-whole.png"));  // the pane below the fold too
                 }
@@ -224,7 +229,8 @@ private slots:
         for (QPushButton* b : w->editor->findChildren<QPushButton*>())
             if (b->text() == QStringLiteral("Browse...")) browse = b;
         QVERIFY(browse);
-        const int gap = browse->mapTo(w->editor, QPoint(0, 0)).x() - field->mapTo(w->editor, QPoint(field->width(), 0)).x();
+        const int gap =
+            browse->mapTo(w->editor, QPoint(0, 0)).x() - field->mapTo(w->editor, QPoint(field->width(), 0)).x();
         QVERIFY2(gap >= 8, qPrintable(QString::number(gap)));
     }
 
