@@ -85,6 +85,7 @@ ImportDialog::ImportDialog(Studio& owner, const cartridge::Image& image)
     connect(all, &QPushButton::clicked, this, &ImportDialog::select_all_teams);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(import, &QPushButton::clicked, this, &ImportDialog::take);
+    import->setDefault(true);  // Enter imports what is selected
 }
 
 void ImportDialog::select_all_teams() { teams->selectAll(); }

@@ -16,6 +16,13 @@
 
 namespace kavra::app {
 
+bool accepts_editing_keys(const QWidget* window) {
+    if (!window || !window->isWindow()) return false;
+    // While a modal dialog is open every other window is blocked, the main window included.
+    if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != window) return false;
+    return qobject_cast<const Studio*>(window) || window->property(TOOL_WINDOW_PROPERTY).toBool();
+}
+
 bool is_text_input(const QObject* widget) {
     if (!widget) return false;
     if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)) return true;
@@ -33,8 +40,19 @@ bool KeysAndWheel::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+const QWidget* KeysAndWheel::editing_window(const QWidget* widget) const {
+    const QWidget* window = widget->window();
+    if (window != QApplication::activeWindow() || !accepts_editing_keys(window)) return nullptr;
+    if (qobject_cast<const Studio*>(window) && window != &studio_) return nullptr;  // another main window's keys
+    return window;
+}
+
 bool KeysAndWheel::key(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType()) return false;
+    // Keys pressed anywhere else (a dialog, the check report, a combo box's
+    // list) belong to the widgets there.
+    const QWidget* window = editing_window(static_cast<QWidget*>(watched));
+    if (!window) return false;
     const auto* press = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = press->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     const int k = press->key();
@@ -52,9 +70,11 @@ bool KeysAndWheel::key(QObject* watched, QEvent* event) {
         studio_.on_redo();
         return true;
     }
-    // A stadium goes without a question, so the key never acts while text is typed.
-    if (mods == Qt::NoModifier && k == Qt::Key_Delete && !is_text_input(watched) &&
-        !is_text_input(QApplication::focusWidget())) {
+    // A stadium goes without a question, so the key acts only on the main
+    // window's own selection and never while text is typed.
+    const QWidget* focus = QApplication::focusWidget();
+    if (mods == Qt::NoModifier && k == Qt::Key_Delete && window == &studio_ &&
+        (!focus || focus->window() == &studio_) && !is_text_input(watched) && !is_text_input(focus)) {
         studio_.on_delete();
         return true;
     }

@@ -20,8 +20,13 @@ namespace kavra::app {
 
 void fit_wrapped(QLabel* label, int wrap) {
     label->setWordWrap(true);
-    const int width = std::min(wrap, label->fontMetrics().horizontalAdvance(label->text()) + 4);
-    label->setFixedWidth(std::max(width, 40));
+    int widest = 0;
+    for (const QString& line : label->text().split(QLatin1Char('\n')))
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    // The text's own width, up to `wrap`, plus the label's margins around it.
+    const QMargins margins = label->contentsMargins();
+    label->setFixedWidth(std::max(std::min(wrap, widest + 4), 40) + margins.left() + margins.right() +
+                         2 * label->margin());
     label->setMinimumHeight(std::max(0, label->heightForWidth(label->width())));  // -1 for an empty text
 }
 

@@ -188,8 +188,6 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
     auto* head_note = new QLabel(picture_column);
     head_note->setObjectName(QStringLiteral("appearance_note"));
     make_muted(head_note);
-    head_note->setWordWrap(true);
-    head_note->setMaximumWidth(230);
     picture_layout->addWidget(head);
     picture_layout->addWidget(head_note);
     grid(look)->addWidget(picture_column, 0, 3, 5, 1, Qt::AlignLeft | Qt::AlignTop);
@@ -199,6 +197,7 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
         show(studio, head, preview::player_appearance(v));
         head_note->setText(QString::fromUtf8(preview::APPEARANCE[v].first.data()) + QStringLiteral(" - ") +
                            QString::fromUtf8(preview::APPEARANCE[v].second.data()));
+        fit_wrapped(head_note, 230);
     };
     studio._bind_int(look, 2, QStringLiteral("Hair colour"), player, "skin_tone", 0, 3,
                      QStringLiteral("0 dark, 1 fair; 2 and 3 break the sprite"), redraw_head)

@@ -9,7 +9,8 @@ class QWidget;
 
 namespace kavra::app {
 
-// Word-wraps a label at `wrap` pixels and makes room for all its lines.
+// Word-wraps a label's text at `wrap` pixels and makes room for all its
+// lines; call it again after a new text, and after the label's margins are set.
 void fit_wrapped(QLabel* label, int wrap);
 // A horizontal rule across the four columns, 12 pixels above and below.
 QFrame* separator(QWidget* parent, int row);

@@ -1,5 +1,6 @@
 // The team pane: mode, replaced slot, names, shape with its formation picture,
 // strip with its kit picture, and the squad photograph.
+#include "pane_guard.hpp"
 #include "panes.hpp"
 #include "panes_support.hpp"
 #include "studio.hpp"
@@ -18,6 +19,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -77,6 +79,8 @@ void _team_slot_note(const Json& team, QLabel* note) {
     if (id && std::find(repo::SHARED_KIT_TEAMS.begin(), repo::SHARED_KIT_TEAMS.end(), *id) != repo::SHARED_KIT_TEAMS.end())
         lines << QStringLiteral("This team shares its strip with others, so recolouring it recolours them too.");
     note->setText(lines.join('\n'));
+    fit_wrapped(note, 420);
+    note->setHidden(lines.isEmpty());
 }
 
 QLineEdit* _colour_row(Studio& studio, QWidget* parent, int row, const QString& label, Json& target,
@@ -118,11 +122,17 @@ QLineEdit* _colour_row(Studio& studio, QWidget* parent, int row, const QString& 
         if (on_change) on_change();
         studio.mark_dirty();
     });
-    QObject::connect(pick, &QPushButton::clicked, field, [&studio, field, label] {
+    QObject::connect(pick, &QPushButton::clicked, field, [&studio, field = QPointer<QLineEdit>(field), label, key] {
+        const PaneGuard guard(studio);
         const auto parsed = model::parse_colour(Json(field->text().toStdString()));
         const QColor start = parsed ? QColor((*parsed)[0], (*parsed)[1], (*parsed)[2]) : QColor(Qt::white);
-        if (const auto chosen = studio.dialogs().choose_colour(&studio, start, label))
-            field->setText(chosen->name(QColor::HexRgb).toUpper());
+        const auto chosen = studio.dialogs().choose_colour(&studio, start, label);
+        if (!chosen) return;
+        const QString text = chosen->name(QColor::HexRgb).toUpper();
+        if (guard.intact() && field)
+            field->setText(text);  // stored by the field's own handler
+        else
+            store_in_item(studio, guard.iid(), key, text);  // the pane was rebuilt while the dialog was open
     });
     return field;
 }
@@ -163,20 +173,29 @@ void _photo_row(Studio& studio, QWidget* parent, int first_row, Json& team) {
     EntryRow file = studio._bind_entry(parent, first_row + 2, QStringLiteral("File"), team, "photo", 44, std::nullopt,
                                        {}, redraw);
     file.field->setObjectName(QStringLiteral("photo"));
-    auto* browse = new QPushButton(QStringLiteral("Browse..."), parent);
-    grid(parent)->addWidget(browse, first_row + 2, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    auto* browse_cell = new QWidget(parent);
+    auto* browse_layout = new QHBoxLayout(browse_cell);
+    browse_layout->setContentsMargins(8, 0, 0, 0);  // apart from its field
+    auto* browse = new QPushButton(QStringLiteral("Browse..."), browse_cell);
+    browse_layout->addWidget(browse);
+    grid(parent)->addWidget(browse_cell, first_row + 2, 2, Qt::AlignLeft | Qt::AlignVCenter);
     file.note->hide();
     grid(parent)->addWidget(preview, first_row + 3, 1, 1, 3, Qt::AlignLeft);
     QLineEdit* field = file.field;
-    QObject::connect(browse, &QPushButton::clicked, field, [&studio, field] {
-        const std::filesystem::path base = base_folder(studio);
+    QObject::connect(browse, &QPushButton::clicked, field, [&studio, field = QPointer<QLineEdit>(field)] {
+        const PaneGuard guard(studio);
         const auto chosen = studio.dialogs().open_file(&studio, QStringLiteral("Squad photograph"),
                                                        {QStringLiteral("32-bit bitmap (*.bmp)")},
-                                                       QString::fromStdString(base.string()));
+                                                       QString::fromStdString(base_folder(studio).string()));
         if (!chosen) return;
         std::error_code error;
-        const std::filesystem::path relative = std::filesystem::relative(*chosen, base, error);
-        field->setText(QString::fromStdString(error || relative.empty() ? chosen->string() : relative.generic_string()));
+        const std::filesystem::path relative = std::filesystem::relative(*chosen, base_folder(studio), error);
+        const QString text =
+            QString::fromStdString(error || relative.empty() ? chosen->string() : relative.generic_string());
+        if (guard.intact() && field)
+            field->setText(text);  // stored and drawn by the field's own handler
+        else
+            store_in_item(studio, guard.iid(), "photo", text);  // the pane was rebuilt while the dialog was open
     });
     redraw();
 }
@@ -223,8 +242,14 @@ void editor_team(Studio& studio, std::size_t index) {
     // The replaced team.
     if (!added) {
         auto* which_label = new QLabel(QStringLiteral("Which team"), pane);
-        grid(pane)->addWidget(which_label, 3, 0, Qt::AlignLeft | Qt::AlignVCenter);
-        auto* which = new QComboBox(pane);
+        which_label->setContentsMargins(0, 3, 12, 3);
+        grid(pane)->addWidget(which_label, 3, 0, Qt::AlignLeft | Qt::AlignTop);
+        // The choice, its note and the cartridge button one under the other:
+        // side by side they would not fit the smallest window.
+        auto* slot_box = new QWidget(pane);
+        panel_grid(slot_box, 0)->setVerticalSpacing(4);
+        grid(pane)->addWidget(slot_box, 3, 1, 1, 3, Qt::AlignLeft);
+        auto* which = new QComboBox(slot_box);
         which->setObjectName(QStringLiteral("which_team"));
         const Json& names = repo::team_names();
         for (std::size_t i = 0; i < names.size(); ++i)
@@ -232,13 +257,12 @@ void editor_team(Studio& studio, std::size_t index) {
         const auto id = whole_member(team, "team_id");
         which->setCurrentIndex(id && *id >= 0 && *id < static_cast<long long>(names.size()) ? static_cast<int>(*id) : 0);
         which->setFixedWidth(QFontMetrics(which->font()).horizontalAdvance(QLatin1Char('0')) * 30 + 20);
-        grid(pane)->addWidget(which, 3, 1, Qt::AlignLeft | Qt::AlignVCenter);
-        QLabel* note = muted_text(pane, 3, {}, 420, 2, 1);
+        grid(slot_box)->addWidget(which, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        QLabel* note = muted_text(slot_box, 1, {}, 420, 0, 1);
         note->setObjectName(QStringLiteral("slot_note"));
-        note->setContentsMargins(8, 0, 8, 0);
         _team_slot_note(team, note);
-        auto* load = new QPushButton(QStringLiteral("Load this team from the cartridge"), pane);
-        grid(pane)->addWidget(load, 3, 3, Qt::AlignLeft | Qt::AlignVCenter);
+        auto* load = new QPushButton(QStringLiteral("Load this team from the cartridge"), slot_box);
+        grid(slot_box)->addWidget(load, 2, 0, Qt::AlignLeft | Qt::AlignVCenter);
         QObject::connect(which, &QComboBox::currentIndexChanged, which, [&studio, &team, note, iid](int chosen) {
             if (studio._suspend || chosen < 0) return;
             team["team_id"] = chosen;
@@ -270,9 +294,11 @@ void editor_team(Studio& studio, std::size_t index) {
                            heading->setText(QString::fromStdString("Team - " + text_or(team, "name", "unnamed")));
                        })
         .field->setObjectName(QStringLiteral("name"));
-    studio._bind_entry(pane, 5, QStringLiteral("Plate name"), team, "plate_name", 18, repo::PLATE_CHARS,
-                       QString::fromStdString(format("what the select screen's plate reads (%d max)", repo::PLATE_CHARS)))
-        .field->setObjectName(QStringLiteral("plate_name"));
+    const EntryRow plate = studio._bind_entry(
+        pane, 5, QStringLiteral("Plate name"), team, "plate_name", 18, repo::PLATE_CHARS,
+        QString::fromStdString(format("what the select screen's plate reads (%d max)", repo::PLATE_CHARS)));
+    plate.field->setObjectName(QStringLiteral("plate_name"));
+    fit_wrapped(plate.note, 170);  // beside the widest field it keeps the pane to the smallest window
     separator(pane, 6);
 
     // Shape.
@@ -347,15 +373,21 @@ void editor_team(Studio& studio, std::size_t index) {
     _colour_row(studio, strip, 2, QStringLiteral("Shirt"), team, "shirt", redraw_kit);
     _colour_row(studio, strip, 3, QStringLiteral("Shorts"), team, "shorts", redraw_kit);
     _colour_row(studio, strip, 4, QStringLiteral("Socks"), team, "socks", redraw_kit);
-    studio._bind_int(strip, 5, QStringLiteral("kit_record"), team, "kit_record", -1, repo::KIT_RECORDS - 1,
-                     QStringLiteral("-1 uses the measured table; only needed for a team it does not cover"))
+    studio._bind_int(strip, 5, QStringLiteral("kit_record"), team, "kit_record", -1, repo::KIT_RECORDS - 1)
         ->setObjectName(QStringLiteral("kit_record"));
+    // The note spans the swatch and button columns, so the "Pick..." buttons stay beside their swatches.
+    QLabel* kit_note = muted_text(
+        strip, 5, QStringLiteral("-1 uses the measured table; only needed for a team it does not cover"), 300, 2, 2);
+    kit_note->setContentsMargins(8, 0, 8, 0);
+    fit_wrapped(kit_note, 300);
+    grid(strip)->setAlignment(kit_note, Qt::AlignLeft | Qt::AlignVCenter);
+    grid(strip)->setColumnStretch(3, 1);  // what the wide rows need beyond the columns goes to the last
     kit_picture->setContentsMargins(0, 10, 0, 0);
     grid(strip)->addWidget(kit_picture, 6, 0, 1, 4, Qt::AlignLeft);
     redraw_kit();
     separator(pane, 10);
 
-    _photo_row(studio, pane, 11, team);
+    _photo_row(studio, box(pane, 11), 0, team);
 }
 
 }  // namespace kavra::app

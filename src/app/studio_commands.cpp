@@ -226,12 +226,16 @@ void Studio::on_duplicate() {
 void Studio::on_delete() {
     const std::string iid = selection();
     if (iid.starts_with("team:")) {
-        Json& teams = pack()["teams"];
         const std::size_t i = positions(iid)[0];
-        const QString question =
-            QString::fromStdString(format("Remove %s from the pack?", model::team_label(teams.at(i)).c_str()));
-        if (!dialogs().ask_yes_no(this, question)) return;
-        teams.erase(i);
+        const std::string label = model::team_label(pack()["teams"].at(i));
+        if (!dialogs().ask_yes_no(this, QString::fromStdString(format("Remove %s from the pack?", label.c_str()))))
+            return;
+        // Looked up again: the pack may have changed while the question was open.
+        Json* teams = member(pack(), "teams");
+        if (selection() != iid || !teams || !teams->is_array() || i >= teams->size() ||
+            model::team_label((*teams)[i]) != label)
+            return;
+        teams->erase(i);
     } else if (iid.starts_with("stadium:")) {
         pack()["stadiums"].erase(positions(iid)[0]);
     } else if (iid.starts_with("player:")) {

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 
 namespace kavra::app {
 namespace {
@@ -108,7 +109,15 @@ QComboBox* Studio::_bind_combo(QWidget* parent, int row, const QString& label, J
     const QString current = shown_text(target, key);
     const int index = values.indexOf(current);
     combo->setCurrentIndex(index);
-    if (index < 0) combo->setPlaceholderText(current);  // a value outside the list still shows
+    if (index < 0) {
+        // A value outside the list still shows, in the colour of any value
+        // rather than greyed like a hint, so the box does not look disabled.
+        combo->setPlaceholderText(current);
+        QPalette palette = combo->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, QPalette::PlaceholderText, palette.color(group, QPalette::ButtonText));
+        combo->setPalette(palette);
+    }
     combo->setFixedWidth(chars_wide(combo, width) + 20);
     grid_of(parent)->addWidget(combo, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
     if (!note.isEmpty()) muted_note(parent, row, note);

@@ -15,8 +15,8 @@ constexpr bool LATER = false;
 }  // namespace
 
 void Studio::build_menus() {
-    // Shortcuts are shown in the menus; the keys themselves are handled for
-    // every window by KeysAndWheel.
+    // Shortcuts are shown in the menus; the keys themselves are handled by
+    // KeysAndWheel, in the windows that edit the pack.
     const auto add = [this](QMenu* menu, const QString& text, const QString& keys, auto command, bool enabled = true) {
         QAction* entry = menu->addAction(keys.isEmpty() ? text : text + '\t' + keys);
         entry->setEnabled(enabled);

@@ -3,6 +3,7 @@
 
 #include "pack/model.hpp"
 
+#include <QApplication>
 #include <QLineEdit>
 
 using namespace kavra;
@@ -291,6 +292,8 @@ private slots:
     void delete_key_leaves_the_pack_alone_while_text_is_typed() {
         Window w;
         w->show();
+        w->activateWindow();  // the editing keys act in the active main window
+        QTRY_VERIFY(QApplication::activeWindow() == w.studio.get());
         w->on_add_stadium();
         QCOMPARE(w->selection(), std::string("stadium:0"));
         // A text field in the pane, bound as every pane binds one.
