@@ -1,5 +1,6 @@
 #include "tile_dialog.hpp"
 
+#include "keys_and_wheel.hpp"
 #include "studio.hpp"
 #include "style.hpp"
 #include "tile_canvas.hpp"
@@ -47,7 +48,7 @@ TileDialog::TileDialog(Studio& owner) : QDialog(&owner), studio(owner) {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     // The application-wide editing keys act in this window too.
-    setProperty("kavra_tool_window", true);
+    setProperty(TOOL_WINDOW_PROPERTY, true);
     setWindowTitle(QStringLiteral("Pitch tiles"));
     resize(880, 660);
     paint_window(this);
