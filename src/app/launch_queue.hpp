@@ -12,7 +12,7 @@ namespace kavra::app {
 
 // A staged run, or the text of the error that stopped the staging.
 struct LaunchResult {
-    std::optional<game_launch::StagedRun> run;
+    std::optional<launch::StagedRun> run;
     std::string error;
 };
 

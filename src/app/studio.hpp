@@ -57,9 +57,9 @@ public:
     // The open pack; replaced by New and Open.
     Json& pack() { return *pack_data; }
     std::unique_ptr<Json> pack_data;
-    std::unique_ptr<Document> document;
+    std::unique_ptr<pack::Document> document;
     // Stadium drafts of the stadium entries shown so far, keyed by the entry object.
-    std::map<const Json*, std::unique_ptr<stadium::StadiumDraft>> _stadium_drafts;
+    std::map<const Json*, std::unique_ptr<draft::StadiumDraft>> _stadium_drafts;
     std::optional<std::filesystem::path> path;
     bool dirty = false;
     std::vector<QPixmap> _images;
@@ -68,12 +68,12 @@ public:
     std::optional<cartridge::Image> rom;  // the cartridge image once read; kept for the run
 
     // Test runs: one runner for the window's life, at most one staging at a time.
-    std::unique_ptr<game_launch::GameRunner> game_runner = std::make_unique<game_launch::GameRunner>();
+    std::unique_ptr<launch::GameRunner> game_runner = std::make_unique<launch::GameRunner>();
     std::shared_ptr<LaunchQueue> _launch_queue = std::make_shared<LaunchQueue>();
     bool _launch_pending = false;
     std::optional<std::filesystem::path> _game_executable;  // for this run of the editor only
     // What the staging thread runs; tests put a slow or gated stager here.
-    std::function<game_launch::StagedRun(const game_launch::LaunchRequest&)> _stage = default_stager();
+    std::function<launch::StagedRun(const launch::LaunchRequest&)> _stage = default_stager();
     QTimer* _launch_timer = nullptr;  // single shot: 100 ms while staging, 200 ms while the game runs
 
     QTreeWidget* tree = nullptr;
@@ -115,7 +115,7 @@ public:
     QLabel* _image(QWidget* parent, const QImage& picture, const Placement& placement);
 
     // History and file commands.
-    void mark_dirty(Document::Group group = nullptr);
+    void mark_dirty(pack::Document::Group group = nullptr);
     void _settle();
     void on_undo();
     void on_redo();
@@ -151,7 +151,7 @@ public:
     void on_test_stadium(int index);
     void _poll_test();
     void on_stop_test();
-    static std::function<game_launch::StagedRun(const game_launch::LaunchRequest&)> default_stager();
+    static std::function<launch::StagedRun(const launch::LaunchRequest&)> default_stager();
     // Opens another tile browser over this window.
     TileDialog* on_tiles();
 
@@ -169,7 +169,7 @@ private:
     void build_toolbar();
     void build_body();
     void set_title();
-    void run_history_step(bool (Document::*step)());
+    void run_history_step(bool (pack::Document::*step)());
     void after_removal();
     void add_tree_items();
     QGridLayout* grid_of(QWidget* parent) const;

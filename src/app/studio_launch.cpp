@@ -7,7 +7,7 @@
 #include "studio.hpp"
 
 #include "base/fs.hpp"
-#include "export/export.hpp"
+#include "pack_export/export.hpp"
 #include "launch/stage.hpp"
 
 #include <QTimer>
@@ -22,9 +22,9 @@ namespace kavra::app {
 namespace {
 
 namespace fs = std::filesystem;
-using game_launch::LaunchRequest;
-using game_launch::RunStatus;
-using game_launch::StagedRun;
+using launch::LaunchRequest;
+using launch::RunStatus;
+using launch::StagedRun;
 
 constexpr int STAGING_POLL_MS = 100;
 constexpr int RUNNING_POLL_MS = 200;
@@ -62,7 +62,7 @@ bool existing_file(const std::optional<fs::path>& file) {
 int stagings_running() { return live_stagings.load(); }
 
 std::function<StagedRun(const LaunchRequest&)> Studio::default_stager() {
-    return [](const LaunchRequest& request) { return game_launch::stage(request); };
+    return [](const LaunchRequest& request) { return launch::stage(request); };
 }
 
 fs::path Studio::resource_folder() const {
@@ -75,7 +75,7 @@ bool Studio::_export_ready() {
     for (std::size_t i = 0; i < stadiums->size(); ++i) {
         const auto found = _stadium_drafts.find(&(*stadiums)[i]);
         if (found == _stadium_drafts.end() || &found->second->document != document.get()) continue;
-        stadium::StadiumDraft& draft = *found->second;
+        draft::StadiumDraft& draft = *found->second;
         draft.index = static_cast<int>(i);
         draft.pack_dir = pack_folder();
         if (!draft.ready_for_test()) {

@@ -76,7 +76,7 @@ class DialogKeysTest : public QObject {
     // became "AB", one undo step), the window active.
     bool open_typed_team(RealWindow& w, const char* teams) {
         const auto file = write_pack(files, "pack.json", std::string(R"({"name": "P", "teams": )") + teams + "}");
-        w->replace_pack(model::load(file));
+        w->replace_pack(pack::load(file));
         w->path = file;
         w->_settle();
         w->refresh_tree(true);

@@ -24,8 +24,8 @@ using namespace kavra;
 using namespace kavra::app;
 using namespace kavra::app::testing;
 namespace fs = std::filesystem;
-using game_launch::GameRunner;
-using game_launch::LaunchRequest;
+using launch::GameRunner;
+using launch::LaunchRequest;
 
 namespace {
 
@@ -107,7 +107,7 @@ class LaunchTest : public QObject {
         w->_stage = [g = gate](const LaunchRequest& request) {
             ++g->calls;
             g->wait();
-            return game_launch::stage(request);
+            return launch::stage(request);
         };
         return gate;
     }
@@ -241,7 +241,7 @@ private slots:
             Window w;
             open_saved(w);
             const Json* stadium = &w->pack()["stadiums"][0];
-            auto draft = std::make_unique<stadium::StadiumDraft>(*w->document, 0, files / "pack");
+            auto draft = std::make_unique<draft::StadiumDraft>(*w->document, 0, files / "pack");
             draft->set_text("length_units", "17x");
             w->_stadium_drafts[stadium] = std::move(draft);
             w.dialogs->files.push_back(parent);

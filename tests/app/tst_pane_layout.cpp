@@ -41,7 +41,7 @@ Json varied_pack() {
         {"team_id": 18, "name": "Shared Strip", "photo": "photo.bmp", "kit_record": 83},
         {"team_id": 99, "name": ""}],
       "stadiums": [{"stadium_id": 8, "name": "PARK", "display_name": "PARK ROAD"}, {"stadium_id": 2}]})");
-    Json squad = model::new_team()["players"];
+    Json squad = pack::new_team()["players"];
     pack["teams"][0]["players"] = squad;
     pack["teams"][1]["players"] = squad;
     squad[0]["name"] = "Zoë Ångström";
@@ -111,8 +111,8 @@ class PaneLayoutTest : public QObject {
 
     void open_varied(Window& w) {
         const auto file = files / "varied.json";
-        model::save(varied_pack(), file);
-        w->replace_pack(model::load(file));
+        pack::save(varied_pack(), file);
+        w->replace_pack(pack::load(file));
         w->path = file;
         w->_settle();
         w->refresh_tree(true);

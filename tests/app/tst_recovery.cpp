@@ -121,7 +121,7 @@ private slots:
 
         const recovery::Copy copy = recovery::read_copy(copies().front());
         QCOMPARE(copy.record.time, last + 2.0);
-        QCOMPARE(model::canonical_text(copy.pack), model::canonical_text((*w)->pack()));
+        QCOMPARE(pack::canonical_text(copy.pack), pack::canonical_text((*w)->pack()));
         QVERIFY(copy.pack["zz_pack"].is_object() && copy.pack["teams"][0].contains("team_extra") &&
                 copy.pack["teams"][0]["players"][0].contains("player_extra") &&
                 copy.pack["stadiums"][0].contains("stadium_extra"));
@@ -178,7 +178,7 @@ private slots:
              false},
         };
         for (const auto& way : ways) {
-            model::save(parse_json(PACK), pack_file);
+            pack::save(parse_json(PACK), pack_file);
             auto w = open_pack();
             type_name(*w, QStringLiteral("Winter Cup"));
             write_copy(*w);
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(w->dialogs->asked, QStringList{question(written)});
         QCOMPARE((*w)->pack()["name"], Json("Winter Cup"));
         QCOMPARE((*w)->pack()["teams"][0]["players"][0]["name"], Json("Bede"));
-        QCOMPARE(model::canonical_text((*w)->pack()["zz_pack"]), model::canonical_text(parse_json(PACK)["zz_pack"]));
+        QCOMPARE(pack::canonical_text((*w)->pack()["zz_pack"]), pack::canonical_text(parse_json(PACK)["zz_pack"]));
         QVERIFY((*w)->dirty);
         QVERIFY((*w)->windowTitle().endsWith(" *"));
         QCOMPARE(heading(**w), QStringLiteral("Pack"));
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(!(*w)->dirty);
         (*w)->on_redo();
         (*w)->on_save();
-        QCOMPARE(model::load(pack_file)["teams"][0]["players"][0]["name"], Json("Bede"));
+        QCOMPARE(pack::load(pack_file)["teams"][0]["players"][0]["name"], Json("Bede"));
         QVERIFY(copies().empty());
     }
 
@@ -423,10 +423,10 @@ private slots:
         QCOMPARE((*w)->pack()["name"], Json("Crash Cup"));
         QVERIFY((*w)->dirty);
         (*w)->on_save();
-        QCOMPARE(model::load(pack_file)["name"], Json("Crash Cup"));
-        Json expected = model::load(example);
+        QCOMPARE(pack::load(pack_file)["name"], Json("Crash Cup"));
+        Json expected = pack::load(example);
         expected["name"] = "Crash Cup";
-        QCOMPARE(model::canonical_text(model::load(pack_file)), model::canonical_text(expected));
+        QCOMPARE(pack::canonical_text(pack::load(pack_file)), pack::canonical_text(expected));
         QVERIFY(copies().empty());
     }
 };

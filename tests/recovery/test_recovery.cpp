@@ -28,13 +28,13 @@ struct RecoveryTest : ::testing::Test {
     Store store{folder, [this] { return now; }};
     fs::path pack_file = dir / "cup.json";
 
-    RecoveryTest() { model::save(pack(), pack_file); }
+    RecoveryTest() { pack::save(pack(), pack_file); }
 
     static Json pack() {
-        Json p = model::new_pack();
+        Json p = pack::new_pack();
         p["name"] = "Cup \xc3\xbc";
         p["zz_unknown"] = {{"b", 1}, {"a", {true, nullptr}}};
-        p["teams"].push_back(model::new_team());
+        p["teams"].push_back(pack::new_team());
         p["teams"][0]["team_extra"] = "kept";
         p["teams"][0]["players"][0]["player_extra"] = 7;
         return p;
@@ -51,13 +51,13 @@ TEST_F(RecoveryTest, CopyIsTheRecordThenTheCanonicalSaveByteForByte) {
     const Json p = pack();
     const fs::path file = store.write(p, pack_file, stamp_of(pack_file));
     const std::string text = read_file(file);
-    const std::string canonical = model::canonical_text(p);
+    const std::string canonical = pack::canonical_text(p);
     ASSERT_GT(text.size(), canonical.size());
     EXPECT_EQ(text.substr(text.size() - canonical.size()), canonical);
     EXPECT_EQ(text.find('\n'), text.size() - canonical.size() - 1) << "the record is one line";
 
     const Copy copy = read_copy(file);
-    EXPECT_EQ(model::canonical_text(copy.pack), canonical) << "unknown members at every level survive";
+    EXPECT_EQ(pack::canonical_text(copy.pack), canonical) << "unknown members at every level survive";
     EXPECT_EQ(copy.record.pack_path, normal_path(pack_file));
     EXPECT_EQ(copy.record.time, now);
     EXPECT_EQ(copy.record.pid, ::getpid());
@@ -157,7 +157,7 @@ TEST_F(RecoveryTest, FileChangedComparesSizeAndTimeWithTheRecord) {
     const std::optional<FileStamp> loaded = stamp_of(pack_file);
     ASSERT_TRUE(loaded);
     const auto changed = [&](const std::function<void()>& touch, std::optional<FileStamp> stamp) {
-        model::save(pack(), pack_file);
+        pack::save(pack(), pack_file);
         fs::last_write_time(pack_file, fs::file_time_type(std::chrono::nanoseconds(loaded->modified_ns)));
         touch();
         return file_changed(Record{pack_file, now, 1, stamp});

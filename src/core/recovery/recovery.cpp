@@ -93,7 +93,7 @@ std::string key_of(const std::optional<fs::path>& pack_path) {
 }
 
 std::string copy_text(const Json& pack, const Record& record) {
-    const std::string body = model::canonical_text(pack);
+    const std::string body = pack::canonical_text(pack);
     Json head = Json::object();
     head["kavra_recovery"] = FORMAT;
     head["pack_path"] = record.pack_path ? Json(record.pack_path->string()) : Json(nullptr);
