@@ -52,9 +52,9 @@ public:
     // The open pack; replaced by New and Open.
     Json& pack() { return *pack_data; }
     std::unique_ptr<Json> pack_data;
-    std::unique_ptr<Document> document;
+    std::unique_ptr<pack::Document> document;
     // Stadium drafts of the stadium entries shown so far, keyed by the entry object.
-    std::map<const Json*, std::unique_ptr<stadium::StadiumDraft>> _stadium_drafts;
+    std::map<const Json*, std::unique_ptr<draft::StadiumDraft>> _stadium_drafts;
     std::optional<std::filesystem::path> path;
     bool dirty = false;
     std::vector<QPixmap> _images;
@@ -99,7 +99,7 @@ public:
     QLabel* _image(QWidget* parent, const QImage& picture, const Placement& placement);
 
     // History and file commands.
-    void mark_dirty(Document::Group group = nullptr);
+    void mark_dirty(pack::Document::Group group = nullptr);
     void _settle();
     void on_undo();
     void on_redo();
@@ -143,8 +143,11 @@ private:
     void build_toolbar();
     void build_body();
     void set_title();
-    void run_history_step(bool (Document::*step)());
+    void run_history_step(bool (pack::Document::*step)());
     void after_removal();
+    // Appends a stadium entry with id `id`, raises stadium_count to cover it,
+    // records the step and selects the new item.
+    void append_stadium(Json& stadiums, Json entry, int id);
     void add_tree_items();
     QGridLayout* grid_of(QWidget* parent) const;
     QLabel* row_label(QWidget* parent, int row, const QString& text);
@@ -165,16 +168,6 @@ private:
 // there to name the formations, the knowledge tables name them. True when the
 // checker can be used.
 bool _validator();
-
-// The pack's `key` list to append to: created when the member is missing or
-// holds nothing (null, false, 0, "", {}); nullptr when it holds something that
-// is not a list, which the editor leaves for the user to put right.
-Json* list_to_extend(Json& pack, const char* key);
-// What the commands say when list_to_extend gives nullptr.
-std::string not_a_list(const char* key);
-// Raises the pack's stadium_count to `needed` unless it already holds a
-// number at least that large, which is left as written.
-void raise_stadium_count(Json& pack, long long needed);
 
 int main(int argc, char** argv);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Fixed limits of the cartridge that no pack states. Every module takes them
-// from here (the pack checker keeps its own copies of the same values).
+// from here; the pack checker names some of them its own way
+// (checker/validate_mod.hpp) but holds no value of its own.
 #include <array>
 #include <climits>
 #include <string_view>
@@ -11,7 +12,7 @@
 // <climits> in first, so its guard keeps it from coming back, and drop it.
 #undef NAME_MAX
 
-namespace kavra::repo {
+namespace kavra::knowledge {
 
 inline constexpr int RATING_NIBBLE_MIN = 2;
 inline constexpr int RATING_NIBBLE_MAX = 9;
@@ -44,4 +45,4 @@ inline constexpr std::array<std::string_view, 10> ATTRIBUTES = {
 inline constexpr std::array<std::string_view, 9> ATTRIBUTES_WRITTEN = {
     "acceleration", "speed", "shooting", "technique", "balance", "intelligence", "dribbling", "jumping", "stamina"};
 
-}  // namespace kavra::repo
+}  // namespace kavra::knowledge

@@ -2,14 +2,12 @@
 // What the game's stadium loader leaves in work RAM for one base layout: the
 // metatile definitions and world maps of both background layers, plus the
 // layout's pitch dimensions and map stride.
+#include "base/bytes.hpp"
+
 #include <array>
-#include <cstdint>
 #include <utility>
-#include <vector>
 
-namespace kavra {
-
-using Bytes = std::vector<std::uint8_t>;
+namespace kavra::resources {
 
 struct StadiumTemplate {
     int base_layout = 0;
@@ -21,4 +19,4 @@ struct StadiumTemplate {
     std::array<Bytes, 2> world_maps;         // per layer: 4096 bytes
 };
 
-}  // namespace kavra
+}  // namespace kavra::resources
