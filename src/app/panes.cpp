@@ -2,42 +2,20 @@
 
 #include "studio.hpp"
 
+#include "pack/item_id.hpp"
 #include "pack/model.hpp"
 
-#include <charconv>
-#include <vector>
-
 namespace kavra::app {
-namespace {
-
-std::vector<std::size_t> numbers_after(const std::string& iid, std::size_t count) {
-    std::vector<std::size_t> out;
-    std::size_t at = iid.find(':');
-    while (at != std::string::npos && out.size() < count) {
-        std::size_t value = 0;
-        const char* begin = iid.data() + at + 1;
-        const auto [end, error] = std::from_chars(begin, iid.data() + iid.size(), value);
-        if (error != std::errc()) break;
-        out.push_back(value);
-        at = iid.find(':', static_cast<std::size_t>(end - iid.data()));
-    }
-    return out;
-}
-
-}  // namespace
-
 void build_pane(Studio& studio, const std::string& iid) {
-    if (iid.starts_with("player:")) {
-        const auto at = numbers_after(iid, 2);
-        if (at.size() == 2) return editor_player(studio, at[0], at[1]);
-    } else if (iid.starts_with("team:")) {
-        const auto at = numbers_after(iid, 1);
-        if (at.size() == 1) return editor_team(studio, at[0]);
-    } else if (iid.starts_with("stadium:")) {
-        const auto at = numbers_after(iid, 1);
-        if (at.size() == 1) return editor_stadium(studio, at[0]);
-    } else if (iid == "teams" || iid == "stadiums") {
-        return editor_overview(studio, iid);
+    using Kind = pack::ItemId::Kind;
+    const std::optional<pack::ItemId> id = pack::ItemId::parse(iid);
+    switch (id ? id->kind : Kind::pack) {
+        case Kind::player: return editor_player(studio, id->index, id->player);
+        case Kind::team: return editor_team(studio, id->index);
+        case Kind::stadium: return editor_stadium(studio, id->index);
+        case Kind::teams:
+        case Kind::stadiums: return editor_overview(studio, iid);
+        case Kind::pack: break;
     }
     editor_pack(studio);
 }

@@ -8,6 +8,7 @@
 
 #include "base/text.hpp"
 #include "knowledge/repo.hpp"
+#include "pack/item_id.hpp"
 #include "pack/model.hpp"
 #include "preview/preview.hpp"
 
@@ -128,7 +129,7 @@ void _stat_row(Studio& studio, QWidget* parent, int row, Json& player, const std
 void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
     QWidget* pane = studio.editor;
     Json& player = studio.pack()["teams"].at(team_index)["players"].at(slot);
-    const std::string iid = format("player:%zu:%zu", team_index, slot);
+    const std::string iid = pack::ItemId::for_player(team_index, slot).text();
     const Json* stored_name = member(player, "name");
     studio._head(pane,
                  QString::fromStdString(format("Slot %zu - %s", slot,

@@ -9,6 +9,7 @@
 
 #include "base/text.hpp"
 #include "knowledge/repo.hpp"
+#include "pack/item_id.hpp"
 #include "pack/model.hpp"
 #include "preview/preview.hpp"
 
@@ -43,12 +44,6 @@ std::optional<long long> whole_member(const Json& record, std::string_view key) 
     if (value->is_number_unsigned())
         return static_cast<long long>(std::min<std::uint64_t>(value->get<std::uint64_t>(), LLONG_MAX));
     return value->get<long long>();
-}
-
-// The stock ground (0 to 7) a ground number stands for, modulo 8 also for negative numbers.
-int ground_slot(const Json& number) {
-    if (number.is_number_unsigned()) return static_cast<int>(number.get<std::uint64_t>() % 8);
-    return static_cast<int>(((number.get<std::int64_t>() % 8) + 8) % 8);
 }
 
 void show(Studio& studio, QLabel* label, const Raster& picture) {
@@ -203,7 +198,7 @@ void _photo_row(Studio& studio, QWidget* parent, int first_row, Json& team) {
 void editor_team(Studio& studio, std::size_t index) {
     QWidget* pane = studio.editor;
     Json& team = studio.pack()["teams"].at(index);
-    const std::string iid = format("team:%zu", index);
+    const std::string iid = pack::ItemId::for_team(index).text();
     studio._head(pane, QString::fromStdString("Team - " + text_or(team, "name", "unnamed")));
     auto* heading = pane->findChild<QLabel*>(QStringLiteral("heading"));
 
@@ -281,7 +276,7 @@ void editor_team(Studio& studio, std::size_t index) {
             }
             if (!at) return;
             studio.mark_dirty();
-            studio.refresh_tree(false, format("team:%zu", *at));
+            studio.refresh_tree(false, pack::ItemId::for_team(*at).text());
             studio.set_status(QStringLiteral("Loaded this team from the cartridge."));
         });
     }
@@ -315,7 +310,7 @@ void editor_team(Studio& studio, std::size_t index) {
     const auto redraw_shape = [&studio, &team, shape_picture, ground] {
         show(studio, shape_picture,
              preview::formation(text_or(team, "formation", "4-4-2"), text_or(team, "tactics", "balanced"), {210, 260},
-                                ground_slot(*ground)));
+                                knowledge::stock_layout(*ground)));
     };
     const auto rewrite_blurb = [&team, blurb] {
         const Json* record = knowledge::formation(text_or(team, "formation", ""));
@@ -347,7 +342,7 @@ void editor_team(Studio& studio, std::size_t index) {
     pitch->setText(QString::fromStdString("Pitch: " + ground_name(*ground)));
     grid(shape)->addWidget(pitch, 4, 0, 1, 2, Qt::AlignLeft);
     QObject::connect(pitch, &QPushButton::clicked, pitch, [&team, ground, pitch, redraw_shape] {
-        *ground = (ground_slot(*ground) + 1) % 8;
+        *ground = (knowledge::stock_layout(*ground) + 1) % 8;
         team["_preview_stadium"] = *ground;
         pitch->setText(QString::fromStdString("Pitch: " + ground_name(*ground)));
         redraw_shape();

@@ -6,6 +6,7 @@
 #include "studio_recovery.hpp"
 
 #include "base/text.hpp"
+#include "pack/item_id.hpp"
 #include "pack/model.hpp"
 
 #include <QCloseEvent>
@@ -165,13 +166,13 @@ void Studio::add_tree_items() {
         const Json& team = (*teams)[i];
         if (!team.is_object()) continue;
         auto* team_item = new QTreeWidgetItem(teams_item, {tree_text(pack::team_label(team))});
-        team_item->setData(0, IID_ROLE, QString::fromStdString(format("team:%zu", i)));
+        team_item->setData(0, IID_ROLE, QString::fromStdString(pack::ItemId::for_team(i).text()));
         const Json* players = array_member(team, "players");
         for (std::size_t j = 0; players && j < players->size(); ++j) {
             if (!(*players)[j].is_object()) continue;
             auto* player_item =
                 new QTreeWidgetItem(team_item, {tree_text(pack::player_label((*players)[j], static_cast<int>(j)))});
-            player_item->setData(0, IID_ROLE, QString::fromStdString(format("player:%zu:%zu", i, j)));
+            player_item->setData(0, IID_ROLE, QString::fromStdString(pack::ItemId::for_player(i, j).text()));
         }
     }
     auto* stadiums_item =
@@ -180,7 +181,7 @@ void Studio::add_tree_items() {
     for (std::size_t i = 0; stadiums && i < stadiums->size(); ++i) {
         if (!(*stadiums)[i].is_object()) continue;
         auto* item = new QTreeWidgetItem(stadiums_item, {tree_text(pack::stadium_label((*stadiums)[i]))});
-        item->setData(0, IID_ROLE, QString::fromStdString(format("stadium:%zu", i)));
+        item->setData(0, IID_ROLE, QString::fromStdString(pack::ItemId::for_stadium(i).text()));
     }
     root->setExpanded(true);
     teams_item->setExpanded(true);

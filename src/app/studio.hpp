@@ -171,6 +171,9 @@ private:
     void set_title();
     void run_history_step(bool (pack::Document::*step)());
     void after_removal();
+    // Appends a stadium entry with id `id`, raises stadium_count to cover it,
+    // records the step and selects the new item.
+    void append_stadium(Json& stadiums, Json entry, int id);
     void add_tree_items();
     QGridLayout* grid_of(QWidget* parent) const;
     QLabel* row_label(QWidget* parent, int row, const QString& text);
@@ -193,16 +196,6 @@ private:
 // there to name the formations, the knowledge tables name them. True when the
 // checker can be used.
 bool _validator();
-
-// The pack's `key` list to append to: created when the member is missing or
-// holds nothing (null, false, 0, "", {}); nullptr when it holds something that
-// is not a list, which the editor leaves for the user to put right.
-Json* list_to_extend(Json& pack, const char* key);
-// What the commands say when list_to_extend gives nullptr.
-std::string not_a_list(const char* key);
-// Raises the pack's stadium_count to `needed` unless it already holds a
-// number at least that large, which is left as written.
-void raise_stadium_count(Json& pack, long long needed);
 
 // What the program does with its arguments once the window is built: a first
 // argument that names a file is loaded as the pack; then the recovery copies

@@ -4,12 +4,13 @@
 
 #include "base/error.hpp"
 #include "base/text.hpp"
+#include "artwork/artwork.hpp"
+#include "pack/item_id.hpp"
 #include "pack/model.hpp"
 
 #include <QApplication>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 
 namespace kavra::app {
@@ -17,43 +18,7 @@ namespace {
 
 const QStringList PACK_TYPES = {QStringLiteral("Mod pack (*.json)"), QStringLiteral("All files (*)")};
 
-// "team:3" -> 3; "player:3:7" -> (3, 7).
-std::vector<std::size_t> positions(const std::string& iid) {
-    std::vector<std::size_t> out;
-    std::size_t at = iid.find(':');
-    while (at != std::string::npos) {
-        const std::size_t next = iid.find(':', at + 1);
-        const std::string part = iid.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
-        std::size_t value = 0;
-        std::from_chars(part.data(), part.data() + part.size(), value);
-        out.push_back(value);
-        at = next;
-    }
-    return out;
-}
-
 }  // namespace
-
-Json* list_to_extend(Json& pack, const char* key) {
-    Json& value = pack[key];
-    if (!truthy(value) && !value.is_array()) value = Json::array();
-    return value.is_array() ? &value : nullptr;
-}
-
-std::string not_a_list(const char* key) {
-    return format("The pack's \"%s\" is not a list, so nothing can be added to it.", key);
-}
-
-void raise_stadium_count(Json& pack, long long needed) {
-    const Json* count = member(pack, "stadium_count");
-    if (count && count->is_number()) {
-        // Compared as written: a count beyond long long or a fraction is never cut short.
-        if (count->is_number_unsigned() ? count->get<std::uint64_t>() >= static_cast<std::uint64_t>(needed)
-                                        : count->get<double>() >= static_cast<double>(needed))
-            return;
-    }
-    pack["stadium_count"] = needed;
-}
 
 void Studio::mark_dirty(pack::Document::Group group) {
     if (_suspend) return;
@@ -168,14 +133,14 @@ bool Studio::_confirm_discard() {
 }
 
 void Studio::on_add_team(bool added) {
-    Json* teams = list_to_extend(pack(), "teams");
+    Json* teams = pack::list_to_extend(pack(), "teams");
     if (!teams) {
-        set_status(QString::fromStdString(not_a_list("teams")));
+        set_status(QString::fromStdString(pack::not_a_list("teams")));
         return;
     }
     teams->push_back(pack::new_team(added));
     mark_dirty();
-    refresh_tree(false, format("team:%zu", teams->size() - 1));
+    refresh_tree(false, pack::ItemId::for_team(teams->size() - 1).text());
 }
 
 void Studio::on_add_stadium() {
@@ -186,66 +151,69 @@ void Studio::on_add_stadium() {
         set_status(QString::fromStdString(e.what()));
         return;
     }
-    Json* stadiums = list_to_extend(pack(), "stadiums");
+    Json* stadiums = pack::list_to_extend(pack(), "stadiums");
     if (!stadiums) {
-        set_status(QString::fromStdString(not_a_list("stadiums")));
+        set_status(QString::fromStdString(pack::not_a_list("stadiums")));
         return;
     }
-    stadiums->push_back(pack::new_stadium(id));
-    const std::size_t index = stadiums->size() - 1;  // taken before the pack gains a member
-    raise_stadium_count(pack(), id + 1);
+    append_stadium(*stadiums, pack::new_stadium(id), id);
+}
+
+void Studio::append_stadium(Json& stadiums, Json entry, int id) {
+    stadiums.push_back(std::move(entry));
+    const std::size_t index = stadiums.size() - 1;  // taken before the pack gains a member
+    pack::raise_stadium_count(pack(), id + 1);
     mark_dirty();
-    refresh_tree(false, format("stadium:%zu", index));
+    refresh_tree(false, pack::ItemId::for_stadium(index).text());
 }
 
 void Studio::on_duplicate() {
-    const std::string iid = selection();
-    if (iid.starts_with("team:")) {
+    using Kind = pack::ItemId::Kind;
+    const std::optional<pack::ItemId> iid = pack::ItemId::parse(selection());
+    if (!iid) return;
+    if (iid->kind == Kind::team) {
         Json& teams = pack()["teams"];
-        teams.push_back(pack::clone_team(teams.at(positions(iid)[0])));
+        teams.push_back(pack::clone_team(teams.at(iid->index)));
         mark_dirty();
-        refresh_tree(false, format("team:%zu", teams.size() - 1));
-    } else if (iid.starts_with("stadium:")) {
+        refresh_tree(false, pack::ItemId::for_team(teams.size() - 1).text());
+    } else if (iid->kind == Kind::stadium) {
         Json copy;
         try {
-            copy = pack::clone_stadium(pack()["stadiums"].at(positions(iid)[0]), pack(), pack_folder());
+            copy = artwork::clone_stadium(pack()["stadiums"].at(iid->index), pack(), pack_folder());
         } catch (const std::exception& e) {
             set_status(QString::fromStdString(e.what()));
             return;
         }
         const int id = copy.value("stadium_id", 0);
-        Json& stadiums = pack()["stadiums"];
-        stadiums.push_back(std::move(copy));
-        const std::size_t index = stadiums.size() - 1;
-        raise_stadium_count(pack(), id + 1);
-        mark_dirty();
-        refresh_tree(false, format("stadium:%zu", index));
+        append_stadium(pack()["stadiums"], std::move(copy), id);
     }
 }
 
 void Studio::on_delete() {
-    const std::string iid = selection();
-    if (iid.starts_with("team:")) {
-        const std::size_t i = positions(iid)[0];
+    using Kind = pack::ItemId::Kind;
+    const std::string selected = selection();
+    const std::optional<pack::ItemId> iid = pack::ItemId::parse(selected);
+    if (!iid) return;
+    if (iid->kind == Kind::team) {
+        const std::size_t i = iid->index;
         const std::string label = pack::team_label(pack()["teams"].at(i));
         if (!dialogs().ask_yes_no(this, QString::fromStdString(format("Remove %s from the pack?", label.c_str()))))
             return;
         // Looked up again: the pack may have changed while the question was open.
         Json* teams = member(pack(), "teams");
-        if (selection() != iid || !teams || !teams->is_array() || i >= teams->size() ||
+        if (selection() != selected || !teams || !teams->is_array() || i >= teams->size() ||
             pack::team_label((*teams)[i]) != label)
             return;
         teams->erase(i);
-    } else if (iid.starts_with("stadium:")) {
-        pack()["stadiums"].erase(positions(iid)[0]);
-    } else if (iid.starts_with("player:")) {
-        const std::vector<std::size_t> at = positions(iid);
-        Json& players = pack()["teams"].at(at[0])["players"];
+    } else if (iid->kind == Kind::stadium) {
+        pack()["stadiums"].erase(iid->index);
+    } else if (iid->kind == Kind::player) {
+        Json& players = pack()["teams"].at(iid->index)["players"];
         if (players.size() <= 1) {
             set_status(QStringLiteral("A squad needs at least one player."));
             return;
         }
-        players.erase(at[1]);
+        players.erase(iid->player);
     } else {
         return;
     }

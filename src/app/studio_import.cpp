@@ -15,23 +15,6 @@ namespace {
 
 std::filesystem::path settings_path() { return std::filesystem::path(QDir::homePath().toStdString()) / SETTINGS; }
 
-bool is_added(const Json& team) {
-    const Json* flag = member(team, "new_team");
-    return flag && truthy(*flag);
-}
-
-bool has_formation(const Json& team) {
-    const Json* formation = member(team, "formation");
-    return formation && truthy(*formation);
-}
-
-// The pack's list that an imported entry joins.
-Json& import_list(Json& pack, const char* key) {
-    Json* list = list_to_extend(pack, key);
-    if (!list) throw Error(not_a_list(key));
-    return *list;
-}
-
 }  // namespace
 
 std::optional<std::filesystem::path> Studio::_remembered_rom() const {
@@ -91,39 +74,13 @@ std::optional<std::size_t> Studio::import_team(int team) {
     const cartridge::Image* image = cartridge_bytes();
     if (!image) return std::nullopt;
     if (team < 0) throw Error(format("The cartridge has no team %d.", team));  // its tables start at team 0
-    Json read = cartridge::read_team(*image, team);
-    read.erase("_label");
-    Json& teams = import_list(pack(), "teams");
-    for (std::size_t i = 0; i < teams.size(); ++i) {
-        Json& entry = teams[i];
-        if (!entry.is_object() || is_added(entry)) continue;
-        const Json* id = member(entry, "team_id");
-        if (!id || !is_whole(*id) || id->get<long long>() != team) continue;
-        const bool keep_formation = has_formation(entry);
-        for (auto& [key, value] : read.items()) {
-            if (key == "formation" && keep_formation) continue;
-            entry[key] = value;
-        }
-        return i;
-    }
-    teams.push_back(std::move(read));
-    return teams.size() - 1;
+    return pack::merge_imported_team(pack(), cartridge::read_team(*image, team), team);
 }
 
 std::optional<std::size_t> Studio::import_stadium(int slot) {
     const cartridge::Image* image = cartridge_bytes();
     if (!image) return std::nullopt;
-    Json read = cartridge::read_stadium(*image, slot);
-    Json& stadiums = import_list(pack(), "stadiums");
-    for (std::size_t i = 0; i < stadiums.size(); ++i) {
-        Json& entry = stadiums[i];
-        const Json* id = member(entry, "stadium_id");
-        if (!id || !is_whole(*id) || id->get<long long>() != slot) continue;
-        for (auto& [key, value] : read.items()) entry[key] = value;
-        return i;
-    }
-    stadiums.push_back(std::move(read));
-    return stadiums.size() - 1;
+    return pack::merge_imported_stadium(pack(), cartridge::read_stadium(*image, slot), slot);
 }
 
 }  // namespace kavra::app

@@ -65,6 +65,36 @@ TEST(CloneArtwork, RefusesWithMessages) {
     EXPECT_EQ(test::tree(dir.path()).size(), 10u);  // art (6 files + notes), broken (1), and the two folders
 }
 
+// A pack whose stadiums take the given ids.
+Json pack_with_stadium_ids(std::initializer_list<int> ids) {
+    Json pack = pack::new_pack();
+    for (int id : ids) pack["stadiums"].push_back(pack::new_stadium(id));
+    return pack;
+}
+
+TEST(PackClone, CloneStadiumTakesAFreeIdAndLeavesThePackAlone) {
+    Json pack = pack_with_stadium_ids({8});
+    Json stadium = pack::new_stadium(3);
+    stadium["stadium_profile"] = Json{{"version", 1}, {"base_layout", 2}, {"artwork", ""}};
+    pack["stadiums"].push_back(stadium);
+    const Json before = pack;
+    Json copy = artwork::clone_stadium(stadium, pack, std::nullopt);
+    EXPECT_EQ(pack, before);
+    EXPECT_EQ(copy["stadium_id"], 9);
+    copy["stadium_id"] = 3;
+    EXPECT_EQ(copy, stadium) << "only the id differs";
+}
+
+TEST(PackClone, CloneStadiumRefusesToShareArtworkAndFailsWhenFull) {
+    Json stadium = pack::new_stadium(8);
+    stadium["stadium_profile"] = Json{{"version", 1}, {"artwork", "art/stadium.json"}};
+    EXPECT_THROW(artwork::clone_stadium(stadium, pack_with_stadium_ids({8}), std::filesystem::path("/tmp")), Error);
+
+    Json full = pack::new_pack();
+    for (int id = 8; id < 32; ++id) full["stadiums"].push_back(Json{{"stadium_id", id}});
+    EXPECT_THROW(artwork::clone_stadium(pack::new_stadium(8), full, std::nullopt), Error);
+}
+
 TEST(CloneStadium, GivesTheCopyItsOwnArtwork) {
     test::TempDir dir;
     pack_with_artwork(dir);
@@ -74,15 +104,15 @@ TEST(CloneStadium, GivesTheCopyItsOwnArtwork) {
     stadium["stadium_profile"]["artwork"] = "art/stadium.json";
     pack["stadiums"].push_back(stadium);
 
-    const Json copy = pack::clone_stadium(stadium, pack, dir.path());
+    const Json copy = artwork::clone_stadium(stadium, pack, dir.path());
     EXPECT_EQ(copy["stadium_id"], 9);
     EXPECT_EQ(copy["stadium_profile"]["artwork"], "stadium-9-art/stadium.json");
     EXPECT_EQ(stadium["stadium_profile"]["artwork"], "art/stadium.json");
     EXPECT_TRUE(fs::exists(dir / "stadium-9-art/palette.bin"));
 
-    EXPECT_EQ(message_of([&] { pack::clone_stadium(stadium, pack, std::nullopt); }),
+    EXPECT_EQ(message_of([&] { artwork::clone_stadium(stadium, pack, std::nullopt); }),
               "Save the pack before duplicating its artwork");
     Json plain = pack::new_stadium(8);
     plain["stadium_profile"] = test::profile_of(0);
-    EXPECT_FALSE(pack::clone_stadium(plain, pack, std::nullopt)["stadium_profile"].contains("artwork"));
+    EXPECT_FALSE(artwork::clone_stadium(plain, pack, std::nullopt)["stadium_profile"].contains("artwork"));
 }

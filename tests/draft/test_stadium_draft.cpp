@@ -11,7 +11,7 @@
 #include <vector>
 
 using kavra::Diagnostic;
-using kavra::Document;
+using kavra::pack::Document;
 using kavra::Json;
 using kavra::JsonPath;
 using kavra::draft::StadiumDraft;

@@ -172,28 +172,5 @@ TEST(PackClone, CloneTeamIsAnIndependentUnchangedCopy) {
     EXPECT_EQ(team["players"][0]["name"], "Player");
 }
 
-TEST(PackClone, CloneStadiumTakesAFreeIdAndLeavesThePackAlone) {
-    Json pack = pack_with_ids({8});
-    Json stadium = new_stadium(3);
-    stadium["stadium_profile"] = Json{{"version", 1}, {"base_layout", 2}, {"artwork", ""}};
-    pack["stadiums"].push_back(stadium);
-    const Json before = pack;
-    Json copy = clone_stadium(stadium, pack, std::nullopt);
-    EXPECT_EQ(pack, before);
-    EXPECT_EQ(copy["stadium_id"], 9);
-    copy["stadium_id"] = 3;
-    EXPECT_EQ(copy, stadium) << "only the id differs";
-}
-
-TEST(PackClone, CloneStadiumRefusesToShareArtworkAndFailsWhenFull) {
-    Json stadium = new_stadium(8);
-    stadium["stadium_profile"] = Json{{"version", 1}, {"artwork", "art/stadium.json"}};
-    EXPECT_THROW(clone_stadium(stadium, pack_with_ids({8}), std::filesystem::path("/tmp")), Error);
-
-    Json full = new_pack();
-    for (int id = 8; id < 32; ++id) full["stadiums"].push_back(Json{{"stadium_id", id}});
-    EXPECT_THROW(clone_stadium(new_stadium(8), full, std::nullopt), Error);
-}
-
 }  // namespace
 }  // namespace kavra::pack

@@ -120,24 +120,17 @@ int run_render(const std::vector<std::string>& args) {
     }
     const Json& stadium = (*stadiums)[static_cast<std::size_t>(options->stadium)];
 
-    Json profile;
-    if (const Json* own = kavra::member(stadium, "stadium_profile")) {
-        const auto findings = kavra::profile::validate_profile(stadium, pack_dir);
-        for (const kavra::Diagnostic& finding : findings) {
-            const kavra::JsonPath where = finding.prefixed({"stadiums", options->stadium}).path();
-            std::fprintf(stderr, "%s: %s\n", kavra::dotted(where).c_str(), finding.message().c_str());
-        }
-        if (!findings.empty()) return 1;
-        profile = *own;
-    } else {
-        // A stadium without a profile is drawn from its stock ground.
-        const Json* id = kavra::member(stadium, "stadium_id");
-        if (!id || !kavra::is_whole(*id)) {
-            std::fprintf(stderr, "Stadium %d has no stadium_id\n", options->stadium);
-            return 1;
-        }
-        profile = kavra::profile::template_profile(((id->get<long long>() % 8) + 8) % 8);
+    std::vector<kavra::Diagnostic> findings;
+    std::optional<Json> compiled = kavra::profile::profile_to_compile(stadium, pack_dir, findings);
+    for (const kavra::Diagnostic& finding : findings) {
+        const kavra::JsonPath where = finding.prefixed({"stadiums", options->stadium}).path();
+        std::fprintf(stderr, "%s: %s\n", kavra::dotted(where).c_str(), finding.message().c_str());
     }
+    if (!compiled) {
+        if (findings.empty()) std::fprintf(stderr, "Stadium %d has no stadium_id\n", options->stadium);
+        return 1;
+    }
+    const Json& profile = *compiled;
 
     std::optional<kavra::profile::CompiledAssets> assets;
     if (const Json* artwork = kavra::member(profile, "artwork")) {

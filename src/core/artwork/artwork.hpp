@@ -36,6 +36,11 @@ profile::ImportResult recompile_artwork(const Json& profile, CartridgeView cartr
 std::string clone_artwork(const Json& name, const std::optional<std::filesystem::path>& pack_directory,
                           int stadium_id);
 
+// A copy of the stadium under a free id (pack::free_stadium_id); a stadium
+// with artwork gets its own copy of the artwork files. The pack is not
+// changed (the caller appends the copy). Throws Error.
+Json clone_stadium(const Json& stadium, const Json& pack, const std::optional<std::filesystem::path>& folder);
+
 // Imports a tile atlas into one upload slot of the artwork at `manifest_path`,
 // writing the result to `destination` (which must not exist). `slot`, `bank`
 // and `hd_scale` must be JSON integers; `placement` is null or an object with

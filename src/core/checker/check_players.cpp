@@ -3,6 +3,7 @@
 #include "checker/validate_mod.hpp"
 
 #include "base/text.hpp"
+#include "knowledge/repo.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -14,11 +15,7 @@ using detail::given;
 using detail::text_length;
 using detail::whole_value;
 
-int rating_to_step(double rating) {
-    double whole = std::isnan(rating) ? 0.0 : std::trunc(rating);
-    const int clamped = static_cast<int>(std::clamp(whole, 0.0, 99.0));
-    return std::min(RATING_MAX, RATING_MIN + (clamped * (RATING_MAX - RATING_MIN) + 49) / 99);
-}
+int rating_to_step(double rating) { return knowledge::rating_to_nibble(rating); }
 
 void check_name(Report& report, const std::string& where, const Json& name) {
     if (!name.is_string()) {
@@ -27,9 +24,9 @@ void check_name(Report& report, const std::string& where, const Json& name) {
     }
     const std::string& text = name.get_ref<const std::string&>();
     const std::size_t length = text_length(name);
-    if (length > static_cast<std::size_t>(NAME_CHARS))
+    if (length > static_cast<std::size_t>(NAME_MAX))
         report.error(where, "name \"" + text + "\" is " + std::to_string(length) +
-                                " characters; the cartridge stores " + std::to_string(NAME_CHARS));
+                                " characters; the cartridge stores " + std::to_string(NAME_MAX));
     const std::string bad = detail::unshowable_characters(text);
     if (!bad.empty())
         report.error(where, "name \"" + text + "\" has characters the cartridge cannot show: " + bad);

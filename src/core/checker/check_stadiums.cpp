@@ -55,16 +55,16 @@ const Json* check_plate_text(Report& report, const std::string& where, const Jso
 }
 
 void check_pitch(Report& report, const std::string& where, const Json& stadium, const char* key,
-                 const std::array<int, 2>& range) {
+                 const std::pair<int, int>& range) {
     const Json* size = member(stadium, key);
     if (!size) return;
     const auto value = whole_value(*size);
     if (!value)
         report.error(where, std::string(key) + " must be a whole number");
-    else if (*value < range[0] || *value > range[1])
+    else if (*value < range.first || *value > range.second)
         report.warn(where, std::string(key) + " " + plain(*size) +
                                format(" is outside the %d-%d the cartridge's own stadiums use, and will be clamped",
-                                      range[0], range[1]));
+                                      range.first, range.second));
 }
 
 }  // namespace

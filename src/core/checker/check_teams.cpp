@@ -120,7 +120,7 @@ void check_tactics(Report& report, const std::string& where, const Json& team) {
     const Json* tactics = given(team, team.contains("tactics") ? "tactics" : "strategy");
     if (!tactics) return;
     const std::string text = plain(*tactics);
-    if (std::find(TACTICS.begin(), TACTICS.end(), to_lower_ascii(text)) == TACTICS.end())
+    if (std::find(TACTIC_WORDS.begin(), TACTIC_WORDS.end(), to_lower_ascii(text)) == TACTIC_WORDS.end())
         report.error(where, "tactics \"" + text + "\" is not attacking, balanced or defensive");
 }
 

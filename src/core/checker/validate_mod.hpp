@@ -6,6 +6,7 @@
 // never change the pack and never throw for bad pack content.
 #include "base/json.hpp"
 #include "base/report.hpp"
+#include "knowledge/constants.hpp"
 
 #include <array>
 #include <cstdint>
@@ -23,29 +24,31 @@ namespace kavra::checker {
 
 using Report = kavra::Report;
 
-// The checker's own copies of the cartridge's limits.
-inline constexpr int TEAM_COUNT = 36;  // stock teams with squads; ids 36 and up are all-star sides
-inline constexpr int TEAM_SLOTS = 42;
-inline constexpr int ADDED_SLOTS = 6;
-inline constexpr int STADIUM_COUNT = 8;
-inline constexpr int STADIUM_MAX = 32;
-inline constexpr int PLATE_CHARS = 12;
-inline constexpr int STADIUM_NAME_CHARS = 7;
-inline constexpr int NAME_CHARS = 8;
-inline constexpr std::array<int, 2> PITCH_LENGTH = {100, 140};
-inline constexpr std::array<int, 2> PITCH_WIDTH = {64, 96};
-inline constexpr int SQUAD_SLOTS = 20;
-inline constexpr int KIT_RECORDS = 84;
-inline constexpr std::array<int, 8> SHARED_KIT_TEAMS = {15, 18, 19, 20, 21, 22, 23, 26};
-inline constexpr std::array<std::string_view, 4> POSITIONS = {"GK", "DF", "MF", "FW"};
+// The cartridge's limits under the checker's names; the values live in
+// knowledge/constants.hpp.
+inline constexpr int TEAM_COUNT = knowledge::STOCK_TEAMS;  // stock teams with squads; ids 36 and up are all-star sides
+inline constexpr int TEAM_SLOTS = knowledge::STOCK_TEAMS + knowledge::ADDED_SLOTS;
+inline constexpr int ADDED_SLOTS = knowledge::ADDED_SLOTS;
+inline constexpr int STADIUM_COUNT = knowledge::STOCK_STADIUMS;
+inline constexpr int STADIUM_MAX = knowledge::STADIUM_MAX;
+inline constexpr int PLATE_CHARS = knowledge::PLATE_CHARS;
+inline constexpr int STADIUM_NAME_CHARS = knowledge::STADIUM_NAME_CHARS;
+inline constexpr int NAME_MAX = knowledge::NAME_MAX;
+inline constexpr auto PITCH_LENGTH = knowledge::PITCH_LENGTH;
+inline constexpr auto PITCH_WIDTH = knowledge::PITCH_WIDTH;
+inline constexpr int SQUAD_SLOTS = knowledge::SQUAD_SLOTS;
+inline constexpr int KIT_RECORDS = knowledge::KIT_RECORDS;
+inline constexpr auto SHARED_KIT_TEAMS = knowledge::SHARED_KIT_TEAMS;
+inline constexpr auto POSITIONS = knowledge::POSITIONS;
+inline constexpr auto ATTRIBUTES = knowledge::ATTRIBUTES;
+inline constexpr int RATING_MIN = knowledge::RATING_NIBBLE_MIN;
+inline constexpr int RATING_MAX = knowledge::RATING_NIBBLE_MAX;
+// Position codes a pack may give as a number instead of a position name.
 inline constexpr std::array<int, 2> POSITION_CODES = {0, 15};
-inline constexpr std::array<std::string_view, 6> TACTICS = {"attacking", "balanced", "normal",
-                                                            "defensive", "defence", "defense"};
-inline constexpr std::array<std::string_view, 10> ATTRIBUTES = {
-    "acceleration", "speed", "shooting", "technique", "balance",
-    "intelligence", "dribbling", "jumping", "stamina", "goalkeeping"};
-inline constexpr int RATING_MIN = 2;
-inline constexpr int RATING_MAX = 9;
+// The words the game accepts for `tactics` (any case): the three tactics
+// names (knowledge::TACTICS) and the spellings it takes for them.
+inline constexpr std::array<std::string_view, 6> TACTIC_WORDS = {"attacking", "balanced", "normal",
+                                                                 "defensive", "defence", "defense"};
 
 // Formation names supplied by a host program; when set and non-empty they
 // replace reading the port's source. Safe to set and read from several threads.
@@ -62,18 +65,18 @@ private:
 };
 extern FormationNames FORMATION_NAMES;
 
-// Root of the port's source tree: the parent of the folder that holds the
-// running program (build/bin/validate_mod -> build). A checker inside a port
-// tree thus finds KAVRANative/kavra_formation.c beside its own folder.
+// Root of the port's source tree, found as the knowledge tables find it
+// (knowledge::_repo_root), or an empty path.
 const std::filesystem::path& REPO();
 
-// The quantiser's step (2 to 9) of a rating.
+// The quantiser's step (2 to 9) of a rating: knowledge::rating_to_nibble.
 int rating_to_step(double rating);
 
 // FORMATION_NAMES when set and non-empty, else the names read from the port's
 // source under REPO(), else nothing.
 std::optional<std::vector<std::string>> known_formations();
-// The names of the formation table in REPO-like `root`/KAVRANative/kavra_formation.c.
+// The names of the formation table in REPO-like `root`/KAVRANative/kavra_formation.c
+// (knowledge::formation_table_names).
 std::optional<std::vector<std::string>> formation_names_in(const std::filesystem::path& root);
 
 using SeenIds = std::set<std::int64_t>;

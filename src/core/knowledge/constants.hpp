@@ -1,6 +1,7 @@
 #pragma once
 // Fixed limits of the cartridge that no pack states. Every module takes them
-// from here (the pack checker keeps its own copies of the same values).
+// from here; the pack checker names some of them its own way
+// (checker/validate_mod.hpp) but holds no value of its own.
 #include <array>
 #include <climits>
 #include <string_view>

@@ -23,6 +23,12 @@ std::vector<std::string> formation_names();
 const Json* formation(std::string_view name);
 const Json& team_names();
 
+// The stock layout (0 to 7) that a ground or stadium number stands for: the
+// number modulo 8, also for negative numbers. The Json form takes a whole
+// JSON number (a fraction is cut toward zero), signed or past 2^63.
+int stock_layout(long long number);
+int stock_layout(const Json& number);
+
 // Rating 0..99 (fraction cut toward zero, clamped) -> stored nibble 2..9.
 int rating_to_nibble(double rating);
 // Lowest and highest rating that store as `value`; (0, 99) outside 2..9.
@@ -47,6 +53,11 @@ std::filesystem::path snapshot_path();
 std::optional<std::filesystem::path> _repo_root();
 // Whether `folder` holds KAVRANative/kavra_formation.c.
 bool is_port_root(const std::filesystem::path& folder);
+// The names of the rows of the formation table in
+// `root`/KAVRANative/kavra_formation.c, each once, in table order (bytes that
+// are not UTF-8 read as replacement characters); nothing when the file cannot
+// be read or holds no row.
+std::optional<std::vector<std::string>> formation_table_names(const std::filesystem::path& root);
 
 // The three tables parsed afresh; each throws Error when the tree's text does
 // not have the expected shape.

@@ -61,9 +61,25 @@ Json clone_team(const Json& team);
 // The lowest added stadium id (8 to 31) no stadium of the pack uses. Throws
 // Error when all are taken.
 int free_stadium_id(const Json& pack);
-// A copy of the stadium under a free id; a stadium with artwork gets its own
-// copy of the artwork files. The pack is not changed (the caller appends the
-// copy). Throws Error.
-Json clone_stadium(const Json& stadium, const Json& pack, const std::optional<std::filesystem::path>& folder);
+
+// The pack's `key` list to append to: created when the member is missing or
+// holds nothing (null, false, 0, "", {}); nullptr when it holds something that
+// is not a list, which the editor leaves for the user to put right.
+Json* list_to_extend(Json& pack, const char* key);
+// What the commands say when list_to_extend gives nullptr.
+std::string not_a_list(const char* key);
+// Raises the pack's stadium_count to `needed` unless it already holds a
+// number at least that large, which is left as written.
+void raise_stadium_count(Json& pack, long long needed);
+
+// Merges a team read from the cartridge (team number `team`) into the pack:
+// into the stock entry with that team_id (keeping a formation it already has),
+// or as a new entry at the end. Returns the entry's position. Throws Error
+// when the pack's "teams" is not a list.
+std::size_t merge_imported_team(Json& pack, Json read, int team);
+// Merges a stadium read from the cartridge (slot `slot`) into the entry with
+// that stadium_id, or appends it. Returns the entry's position. Throws Error
+// when the pack's "stadiums" is not a list.
+std::size_t merge_imported_stadium(Json& pack, Json read, int slot);
 
 }  // namespace kavra::pack

@@ -1,23 +1,12 @@
-// Free stadium slots and stadium duplication.
+// Free stadium slots.
 #include "pack/model.hpp"
 
-#include "artwork/artwork.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
 
 #include <set>
 
 namespace kavra::pack {
-
-namespace {
-
-// The artwork of a duplicated stadium: the copy must own its files, so that
-// editing one stadium's artwork never changes the other's.
-Json cloned_artwork(const Json& artwork, const std::optional<std::filesystem::path>& folder, int stadium_id) {
-    return artwork::clone_artwork(artwork, folder, stadium_id);
-}
-
-}  // namespace
 
 int free_stadium_id(const Json& pack) {
     std::set<std::int64_t> taken;
@@ -27,16 +16,6 @@ int free_stadium_id(const Json& pack) {
     for (int id = knowledge::STOCK_STADIUMS; id < knowledge::STADIUM_MAX; ++id)
         if (!taken.count(id)) return id;
     throw Error(format("All %d stadium slots are occupied; delete an added stadium first", knowledge::STADIUM_MAX));
-}
-
-Json clone_stadium(const Json& stadium, const Json& pack, const std::optional<std::filesystem::path>& folder) {
-    if (!stadium.is_object()) throw Error("Only a stadium entry can be duplicated");
-    const int id = free_stadium_id(pack);
-    Json copy = stadium;
-    if (Json* profile = member(copy, "stadium_profile"); profile && profile->is_object() && truthy_member(*profile, "artwork"))
-        (*profile)["artwork"] = cloned_artwork((*profile)["artwork"], folder, id);
-    copy["stadium_id"] = id;
-    return copy;
 }
 
 }  // namespace kavra::pack

@@ -1,6 +1,7 @@
 #include "preview/preview.hpp"
 
 #include "base/text.hpp"
+#include "knowledge/repo.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,7 @@ Yards yards(const Json& v) {
 Raster _pitch(Size size, int margin, int stripes, const int* stadium) {
     const int w = size.width, h = size.height;
     if (stadium) {
-        const int slot = ((*stadium % 8) + 8) % 8;
+        const int slot = knowledge::stock_layout(*stadium);
         if (const Raster* capture = _asset({"pitch", format("slot%d.png", slot)}))
             return scale_nearest(rotate_left(*capture), w, h);
     }

@@ -75,4 +75,12 @@ void validate_pack_data(const Json& pack, const std::filesystem::path& directory
 Json template_profile(const Json& base);
 Json template_profile(int base);
 
+// The profile a stadium is compiled with: its own `stadium_profile` when the
+// rules find nothing in it (else nothing, with the findings in `findings`), or
+// the template profile of its stock layout (stadium_id modulo 8) when it has
+// none. Nothing, with no findings, for a stadium with neither a profile nor a
+// whole stadium_id.
+std::optional<Json> profile_to_compile(const Json& stadium, const std::filesystem::path& directory,
+                                       std::vector<Diagnostic>& findings);
+
 }  // namespace kavra::profile

@@ -2,14 +2,12 @@
 // What the game's stadium loader leaves in work RAM for one base layout: the
 // metatile definitions and world maps of both background layers, plus the
 // layout's pitch dimensions and map stride.
+#include "base/bytes.hpp"
+
 #include <array>
-#include <cstdint>
 #include <utility>
-#include <vector>
 
 namespace kavra::resources {
-
-using Bytes = std::vector<std::uint8_t>;
 
 struct StadiumTemplate {
     int base_layout = 0;

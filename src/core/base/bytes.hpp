@@ -1,0 +1,10 @@
+#pragma once
+// Raw bytes: cartridge images, compressed resources, native tile data.
+#include <cstdint>
+#include <vector>
+
+namespace kavra {
+
+using Bytes = std::vector<std::uint8_t>;
+
+}  // namespace kavra
