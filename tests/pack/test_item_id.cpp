@@ -38,5 +38,20 @@ TEST(ItemId, ReadsEveryKindAndRefusesWhatIsNone) {
     }
 }
 
+TEST(ItemId, NamesTheObjectOfThePackAsItIsNow) {
+    Json pack = {{"teams", {{{"name", "A"}, {"players", {{{"name", "P0"}}, "not an object"}}}, 7}},
+                 {"stadiums", {{{"stadium_id", 8}}}}};
+    EXPECT_EQ(item_object(pack, ItemId{ItemId::Kind::pack}), &pack);
+    EXPECT_EQ(item_object(pack, ItemId::for_team(0)), &pack["teams"][0]);
+    EXPECT_EQ(item_object(pack, ItemId::for_player(0, 0)), &pack["teams"][0]["players"][0]);
+    EXPECT_EQ(item_object(pack, ItemId::for_stadium(0)), &pack["stadiums"][0]);
+    const ItemId none[] = {ItemId::for_team(1), ItemId::for_team(2), ItemId::for_player(0, 1), ItemId::for_player(0, 2),
+                           ItemId::for_player(1, 0), ItemId::for_stadium(1), ItemId{ItemId::Kind::teams},
+                           ItemId{ItemId::Kind::stadiums}};
+    for (const ItemId& id : none) EXPECT_EQ(item_object(pack, id), nullptr) << id.text();
+    Json odd = {{"teams", "not a list"}};
+    EXPECT_EQ(item_object(odd, ItemId::for_team(0)), nullptr);
+}
+
 }  // namespace
 }  // namespace kavra::pack

@@ -21,7 +21,28 @@ bool read_numbers(std::string_view text, std::size_t* numbers, int count) {
     return text.empty();
 }
 
+// The object at `index` of the array member `key` of `record`.
+Json* entry(Json* record, std::string_view key, std::size_t index) {
+    if (!record || !record->is_object()) return nullptr;
+    Json* list = member(*record, key);
+    if (!list || !list->is_array() || index >= list->size()) return nullptr;
+    Json& found = (*list)[index];
+    return found.is_object() ? &found : nullptr;
+}
+
 }  // namespace
+
+Json* item_object(Json& pack, const ItemId& id) {
+    switch (id.kind) {
+        case ItemId::Kind::pack: return pack.is_object() ? &pack : nullptr;
+        case ItemId::Kind::team: return entry(&pack, "teams", id.index);
+        case ItemId::Kind::player: return entry(entry(&pack, "teams", id.index), "players", id.player);
+        case ItemId::Kind::stadium: return entry(&pack, "stadiums", id.index);
+        case ItemId::Kind::teams:
+        case ItemId::Kind::stadiums: return nullptr;
+    }
+    return nullptr;
+}
 
 std::optional<ItemId> ItemId::parse(std::string_view text) {
     if (text == "pack") return ItemId{Kind::pack};

@@ -2,6 +2,8 @@
 // The identifiers of the main window's tree items, which the edit history also
 // keeps in its snapshots: "pack", "teams", "team:T", "player:T:P",
 // "stadiums", "stadium:S", each number a zero-based position in decimal.
+#include "base/json.hpp"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -25,5 +27,10 @@ struct ItemId {
     std::string text() const;
     bool operator==(const ItemId&) const = default;
 };
+
+// The object of the pack an identifier names: the pack itself, a team, a
+// player or a stadium; nullptr for the two group items and when the pack holds
+// no object there (a missing entry, a list or entry that is not an object).
+Json* item_object(Json& pack, const ItemId& id);
 
 }  // namespace kavra::pack
