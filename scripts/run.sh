@@ -8,4 +8,5 @@ cmake --build build -j"$(nproc)"
 if [ -x build/bin/kavra-mod-studio ]; then
   exec build/bin/kavra-mod-studio assets/examples/example_pack.json "$@"
 fi
-exec build/bin/kavra-mod fmt assets/examples/example_pack.json -o /dev/stdout
+echo "run.sh: the editor build/bin/kavra-mod-studio was not built" >&2
+exit 1
