@@ -1,8 +1,8 @@
-#include "export/export.hpp"
+#include "pack_export/export.hpp"
 
 #include "base/error.hpp"
 #include "damage_support.hpp"
-#include "export/team_picture.hpp"
+#include "pack_export/team_picture.hpp"
 #include "pack_fixture.hpp"
 #include "test_support.hpp"
 

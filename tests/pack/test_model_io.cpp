@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kavra::model {
+namespace kavra::pack {
 namespace {
 
 using test::read_file;
@@ -217,4 +217,4 @@ TEST(PackSave, EntriesThatCannotBeOrderedFailTheSave) {
 }
 
 }  // namespace
-}  // namespace kavra::model
+}  // namespace kavra::pack

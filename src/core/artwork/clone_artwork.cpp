@@ -9,7 +9,7 @@
 
 namespace fs = std::filesystem;
 
-namespace kavra::stadium_assets {
+namespace kavra::artwork {
 
 namespace {
 
@@ -29,16 +29,16 @@ std::string free_folder_name(const fs::path& pack, int stadium_id) {
 std::string clone_artwork(const Json& name, const std::optional<fs::path>& pack_directory, int stadium_id) {
     if (!pack_directory) throw Error("Save the pack before duplicating its artwork");
     const fs::path pack = resolved_folder(*pack_directory);
-    const fs::path manifest_path = stadium_profile::resolve_asset(pack, name);
-    const Json manifest = read_manifest(manifest_path);
-    const CompiledAssets compiled = compile_manifest(manifest, manifest_path.parent_path());
+    const fs::path manifest_path = profile::resolve_asset(pack, name);
+    const Json manifest = profile::read_manifest(manifest_path);
+    const profile::CompiledAssets compiled = profile::compile_manifest(manifest, manifest_path.parent_path());
     if (!compiled.diagnostics.empty()) throw Error("Fix artwork validation errors before duplicating it");
 
     const std::string folder = free_folder_name(pack, stadium_id);
     StagingGuard staging(make_unique_dir(pack, ".studio-art-"));
     copy_dependencies(compiled.named_files, manifest_path.parent_path(), staging.path());
     // The copy must be as good as its source before anyone can point at it.
-    const CompiledAssets copy = compile_manifest(manifest, staging.path());
+    const profile::CompiledAssets copy = profile::compile_manifest(manifest, staging.path());
     if (!copy.diagnostics.empty()) {
         const Diagnostic& first = copy.diagnostics.front();
         throw Error("The copied artwork does not compile: " + dotted(first.path()) + ": " + first.message());
@@ -49,4 +49,4 @@ std::string clone_artwork(const Json& name, const std::optional<fs::path>& pack_
     return folder + "/stadium.json";
 }
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::artwork
