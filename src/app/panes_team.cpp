@@ -7,7 +7,9 @@
 #include "style.hpp"
 #include "whole_spin_box.hpp"
 
+#include "base/error.hpp"
 #include "base/text.hpp"
+#include "image/decode.hpp"
 #include "knowledge/repo.hpp"
 #include "pack/item_id.hpp"
 #include "pack/model.hpp"
@@ -17,7 +19,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -155,10 +156,11 @@ void _photo_row(Studio& studio, QWidget* parent, int first_row, Json& team) {
             preview->setText(QStringLiteral("(not found beside the pack yet)"));
             return;
         }
-        QImageReader reader(QString::fromStdString(full.string()));
-        const QImage image = reader.read();
-        if (image.isNull()) {
-            preview->setText(QStringLiteral("cannot read it: ") + reader.errorString());
+        QImage image;
+        try {
+            image = image::decode_file(full).to_qimage();  // a cut-off BMP is refused, not painted black
+        } catch (const Error& e) {
+            preview->setText(QStringLiteral("cannot read it: ") + QString::fromStdString(e.what()));
             return;
         }
         studio._images.push_back(QPixmap::fromImage(

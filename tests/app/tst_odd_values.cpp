@@ -195,6 +195,21 @@ private slots:
         undoable(w, loaded, QStringLiteral("add stadium"), [&] { w->on_add_stadium(); });
     }
 
+    void a_team_whose_players_are_no_list_is_saved_as_it_stands() {
+        Window w;
+        open(w, parse_json(R"({"name": "P", "teams": [{"new_team": true, "name": "A", "players": null},
+                                                    {"team_id": 3, "players": "none"}]})"));
+        w->refresh_tree(false, std::string("team:1"));
+        w->on_add_stadium();  // an edit, so there is something to save
+        w->on_save();
+        QVERIFY2(w.dialogs->errors.isEmpty(), qPrintable(w.dialogs->errors.join(QStringLiteral("\n"))));
+        QVERIFY(!w->dirty);
+        const Json saved = pack::load(*w->path);
+        QCOMPARE(saved["teams"][0]["players"], Json(nullptr));
+        QCOMPARE(saved["teams"][1]["players"], Json("none"));
+        QCOMPARE(saved["stadiums"].size(), std::size_t{1});
+    }
+
     void ratings_are_written_back_as_whole_numbers_data() {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QByteArray>("kept");

@@ -205,6 +205,13 @@ private slots:
         QCOMPARE(preview->text(), QStringLiteral("(not found beside the pack yet)"));
         file->setText(QStringLiteral("broken.bmp"));
         QVERIFY(preview->text().startsWith(QStringLiteral("cannot read it: ")));
+        // A BMP cut short is refused, not shown with black where its pixels were.
+        std::string cut = kavra::test::read_file(folder / "squad.bmp");
+        kavra::test::write_file(folder / "cut.bmp", cut.substr(0, cut.size() - 100));
+        file->setText(QStringLiteral("cut.bmp"));
+        QVERIFY2(preview->text().endsWith(QStringLiteral("the BMP file is cut short: it ends before the pixels its "
+                                                         "header declares")),
+                 qPrintable(preview->text()));
         file->setText(QStringLiteral("squad.bmp"));
         QCOMPARE(preview->pixmap().size(), QSize(192, 144));
 

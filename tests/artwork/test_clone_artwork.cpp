@@ -51,6 +51,27 @@ TEST(CloneArtwork, PicksTheNextFreeNameAndCopiesOnlyNamedFiles) {
         EXPECT_FALSE(entry.path().filename().string().starts_with(".studio-art-"));
 }
 
+TEST(CloneArtwork, LinkedFilesAreCopiedUnderTheNamesTheManifestUses) {
+    test::TempDir dir;
+    const fs::path manifest = pack_with_artwork(dir);
+    // palette.bin links to real/palette.bin (relative), layer-0-map.bin to an
+    // absolute path, both inside the artwork folder.
+    fs::create_directory(dir / "art" / "real");
+    for (const char* name : {"palette.bin", "layer-0-map.bin"}) fs::rename(dir / "art" / name, dir / "art" / "real" / name);
+    fs::create_symlink("real/palette.bin", dir / "art" / "palette.bin");
+    fs::create_symlink(dir / "art" / "real" / "layer-0-map.bin", dir / "art" / "layer-0-map.bin");
+
+    EXPECT_EQ(clone_artwork("art/stadium.json", dir.path(), 9), "stadium-9-art/stadium.json");
+    EXPECT_EQ(test::tree(dir / "stadium-9-art"),
+              (std::vector<std::string>{"layer-0-map.bin", "layer-0-metatiles.bin", "layer-1-map.bin",
+                                        "layer-1-metatiles.bin", "palette.bin", "stadium.json"}));
+    for (const char* name : {"palette.bin", "layer-0-map.bin"}) {
+        EXPECT_FALSE(fs::is_symlink(dir / "stadium-9-art" / name)) << name;
+        EXPECT_EQ(test::read_file(dir / "stadium-9-art" / name), test::read_file(dir / "art" / "real" / name)) << name;
+    }
+    EXPECT_TRUE(compile_manifest(parse_json(test::read_file(manifest)), dir / "stadium-9-art").diagnostics.empty());
+}
+
 TEST(CloneArtwork, RefusesWithMessages) {
     test::TempDir dir;
     pack_with_artwork(dir);

@@ -4,6 +4,7 @@
 #include "artwork/artwork.hpp"
 #include "base/error.hpp"
 #include "import_helpers.hpp"
+#include "tiles/bmp.hpp"
 
 #include "damage_support.hpp"
 
@@ -216,6 +217,22 @@ TEST(DamagedArtwork, ImpossiblePlacementsAndRequestsAreRefused) {
         EXPECT_EQ(test::messages(*r), std::string("error image: ") + c.message + "\n") << c.what;
         EXPECT_FALSE(fs::exists(s.dir / "out")) << c.what;
     }
+}
+
+TEST(DamagedArtwork, CutOffBmpsAreRefusedAndNothingIsWritten) {
+    test::ImportSetup s;
+    const fs::path picture = s.dir / "atlas.bmp";
+    for (const auto& [what, bytes] : test::damaged_bmps(tiles::encode_bmp(test::flat_tiles(16, 16)))) {
+        SCOPED_TRACE(what);
+        test::write_file(picture, bytes);
+        const auto r = written(what, [&] { return import_image(picture, s.manifest, s.dir / "out", 0); });
+        if (!r) continue;
+        EXPECT_EQ(test::messages(*r), "error image: " + picture.string() +
+                                          ": the BMP file is cut short: it ends before the pixels its header "
+                                          "declares\n");
+        EXPECT_FALSE(fs::exists(s.dir / "out"));
+    }
+    EXPECT_TRUE(no_staging_left(s.dir.path()));
 }
 
 TEST(DamagedArtwork, DamagedPicturesAreRefused) {

@@ -223,6 +223,27 @@ TEST(ImportImage, ReimportingASlotReplacesItsUpload) {
         EXPECT_EQ(test::messages(r), std::string("error image: ") + c.message + "\n");
     }
     EXPECT_FALSE(fs::exists(s.dir / "four"));
+
+    // The stored placement given again, its members in another order: the same placement.
+    const auto reordered = s.run(blue, "five", 0, 1, Json::parse(R"({"y": 0, "x": 0, "layer": 1})"), 2,
+                                 s.dir / "three/stadium.json");
+    EXPECT_EQ(test::messages(reordered), "");
+    EXPECT_EQ(reordered.manifest["tiles"][1]["placement"], placement);
+}
+
+TEST(ImportImage, ImportsIntoArtworkWithLinkedFiles) {
+    test::ImportSetup s;
+    const fs::path art = s.manifest.parent_path();
+    fs::create_directory(art / "real");
+    for (const char* name : {"palette.bin", "layer-0-map.bin"}) {
+        fs::rename(art / name, art / "real" / name);
+        fs::create_symlink(fs::path("real") / name, art / name);
+    }
+    const auto r = s.run(test::flat_tiles(16, 16), "out", 0);
+    EXPECT_EQ(test::messages(r), "");
+    EXPECT_FALSE(fs::is_symlink(s.dir / "out" / "layer-0-map.bin"));
+    EXPECT_EQ(test::read_file(s.dir / "out" / "layer-0-map.bin"), test::read_file(art / "real" / "layer-0-map.bin"));
+    EXPECT_FALSE(fs::exists(s.dir / "out" / "real"));
 }
 
 TEST(ImportImage, WritesHdTilesByNativeKey) {

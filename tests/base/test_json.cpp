@@ -46,6 +46,33 @@ TEST(ParseJson, SyntaxErrorsCarryLineAndColumn) {
     }
 }
 
+TEST(ParseJson, NulOutsideAStringIsASyntaxErrorAtItsPlace) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        int line, column;
+    } cases[] = {
+        {"{\"a\": 1}\0 this is not json"s, 1, 9},
+        {"{\"a\": 1}\0"s, 1, 9},
+        {"\0{}"s, 1, 1},
+        {"{\n  \"a\":\0 1}"s, 2, 7},
+        {"[1,\n 2\0]"s, 2, 3},
+        {"[1,,2]\0"s, 1, 4},                 // an earlier fault is reported first
+        {"{\"a\": \"x\0y\"}"s, 1, 9},        // inside a string it must be escaped
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(literal(std::string_view(c.text)));
+        try {
+            parse_json(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const JsonSyntaxError& e) {
+            EXPECT_EQ(e.line, c.line);
+            EXPECT_EQ(e.column, c.column) << e.what();
+        }
+    }
+    EXPECT_EQ(parse_json(R"(["\u0000"])")[0], "\0"s);
+}
+
 TEST(Truthy, FollowsTheDefinition) {
     for (const char* falsy : {"false", "0", "0.0", "null", "\"\"", "[]", "{}"})
         EXPECT_FALSE(truthy(parse_json(falsy))) << falsy;
@@ -116,19 +143,6 @@ TEST(TextFiles, BomAndLineEndsAndEncoding) {
     EXPECT_THROW(read_text_strict(dir / "bad.json"), Error);
     EXPECT_EQ(read_text_lenient(dir / "bad.json"), "{\"a\": \"\xEF\xBF\xBD\"}");
     EXPECT_THROW(read_text_strict(dir / "missing.json"), Error);
-}
-
-TEST(AtomicWrite, ReplacesTargetOrLeavesItUntouched) {
-    test::TempDir dir;
-    const auto target = dir / "pack.json";
-    test::write_file(target, "old");
-    write_file_atomic(target, "new");
-    EXPECT_EQ(test::read_file(target), "new");
-    EXPECT_FALSE(std::filesystem::exists(dir / "pack.json.tmp"));
-    // A folder in the way of the temporary file makes the write fail.
-    std::filesystem::create_directory(dir / "pack.json.tmp");
-    EXPECT_THROW(write_file_atomic(target, "newer"), Error);
-    EXPECT_EQ(test::read_file(target), "new");
 }
 
 TEST(Utf8, LengthTrimAndValidity) {

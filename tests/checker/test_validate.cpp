@@ -81,7 +81,7 @@ TEST(CheckerFiles, FileLevelFaultsBecomeFindingsAtThePath) {
     kavra::test::TempDir dir;
     const struct {
         const char* what;
-        const char* text;
+        std::string text;
         const char* error_start;  // the one error's start, or null for a file without errors
     } cases[] = {
         {"clean", R"({"name": "N", "teams": [{"team_id": 1, "formation": "4-4-2"}]})", nullptr},
@@ -92,6 +92,8 @@ TEST(CheckerFiles, FileLevelFaultsBecomeFindingsAtThePath) {
         {"byte-order mark", "\xEF\xBB\xBF{\"name\": \"N\", \"teams\": []}", "line 1: "},
         {"not UTF-8", "{\"name\": \"\xFF\", \"teams\": []}", "cannot be read: "},
         {"number too large for the reader", "{\"name\": \"N\",\n \"teams\": [], \"x\": -1e999}", "line 2: number overflow"},
+        {"NUL byte after the pack", std::string("{\"name\": \"N\", \"teams\": []}\n\0 this is not json", 45),
+         "line 2: syntax error - NUL byte"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 // Damaged picture files: the picture readers give a whole raster or refuse
 // with kavra::Error, never another exception or a crash.
 #include "base/error.hpp"
+#include "damage_support.hpp"
 #include "image/decode.hpp"
 #include "test_support.hpp"
 
@@ -102,4 +103,33 @@ TEST(DamagedPictures, EmptyAndForeignFilesAreRefused) {
     }
     EXPECT_THROW(image::decode_file(temp / "missing.png"), Error);
     EXPECT_THROW(image::decode_file(temp.path()), Error);
+}
+
+TEST(DamagedPictures, CutOffBmpsAreRefusedNotPaintedBlack) {
+    test::TempDir temp;
+    Raster picture(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) picture.set_pixel(x, y, {200, static_cast<std::uint8_t>(x * 16), 40, 255});
+    for (const QImage::Format format : {QImage::Format_RGB888, QImage::Format_ARGB32}) {
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.to_qimage().convertToFormat(format).save(&buffer, "BMP"));
+        const std::string good(data.constData(), static_cast<std::size_t>(data.size()));
+        ASSERT_EQ(image::decode_bytes(good).pixel(5, 5), picture.pixel(5, 5));
+        for (const auto& [what, bytes] : test::damaged_bmps(good)) {
+            SCOPED_TRACE(what + (format == QImage::Format_RGB888 ? " (24-bit)" : " (32-bit)"));
+            EXPECT_FALSE(image::bmp_problem(good));
+            test::write_file(temp / "picture.bmp", bytes);
+            try {
+                image::decode_file(temp / "picture.bmp");
+                ADD_FAILURE() << "decoded";
+            } catch (const Error& e) {
+                EXPECT_EQ(std::string(e.what()), (temp / "picture.bmp").string() +
+                                                     ": the BMP file is cut short: it ends before the pixels its "
+                                                     "header declares");
+            }
+            EXPECT_THROW(image::decode_bytes(bytes), Error);
+        }
+    }
 }

@@ -71,3 +71,12 @@ TEST_F(TestRunFixture, PreparationFailureExitsWithOne) {
     EXPECT_EQ(output, "Test preparation failed: Choose an existing game executable\n");
     EXPECT_FALSE(fs::exists(dir / "tmp" / "kavra-studio-tests"));
 }
+
+TEST_F(TestRunFixture, AMissingTemporaryFolderIsAPreparationFailure) {
+    fs::remove_all(dir / "tmp");
+    std::string output;
+    EXPECT_EQ(run_command(command("exit:0", stand_in()), &output), 1);
+    EXPECT_EQ(output, "Test preparation failed: The temporary folder " + (dir / "tmp").string() +
+                          " cannot be used: No such file or directory\n");
+    EXPECT_FALSE(fs::exists(dir / "tmp"));
+}

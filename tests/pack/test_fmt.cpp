@@ -22,15 +22,31 @@ TEST(FmtCommand, RewritesAPackCanonicallyInPlaceOrToAnotherFile) {
     EXPECT_EQ(read_file(dir / "pack.json"), canonical);
 }
 
+TEST(FmtCommand, ALinkedPackIsRewrittenWhereItReallyLies) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "real");
+    write_file(dir / "real" / "p.json", "{\"teams\": [], \"name\": \"A\"}");
+    std::filesystem::permissions(dir / "real" / "p.json", std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink("real/p.json", dir / "linked.json");
+    std::string output;
+    EXPECT_EQ(run_command(fmt_command((dir / "linked.json").string()), &output), 0) << output;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "linked.json"));
+    EXPECT_EQ(read_file(dir / "real" / "p.json"), "{\n  \"name\": \"A\",\n  \"teams\": []\n}\n");
+    EXPECT_EQ(std::filesystem::status(dir / "real" / "p.json").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST(FmtCommand, AnUnreadablePackExitsOneAndTouchesNothing) {
     TempDir dir;
     const struct {
         const char* what;
-        const char* text;
+        std::string text;
         const char* message;
     } cases[] = {
         {"top level not an object", "[]", "a pack must be a JSON object"},
         {"malformed JSON", "{\"name\": }", "line 1"},
+        {"NUL byte after the pack", std::string("{\"name\": \"A\"}\0 not json", 23), "line 1, column 14"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -159,10 +159,45 @@ TEST(PackSave, WritesTextOutsideAsciiAsEscapes) {
 TEST(PackSave, FailureLeavesTheTargetUntouched) {
     TempDir dir;
     write_file(dir / "pack.json", "old");
-    // A folder where the temporary file would go makes the write fail.
+    // A link to a pack in a folder that is gone: the save fails, the link stays.
+    std::filesystem::create_symlink(dir / "gone" / "pack.json", dir / "linked.json");
+    EXPECT_THROW(save(new_pack(), dir / "linked.json"), Error);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "linked.json"));
+    // A folder by the name of the old temporary file is no obstacle and stays.
     std::filesystem::create_directory(dir / "pack.json.tmp");
-    EXPECT_THROW(save(new_pack(), dir / "pack.json"), Error);
-    EXPECT_EQ(read_file(dir / "pack.json"), "old");
+    save(new_pack(), dir / "pack.json");
+    EXPECT_EQ(read_file(dir / "pack.json"), canonical_text(new_pack()));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "pack.json.tmp"));
+}
+
+TEST(PackSave, ALinkedPackIsSavedIntoItsRealFileWithItsPermissions) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "work" / "real");
+    write_file(dir / "work" / "real" / "p.json", "old");
+    std::filesystem::permissions(dir / "work" / "real" / "p.json", std::filesystem::perms::owner_read |
+                                                                         std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink(dir / "work", dir / "mods");  // the game's folder links to a working copy
+    std::filesystem::create_symlink("real/p.json", dir / "work" / "linked.json");
+    Json pack = new_pack();
+    pack["name"] = "Saved";
+    save(pack, dir / "mods" / "linked.json");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "work" / "linked.json"));
+    EXPECT_EQ(read_file(dir / "work" / "real" / "p.json"), canonical_text(pack));
+    EXPECT_EQ(std::filesystem::status(dir / "work" / "real" / "p.json").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(PackSave, PlayersThatAreNoListAreCarriedAsTheyStand) {
+    TempDir dir;
+    for (const char* players : {"null", "3", "\"none\"", R"({"name": "A"})"}) {
+        SCOPED_TRACE(players);
+        Json pack = new_pack();
+        pack["teams"].push_back(Json::parse(std::string(R"({"players": )") + players + R"(, "name": "T"})"));
+        save(pack, dir / "pack.json");
+        const Json back = load(dir / "pack.json");
+        EXPECT_EQ(back["teams"][0]["players"], Json::parse(players));
+        EXPECT_EQ(back["teams"][0].begin().key(), "name") << "known members first, in their order";
+    }
 }
 
 TEST(PackSave, EntriesThatCannotBeOrderedFailTheSave) {
@@ -171,7 +206,6 @@ TEST(PackSave, EntriesThatCannotBeOrderedFailTheSave) {
     const char* packs[] = {
         R"({"teams": [5]})",
         R"({"stadiums": ["x"]})",
-        R"({"teams": [{"players": 3}]})",
         R"({"teams": [{"players": [null]}]})",
         R"({"teams": {"a": 1}})",
     };

@@ -1,6 +1,8 @@
 #include "pack_export/export.hpp"
 
 #include "base/error.hpp"
+#include "damage_support.hpp"
+#include "pack_export/team_picture.hpp"
 #include "pack_fixture.hpp"
 #include "test_support.hpp"
 
@@ -183,6 +185,61 @@ TEST_F(ExportFixture, TeamPicturesMustBe32BitBmp) {
         write_file(source / "picture.bmp", c.content);
         pack["teams"][0][c.key] = "picture.bmp";
         expect_refused(c.message);
+    }
+}
+
+TEST_F(ExportFixture, DamagedTeamPicturesAreRefused) {
+    for (const auto& [what, bytes] : kavra::test::damaged_bmps(kavra::test::bmp_bytes(16, 32))) {
+        SCOPED_TRACE(what);
+        pack = kavra::test::minimal_pack();
+        write_file(source / "picture.bmp", bytes);
+        pack["teams"][0]["flag"] = "picture.bmp";
+        expect_refused("flag: the BMP file is cut short: it ends before the pixels its header declares");
+    }
+}
+
+TEST(TeamPicture, AFileThatCannotBeReadIsReportedWithTheSystemsReason) {
+    TempDir dir;
+    fs::create_directory(dir / "folder.bmp");
+    const struct {
+        fs::path file;
+        const char* reason;
+    } cases[] = {
+        {dir / "missing.bmp", "No such file or directory"},
+        {dir / "folder.bmp", "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        try {
+            kavra::pack_export::check_team_picture("photo", c.file);
+            ADD_FAILURE() << c.file << " accepted";
+        } catch (const kavra::Error& e) {
+            EXPECT_EQ(std::string(e.what()), c.file.string() + ": cannot be read: " + c.reason);
+        }
+    }
+}
+
+TEST_F(ExportFixture, FilesNamedLikeTemporaryFilesAreCarried) {
+    // The export writes mod.json and the rewritten stadium.json into its
+    // staging folder; artwork files named after them plus ".tmp" are its own.
+    for (const char* folder : {"", "art"}) {
+        SCOPED_TRACE(folder);
+        fs::remove_all(source);
+        const fs::path art = source / folder;
+        kavra::test::write_artwork(art);
+        const std::string palette = std::string(folder).empty() ? "mod.json.tmp" : "stadium.json.tmp";
+        fs::rename(art / "stadium.pal", art / palette);
+        Json manifest = kavra::parse_json(read_file(art / "stadium.json"));
+        manifest["palette"] = palette;
+        write_file(art / "stadium.json", kavra::dump_json(manifest, 2, false));
+        pack = kavra::test::minimal_pack();
+        pack["stadiums"][0]["stadium_profile"]["artwork"] = (fs::path(folder) / "stadium.json").generic_string();
+
+        const fs::path destination = out / (std::string("pack-") + (*folder ? folder : "top"));
+        export_pack(pack, source, destination);
+        EXPECT_EQ(read_file(destination / folder / palette), read_file(art / palette));
+        EXPECT_EQ(kavra::parse_json(read_file(destination / folder / "stadium.json"))["palette"], palette);
+        EXPECT_EQ(kavra::parse_json(read_file(destination / "mod.json"))["name"], pack["name"]);
+        EXPECT_TRUE(staging_left_in(out).empty());
     }
 }
 

@@ -1,4 +1,6 @@
 #include "base/error.hpp"
+#include "damage_support.hpp"
+#include "image/decode.hpp"
 #include "test_support.hpp"
 #include "tiles/bmp.hpp"
 #include "tiles/tiles.hpp"
@@ -87,6 +89,28 @@ TEST(Put, WritesANearestScaledReplacement) {
     EXPECT_EQ(tiles::put(pack, "def", picture).filename(), "def.bmp");
     EXPECT_EQ(tiles::pack_contents(pack), (std::set<std::string>{"00ab", "def"}));
     for (const char* bad : {"", "..", "a/b", "a\\b"}) EXPECT_THROW(tiles::put(pack, bad, picture), Error) << bad;
+}
+
+TEST(Put, AFailedWriteLeavesNothingBehind) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir / "pack" / "00ab.bmp");  // a folder by the replacement's name
+    EXPECT_THROW(tiles::put(dir / "pack", "00ab", Raster(8, 8)), Error);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "pack"))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"00ab.bmp"});
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "pack" / "00ab.bmp"));
+}
+
+TEST(Put, ADamagedBmpNeverBecomesAReplacement) {
+    test::TempDir dir;
+    for (const auto& [what, bytes] : test::damaged_bmps(tiles::encode_bmp(Raster(16, 16, {0, 200, 0, 255})))) {
+        SCOPED_TRACE(what);
+        test::write_file(dir / "picture.bmp", bytes);
+        // The picture a replacement is made from is opened first; a cut-off file stops it there.
+        EXPECT_THROW(tiles::put(dir / "pack", "00ab", image::decode_file(dir / "picture.bmp")), Error);
+        EXPECT_TRUE(tiles::pack_contents(dir / "pack").empty());
+    }
 }
 
 TEST(Enlarge, ScalesToTheLegalEdgeOfTheWidth) {

@@ -2,6 +2,7 @@
 
 #include "base/error.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -40,18 +41,18 @@ void write_manifest_file(const fs::path& folder, const Json& manifest) {
     write_output(folder / "stadium.json", dump_json(manifest, 2, false));
 }
 
-void copy_dependencies(const std::vector<fs::path>& dependencies, const fs::path& source_folder,
+void copy_dependencies(const std::vector<fs::path>& named_files, const fs::path& source_folder,
                        const fs::path& target_folder) {
-    const fs::path base = resolved_folder(source_folder);
-    for (const fs::path& file : dependencies) {
-        const fs::path relative = file.lexically_relative(base);
-        if (relative.empty() || *relative.begin() == "..")
-            throw Error(file.string() + ": Asset resolves outside the pack directory");
-        const fs::path target = target_folder / relative;
+    for (const fs::path& name : named_files) {
+        // The compiler only records names its resolver accepted; a name that
+        // could leave either folder is refused all the same.
+        if (name.empty() || name.is_absolute() || std::find(name.begin(), name.end(), "..") != name.end())
+            throw Error(name.string() + ": Asset must stay inside the pack directory");
+        const fs::path target = target_folder / name;
         if (failure_hook() && failure_hook()(target)) throw Error(target.string() + ": Permission denied");
         create_folders(target.parent_path());
         std::error_code ec;
-        fs::copy_file(file, target, fs::copy_options::overwrite_existing, ec);
+        fs::copy_file(source_folder / name, target, fs::copy_options::overwrite_existing, ec);
         if (ec) throw Error(target.string() + ": " + ec.message());
     }
 }

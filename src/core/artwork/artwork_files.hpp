@@ -26,9 +26,11 @@ void write_output(const std::filesystem::path& path, const Bytes& content);
 // The manifest text: 2-space indentation, ASCII escapes, no final newline.
 void write_manifest_file(const std::filesystem::path& folder, const Json& manifest);
 
-// Copies every dependency (absolute, resolved paths inside `source_folder`) to
-// the same relative path under `target_folder`. Throws Error.
-void copy_dependencies(const std::vector<std::filesystem::path>& dependencies,
+// Copies the files an artwork names (`named_files` of its compile, relative to
+// `source_folder`) to the same names under `target_folder`. A named file that
+// is a link is copied as the file it leads to, under the name the manifest
+// uses. Throws Error.
+void copy_dependencies(const std::vector<std::filesystem::path>& named_files,
                        const std::filesystem::path& source_folder, const std::filesystem::path& target_folder);
 
 // Reads the manifest at `path` into result.manifest and compiles it where it

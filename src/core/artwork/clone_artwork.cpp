@@ -4,6 +4,7 @@
 
 #include "base/error.hpp"
 #include "base/fs.hpp"
+#include "base/report.hpp"
 #include "profile/stadium_profile.hpp"
 
 namespace fs = std::filesystem;
@@ -35,7 +36,13 @@ std::string clone_artwork(const Json& name, const std::optional<fs::path>& pack_
 
     const std::string folder = free_folder_name(pack, stadium_id);
     StagingGuard staging(make_unique_dir(pack, ".studio-art-"));
-    copy_dependencies(compiled.dependencies, manifest_path.parent_path(), staging.path());
+    copy_dependencies(compiled.named_files, manifest_path.parent_path(), staging.path());
+    // The copy must be as good as its source before anyone can point at it.
+    const profile::CompiledAssets copy = profile::compile_manifest(manifest, staging.path());
+    if (!copy.diagnostics.empty()) {
+        const Diagnostic& first = copy.diagnostics.front();
+        throw Error("The copied artwork does not compile: " + dotted(first.path()) + ": " + first.message());
+    }
     write_manifest_file(staging.path(), manifest);
     publish_dir(staging.path(), pack / folder);
     staging.release();

@@ -25,6 +25,10 @@ using profile::integer_value;
 
 namespace {
 
+// Equal JSON values, object members compared by name in whatever order they
+// were written ({"y": 8, "x": 240} is {"x": 240, "y": 8}).
+bool same_value(const Json& a, const Json& b) { return nlohmann::json(a) == nlohmann::json(b); }
+
 // "imported-art", or "imported-art-<n>" when copies already took that name.
 std::string free_import_folder(const fs::path& staging) {
     std::error_code ec;
@@ -102,9 +106,10 @@ Plan plan_import(const fs::path& image_path, const Json& manifest, const profile
     const bool placed_before = previous_placement && !previous_placement->is_null();
     plan.placement = placement;
     if (placed_before) {
-        if (placement.is_null()) plan.placement = *previous_placement;
-        else if (placement != *previous_placement)
+        // A placement may not move: the stored one stands, as it was written.
+        if (!placement.is_null() && !same_value(placement, *previous_placement))
             throw Error("This upload already has a placement; edit at the same position or choose another upload slot");
+        plan.placement = *previous_placement;
     }
     require_absent(target, "Import destination already exists");
 
@@ -180,7 +185,7 @@ profile::ImportResult import_image(const fs::path& image_path, const fs::path& m
 
         create_folders(target.parent_path());
         StagingGuard staging(make_unique_dir(target.parent_path(), ".studio-import-"));
-        copy_dependencies(before.dependencies, source.parent_path(), staging.path());
+        copy_dependencies(before.named_files, source.parent_path(), staging.path());
         const std::string folder = free_import_folder(staging.path());
 
         Json manifest = result.manifest;

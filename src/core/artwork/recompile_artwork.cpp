@@ -58,7 +58,7 @@ profile::ImportResult recompile_artwork(const Json& profile, CartridgeView cartr
         create_folders(target.parent_path());
         StagingGuard staging(make_unique_dir(target.parent_path(), ".studio-art-"));
 
-        copy_dependencies(result.compiled->dependencies, source.parent_path(), staging.path());
+        copy_dependencies(result.compiled->named_files, source.parent_path(), staging.path());
         const std::string pitch = "pitch-" + random_hex(8);
         profile::ImportResult generated = create_artwork(profile, cartridge, staging.path() / pitch);
         if (!generated.diagnostics.empty()) return generated;

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace kavra {
 
@@ -29,6 +30,14 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Replaces the file `path` with `content` so that a reader sees the old file or
+// the new one, never a mix. A link is followed and the file it names is
+// replaced (the link stays). The content goes to a new, uniquely named file in
+// the target's folder, which takes the target's permissions, is synced, and is
+// renamed over the target; the folder is synced after. Throws Error; on failure
+// the target is untouched and the temporary file is gone.
+void write_file_atomic(const std::filesystem::path& path, std::string_view content);
 
 // Renames a complete folder into place; fails when the destination exists.
 void publish_dir(const std::filesystem::path& staging, const std::filesystem::path& destination);

@@ -3,10 +3,8 @@
 #include "base/error.hpp"
 #include "base/text.hpp"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace kavra {
 
@@ -114,24 +112,6 @@ std::string dump_json_line(const Json& value) {
         return out + "]";
     }
     return value.dump(-1, ' ', true, Json::error_handler_t::replace);
-}
-
-void write_file_atomic(const std::filesystem::path& path, std::string_view content) {
-    std::filesystem::path tmp = path;
-    tmp += ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) throw Error(tmp.string() + ": " + std::strerror(errno));
-    const bool written = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-    const int write_errno = errno;
-    const bool flushed = written && std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
-    const int flush_errno = errno;
-    if (std::fclose(f) != 0 || !written || !flushed) {
-        const int err = !written ? write_errno : flush_errno;
-        throw Error(tmp.string() + ": " + std::strerror(err ? err : EIO));
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) throw Error(path.string() + ": " + ec.message());
 }
 
 namespace {

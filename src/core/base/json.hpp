@@ -1,6 +1,8 @@
 #pragma once
 // The project's JSON layer: every module reads, writes and describes JSON
 // through these functions, so the rules live in one place.
+#include "base/fs.hpp"  // write_file_atomic, which every JSON writer uses
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -56,10 +58,6 @@ std::string json_quote(std::string_view text);
 // and a text as a JSON string literal.
 void append_json(std::string& out, const Json& value, int indent, int depth);
 void append_json_string(std::string& out, std::string_view text);
-
-// Writes `content` to path + ".tmp" and renames it over `path`. Throws Error;
-// on failure the target is untouched.
-void write_file_atomic(const std::filesystem::path& path, std::string_view content);
 
 // Text forms used in messages. plain (%s): text as it is, numbers in decimal,
 // true/false/null as True/False/None, containers in literal form.

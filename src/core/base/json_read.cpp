@@ -369,6 +369,25 @@ std::string reason_of(const Json::exception& e) {
     throw JsonSyntaxError(reason_of(e), line, column);
 }
 
+// Where the first NUL byte outside a string lies, or nothing. nlohmann's
+// reader takes such a byte for the end of the text and would accept
+// `{}\0 anything`, so the reader refuses it itself.
+std::optional<std::size_t> nul_outside_strings(std::string_view text) {
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\') ++i;
+            else if (c == '"') in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '\0') {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::size_t> nesting_beyond(std::string_view text, std::size_t levels) {
@@ -405,16 +424,22 @@ Json parse_json(std::string_view text) {
         const auto [line, column] = position_of(text, *deep);
         throw JsonSyntaxError(TOO_DEEP, line, column);
     }
+    const std::optional<std::size_t> nul = nul_outside_strings(text);
     try {
-        return Json::parse(text.begin(), text.end());
+        Json value = Json::parse(text.begin(), text.end());
+        if (!nul) return value;
     } catch (const Json::parse_error& e) {
-        throw_syntax_error(text, e);
+        // An error nlohmann meets before the NUL byte comes first; its own
+        // "end of input" at the NUL is the NUL's error.
+        if (!nul || e.byte <= *nul) throw_syntax_error(text, e);
     } catch (const Json::out_of_range& e) {
         // A number too large for a double. nlohmann gives no position; the
         // direct reader knows where the number starts.
         const auto [line, column] = position_of(text, overflow.value_or(0));
         throw JsonSyntaxError(reason_of(e), line, column);
     }
+    const auto [line, column] = position_of(text, *nul);
+    throw JsonSyntaxError("syntax error - NUL byte (U+0000) outside a string", line, column);
 }
 
 }  // namespace kavra

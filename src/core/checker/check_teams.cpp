@@ -50,8 +50,10 @@ Identity identify(Report& report, const Json& team, int index, SeenIds& seen) {
         if (identity.id)
             report.warn(identity.where, "new_team gives it one of the six added slots, so team_id is ignored");
         identity.id = nullptr;
+        // Only a missing or empty name stands as '?'; a name such as 0 is shown as it is.
         const Json* name = member(team, "name");
-        identity.where = "added team " + (name && truthy(*name) ? literal(*name) : literal(std::string_view("?")));
+        const bool named = name && !name->is_null() && !(name->is_string() && name->get_ref<const std::string&>().empty());
+        identity.where = "added team " + (named ? literal(*name) : literal(std::string_view("?")));
         return identity;
     }
     if (!identity.id) {

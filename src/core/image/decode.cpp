@@ -2,14 +2,26 @@
 
 #include "base/error.hpp"
 #include "base/json.hpp"
+#include "base/text.hpp"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
 
+#include <cstdint>
+
 namespace kavra::image {
 
 namespace {
+
+std::uint32_t u32(std::string_view b, std::size_t at) {
+    return std::uint32_t{static_cast<std::uint8_t>(b[at])} | std::uint32_t{static_cast<std::uint8_t>(b[at + 1])} << 8 |
+           std::uint32_t{static_cast<std::uint8_t>(b[at + 2])} << 16 |
+           std::uint32_t{static_cast<std::uint8_t>(b[at + 3])} << 24;
+}
+std::uint16_t u16(std::string_view b, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8);
+}
 
 Raster read_with(QImageReader& reader, const std::string& what) {
     QImage picture = reader.read();
@@ -17,20 +29,43 @@ Raster read_with(QImageReader& reader, const std::string& what) {
     return Raster::from_qimage(picture);
 }
 
-}  // namespace
-
-Raster decode_file(const std::filesystem::path& path) {
-    QImageReader reader(QString::fromStdString(path.string()));
-    return read_with(reader, path.string());
-}
-
-Raster decode_bytes(std::string_view bytes) {
+Raster decode_named(std::string_view bytes, const std::string& what) {
+    if (const auto problem = bmp_problem(bytes)) throw Error(what + ": " + *problem);
     QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    return read_with(reader, "picture");
+    return read_with(reader, what);
 }
+
+}  // namespace
+
+std::optional<std::string> bmp_problem(std::string_view file) {
+    if (file.size() < 2 || file.substr(0, 2) != "BM") return std::nullopt;
+    constexpr char CUT[] = "the BMP file is cut short: it ends before the pixels its header declares";
+    constexpr std::size_t FILE_HEADER = 14, INFO_HEADER = 40;
+    if (file.size() < FILE_HEADER + 4) return CUT;
+    const std::uint32_t header = u32(file, FILE_HEADER);
+    if (header < INFO_HEADER) return std::nullopt;  // the old 12-byte header: nothing fixed to measure
+    if (file.size() < FILE_HEADER + INFO_HEADER) return CUT;
+    const std::uint32_t compression = u32(file, 30);
+    if (compression != 0 && compression != 3) return std::nullopt;  // run-length data has no fixed size
+    const std::int64_t width = static_cast<std::int32_t>(u32(file, 18));
+    const std::int64_t height = static_cast<std::int32_t>(u32(file, 22));
+    const std::int64_t rows = height < 0 ? -height : height;
+    const std::int64_t row = (width * u16(file, 28) + 31) / 32 * 4;  // rows are padded to 4 bytes
+    if (width <= 0 || rows == 0 || row <= 0) return std::nullopt;     // sizes the reader refuses itself
+    const auto size = static_cast<std::int64_t>(file.size());
+    const std::int64_t offset = u32(file, 10);
+    if (offset > size || rows > (size - offset) / row) return CUT;
+    return std::nullopt;
+}
+
+Raster decode_file(const std::filesystem::path& path) {
+    return decode_named(read_file_bytes(path), path.string());
+}
+
+Raster decode_bytes(std::string_view bytes) { return decode_named(bytes, "picture"); }
 
 std::string encode_png(const Raster& raster) {
     QByteArray data;

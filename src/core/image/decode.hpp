@@ -4,6 +4,7 @@
 #include "base/raster.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,18 @@ namespace kavra::image {
 
 // Decodes a PNG, BMP, GIF (first frame), JPEG or WebP file, or anything else
 // Qt's image readers know, into RGBA. Throws Error with the reader's message.
+// A BMP must hold every pixel its header declares (bmp_problem).
 Raster decode_file(const std::filesystem::path& path);
 // The same for a picture held in memory.
 Raster decode_bytes(std::string_view bytes);
+
+// Why BMP file bytes cannot be a complete picture, or nothing when they can
+// (or are no BMP at all). Qt's reader paints whatever a cut-off or damaged BMP
+// lacks in black instead of failing, so every BMP is measured here first: an
+// uncompressed BMP (or one with bit-field masks) must hold its whole header
+// and, from its pixel offset on, every row its width, height and bits per
+// pixel declare.
+std::optional<std::string> bmp_problem(std::string_view bytes);
 
 // The PNG file of a raster, as bytes.
 std::string encode_png(const Raster& raster);

@@ -30,9 +30,9 @@ inline constexpr std::array<std::string_view, 6> STADIUM_KEYS = {
 // Reads a pack file: UTF-8, comments removed, an ordered object. Adds empty
 // "teams" and "stadiums" arrays when they are missing. Throws Error.
 Json load(const std::filesystem::path& path);
-// Writes the pack in canonical member order to path + ".tmp" and renames it
-// over `path`. The pack in memory is not changed. Throws Error; the target is
-// then untouched.
+// Writes the pack in canonical member order, atomically (write_file_atomic:
+// a linked pack's real file is replaced, its permissions kept). The pack in
+// memory is not changed. Throws Error; the target is then untouched.
 void save(const Json& pack, const std::filesystem::path& path);
 // The text `save` writes.
 std::string canonical_text(const Json& pack);

@@ -80,9 +80,9 @@ void append_player(std::string& out, const Json& player, std::size_t slot, std::
 void append_team(std::string& out, const Json& team, std::size_t index, int depth) {
     if (!team.is_object()) throw Error(format("Cannot save the pack: team %zu is not an object", index));
     append_object(out, ordered_members(team, TEAM_KEYS), depth, [&](std::string_view key, const Json& value, int d) {
-        if (key != "players") return append_plain(out, value, d);
-        if (!value.is_array())
-            throw Error(format("Cannot save the pack: the players of team %zu are not a list", index));
+        // A "players" that is no list is carried through as it stands, like
+        // any member the editor has no field for; the checker reports it.
+        if (key != "players" || !value.is_array()) return append_plain(out, value, d);
         append_array(out, value, d,
                      [&](const Json& player, std::size_t slot, int pd) { append_player(out, player, slot, index, pd); });
     });

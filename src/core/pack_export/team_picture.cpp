@@ -1,14 +1,15 @@
 #include "pack_export/team_picture.hpp"
 
 #include "base/error.hpp"
+#include "image/decode.hpp"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
-#include <QString>
 
-#include <array>
-#include <cstdint>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace kavra::pack_export {
 
@@ -17,22 +18,35 @@ namespace {
 constexpr std::size_t HEADER_BYTES = 54;
 constexpr std::size_t BITS_PER_PIXEL_AT = 28;
 
-bool has_32_bit_bmp_header(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw Error(file.string() + ": cannot be read");
-    std::array<unsigned char, HEADER_BYTES> header{};
-    in.read(reinterpret_cast<char*>(header.data()), header.size());
-    if (static_cast<std::size_t>(in.gcount()) != HEADER_BYTES) return false;
-    const int bits = header[BITS_PER_PIXEL_AT] | (header[BITS_PER_PIXEL_AT + 1] << 8);
-    return header[0] == 'B' && header[1] == 'M' && bits == 32;
+std::string read_picture(const std::filesystem::path& file) {
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) throw Error(file.string() + ": cannot be read: " + std::strerror(errno));
+    std::string bytes;
+    char chunk[1 << 16];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) bytes.append(chunk, n);
+    const int error = std::ferror(in) ? errno : 0;
+    std::fclose(in);
+    if (error) throw Error(file.string() + ": cannot be read: " + std::strerror(error));
+    return bytes;
+}
+
+bool has_32_bit_bmp_header(const std::string& bytes) {
+    if (bytes.size() < HEADER_BYTES || !bytes.starts_with("BM")) return false;
+    const int bits = static_cast<unsigned char>(bytes[BITS_PER_PIXEL_AT]) |
+                     static_cast<unsigned char>(bytes[BITS_PER_PIXEL_AT + 1]) << 8;
+    return bits == 32;
 }
 
 }  // namespace
 
 void check_team_picture(const std::string& key, const std::filesystem::path& file) {
-    if (!has_32_bit_bmp_header(file)) throw Error(key + " must be a 32-bit BMP file");
-    QImageReader reader(QString::fromStdString(file.string()));
-    reader.setDecideFormatFromContent(true);
+    const std::string bytes = read_picture(file);
+    if (!has_32_bit_bmp_header(bytes)) throw Error(key + " must be a 32-bit BMP file");
+    if (const auto problem = image::bmp_problem(bytes)) throw Error(key + ": " + *problem);
+    QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     // A picture the library does not take for a BMP, or cannot decode, is refused alike.
     if (reader.format() != QByteArray("bmp") || reader.read().isNull()) throw Error(key + " must be a BMP file");
 }

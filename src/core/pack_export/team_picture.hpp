@@ -5,7 +5,8 @@
 namespace kavra::pack_export {
 
 // A team's "photo" or "flag" must be a 32-bit BMP picture that decodes.
-// Throws Error "<key> must be a 32-bit BMP file" or "<key> must be a BMP file".
+// Throws Error "<key> must be a 32-bit BMP file", "<key> must be a BMP file",
+// "<key>: <why the file is damaged>" or "<path>: cannot be read: <reason>".
 void check_team_picture(const std::string& key, const std::filesystem::path& file);
 
 }  // namespace kavra::pack_export

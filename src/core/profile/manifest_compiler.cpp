@@ -100,7 +100,7 @@ private:
         try {
             const fs::path path = resolver_.resolve(name ? *name : Json());
             const std::string content = read_bytes(path, size);
-            dependencies_.push_back(path);
+            depend_on(path, *name);
             return Bytes(content.begin(), content.end());
         } catch (const Error& failure) {
             error(std::move(at), failure.what());
@@ -300,7 +300,7 @@ private:
             if (const auto problem = hd_bitmap_problem(read_bytes(path))) throw Error(*problem);
             if (hd_.contains(*key)) throw Error("Duplicate HD tile key");
             hd_.emplace(*key, path);
-            dependencies_.push_back(path);
+            depend_on(path, *name);
         } catch (const Error& failure) {
             error({"hd", i}, failure.what());
         }
@@ -312,12 +312,22 @@ private:
             if (!geometry_.metatiles[layer].empty()) recorded.push_back(&geometry_.metatiles[layer]);
         Raster preview = build_preview_atlas(base_, recorded, palette_, writes_);
 
-        std::sort(dependencies_.begin(), dependencies_.end());
-        dependencies_.erase(std::unique(dependencies_.begin(), dependencies_.end()), dependencies_.end());
+        for (auto* files : {&dependencies_, &named_files_}) {
+            std::sort(files->begin(), files->end());
+            files->erase(std::unique(files->begin(), files->end()), files->end());
+        }
         geometry_.page_dimensions = pages_;
         geometry_.diagnostics = diagnostics_;
         return CompiledAssets{std::move(geometry_), std::move(writes_),       std::move(palette_),    std::move(hd_),
-                              std::move(dependencies_), std::move(preview), std::move(diagnostics_)};
+                              std::move(dependencies_), std::move(preview), std::move(diagnostics_),
+                              std::move(named_files_)};
+    }
+
+    // A file was read: `path` resolved, `name` as the manifest gives it (the
+    // resolver has accepted it, so it is a relative path inside the folder).
+    void depend_on(const fs::path& path, const Json& name) {
+        dependencies_.push_back(path);
+        named_files_.push_back(fs::path(name.get_ref<const std::string&>()).lexically_normal());
     }
 
     const Json& manifest_;
@@ -335,6 +345,7 @@ private:
     std::optional<Bytes> palette_;
     std::map<std::uint64_t, fs::path> hd_;
     std::vector<fs::path> dependencies_;
+    std::vector<fs::path> named_files_;
     std::vector<Diagnostic> diagnostics_;
 };
 

@@ -81,6 +81,10 @@ struct CompiledAssets {
     std::vector<std::filesystem::path> dependencies;    // every file read, sorted, unique
     Raster preview;                            // uploaded characters, 16 to a row
     std::vector<Diagnostic> diagnostics;       // errors, in the order found
+    // The files read under the names the manifest gives them, relative to its
+    // folder (a link named there is not followed); sorted, unique. Copies of
+    // the artwork use these names.
+    std::vector<std::filesystem::path> named_files;
 };
 
 // What the artwork writers return.

@@ -55,22 +55,6 @@ std::optional<Raster> decode_32bit(const std::string& file) {
     return picture;
 }
 
-// Whether an uncompressed BMP of fewer than 32 bits per pixel holds every row
-// its header declares. The general reader gives a cut file as a picture with
-// blank rows; here too few pixel bytes give nothing.
-bool rows_complete(const std::string& file) {
-    const std::uint32_t compression = u32(file, 30);
-    if (u32(file, 14) < 40 || (compression != 0 && compression != 3)) return true;  // nothing fixed to measure
-    const std::int64_t width = static_cast<std::int32_t>(u32(file, 18));
-    const std::int64_t height = static_cast<std::int32_t>(u32(file, 22));
-    const std::int64_t rows = height < 0 ? -height : height;
-    const std::int64_t row = (width * u16(file, 28) + 31) / 32 * 4;  // rows are padded to 4 bytes
-    if (width <= 0 || rows == 0 || row <= 0) return true;          // sizes the reader refuses itself
-    const std::int64_t size = static_cast<std::int64_t>(file.size());
-    const std::int64_t offset = u32(file, 10);
-    return offset <= size && rows <= (size - offset) / row;
-}
-
 }  // namespace
 
 std::optional<Raster> read_bmp(const std::filesystem::path& path) {
@@ -78,8 +62,7 @@ std::optional<Raster> read_bmp(const std::filesystem::path& path) {
         const std::string file = read_file_bytes(path);
         if (file.size() < HEADER || file.compare(0, 2, "BM") != 0) return std::nullopt;
         if (u16(file, 28) == 32) return decode_32bit(file);
-        if (!rows_complete(file)) return std::nullopt;
-        Raster picture = image::decode_bytes(file);
+        Raster picture = image::decode_bytes(file);  // refuses a cut-off file (image::bmp_problem)
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {
                 Rgba c = picture.pixel(x, y);
