@@ -1,6 +1,6 @@
 # The editor: everything but main.cpp is the library kavra_app, so the QtTest
 # suites can drive the real window; main.cpp makes the program.
-set(app_deps kavra_pack kavra_knowledge kavra_cartridge kavra_preview kavra_checker kavra_draft)
+set(app_deps kavra_pack kavra_knowledge kavra_cartridge kavra_preview kavra_checker kavra_draft kavra_artwork kavra_geometry kavra_profile)
 foreach(dep ${app_deps})
   if(NOT TARGET ${dep})
     message(STATUS "kavra-mod-studio waits for ${dep}")

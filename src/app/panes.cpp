@@ -2,8 +2,6 @@
 
 #include "studio.hpp"
 
-#include "pack/model.hpp"
-
 #include <charconv>
 #include <vector>
 
@@ -40,11 +38,6 @@ void build_pane(Studio& studio, const std::string& iid) {
         return editor_overview(studio, iid);
     }
     editor_pack(studio);
-}
-
-void editor_stadium(Studio& studio, std::size_t stadium) {
-    // The stadium's own pane comes with the stadium workspace; until then its heading.
-    studio._head(studio.editor, QString::fromStdString(model::stadium_label(studio.pack()["stadiums"].at(stadium))));
 }
 
 }  // namespace kavra::app

@@ -4,6 +4,7 @@
 #include "base/error.hpp"
 #include "base/text.hpp"
 #include "pack/model.hpp"
+#include "stadium_workspace.hpp"
 
 #include <QApplication>
 
@@ -57,6 +58,7 @@ void raise_stadium_count(Json& pack, long long needed) {
 void Studio::mark_dirty(Document::Group group) {
     if (_suspend) return;
     if (&document->pack != pack_data.get()) {
+        _stadium_drafts.clear();  // they belong to the history being replaced
         document = std::make_unique<Document>(*pack_data, path);
         retired_pack_.reset();
     }
@@ -67,6 +69,7 @@ void Studio::mark_dirty(Document::Group group) {
 
 void Studio::_settle() {
     if (&document->pack != pack_data.get()) {
+        _stadium_drafts.clear();  // they belong to the history being replaced
         document = std::make_unique<Document>(*pack_data, path);
         retired_pack_.reset();
     } else {
@@ -81,6 +84,7 @@ void Studio::run_history_step(bool (Document::*step)()) {
     _suspend = true;
     try {
         if ((document.get()->*step)()) {
+            _stadium_drafts.clear();  // every entry is now a copy from the history
             refresh_tree(false, document->selection);
             dirty = document->dirty();
             set_title();
@@ -135,6 +139,10 @@ void Studio::on_save() {
         return;
     }
     _settle();
+    // The drafts work in the folder the pack now lives in, also the one on show.
+    for (auto& [entry, draft] : _stadium_drafts)
+        if (&draft->document == document.get()) draft->pack_dir = std::filesystem::absolute(*path).parent_path();
+    if (stadium_workspace) stadium_workspace->refresh();
     set_status(QStringLiteral("Saved ") + QString::fromStdString(path->filename().string()));
 }
 
