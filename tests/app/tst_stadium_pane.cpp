@@ -4,12 +4,15 @@
 
 #include "knowledge/repo.hpp"
 #include "panes.hpp"
+#include "report_window.hpp"
 #include "preview/preview.hpp"
 #include "roster_builder.hpp"
 #include "whole_spin_box.hpp"
 
 #include <QLabel>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextEdit>
 
 using namespace kavra;
 using namespace kavra::app;
@@ -23,6 +26,20 @@ T* find(Studio& s, const char* name) {
 }
 
 QPushButton* test_button(Window& w) { return find<QPushButton>(*w, "test_in_game"); }
+
+// Double-clicks the first line of the report that starts with `start`.
+bool open_finding(ReportWindow& report, const QString& start) {
+    for (QTextBlock block = report.text->document()->begin(); block.isValid(); block = block.next()) {
+        if (!block.text().mid(9).startsWith(start)) continue;
+        QTextCursor cursor(block);
+        const QPoint at = report.text->cursorRect(cursor).center() + QPoint(4, 0);
+        QMouseEvent event(QEvent::MouseButtonDblClick, at, report.text->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(report.text->viewport(), &event);
+        return true;
+    }
+    return false;
+}
 
 void show_window(Window& w) {
     w->show();
@@ -338,6 +355,52 @@ private slots:
         const std::string name = plain(w->pack()["stadiums"][0]["stadium_profile"]["artwork"]);
         QVERIFY2(name.starts_with("stadium-art-") && name.ends_with("/stadium.json"), name.c_str());
         QVERIFY(std::filesystem::is_regular_file(files / name));
+    }
+
+    void check_window_double_click_opens_the_finding() {
+        Window w;
+        Json stadium = stadium_entry(9, 0);
+        stadium["stadium_profile"]["geometry"]["length_units"] = 1601;
+        open_stadiums(w, {stadium_entry(8, 0), stadium});
+        Json pack = w->pack();
+        Json team = {{"team_id", 5}, {"shirt", "not a colour"}};
+        team["players"] = Json::array({Json{{"name", "A"}, {"position", "XX"}}});
+        pack["teams"] = Json::array({team});
+        w->replace_pack(pack);
+        w->_settle();
+        w->refresh_tree(false, std::string("stadium:1"));
+        show_window(w);
+        workspace(w)->variables.at("min_y")->setText(QStringLiteral("9q"));  // a draft's finding, without location
+        w->refresh_tree(true);
+        w->on_validate();
+        auto* report = w->findChild<ReportWindow*>();
+        QVERIFY(report);
+        report->show();
+        QVERIFY(QTest::qWaitForWindowExposed(report));
+
+        QVERIFY(open_finding(*report, QStringLiteral("team 5 slot 0: ")));
+        QCOMPARE(w->selection(), std::string("player:0:0"));
+        QVERIFY(open_finding(*report, QStringLiteral("team 5: ")));
+        QCOMPARE(w->selection(), std::string("team:0"));
+        QVERIFY(open_finding(*report, QStringLiteral("Enter a whole engine-unit value")));
+        QCOMPARE(w->selection(), std::string("stadium:1"));
+        QLineEdit* min_y = workspace(w)->controls.at("min_y");
+        QTRY_VERIFY(min_y->hasFocus());
+        QCOMPARE(min_y->selectedText(), QStringLiteral("9q"));
+
+        // A finding located in the pack itself focuses its field the same way.
+        workspace(w)->variables.at("min_y")->setText(QStringLiteral("96"));
+        w->refresh_tree(true);
+        w->on_validate();
+        auto reports = w->findChildren<ReportWindow*>();
+        ReportWindow* second = reports.back();
+        second->show();
+        QVERIFY(QTest::qWaitForWindowExposed(second));
+        QVERIFY(open_finding(*second, QStringLiteral("stadiums.1.stadium_profile.geometry.length_units: ")));
+        QCOMPARE(w->selection(), std::string("stadium:1"));
+        QTRY_VERIFY(workspace(w)->controls.at("length_units")->hasFocus());
+        QCOMPARE(workspace(w)->controls.at("length_units")->selectedText(), QStringLiteral("1601"));
+        QVERIFY(!locate_finding(w->pack(), {}, "pack.json: something"));
     }
 
     void focus_diagnostic_selects_the_field() {
