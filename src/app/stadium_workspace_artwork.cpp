@@ -362,9 +362,8 @@ void StadiumWorkspace::_refresh_artwork() {
     set_numbers(slot, static_cast<int>(layout_slots.size()));
     set_numbers(bank, assets::stadium_banks(*layout));
     try {
-        const fs::path source = _art_source();
-        const Json manifest = assets::read_manifest(source);
-        const assets::CompiledAssets compiled = assets::compile_manifest(manifest, source.parent_path());
+        const auto result = draft->artwork_cache->compile(_art_source());
+        const assets::CompiledAssets& compiled = result->compiled;
         if (!compiled.diagnostics.empty()) throw Error("Correct artwork resource errors to preview it");
         QStringList writes;
         for (const assets::TileWrite& write : compiled.tile_writes) {

@@ -10,7 +10,10 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include <chrono>
+#include <fstream>
 #include <regex>
+#include <thread>
 
 using namespace kavra;
 using namespace kavra::app;
@@ -161,6 +164,46 @@ private slots:
             QCOMPARE(g.artwork(), kept);
             QCOMPARE(art_folders(g.folder.path()), folders);
         }
+    }
+
+    void a_file_changed_between_two_refreshes_is_read_again() {
+        Ground g;
+        g.press("Create editable artwork");
+        g.w.dialogs->files.push_back(atlas(g.folder / "atlas.png", 2));
+        g.press("Import tile atlas…");
+        const fs::path manifest = fs::canonical(g.folder / g.artwork());
+        const auto atlas_shown = [&g] { return g.ws().art_preview->pixmap().toImage(); };
+        const auto atlas_fresh = [&manifest] {
+            const auto compiled = stadium_assets::compile_manifest(stadium_assets::read_manifest(manifest),
+                                                                   manifest.parent_path());
+            const QImage picture = compiled.preview.to_qimage();
+            return picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        };
+        // Once the files are old enough to be trusted, refreshes reuse the compilation.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        g.ws().refresh();
+        g.ws().refresh();
+        QVERIFY(g.ws().draft->artwork_cache->hits() >= 1);
+        const QImage before = atlas_shown();
+        QCOMPARE(before.convertToFormat(QImage::Format_RGBA8888), atlas_fresh());
+
+        // The upload rewritten in place with other characters of the same size.
+        const Json record = stadium_assets::read_manifest(manifest)["tiles"][0];
+        const fs::path upload = manifest.parent_path() / plain(record["file"]);
+        std::string bytes(fs::file_size(upload), '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 37 + 11);
+        std::ofstream(upload, std::ios::binary | std::ios::trunc) << bytes;
+        g.ws().refresh();
+        QVERIFY(atlas_shown() != before);
+        QCOMPARE(atlas_shown().convertToFormat(QImage::Format_RGBA8888), atlas_fresh());
+
+        // Cut short: both the validation and the usage line report it.
+        std::ofstream(upload, std::ios::binary | std::ios::trunc) << std::string(10, 'x');
+        g.ws().refresh();
+        QCOMPARE(g.ws().art_usage->text(), QStringLiteral("Correct artwork resource errors to preview it"));
+        QVERIFY(g.ws().art_preview->pixmap().isNull());
+        QVERIFY(!g.ws().ready_for_test());
+        QVERIFY(g.ws().validation->text().contains(QStringLiteral("Resource must contain exactly")));
     }
 
     void import_after_a_geometry_change_keeps_the_old_artwork() {
