@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <climits>
 
 namespace kavra::app {
@@ -42,6 +43,14 @@ Json yards(const Json& stadium, const char* key) {
 std::optional<std::filesystem::path> pack_folder_of(const Studio& studio) {
     if (!studio.path) return std::nullopt;
     return std::filesystem::absolute(*studio.path).parent_path();
+}
+
+// The slot note wraps at 560 pixels of text beside its 8 pixels of space.
+void fit_note(QLabel* note) {
+    note->setWordWrap(true);
+    const int text = std::min(560, note->fontMetrics().horizontalAdvance(note->text()) + 4);
+    note->setFixedWidth(std::max(text, 40) + 16);
+    note->setMinimumHeight(note->text().isEmpty() ? 0 : note->heightForWidth(note->width()));
 }
 
 }  // namespace
@@ -97,6 +106,7 @@ void editor_stadium(Studio& studio, std::size_t index) {
     QLabel* note = muted_text(pane, 2, slot_note(stadium), 560, 2, 1);
     note->setObjectName(QStringLiteral("slot_note"));
     note->setContentsMargins(8, 0, 8, 0);
+    fit_note(note);
     const auto relabel = [&studio, &stadium, iid, heading] {
         studio.relabel(iid, model::stadium_label(stadium));
         heading->setText(heading_text(stadium));
@@ -104,7 +114,7 @@ void editor_stadium(Studio& studio, std::size_t index) {
     studio._bind_int(pane, 2, QStringLiteral("Slot"), stadium, "stadium_id", 0, repo::STADIUM_MAX - 1, {},
                      [&stadium, note, relabel] {
                          note->setText(slot_note(stadium));
-                         fit_wrapped(note, 560);
+                         fit_note(note);
                          relabel();
                      })
         ->setObjectName(QStringLiteral("stadium_id"));

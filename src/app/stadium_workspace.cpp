@@ -74,9 +74,8 @@ std::optional<double> number_member(const Json* object, std::string_view key) {
 }  // namespace
 
 void set_wrapped_text(QLabel* label, const QString& text) {
-    if (label->text() == text) return;
-    label->setText(text);
-    label->setMinimumHeight(text.isEmpty() ? 0 : label->heightForWidth(std::min(WRAP, label->width())));
+    // The label wraps at its maximum width; its layout asks it for the height.
+    if (label->text() != text) label->setText(text);
 }
 
 const std::vector<std::string>& StadiumWorkspace::fields() {

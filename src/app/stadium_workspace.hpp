@@ -163,7 +163,7 @@ private:
     QPixmap scene_pixmap_;
 };
 
-// Sets a label's text and keeps its height fitting its wrapped lines.
+// Sets the text of one of the workspace's wrapped message lines.
 void set_wrapped_text(QLabel* label, const QString& text);
 
 }  // namespace kavra::app
