@@ -217,8 +217,8 @@ std::optional<fs::path> StadiumWorkspace::new_art_folder() const {
     }
 }
 
-// Points the profile at the manifest of a folder just written; false (with the
-// refusal shown) when the draft refuses it.
+// Points the profile at the manifest of a folder just written; the draft's
+// refusal is thrown for the caller to show.
 void StadiumWorkspace::after_attach(const fs::path& folder) {
     draft->attach_artwork(folder.filename().generic_string() + "/stadium.json");
     if (on_change_) on_change_();
