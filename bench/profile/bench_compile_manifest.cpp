@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-namespace sa = kavra::stadium_assets;
 
 using kavra::bench::ArtworkOnDisk;
 using kavra::bench::HD_RECORDS;
@@ -14,7 +13,7 @@ using kavra::bench::HD_RECORDS;
 void BM_compile_full_manifest(benchmark::State& state) {
     const ArtworkOnDisk art;
     for (auto _ : state) {
-        sa::CompiledAssets compiled = sa::compile_manifest(art.manifest(), art.folder());
+        kavra::profile::CompiledAssets compiled = kavra::profile::compile_manifest(art.manifest(), art.folder());
         if (!compiled.diagnostics.empty() || compiled.hd.size() != HD_RECORDS) {
             state.SkipWithError("the benchmark artwork does not compile cleanly");
             break;

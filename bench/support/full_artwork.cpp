@@ -11,7 +11,6 @@ namespace kavra::bench {
 namespace {
 
 namespace fs = std::filesystem;
-namespace sa = kavra::stadium_assets;
 
 constexpr int HD_SIDE = 16;
 
@@ -43,21 +42,21 @@ std::string metatiles() {
 }  // namespace
 
 ArtworkOnDisk::ArtworkOnDisk() : folder_(kavra::make_unique_dir(fs::temp_directory_path(), "kavra-bench-art-")) {
-    manifest_ = {{"version", 1}, {"base_layout", BASE_LAYOUT}, {"allocation_profile", sa::ALLOCATION_PROFILE},
+    manifest_ = {{"version", 1}, {"base_layout", BASE_LAYOUT}, {"allocation_profile", profile::ALLOCATION_PROFILE},
                  {"geometry", {{"length_units", 1792}, {"width_units", 576}}}, {"layers", kavra::Json::array()},
                  {"tiles", kavra::Json::array()}, {"palette", "stadium.pal"}, {"hd", kavra::Json::array()}};
     for (int layer = 0; layer < 2; ++layer) {
         const std::string stem = "layers/bg" + std::to_string(layer + 1);
         put(folder_ / (stem + ".meta"), metatiles());
         put(folder_ / (stem + ".map"), std::string(4096, '\x01'));
-        manifest_["layers"].push_back({{"layer", layer}, {"pages_x", sa::PAGES_X[BASE_LAYOUT]}, {"pages_y", 5},
+        manifest_["layers"].push_back({{"layer", layer}, {"pages_x", profile::PAGES_X[BASE_LAYOUT]}, {"pages_y", 5},
                                        {"metatiles", stem + ".meta"}, {"world_map", stem + ".map"}});
     }
     std::string palette;
     for (int i = 0; i < 48; ++i) palette += le(i % 16 == 0 ? 0 : static_cast<std::uint32_t>(i * 613 & 0x7FFF), 2);
     put(folder_ / "stadium.pal", palette);
     int slot = 0;
-    for (const sa::Slot& s : sa::SLOTS[BASE_LAYOUT]) {
+    for (const profile::Slot& s : profile::SLOTS[BASE_LAYOUT]) {
         const std::string name = "tiles/slot" + std::to_string(slot) + ".bin";
         put(folder_ / name, std::string(static_cast<std::size_t>(s.capacity) * 32, '\x5A'));
         manifest_["tiles"].push_back({{"slot", slot++}, {"offset_tiles", 0}, {"tile_count", s.capacity},

@@ -31,13 +31,13 @@ void BM_workspace_drag_step(benchmark::State& state) {
     // Artwork is written well before anyone drags over it; files younger than
     // the compilation cache's two-second margin are compiled afresh each time.
     std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-    Json pack = model::new_pack();
-    Json stadium = model::new_stadium(8);
-    stadium["stadium_profile"] = stadium_profile::template_profile(bench::BASE_LAYOUT);
+    Json pack = pack::new_pack();
+    Json stadium = pack::new_stadium(8);
+    stadium["stadium_profile"] = profile::template_profile(bench::BASE_LAYOUT);
     stadium["stadium_profile"]["artwork"] = "stadium.json";
     pack["stadiums"] = Json::array({stadium});
-    Document document(pack);
-    stadium::StadiumDraft draft(document, 0, art.folder());
+    pack::Document document(pack);
+    draft::StadiumDraft draft(document, 0, art.folder());
     app::QtDialogs dialogs;
     app::StadiumWorkspace workspace(nullptr, document, 0, {}, art.folder(), &draft, {}, dialogs);
     workspace.resize(900, 700);
@@ -48,7 +48,7 @@ void BM_workspace_drag_step(benchmark::State& state) {
         return;
     }
     const auto at = [&workspace](double u) {
-        const auto p = stadium::world_to_canvas(u, 288, workspace._scale, workspace._origin);
+        const auto p = draft::world_to_canvas(u, 288, workspace._scale, workspace._origin);
         return QPointF(p.first, p.second);
     };
     workspace._press(at(1792));

@@ -26,6 +26,6 @@ void editor_stadium(Studio& studio, std::size_t stadium);
 QString slot_note(const Json& stadium);
 // The stadium's draft for the current history, made when there is none, with
 // its position and the pack's folder brought up to date.
-stadium::StadiumDraft& stadium_draft(Studio& studio, std::size_t index);
+draft::StadiumDraft& stadium_draft(Studio& studio, std::size_t index);
 
 }  // namespace kavra::app

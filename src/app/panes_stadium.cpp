@@ -56,15 +56,15 @@ void fit_note(QLabel* note) {
 }  // namespace
 
 QString slot_note(const Json& stadium) {
-    const auto id = stadium_profile::integer_member(stadium, "stadium_id");
+    const auto id = profile::integer_member(stadium, "stadium_id");
     if (!id) return {};
-    for (const Json& record : repo::load()["stock_stadiums"]) {
+    for (const Json& record : knowledge::load()["stock_stadiums"]) {
         const Json* number = member(record, "id");
-        if (!number || stadium_profile::integer_value(*number) != *id) continue;
+        if (!number || profile::integer_value(*number) != *id) continue;
         return QString::fromStdString(format("Replaces %s (%s x %s yards).", plain(record["name"]).c_str(),
                                              plain(record["length"]).c_str(), plain(record["width"]).c_str()));
     }
-    if (*id >= repo::STOCK_STADIUMS)
+    if (*id >= knowledge::STOCK_STADIUMS)
         return QString::fromStdString(
             format("An added slot. Raise stadium_count on the Pack page to at least %lld or this ground is refused.",
                    static_cast<long long>(*id < LLONG_MAX ? *id + 1 : *id)));
@@ -74,7 +74,7 @@ QString slot_note(const Json& stadium) {
 // The draft of the stadium at `index`: the one kept for its entry while it
 // belongs to the current history, else a new one; brought up to date with the
 // stadium's position and the pack's folder.
-stadium::StadiumDraft& stadium_draft(Studio& studio, std::size_t index) {
+draft::StadiumDraft& stadium_draft(Studio& studio, std::size_t index) {
     const Json& stadiums = studio.pack()["stadiums"];
     // Forget drafts of entries that are gone, so a new entry never meets one.
     for (auto it = studio._stadium_drafts.begin(); it != studio._stadium_drafts.end();) {
@@ -88,7 +88,7 @@ stadium::StadiumDraft& stadium_draft(Studio& studio, std::size_t index) {
     }
     const Json& record = stadiums.at(index);
     auto& slot = studio._stadium_drafts[&record];
-    if (!slot) slot = std::make_unique<stadium::StadiumDraft>(*studio.document, static_cast<int>(index));
+    if (!slot) slot = std::make_unique<draft::StadiumDraft>(*studio.document, static_cast<int>(index));
     slot->index = static_cast<int>(index);
     slot->pack_dir = pack_folder_of(studio);
     return *slot;
@@ -108,10 +108,10 @@ void editor_stadium(Studio& studio, std::size_t index) {
     note->setContentsMargins(8, 0, 8, 0);
     fit_note(note);
     const auto relabel = [&studio, &stadium, iid, heading] {
-        studio.relabel(iid, model::stadium_label(stadium));
+        studio.relabel(iid, pack::stadium_label(stadium));
         heading->setText(heading_text(stadium));
     };
-    studio._bind_int(pane, 2, QStringLiteral("Slot"), stadium, "stadium_id", 0, repo::STADIUM_MAX - 1, {},
+    studio._bind_int(pane, 2, QStringLiteral("Slot"), stadium, "stadium_id", 0, knowledge::STADIUM_MAX - 1, {},
                      [&stadium, note, relabel] {
                          note->setText(slot_note(stadium));
                          fit_note(note);
@@ -119,14 +119,14 @@ void editor_stadium(Studio& studio, std::size_t index) {
                      })
         ->setObjectName(QStringLiteral("stadium_id"));
     studio
-        ._bind_entry(pane, 3, QStringLiteral("Name"), stadium, "name", 12, repo::STADIUM_NAME_CHARS,
+        ._bind_entry(pane, 3, QStringLiteral("Name"), stadium, "name", 12, knowledge::STADIUM_NAME_CHARS,
                      QString::fromStdString(
-                         format("what the pre-match screen prints (%d characters)", repo::STADIUM_NAME_CHARS)),
+                         format("what the pre-match screen prints (%d characters)", knowledge::STADIUM_NAME_CHARS)),
                      relabel)
         .field->setObjectName(QStringLiteral("name"));
     studio
-        ._bind_entry(pane, 4, QStringLiteral("Plate name"), stadium, "display_name", 18, repo::DISPLAY_NAME_CHARS,
-                     QString::fromStdString(format("what the select screen's plate reads (%d)", repo::DISPLAY_NAME_CHARS)),
+        ._bind_entry(pane, 4, QStringLiteral("Plate name"), stadium, "display_name", 18, knowledge::DISPLAY_NAME_CHARS,
+                     QString::fromStdString(format("what the select screen's plate reads (%d)", knowledge::DISPLAY_NAME_CHARS)),
                      relabel)
         .field->setObjectName(QStringLiteral("display_name"));
     separator(pane, 5);
@@ -146,8 +146,8 @@ void editor_stadium(Studio& studio, std::size_t index) {
             preview::pitch_size(yards(stadium, "pitch_length"), yards(stadium, "pitch_width")).to_qimage()));
         picture->setPixmap(studio._images.back());
     };
-    const auto [length_low, length_high] = repo::PITCH_LENGTH;
-    const auto [width_low, width_high] = repo::PITCH_WIDTH;
+    const auto [length_low, length_high] = knowledge::PITCH_LENGTH;
+    const auto [width_low, width_high] = knowledge::PITCH_WIDTH;
     studio._bind_int(pitch, 2, QStringLiteral("Length"), stadium, "pitch_length", 0, 140,
                      QString::fromStdString(format("%d-%d yards; 0 keeps the cartridge's", length_low, length_high)),
                      redraw)
@@ -160,7 +160,7 @@ void editor_stadium(Studio& studio, std::size_t index) {
     redraw();
 
     // The workspace, on this stadium's draft.
-    stadium::StadiumDraft& draft = stadium_draft(studio, index);
+    draft::StadiumDraft& draft = stadium_draft(studio, index);
     auto* workspace = new StadiumWorkspace(
         pane, *studio.document, static_cast<int>(index), [&studio] { studio.mark_dirty(); }, draft.pack_dir, &draft,
         [&studio] { return studio.cartridge_bytes(); }, studio.dialogs());
@@ -200,9 +200,9 @@ void editor_stadium(Studio& studio, std::size_t index) {
     // A cancelled drag restored the pack from a copy, so every entry in it is
     // new and the fields above would edit a record the pack no longer holds:
     // keep this stadium's draft under its new entry and build the pane again.
-    stadium::StadiumDraft* kept = &draft;
+    draft::StadiumDraft* kept = &draft;
     QObject::connect(workspace, &StadiumWorkspace::drag_cancelled, pane, [&studio, kept, index, iid] {
-        std::unique_ptr<stadium::StadiumDraft> own;
+        std::unique_ptr<draft::StadiumDraft> own;
         for (auto& [key, held] : studio._stadium_drafts)
             if (held.get() == kept) own = std::move(held);
         studio._stadium_drafts.clear();

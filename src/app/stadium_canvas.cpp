@@ -35,10 +35,10 @@ StadiumCanvas::StadiumCanvas(StadiumWorkspace& workspace, QWidget* parent) : QWi
 
 void StadiumCanvas::paintEvent(QPaintEvent*) {
     const double s = workspace_._scale;
-    const stadium::Point origin = workspace_._origin;
+    const draft::Point origin = workspace_._origin;
     const auto [L, W] = workspace_.scene();
     const auto at = [&](double u, double v) {
-        const stadium::Point p = stadium::world_to_canvas(u, v, s, origin);
+        const draft::Point p = draft::world_to_canvas(u, v, s, origin);
         return QPointF(p.first, p.second);
     };
     QPainter painter(this);

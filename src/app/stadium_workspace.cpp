@@ -27,8 +27,8 @@
 namespace kavra::app {
 
 namespace fs = std::filesystem;
-using stadium_profile::CAMERA_FIELDS;
-using stadium_profile::TEMPLATES;
+using profile::CAMERA_FIELDS;
+using profile::TEMPLATES;
 
 namespace {
 
@@ -87,13 +87,13 @@ const std::vector<std::string>& StadiumWorkspace::fields() {
     return all;
 }
 
-StadiumWorkspace::StadiumWorkspace(QWidget* parent, Document& document, int index, std::function<void()> on_change,
-                                   std::optional<fs::path> pack_dir, stadium::StadiumDraft* given, GetRom get_rom,
+StadiumWorkspace::StadiumWorkspace(QWidget* parent, pack::Document& document, int index, std::function<void()> on_change,
+                                   std::optional<fs::path> pack_dir, draft::StadiumDraft* given, GetRom get_rom,
                                    Dialogs& dialogs)
     : QWidget(parent), draft(given), on_change_(std::move(on_change)), get_rom_(std::move(get_rom)),
       dialogs_(dialogs) {
     if (!draft) {
-        own_draft_ = std::make_unique<stadium::StadiumDraft>(document, index, std::move(pack_dir));
+        own_draft_ = std::make_unique<draft::StadiumDraft>(document, index, std::move(pack_dir));
         draft = own_draft_.get();
     }
     setObjectName(QStringLiteral("stadium_workspace"));
@@ -121,9 +121,9 @@ void StadiumWorkspace::build_tool_row(QWidget* parent) {
     base = choice(parent, {"0", "1", "2", "3", "4", "5", "6", "7"}, 4, "base");
     long long start = 0;
     if (const Json* profile = draft->profile()) {
-        start = stadium_profile::integer_member(*profile, "base_layout").value_or(0);
+        start = profile::integer_member(*profile, "base_layout").value_or(0);
     } else if (const Json* stadium = draft->stadium()) {
-        start = stadium_profile::integer_member(*stadium, "stadium_id").value_or(0);
+        start = profile::integer_member(*stadium, "stadium_id").value_or(0);
     }
     base->setCurrentIndex(static_cast<int>(((start % 8) + 8) % 8));
     row->addWidget(base);
@@ -174,8 +174,8 @@ std::optional<int> StadiumWorkspace::base_layout() const {
     const Json* profile = draft->profile();
     if (!profile) return std::nullopt;
     const Json* value = member(*profile, "base_layout");
-    if (!value || !stadium_profile::is_integer_in(*value, 0, 7)) return std::nullopt;
-    return static_cast<int>(*stadium_profile::integer_value(*value));
+    if (!value || !profile::is_integer_in(*value, 0, 7)) return std::nullopt;
+    return static_cast<int>(*profile::integer_value(*value));
 }
 
 bool StadiumWorkspace::ready_for_test() const { return draft->ready_for_test(); }
@@ -258,8 +258,8 @@ void StadiumWorkspace::redraw() {
     const double W = *width;
     _scale = std::min(std::max(1.0, canvas->width() - 72.0) / (L + W + 160), 170.0 / (W + 160));
     _origin = {40 + 80 * _scale, 30 + 80 * _scale};
-    _handles = {{"length_units", stadium::world_to_canvas(L, W / 2, _scale, _origin)},
-                {"width_units", stadium::world_to_canvas(L / 2, W, _scale, _origin)}};
+    _handles = {{"length_units", draft::world_to_canvas(L, W / 2, _scale, _origin)},
+                {"width_units", draft::world_to_canvas(L / 2, W, _scale, _origin)}};
     scene_ = {L, W};
     canvas->update();
 }
@@ -291,7 +291,7 @@ void StadiumWorkspace::_press(QPointF at) {
 
 void StadiumWorkspace::_drag(QPointF at) {
     if (!_drag_field) return;
-    const auto [u, v] = stadium::canvas_to_world(at.x(), at.y(), _scale, _origin);
+    const auto [u, v] = draft::canvas_to_world(at.x(), at.y(), _scale, _origin);
     draft->drag_dimension(*_drag_field, *_drag_field == "length_units" ? u : v);
     refresh();
 }

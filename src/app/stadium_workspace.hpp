@@ -45,12 +45,12 @@ public:
     // `draft` is reused when given (the pane hands the same draft to every
     // workspace it builds); otherwise the workspace makes its own from
     // document, index and pack_dir.
-    StadiumWorkspace(QWidget* parent, Document& document, int index, std::function<void()> on_change,
-                     std::optional<std::filesystem::path> pack_dir, stadium::StadiumDraft* draft, GetRom get_rom,
+    StadiumWorkspace(QWidget* parent, pack::Document& document, int index, std::function<void()> on_change,
+                     std::optional<std::filesystem::path> pack_dir, draft::StadiumDraft* draft, GetRom get_rom,
                      Dialogs& dialogs);
     ~StadiumWorkspace() override;
 
-    stadium::StadiumDraft* draft;
+    draft::StadiumDraft* draft;
 
     // The geometry fields in order: length_units, width_units, then the camera fields.
     static const std::vector<std::string>& fields();
@@ -62,10 +62,10 @@ public:
     bool _syncing = false;
     std::optional<std::string> _drag_field;
     double _scale = 0.2;
-    stadium::Point _origin{36.0, 36.0};
-    std::map<std::string, stadium::Point> _handles;
+    draft::Point _origin{36.0, 36.0};
+    std::map<std::string, draft::Point> _handles;
     struct PreviewMapping {
-        stadium_geometry::Region region;
+        geometry::Region region;
         QSize rendered;
         QSize shown;
         QString layer;
@@ -152,7 +152,7 @@ private:
     std::optional<std::filesystem::path> new_art_folder() const;
     std::optional<int> base_layout() const;
 
-    std::unique_ptr<stadium::StadiumDraft> own_draft_;
+    std::unique_ptr<draft::StadiumDraft> own_draft_;
     std::function<void()> on_change_;
     GetRom get_rom_;
     Dialogs& dialogs_;

@@ -33,9 +33,8 @@
 namespace kavra::app {
 
 namespace fs = std::filesystem;
-namespace assets = stadium_assets;
-using stadium_geometry::Region;
-using stadium_geometry::RegionChoice;
+using geometry::Region;
+using geometry::RegionChoice;
 
 namespace {
 
@@ -204,7 +203,7 @@ fs::path StadiumWorkspace::_art_source() const {
     if (!profile || !draft->pack_dir) throw Error("Save the pack and create an independent profile first");
     const Json* reference = member(*profile, "artwork");
     if (!reference) throw Error("Attach an authored artwork manifest first");
-    return stadium_profile::resolve_asset(*draft->pack_dir, *reference);
+    return profile::resolve_asset(*draft->pack_dir, *reference);
 }
 
 std::optional<fs::path> StadiumWorkspace::new_art_folder() const {
@@ -245,7 +244,7 @@ void StadiumWorkspace::_create_artwork() {
         if (!draft->profile()) return;
         const Json profile = *draft->profile();
         const fs::path folder = *new_art_folder();
-        const assets::ImportResult made = assets::create_artwork(profile, *rom, folder);
+        const profile::ImportResult made = artwork::create_artwork(profile, *rom, folder);
         if (!made.diagnostics.empty()) {
             show_messages(made.diagnostics);
             return;
@@ -300,7 +299,7 @@ void StadiumWorkspace::_recompile_artwork() {
     try {
         const Json profile = *draft->profile();
         const fs::path folder = *new_art_folder();
-        const assets::ImportResult made = assets::recompile_artwork(profile, *rom, source, folder);
+        const profile::ImportResult made = artwork::recompile_artwork(profile, *rom, source, folder);
         if (!made.diagnostics.empty()) {
             show_messages(made.diagnostics);
             return;
@@ -340,8 +339,8 @@ void StadiumWorkspace::_import_artwork() {
     const auto number = [](const QComboBox* combo) { return Json(whole(choice_text(combo)).value_or(0)); };
     try {
         const fs::path folder = *new_art_folder();
-        const assets::ImportResult made =
-            assets::import_image(*image, source, folder, number(slot), number(bank), placement, number(hd_scale));
+        const profile::ImportResult made =
+            artwork::import_image(*image, source, folder, number(slot), number(bank), placement, number(hd_scale));
         const QString errors = joined(made.diagnostics, true);
         if (!errors.isEmpty()) {
             set_validation_text(errors);
@@ -358,21 +357,21 @@ void StadiumWorkspace::_import_artwork() {
 void StadiumWorkspace::_refresh_artwork() {
     const std::optional<int> layout = base_layout();
     if (!layout) return;
-    const auto& layout_slots = assets::SLOTS[static_cast<std::size_t>(*layout)];
+    const auto& layout_slots = profile::SLOTS[static_cast<std::size_t>(*layout)];
     set_numbers(slot, static_cast<int>(layout_slots.size()));
-    set_numbers(bank, assets::stadium_banks(*layout));
+    set_numbers(bank, profile::stadium_banks(*layout));
     try {
         const auto result = draft->artwork_cache->compile(_art_source());
-        const assets::CompiledAssets& compiled = result->compiled;
+        const profile::CompiledAssets& compiled = result->compiled;
         if (!compiled.diagnostics.empty()) throw Error("Correct artwork resource errors to preview it");
         QStringList writes;
-        for (const assets::TileWrite& write : compiled.tile_writes) {
+        for (const profile::TileWrite& write : compiled.tile_writes) {
             const int capacity = write.slot >= 0 && static_cast<std::size_t>(write.slot) < layout_slots.size()
                                      ? layout_slots[static_cast<std::size_t>(write.slot)].capacity
                                      : 0;
             writes << QStringLiteral("slot%1: %2 tiles / %3")
                           .arg(write.slot)
-                          .arg(write.data.size() / assets::CHARACTER_BYTES)
+                          .arg(write.data.size() / profile::CHARACTER_BYTES)
                           .arg(capacity);
         }
         atlas_pixmap_ = compiled.preview.empty()
@@ -406,15 +405,15 @@ void StadiumWorkspace::_preview_scene() {
     if (!live) return;
     const Json profile = *live;
     try {
-        std::optional<assets::CompiledAssets> compiled;
+        std::optional<profile::CompiledAssets> compiled;
         if (member(profile, "artwork")) {
             const fs::path source = _art_source();
-            compiled = assets::compile_manifest(assets::read_manifest(source), source.parent_path());
+            compiled = profile::compile_manifest(profile::read_manifest(source), source.parent_path());
         }
         const QString layer_text = preview_layer->currentText();
-        const stadium_geometry::LayerChoice layer =
-            layer_text == QStringLiteral("BG1")   ? stadium_geometry::LayerChoice(0)
-            : layer_text == QStringLiteral("BG2") ? stadium_geometry::LayerChoice(1)
+        const geometry::LayerChoice layer =
+            layer_text == QStringLiteral("BG1")   ? geometry::LayerChoice(0)
+            : layer_text == QStringLiteral("BG2") ? geometry::LayerChoice(1)
                                                   : std::nullopt;
         static const RegionChoice REGIONS[] = {RegionChoice::whole, RegionChoice::initial_camera,
                                                RegionChoice::left_goal, RegionChoice::center, RegionChoice::right_goal};
@@ -422,14 +421,14 @@ void StadiumWorkspace::_preview_scene() {
         // A profile ready for a test holds both dimensions as small whole numbers.
         const auto dimension = [&geometry](const char* key) {
             return static_cast<int>(std::clamp<std::int64_t>(
-                stadium_profile::integer_member(geometry, key).value_or(0), 0, 1 << 20));
+                profile::integer_member(geometry, key).value_or(0), 0, 1 << 20));
         };
         const int length = dimension("length_units");
         const int width = dimension("width_units");
         const std::optional<Region> region =
-            stadium_geometry::preview_region(REGIONS[std::max(0, preview_region->currentIndex())], length, width);
+            geometry::preview_region(REGIONS[std::max(0, preview_region->currentIndex())], length, width);
         const Raster rendered =
-            stadium_geometry::preview_artwork_scene(*rom, profile, compiled ? &*compiled : nullptr, layer, region);
+            geometry::preview_artwork_scene(*rom, profile, compiled ? &*compiled : nullptr, layer, region);
         QImage picture = rendered.to_qimage();
         if (picture.width() > 620 || picture.height() > 260)
             picture = picture.scaled(620, 260, Qt::KeepAspectRatio, Qt::FastTransformation);

@@ -18,19 +18,19 @@ namespace kavra::app::testing {
 
 // A stadium entry with the given slot and, when `base` is given, a template profile.
 inline Json stadium_entry(int id, std::optional<int> base = std::nullopt) {
-    Json stadium = model::new_stadium(id);
-    if (base) stadium["stadium_profile"] = stadium_profile::template_profile(*base);
+    Json stadium = pack::new_stadium(id);
+    if (base) stadium["stadium_profile"] = profile::template_profile(*base);
     return stadium;
 }
 
 // Opens a pack of these stadiums (saved to `file` when given) on stadium `show`.
 inline void open_stadiums(Window& w, const std::vector<Json>& stadiums,
                           const std::optional<std::filesystem::path>& file = std::nullopt, int show = 0) {
-    Json pack = model::new_pack();
+    Json pack = pack::new_pack();
     pack["stadiums"] = Json::array();
     for (const Json& s : stadiums) pack["stadiums"].push_back(s);
     pack["stadium_count"] = 32;
-    if (file) model::save(pack, *file);
+    if (file) pack::save(pack, *file);
     w->replace_pack(pack);
     w->path = file;
     w->_settle();
@@ -58,7 +58,7 @@ inline void mouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButto
 
 // The canvas point of a world point with the workspace's current transform.
 inline QPointF canvas_point(StadiumWorkspace& ws, double u, double v) {
-    const auto p = stadium::world_to_canvas(u, v, ws._scale, ws._origin);
+    const auto p = draft::world_to_canvas(u, v, ws._scale, ws._origin);
     return {p.first, p.second};
 }
 

@@ -143,7 +143,7 @@ private slots:
         g.w.dialogs->files.push_back(atlas(g.folder / "placed.png", 3));
         g.press("Import tile atlas…");
         QVERIFY2(g.artwork() != plain_import, qPrintable(g.ws().validation->text()));
-        const Json manifest = stadium_assets::read_manifest(g.folder / g.artwork());
+        const Json manifest = profile::read_manifest(g.folder / g.artwork());
         bool placed = false;
         for (const Json& record : manifest["tiles"])
             if (record.value("slot", -1) == 1)
@@ -174,7 +174,7 @@ private slots:
         const fs::path manifest = fs::canonical(g.folder / g.artwork());
         const auto atlas_shown = [&g] { return g.ws().art_preview->pixmap().toImage(); };
         const auto atlas_fresh = [&manifest] {
-            const auto compiled = stadium_assets::compile_manifest(stadium_assets::read_manifest(manifest),
+            const auto compiled = profile::compile_manifest(profile::read_manifest(manifest),
                                                                    manifest.parent_path());
             const QImage picture = compiled.preview.to_qimage();
             return picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(before.convertToFormat(QImage::Format_RGBA8888), atlas_fresh());
 
         // The upload rewritten in place with other characters of the same size.
-        const Json record = stadium_assets::read_manifest(manifest)["tiles"][0];
+        const Json record = profile::read_manifest(manifest)["tiles"][0];
         const fs::path upload = manifest.parent_path() / plain(record["file"]);
         std::string bytes(fs::file_size(upload), '\0');
         for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 37 + 11);
@@ -222,7 +222,7 @@ private slots:
 
     void scene_preview_for_each_region() {
         Ground g;
-        using stadium_geometry::Region;
+        using geometry::Region;
         struct Case {
             int index;
             const char* name;

@@ -58,7 +58,7 @@ private slots:
     void slot_note_names_heading_and_tree_follow_in_place() {
         Window w;
         open_stadiums(w, {stadium_entry(3)});
-        const Json& stock = repo::load()["stock_stadiums"][3];
+        const Json& stock = knowledge::load()["stock_stadiums"][3];
         QCOMPARE(find<QLabel>(*w, "slot_note")->text(),
                  QString::fromStdString("Replaces " + plain(stock["name"]) + " (" + plain(stock["length"]) + " x " +
                                         plain(stock["width"]) + " yards)."));
@@ -73,7 +73,7 @@ private slots:
                  QStringLiteral("An added slot. Raise stadium_count on the Pack page to at least 13 or this ground is "
                                 "refused."));
         QCOMPARE(tree_item(*w, "stadium:0")->text(0),
-                 QStringLiteral("  ") + QString::fromStdString(model::stadium_label(w->pack()["stadiums"][0])));
+                 QStringLiteral("  ") + QString::fromStdString(pack::stadium_label(w->pack()["stadiums"][0])));
         QCOMPARE(find<WholeSpinBox>(*w, "stadium_id"), slot);
         QVERIFY(slot->hasFocus());
 
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(name->cursorPosition(), 7);
         QCOMPARE(heading(*w), QStringLiteral("Stadium - ABCDEFG"));
         QCOMPARE(tree_item(*w, "stadium:0")->text(0),
-                 QStringLiteral("  ") + QString::fromStdString(model::stadium_label(w->pack()["stadiums"][0])));
+                 QStringLiteral("  ") + QString::fromStdString(pack::stadium_label(w->pack()["stadiums"][0])));
         auto* plate = find<QLineEdit>(*w, "display_name");
         plate->setFocus();
         QTest::keyClicks(plate, QStringLiteral("ABCDEFGHIJKLM"));
@@ -125,8 +125,8 @@ private slots:
             QVERIFY(!ws->controls.at(field)->isEnabled());
         }
         QCOMPARE(ws->base->currentText(), QStringLiteral("5"));  // 13 modulo 8
-        QCOMPARE(ws->scene().length, double(stadium_profile::TEMPLATES[5].length_units));
-        QCOMPARE(ws->scene().width, double(stadium_profile::TEMPLATES[5].width_units));
+        QCOMPARE(ws->scene().length, double(profile::TEMPLATES[5].length_units));
+        QCOMPARE(ws->scene().width, double(profile::TEMPLATES[5].width_units));
         QCOMPARE(ws->validation->text(), QStringLiteral("Uses the original gameplay layout. Display yards are separate."));
         QCOMPARE(ws->artwork->text(), QStringLiteral("Artwork: template graphics with compiled pitch markings"));
         QVERIFY(ws->ready_for_test());
@@ -134,7 +134,7 @@ private slots:
         // The other layout's template is drawn at the next redraw; the handles do not react.
         ws->base->setCurrentIndex(2);
         ws->redraw();
-        QCOMPARE(ws->scene().length, double(stadium_profile::TEMPLATES[2].length_units));
+        QCOMPARE(ws->scene().length, double(profile::TEMPLATES[2].length_units));
         mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
         QVERIFY(!ws->_drag_field);
         QVERIFY(!w->document->in_edit());
@@ -146,7 +146,7 @@ private slots:
         StadiumWorkspace* ws = workspace(w);
         ws->base->setCurrentIndex(3);
         click(w->editor, QStringLiteral("Create independent profile"));
-        QCOMPARE(w->pack()["stadiums"][0]["stadium_profile"], stadium_profile::template_profile(3));
+        QCOMPARE(w->pack()["stadiums"][0]["stadium_profile"], profile::template_profile(3));
         QCOMPARE(w->document->undo_steps(), std::size_t{1});
         QVERIFY(w->dirty);
         QCOMPARE(ws->variables.at("length_units")->text(), QStringLiteral("2048"));
@@ -228,7 +228,7 @@ private slots:
         open_stadiums(w, {stadium_entry(8, 0)});
         show_window(w);
         StadiumWorkspace* ws = workspace(w);
-        stadium::StadiumDraft* draft = ws->draft;
+        draft::StadiumDraft* draft = ws->draft;
         const std::size_t steps = w->document->undo_steps();
         const Json before = w->pack();
         mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
@@ -313,11 +313,11 @@ private slots:
     void drafts_follow_their_stadium_and_die_with_undo() {
         Window w;
         open_stadiums(w, {stadium_entry(8, 0), stadium_entry(9, 0)}, std::nullopt, 1);
-        stadium::StadiumDraft* second = workspace(w)->draft;
+        draft::StadiumDraft* second = workspace(w)->draft;
         QCOMPARE(second->index, 1);
         workspace(w)->variables.at("length_units")->setText(QStringLiteral("16a"));
         select(*w, "stadium:0");
-        stadium::StadiumDraft* first = workspace(w)->draft;
+        draft::StadiumDraft* first = workspace(w)->draft;
         QVERIFY(first != second);
         w->on_delete();
         select(*w, "stadium:0");

@@ -16,11 +16,10 @@ namespace kavra::test {
 namespace {
 
 namespace fs = std::filesystem;
-namespace sa = stadium_assets;
 using namespace std::chrono_literals;
 
 // Everything a compilation yields.
-void expect_same(const sa::CompiledAssets& a, const sa::CompiledAssets& b) {
+void expect_same(const profile::CompiledAssets& a, const profile::CompiledAssets& b) {
     EXPECT_EQ(a.geometry.metatiles, b.geometry.metatiles);
     EXPECT_EQ(a.geometry.world_maps, b.geometry.world_maps);
     EXPECT_EQ(a.geometry.page_dimensions, b.geometry.page_dimensions);
@@ -32,7 +31,7 @@ void expect_same(const sa::CompiledAssets& a, const sa::CompiledAssets& b) {
     EXPECT_EQ(a.diagnostics, b.diagnostics);
 }
 
-bool differ(const sa::CompiledAssets& a, const sa::CompiledAssets& b) {
+bool differ(const profile::CompiledAssets& a, const profile::CompiledAssets& b) {
     return a.geometry.metatiles != b.geometry.metatiles || a.tile_writes != b.tile_writes || a.palette != b.palette ||
            a.hd != b.hd || !(a.preview == b.preview) || a.diagnostics != b.diagnostics;
 }
@@ -55,7 +54,7 @@ struct Kept {
         std::this_thread::sleep_for(60ms);
     }
     void write_manifest() const { art.write("stadium.json", dump_json(art.manifest, 2, true)); }
-    sa::CompiledAssets fresh() const { return sa::compile_manifest(sa::read_manifest(manifest), folder); }
+    profile::CompiledAssets fresh() const { return profile::compile_manifest(profile::read_manifest(manifest), folder); }
 
     ArtworkFolder art;
     fs::path manifest;
@@ -103,7 +102,7 @@ TEST(ManifestCache, KeepsAnUnchangedResultAndGivesAFreshOneAfterAnyChange) {
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         Kept k;
-        sa::ManifestCache cache(20ms);
+        artwork::ManifestCache cache(20ms);
         const auto first = cache.compile(k.manifest);
         ASSERT_TRUE(first->compiled.diagnostics.empty());
         expect_same(first->compiled, k.fresh());
@@ -121,12 +120,12 @@ TEST(ManifestCache, NeverKeepsFilesChangedJustBeforeTheyWereLookedAt) {
     ArtworkFolder art;
     art.write("stadium.json", dump_json(art.manifest, 2, true));
     const fs::path manifest = fs::canonical(art.folder() / "stadium.json");
-    sa::ManifestCache cache;  // the files are younger than its two seconds
+    artwork::ManifestCache cache;  // the files are younger than its two seconds
     const auto first = cache.compile(manifest);
     overwrite(manifest.parent_path() / "stadium.pal", std::string(96, '\0'));
     const auto second = cache.compile(manifest);
     EXPECT_EQ(cache.hits(), 0u);
-    expect_same(second->compiled, sa::compile_manifest(sa::read_manifest(manifest), manifest.parent_path()));
+    expect_same(second->compiled, profile::compile_manifest(profile::read_manifest(manifest), manifest.parent_path()));
     EXPECT_TRUE(differ(first->compiled, second->compiled));
 }
 
@@ -136,7 +135,7 @@ TEST(ManifestCache, ResultsWithFindingsAreNotKept) {
     art.write("stadium.json", dump_json(art.manifest, 2, true));
     const fs::path manifest = fs::canonical(art.folder() / "stadium.json");
     std::this_thread::sleep_for(60ms);
-    sa::ManifestCache cache(20ms);
+    artwork::ManifestCache cache(20ms);
     EXPECT_FALSE(cache.compile(manifest)->compiled.diagnostics.empty());
     art.write("missing.pal", palette_bytes(3));  // a file the failed compile could not read appears
     EXPECT_TRUE(cache.compile(manifest)->compiled.diagnostics.empty());

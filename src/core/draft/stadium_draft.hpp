@@ -17,13 +17,13 @@
 #include <utility>
 #include <vector>
 
-namespace kavra::stadium {
+namespace kavra::draft {
 
 class StadiumDraft {
 public:
-    StadiumDraft(Document& document, int index, std::optional<std::filesystem::path> pack_dir = std::nullopt);
+    StadiumDraft(pack::Document& document, int index, std::optional<std::filesystem::path> pack_dir = std::nullopt);
 
-    Document& document;
+    pack::Document& document;
     // The stadium's position in the pack's "stadiums"; kept current by the editor.
     int index;
     // The saved pack's folder; the current working directory stands in while unset.
@@ -35,8 +35,8 @@ public:
     bool dragging() const { return dragging_; }
     // Keeps the attached artwork's compilation while its files stay unchanged;
     // diagnostics() and the workspace's atlas compile through it.
-    const std::shared_ptr<stadium_assets::ManifestCache> artwork_cache =
-        std::make_shared<stadium_assets::ManifestCache>();
+    const std::shared_ptr<artwork::ManifestCache> artwork_cache =
+        std::make_shared<artwork::ManifestCache>();
 
     // The stadium at `index` (nullptr when there is none), its profile and the
     // profile's geometry (nullptr when absent or not an object).
@@ -91,4 +91,4 @@ private:
 bool is_geometry_field(std::string_view field);
 bool is_camera_field(std::string_view field);
 
-}  // namespace kavra::stadium
+}  // namespace kavra::draft

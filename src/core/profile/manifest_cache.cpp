@@ -9,7 +9,7 @@
 #include <time.h>
 #endif
 
-namespace kavra::stadium_assets {
+namespace kavra::profile {
 
 namespace fs = std::filesystem;
 
@@ -131,4 +131,4 @@ bool ManifestCache::unchanged() const {
 #endif
 }
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::profile

@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-namespace kavra::stadium_assets {
+namespace kavra::profile {
 
 struct ManifestResult {
     Json manifest;
@@ -58,4 +58,4 @@ private:
     std::size_t hits_ = 0;
 };
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::profile

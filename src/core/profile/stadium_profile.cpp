@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace kavra::stadium_profile {
+namespace kavra::profile {
 namespace fs = std::filesystem;
 
 namespace {
@@ -17,7 +17,7 @@ constexpr std::int64_t MAX_UNSIGNED_16 = 65535;
 
 class ProfileChecker {
 public:
-    ProfileChecker(std::vector<Diagnostic>& out, stadium_assets::ManifestCache* cache) : cache_(cache), out_(out) {}
+    ProfileChecker(std::vector<Diagnostic>& out, profile::ManifestCache* cache) : cache_(cache), out_(out) {}
 
     void error(JsonPath path, std::string message) {
         JsonPath full{"stadium_profile"};
@@ -90,18 +90,18 @@ private:
         const JsonPath prefix{"stadium_profile", "artwork"};
         fs::path path;
         Json manifest;
-        std::shared_ptr<const stadium_assets::ManifestResult> kept;
+        std::shared_ptr<const profile::ManifestResult> kept;
         try {
             path = resolve_asset(directory, name);
             if (cache_) kept = cache_->compile(path);
-            else manifest = stadium_assets::read_manifest(path);
+            else manifest = profile::read_manifest(path);
         } catch (const Error& failure) {
             out_.push_back(Diagnostic::error(prefix, failure.what()));
             return;
         }
         if (kept) manifest = kept->manifest;
-        const stadium_assets::CompiledAssets compiled =
-            kept ? kept->compiled : stadium_assets::compile_manifest(manifest, path.parent_path());
+        const profile::CompiledAssets compiled =
+            kept ? kept->compiled : profile::compile_manifest(manifest, path.parent_path());
         if (manifest.is_object()) {
             if (integer_member(manifest, "base_layout") != base)
                 error({"artwork", "base_layout"}, "Artwork must use the profile base layout");
@@ -119,7 +119,7 @@ private:
         for (const Diagnostic& finding : compiled.diagnostics) out_.push_back(finding.prefixed(prefix));
     }
 
-    stadium_assets::ManifestCache* cache_;
+    profile::ManifestCache* cache_;
     std::vector<Diagnostic>& out_;
 };
 
@@ -130,7 +130,7 @@ std::vector<Diagnostic> validate_profile(const Json& stadium, const fs::path& di
 }
 
 std::vector<Diagnostic> validate_profile(const Json& stadium, const fs::path& directory,
-                                         stadium_assets::ManifestCache* cache) {
+                                         profile::ManifestCache* cache) {
     std::vector<Diagnostic> out;
     if (!stadium.is_object()) {
         out.push_back(Diagnostic::error({}, "Stadium must be an object"));
@@ -179,4 +179,4 @@ Json template_profile(const Json& base) {
     return template_profile(static_cast<int>(*value));
 }
 
-}  // namespace kavra::stadium_profile
+}  // namespace kavra::profile

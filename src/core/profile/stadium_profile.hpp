@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-namespace kavra::stadium_assets {
+namespace kavra::profile {
 class ManifestCache;
 }
 
-namespace kavra::stadium_profile {
+namespace kavra::profile {
 
 using kavra::Diagnostic;
 
@@ -68,7 +68,7 @@ std::filesystem::path resolve_asset(const std::filesystem::path& directory, cons
 std::vector<Diagnostic> validate_profile(const Json& stadium, const std::filesystem::path& directory);
 // The same, compiling the artwork through `cache` (the same findings).
 std::vector<Diagnostic> validate_profile(const Json& stadium, const std::filesystem::path& directory,
-                                         stadium_assets::ManifestCache* cache);
+                                         profile::ManifestCache* cache);
 
 // Runs validate_profile over every stadium of `pack` and adds each finding,
 // located under (stadiums, index), to report.errors as "dotted.path: message"
@@ -82,4 +82,4 @@ void validate_pack_data(const Json& pack, const std::filesystem::path& directory
 Json template_profile(const Json& base);
 Json template_profile(int base);
 
-}  // namespace kavra::stadium_profile
+}  // namespace kavra::profile
