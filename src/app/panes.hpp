@@ -1,6 +1,11 @@
 #pragma once
 // The editing panes shown on the right of the main window, one per kind of
 // tree item; each is built from scratch every time its item is selected.
+#include "base/json.hpp"
+#include "draft/stadium_draft.hpp"
+
+#include <QString>
+
 #include <string>
 
 namespace kavra::app {
@@ -15,5 +20,12 @@ void editor_overview(Studio& studio, const std::string& which);
 void editor_team(Studio& studio, std::size_t team);
 void editor_player(Studio& studio, std::size_t team, std::size_t slot);
 void editor_stadium(Studio& studio, std::size_t stadium);
+
+// What the stadium pane says about a stadium's slot: the stock ground it
+// replaces, or that an added slot needs a large enough stadium_count.
+QString slot_note(const Json& stadium);
+// The stadium's draft for the current history, made when there is none, with
+// its position and the pack's folder brought up to date.
+draft::StadiumDraft& stadium_draft(Studio& studio, std::size_t index);
 
 }  // namespace kavra::app

@@ -1,5 +1,7 @@
 #include "report_window.hpp"
 
+#include <QMouseEvent>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -28,12 +30,31 @@ ReportWindow::ReportWindow(QWidget* owner, const QString& title, const Report& r
     if (report.errors.empty() && report.warnings.empty()) {
         add_line(text, QStringLiteral("Looks good. Nothing here will be silently dropped when the game loads it."), GOOD);
     } else {
-        for (const std::string& error : report.errors)
-            add_line(text, QStringLiteral("ERROR    ") + QString::fromStdString(error), BAD);
-        for (const std::string& warning : report.warnings)
-            add_line(text, QStringLiteral("warning  ") + QString::fromStdString(warning), DOUBTFUL);
+        for (const std::string& error : report.errors) add(QStringLiteral("ERROR    "), error, BAD);
+        for (const std::string& warning : report.warnings) add(QStringLiteral("warning  "), warning, DOUBTFUL);
     }
     text->setReadOnly(true);
+    text->viewport()->installEventFilter(this);
+}
+
+void ReportWindow::add(const QString& prefix, const std::string& finding, const QString& colour) {
+    add_line(text, prefix + QString::fromStdString(finding), colour);
+    shown_.push_back({text->document()->blockCount() - 1, finding});
+}
+
+std::optional<std::string> ReportWindow::finding_at(int block) const {
+    for (const Shown& line : shown_)
+        if (block <= line.last_block) return line.finding;
+    return std::nullopt;
+}
+
+bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == text->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (const auto finding = finding_at(text->cursorForPosition(at).blockNumber())) emit finding_opened(*finding);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace kavra::app

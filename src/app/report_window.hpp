@@ -2,7 +2,13 @@
 // The window that shows a check's findings: one coloured line per finding.
 #include "base/report.hpp"
 
+#include "base/json.hpp"
+
 #include <QWidget>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 class QTextEdit;
 
@@ -15,9 +21,37 @@ public:
     ReportWindow(QWidget* owner, const QString& title, const Report& report);
     QTextEdit* text = nullptr;
 
+    // The finding shown at a block of the text (its "location: message" text), or nothing.
+    std::optional<std::string> finding_at(int block) const;
+
     static inline const QString GOOD = QStringLiteral("#207040");
     static inline const QString BAD = QStringLiteral("#b02020");
     static inline const QString DOUBTFUL = QStringLiteral("#a06000");
+
+signals:
+    // A finding was double-clicked.
+    void finding_opened(const std::string& finding);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void add(const QString& prefix, const std::string& finding, const QString& colour);
+    struct Shown {
+        int last_block;
+        std::string finding;
+    };
+    std::vector<Shown> shown_;
 };
+
+// Where a finding of a check leads: the tree item of the team, player or
+// stadium its location names in `pack`, and for a stadium profile finding the
+// finding itself. `diagnostics` are the report's located profile findings.
+struct FindingTarget {
+    std::string iid;
+    std::optional<Diagnostic> diagnostic;
+};
+std::optional<FindingTarget> locate_finding(const Json& pack, const std::vector<Diagnostic>& diagnostics,
+                                            const std::string& finding);
 
 }  // namespace kavra::app

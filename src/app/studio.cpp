@@ -2,6 +2,7 @@
 
 #include "keys_and_wheel.hpp"
 #include "panes.hpp"
+#include "stadium_workspace.hpp"
 #include "style.hpp"
 #include "studio_recovery.hpp"
 
@@ -38,6 +39,10 @@ const Json* array_member(const Json& object, std::string_view key) {
 }
 
 }  // namespace
+
+StadiumKey::StadiumKey(const Json* record)
+    : storage(record && record->is_object() ? static_cast<const void*>(&record->get_ref<const Json::object_t&>())
+                                            : static_cast<const void*>(record)) {}
 
 Studio::Studio(std::shared_ptr<Dialogs> dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(std::move(dialogs)) {
@@ -244,6 +249,7 @@ void Studio::_clear_editor() {
         editor->setParent(nullptr);
         editor->deleteLater();
     }
+    stadium_workspace = nullptr;
     _images.clear();
     editor = new QWidget;
     editor->setObjectName(QStringLiteral("editor"));

@@ -13,6 +13,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 
 #include <filesystem>
 #include <functional>
@@ -39,9 +40,19 @@ class TileDialog;
 class WholeSpinBox;
 class KeysAndWheel;
 class StudioRecovery;
+class StadiumWorkspace;
 
 // The settings file in the user's home folder.
 inline constexpr const char* SETTINGS = ".kavra_mod_studio.json";
+
+// A stadium entry's identity: the storage of its members, which moves with the
+// entry when earlier entries are deleted and is new when the entry is replaced
+// by a copy (undo, redo, a cancelled drag).
+struct StadiumKey {
+    StadiumKey(const Json* record);  // NOLINT: implicit, so a lookup by entry reads naturally
+    const void* storage;
+    friend auto operator<=>(const StadiumKey&, const StadiumKey&) = default;
+};
 
 struct EntryRow {
     QLineEdit* field;
@@ -59,7 +70,9 @@ public:
     std::unique_ptr<Json> pack_data;
     std::unique_ptr<pack::Document> document;
     // Stadium drafts of the stadium entries shown so far, keyed by the entry object.
-    std::map<const Json*, std::unique_ptr<draft::StadiumDraft>> _stadium_drafts;
+    std::map<StadiumKey, std::unique_ptr<draft::StadiumDraft>> _stadium_drafts;
+    // The workspace of the stadium pane on show, or nothing.
+    QPointer<StadiumWorkspace> stadium_workspace;
     std::optional<std::filesystem::path> path;
     bool dirty = false;
     std::vector<QPixmap> _images;

@@ -7,6 +7,7 @@
 #include "artwork/artwork.hpp"
 #include "pack/item_id.hpp"
 #include "pack/model.hpp"
+#include "stadium_workspace.hpp"
 
 #include <QApplication>
 
@@ -23,6 +24,7 @@ const QStringList PACK_TYPES = {QStringLiteral("Mod pack (*.json)"), QStringLite
 void Studio::mark_dirty(pack::Document::Group group) {
     if (_suspend) return;
     if (&document->pack != pack_data.get()) {
+        _stadium_drafts.clear();  // they belong to the history being replaced
         document = std::make_unique<pack::Document>(*pack_data, path);
         retired_pack_.reset();
     }
@@ -34,6 +36,7 @@ void Studio::mark_dirty(pack::Document::Group group) {
 
 void Studio::_settle() {
     if (&document->pack != pack_data.get()) {
+        _stadium_drafts.clear();  // they belong to the history being replaced
         document = std::make_unique<pack::Document>(*pack_data, path);
         retired_pack_.reset();
     } else {
@@ -49,6 +52,7 @@ void Studio::run_history_step(bool (pack::Document::*step)()) {
     _suspend = true;
     try {
         if ((document.get()->*step)()) {
+            _stadium_drafts.clear();  // every entry is now a copy from the history
             refresh_tree(false, document->selection);
             dirty = document->dirty();
             set_title();
@@ -105,6 +109,10 @@ void Studio::on_save() {
         return;
     }
     _settle();
+    // The drafts work in the folder the pack now lives in, also the one on show.
+    for (auto& [entry, draft] : _stadium_drafts)
+        if (&draft->document == document.get()) draft->pack_dir = std::filesystem::absolute(*path).parent_path();
+    if (stadium_workspace) stadium_workspace->refresh();
     set_status(QStringLiteral("Saved ") + QString::fromStdString(path->filename().string()));
 }
 

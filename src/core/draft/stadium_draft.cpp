@@ -174,7 +174,7 @@ std::vector<Diagnostic> StadiumDraft::diagnostics() const {
     }
     if (!found.empty()) return found;
     const Json* s = stadium();
-    for (const Diagnostic& d : validate_profile(s ? *s : Json(), validation_dir()))
+    for (const Diagnostic& d : validate_profile(s ? *s : Json(), validation_dir(), artwork_cache.get()))
         found.push_back(d.prefixed({"stadiums", index}));
     return found;
 }

@@ -7,8 +7,10 @@
 #include "base/json.hpp"
 #include "base/report.hpp"
 #include "pack/history.hpp"
+#include "profile/manifest_cache.hpp"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +33,10 @@ public:
     const std::vector<std::pair<std::string, std::string>>& raw() const { return raw_; }
     std::optional<std::string> raw_text(std::string_view field) const;
     bool dragging() const { return dragging_; }
+    // Keeps the attached artwork's compilation while its files stay unchanged;
+    // diagnostics() and the workspace's atlas compile through it.
+    const std::shared_ptr<artwork::ManifestCache> artwork_cache =
+        std::make_shared<artwork::ManifestCache>();
 
     // The stadium at `index` (nullptr when there is none), its profile and the
     // profile's geometry (nullptr when absent or not an object).

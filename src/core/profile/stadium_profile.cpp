@@ -2,6 +2,7 @@
 
 #include "base/error.hpp"
 #include "profile/json_integer.hpp"
+#include "profile/manifest_cache.hpp"
 #include "profile/stadium_assets.hpp"
 
 #include <string>
@@ -16,7 +17,7 @@ constexpr std::int64_t MAX_UNSIGNED_16 = 65535;
 
 class ProfileChecker {
 public:
-    explicit ProfileChecker(std::vector<Diagnostic>& out) : out_(out) {}
+    ProfileChecker(std::vector<Diagnostic>& out, profile::ManifestCache* cache) : cache_(cache), out_(out) {}
 
     void error(JsonPath path, std::string message) {
         JsonPath full{"stadium_profile"};
@@ -89,14 +90,18 @@ private:
         const JsonPath prefix{"stadium_profile", "artwork"};
         fs::path path;
         Json manifest;
+        std::shared_ptr<const profile::ManifestResult> kept;
         try {
             path = resolve_asset(directory, name);
-            manifest = profile::read_manifest(path);
+            if (cache_) kept = cache_->compile(path);
+            else manifest = profile::read_manifest(path);
         } catch (const Error& failure) {
             out_.push_back(Diagnostic::error(prefix, failure.what()));
             return;
         }
-        const profile::CompiledAssets compiled = profile::compile_manifest(manifest, path.parent_path());
+        if (kept) manifest = kept->manifest;
+        const profile::CompiledAssets compiled =
+            kept ? kept->compiled : profile::compile_manifest(manifest, path.parent_path());
         if (manifest.is_object()) {
             if (integer_member(manifest, "base_layout") != base)
                 error({"artwork", "base_layout"}, "Artwork must use the profile base layout");
@@ -114,18 +119,24 @@ private:
         for (const Diagnostic& finding : compiled.diagnostics) out_.push_back(finding.prefixed(prefix));
     }
 
+    profile::ManifestCache* cache_;
     std::vector<Diagnostic>& out_;
 };
 
 }  // namespace
 
 std::vector<Diagnostic> validate_profile(const Json& stadium, const fs::path& directory) {
+    return validate_profile(stadium, directory, nullptr);
+}
+
+std::vector<Diagnostic> validate_profile(const Json& stadium, const fs::path& directory,
+                                         profile::ManifestCache* cache) {
     std::vector<Diagnostic> out;
     if (!stadium.is_object()) {
         out.push_back(Diagnostic::error({}, "Stadium must be an object"));
         return out;
     }
-    if (const Json* profile = member(stadium, "stadium_profile")) ProfileChecker(out).check(*profile, directory);
+    if (const Json* profile = member(stadium, "stadium_profile")) ProfileChecker(out, cache).check(*profile, directory);
     return out;
 }
 

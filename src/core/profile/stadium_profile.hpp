@@ -11,6 +11,10 @@
 #include <vector>
 
 namespace kavra::profile {
+class ManifestCache;
+}
+
+namespace kavra::profile {
 
 using kavra::Diagnostic;
 
@@ -62,6 +66,9 @@ std::filesystem::path resolve_asset(const std::filesystem::path& directory, cons
 // read from `directory` and compiled; its findings come under
 // (stadium_profile, artwork). Never throws for bad content.
 std::vector<Diagnostic> validate_profile(const Json& stadium, const std::filesystem::path& directory);
+// The same, compiling the artwork through `cache` (the same findings).
+std::vector<Diagnostic> validate_profile(const Json& stadium, const std::filesystem::path& directory,
+                                         profile::ManifestCache* cache);
 
 // Runs validate_profile over every stadium of `pack` and adds each finding,
 // located under (stadiums, index), to report.errors as "dotted.path: message"

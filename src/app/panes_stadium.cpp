@@ -1,0 +1,216 @@
+// The stadium pane: slot, names, the display pitch size with its picture, the
+// embedded stadium workspace and the launch row.
+#include "panes.hpp"
+#include "panes_support.hpp"
+#include "stadium_workspace.hpp"
+#include "studio.hpp"
+#include "style.hpp"
+#include "whole_spin_box.hpp"
+
+#include "base/text.hpp"
+#include "knowledge/constants.hpp"
+#include "knowledge/repo.hpp"
+#include "pack/model.hpp"
+#include "preview/preview.hpp"
+#include "profile/json_integer.hpp"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+#include <climits>
+
+namespace kavra::app {
+namespace {
+
+QString heading_text(const Json& stadium) {
+    for (const char* key : {"display_name", "name"})
+        if (truthy_member(stadium, key)) return QString::fromStdString("Stadium - " + plain(stadium[key]));
+    return QStringLiteral("Stadium - unnamed");
+}
+
+// A pitch size as the picture takes it: 0 for a missing or empty value.
+Json yards(const Json& stadium, const char* key) {
+    const Json* value = member(stadium, key);
+    if (!value || (value->is_string() && value->get<std::string>().empty())) return 0;
+    return *value;
+}
+
+std::optional<std::filesystem::path> pack_folder_of(const Studio& studio) {
+    if (!studio.path) return std::nullopt;
+    return std::filesystem::absolute(*studio.path).parent_path();
+}
+
+// The slot note wraps at 560 pixels of text beside its 8 pixels of space.
+void fit_note(QLabel* note) {
+    note->setWordWrap(true);
+    const int text = std::min(560, note->fontMetrics().horizontalAdvance(note->text()) + 4);
+    note->setFixedWidth(std::max(text, 40) + 16);
+    note->setMinimumHeight(note->text().isEmpty() ? 0 : note->heightForWidth(note->width()));
+}
+
+}  // namespace
+
+QString slot_note(const Json& stadium) {
+    const auto id = profile::integer_member(stadium, "stadium_id");
+    if (!id) return {};
+    for (const Json& record : knowledge::load()["stock_stadiums"]) {
+        const Json* number = member(record, "id");
+        if (!number || profile::integer_value(*number) != *id) continue;
+        return QString::fromStdString(format("Replaces %s (%s x %s yards).", plain(record["name"]).c_str(),
+                                             plain(record["length"]).c_str(), plain(record["width"]).c_str()));
+    }
+    if (*id >= knowledge::STOCK_STADIUMS)
+        return QString::fromStdString(
+            format("An added slot. Raise stadium_count on the Pack page to at least %lld or this ground is refused.",
+                   static_cast<long long>(*id < LLONG_MAX ? *id + 1 : *id)));
+    return {};
+}
+
+// The draft of the stadium at `index`: the one kept for its entry while it
+// belongs to the current history, else a new one; brought up to date with the
+// stadium's position and the pack's folder.
+draft::StadiumDraft& stadium_draft(Studio& studio, std::size_t index) {
+    const Json& stadiums = studio.pack()["stadiums"];
+    // Forget drafts of entries that are gone, so a new entry never meets one.
+    for (auto it = studio._stadium_drafts.begin(); it != studio._stadium_drafts.end();) {
+        bool present = &it->second->document == studio.document.get();
+        if (present) {
+            present = false;
+            for (const Json& record : stadiums)
+                if (StadiumKey(&record) == it->first) present = true;
+        }
+        it = present ? std::next(it) : studio._stadium_drafts.erase(it);
+    }
+    const Json& record = stadiums.at(index);
+    auto& slot = studio._stadium_drafts[&record];
+    if (!slot) slot = std::make_unique<draft::StadiumDraft>(*studio.document, static_cast<int>(index));
+    slot->index = static_cast<int>(index);
+    slot->pack_dir = pack_folder_of(studio);
+    return *slot;
+}
+
+void editor_stadium(Studio& studio, std::size_t index) {
+    QWidget* pane = studio.editor;
+    Json& stadium = studio.pack()["stadiums"].at(index);
+    const std::string iid = format("stadium:%zu", index);
+    studio._head(pane, heading_text(stadium));
+    QLabel* heading = pane->findChild<QLabel*>(QStringLiteral("heading"));
+
+    // Slot, names: the tree label, the heading and the slot note follow in
+    // place, so typing keeps its focus and insertion point.
+    QLabel* note = muted_text(pane, 2, slot_note(stadium), 560, 2, 1);
+    note->setObjectName(QStringLiteral("slot_note"));
+    note->setContentsMargins(8, 0, 8, 0);
+    fit_note(note);
+    const auto relabel = [&studio, &stadium, iid, heading] {
+        studio.relabel(iid, pack::stadium_label(stadium));
+        heading->setText(heading_text(stadium));
+    };
+    studio._bind_int(pane, 2, QStringLiteral("Slot"), stadium, "stadium_id", 0, knowledge::STADIUM_MAX - 1, {},
+                     [&stadium, note, relabel] {
+                         note->setText(slot_note(stadium));
+                         fit_note(note);
+                         relabel();
+                     })
+        ->setObjectName(QStringLiteral("stadium_id"));
+    studio
+        ._bind_entry(pane, 3, QStringLiteral("Name"), stadium, "name", 12, knowledge::STADIUM_NAME_CHARS,
+                     QString::fromStdString(
+                         format("what the pre-match screen prints (%d characters)", knowledge::STADIUM_NAME_CHARS)),
+                     relabel)
+        .field->setObjectName(QStringLiteral("name"));
+    studio
+        ._bind_entry(pane, 4, QStringLiteral("Plate name"), stadium, "display_name", 18, knowledge::DISPLAY_NAME_CHARS,
+                     QString::fromStdString(format("what the select screen's plate reads (%d)", knowledge::DISPLAY_NAME_CHARS)),
+                     relabel)
+        .field->setObjectName(QStringLiteral("display_name"));
+    separator(pane, 5);
+
+    // The display pitch size with its picture.
+    QWidget* pitch = box(pane, 6);
+    section_title(pitch, 0, QStringLiteral("Pitch"), 4);
+    muted_text(pitch, 1,
+               QStringLiteral("Display yards shown on the game screens. Use the independent geometry controls below to "
+                              "change the playable pitch in engine units."),
+               440, 0, 4);
+    auto* picture = new QLabel(pitch);
+    picture->setObjectName(QStringLiteral("pitch_picture"));
+    picture->setContentsMargins(0, 10, 0, 0);
+    const auto redraw = [&studio, &stadium, picture] {
+        studio._images.push_back(QPixmap::fromImage(
+            preview::pitch_size(yards(stadium, "pitch_length"), yards(stadium, "pitch_width")).to_qimage()));
+        picture->setPixmap(studio._images.back());
+    };
+    const auto [length_low, length_high] = knowledge::PITCH_LENGTH;
+    const auto [width_low, width_high] = knowledge::PITCH_WIDTH;
+    studio._bind_int(pitch, 2, QStringLiteral("Length"), stadium, "pitch_length", 0, 140,
+                     QString::fromStdString(format("%d-%d yards; 0 keeps the cartridge's", length_low, length_high)),
+                     redraw)
+        ->setObjectName(QStringLiteral("pitch_length"));
+    studio._bind_int(pitch, 3, QStringLiteral("Width"), stadium, "pitch_width", 0, 96,
+                     QString::fromStdString(format("%d-%d yards; 0 keeps the cartridge's", width_low, width_high)),
+                     redraw)
+        ->setObjectName(QStringLiteral("pitch_width"));
+    grid(pitch)->addWidget(picture, 4, 0, 1, 4, Qt::AlignLeft);
+    redraw();
+
+    // The workspace, on this stadium's draft.
+    draft::StadiumDraft& draft = stadium_draft(studio, index);
+    auto* workspace = new StadiumWorkspace(
+        pane, *studio.document, static_cast<int>(index), [&studio] { studio.mark_dirty(); }, draft.pack_dir, &draft,
+        [&studio] { return studio.cartridge_bytes(); }, studio.dialogs());
+    workspace->setContentsMargins(0, 12, 0, 12);
+    workspace->setMinimumWidth(680);
+    grid(pane)->addWidget(workspace, 7, 0, 1, 4);
+    studio.stadium_workspace = workspace;
+
+    // The launch row.
+    auto* launch = new QWidget(pane);
+    launch->setObjectName(QStringLiteral("launch_row"));
+    auto* row = new QHBoxLayout(launch);
+    row->setContentsMargins(0, 6, 0, 6);
+    row->setSpacing(0);
+    auto* test = new QPushButton(QStringLiteral("Test in game"), launch);
+    test->setObjectName(QStringLiteral("test_in_game"));
+    auto* stop = new QPushButton(QStringLiteral("Stop test"), launch);
+    stop->setObjectName(QStringLiteral("stop_test"));
+    auto* export_pack = new QPushButton(QStringLiteral("Export portable pack"), launch);
+    export_pack->setObjectName(QStringLiteral("export_pack"));
+    row->addWidget(test);
+    row->addSpacing(8);
+    row->addWidget(stop);
+    row->addSpacing(8);
+    row->addWidget(export_pack);
+    row->addStretch(1);
+    grid(pane)->addWidget(launch, 8, 0, 1, 4, Qt::AlignLeft);
+    QObject::connect(test, &QPushButton::clicked, test, [&studio, index] { studio.on_test_stadium(int(index)); });
+    QObject::connect(stop, &QPushButton::clicked, stop, [&studio] { studio.on_stop_test(); });
+    QObject::connect(export_pack, &QPushButton::clicked, export_pack, [&studio] { studio.on_export(); });
+
+    // The test button follows the workspace's validation.
+    const auto update_test = [test](bool ready) { test->setEnabled(ready); };
+    update_test(workspace->last_ready());
+    QObject::connect(workspace, &StadiumWorkspace::StadiumValidation, test, update_test);
+
+    // A cancelled drag restored the pack from a copy, so every entry in it is
+    // new and the fields above would edit a record the pack no longer holds:
+    // keep this stadium's draft under its new entry and build the pane again.
+    draft::StadiumDraft* kept = &draft;
+    QObject::connect(workspace, &StadiumWorkspace::drag_cancelled, pane, [&studio, kept, index, iid] {
+        std::unique_ptr<draft::StadiumDraft> own;
+        for (auto& [key, held] : studio._stadium_drafts)
+            if (held.get() == kept) own = std::move(held);
+        studio._stadium_drafts.clear();
+        const Json* stadiums = member(studio.pack(), "stadiums");
+        if (own && stadiums && stadiums->is_array() && index < stadiums->size())
+            studio._stadium_drafts[&(*stadiums)[index]] = std::move(own);
+        studio.refresh_tree(false, iid);
+    });
+}
+
+}  // namespace kavra::app

@@ -1,0 +1,361 @@
+// The workspace's construction, its geometry tab and the refresh cycle that
+// keeps every widget in step with the draft.
+#include "stadium_workspace.hpp"
+
+#include "stadium_canvas.hpp"
+#include "style.hpp"
+
+#include "base/error.hpp"
+#include "profile/json_integer.hpp"
+#include "profile/stadium_profile.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kavra::app {
+
+namespace fs = std::filesystem;
+using profile::CAMERA_FIELDS;
+using profile::TEMPLATES;
+
+namespace {
+
+constexpr int WRAP = 620;
+
+int chars_wide(const QWidget* widget, int chars) {
+    return QFontMetrics(widget->font()).horizontalAdvance(QLatin1Char('0')) * chars + 12;
+}
+
+QComboBox* choice(QWidget* parent, const QStringList& values, int width, const char* name) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromUtf8(name));
+    combo->addItems(values);
+    combo->setFixedWidth(chars_wide(combo, width) + 24);
+    return combo;
+}
+
+QLabel* message_line(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setWordWrap(true);
+    label->setMaximumWidth(WRAP);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+// "length_units" -> "Length units".
+QString field_label(const std::string& field) {
+    QString text = QString::fromStdString(field).replace(QLatin1Char('_'), QLatin1Char(' '));
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
+}
+
+// A finite number member, else nothing.
+std::optional<double> number_member(const Json* object, std::string_view key) {
+    const Json* value = object ? member(*object, key) : nullptr;
+    if (!value || !value->is_number()) return std::nullopt;
+    const double number = value->get<double>();
+    return std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+}  // namespace
+
+void set_wrapped_text(QLabel* label, const QString& text) {
+    // The label wraps at its maximum width; its layout asks it for the height.
+    if (label->text() != text) label->setText(text);
+}
+
+const std::vector<std::string>& StadiumWorkspace::fields() {
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> names = {"length_units", "width_units"};
+        for (std::string_view camera : CAMERA_FIELDS) names.emplace_back(camera);
+        return names;
+    }();
+    return all;
+}
+
+StadiumWorkspace::StadiumWorkspace(QWidget* parent, pack::Document& document, int index, std::function<void()> on_change,
+                                   std::optional<fs::path> pack_dir, draft::StadiumDraft* given, GetRom get_rom,
+                                   Dialogs& dialogs)
+    : QWidget(parent), draft(given), on_change_(std::move(on_change)), get_rom_(std::move(get_rom)),
+      dialogs_(dialogs) {
+    if (!draft) {
+        own_draft_ = std::make_unique<draft::StadiumDraft>(document, index, std::move(pack_dir));
+        draft = own_draft_.get();
+    }
+    setObjectName(QStringLiteral("stadium_workspace"));
+    paint_panel(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    build_tool_row(this);
+    notebook = new QTabWidget(this);
+    notebook->setObjectName(QStringLiteral("notebook"));
+    column->addWidget(notebook);
+    build_geometry_tab();
+    build_artwork_tab();
+    validation = message_line(this, "validation");
+    column->addWidget(validation);
+    refresh();
+}
+
+StadiumWorkspace::~StadiumWorkspace() = default;
+
+void StadiumWorkspace::build_tool_row(QWidget* parent) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addWidget(new QLabel(QStringLiteral("Original layout"), parent));
+    base = choice(parent, {"0", "1", "2", "3", "4", "5", "6", "7"}, 4, "base");
+    long long start = 0;
+    if (const Json* profile = draft->profile()) {
+        start = profile::integer_member(*profile, "base_layout").value_or(0);
+    } else if (const Json* stadium = draft->stadium()) {
+        start = profile::integer_member(*stadium, "stadium_id").value_or(0);
+    }
+    base->setCurrentIndex(static_cast<int>(((start % 8) + 8) % 8));
+    row->addWidget(base);
+    auto* create = new QPushButton(QStringLiteral("Create independent profile"), parent);
+    auto* reset = new QPushButton(QStringLiteral("Reset geometry"), parent);
+    row->addWidget(create);
+    row->addWidget(reset);
+    row->addStretch(1);
+    connect(create, &QPushButton::clicked, this, [this] { _enable(); });
+    connect(reset, &QPushButton::clicked, this, [this] { _reset(); });
+    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+}
+
+void StadiumWorkspace::build_geometry_tab() {
+    geometry_tab = new QWidget;
+    geometry_tab->setObjectName(QStringLiteral("geometry_tab"));
+    auto* column = new QVBoxLayout(geometry_tab);
+    column->setContentsMargins(8, 8, 8, 8);
+    canvas = new StadiumCanvas(*this, geometry_tab);
+    column->addWidget(canvas);
+    auto* caption = new QLabel(
+        QStringLiteral("Geometry overlay · drag an edge · 32 engine units per step · dashed box: initial native camera"),
+        geometry_tab);
+    make_muted(caption);
+    column->addWidget(caption);
+    auto* rows = new QGridLayout;
+    rows->setHorizontalSpacing(12);
+    rows->setVerticalSpacing(4);
+    int row = 0;
+    for (const std::string& field : fields()) {
+        rows->addWidget(new QLabel(field_label(field), geometry_tab), row, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        auto* entry = new QLineEdit(geometry_tab);
+        entry->setObjectName(QString::fromStdString(field));
+        entry->setFixedWidth(chars_wide(entry, 12));
+        rows->addWidget(entry, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
+        controls[field] = entry;
+        variables[field] = entry;
+        connect(entry, &QLineEdit::textChanged, this, [this, field] { _typed(field); });
+        ++row;
+    }
+    rows->setColumnStretch(2, 1);
+    column->addLayout(rows);
+    column->addStretch(1);
+    notebook->addTab(geometry_tab, QStringLiteral("Geometry"));
+}
+
+std::optional<int> StadiumWorkspace::base_layout() const {
+    const Json* profile = draft->profile();
+    if (!profile) return std::nullopt;
+    const Json* value = member(*profile, "base_layout");
+    if (!value || !profile::is_integer_in(*value, 0, 7)) return std::nullopt;
+    return static_cast<int>(*profile::integer_value(*value));
+}
+
+bool StadiumWorkspace::ready_for_test() const { return draft->ready_for_test(); }
+
+void StadiumWorkspace::refresh() {
+    _syncing = true;
+    const Json* profile = draft->profile();
+    const Json* geometry = draft->geometry();
+    const std::optional<int> layout = base_layout();
+    for (std::size_t i = 0; i < fields().size(); ++i) {
+        const std::string& field = fields()[i];
+        QString value;
+        if (profile) {
+            if (i < 2) {
+                if (const Json* v = geometry ? member(*geometry, field) : nullptr) value = QString::fromStdString(plain(*v));
+            } else {
+                const Json* camera = geometry ? member(*geometry, "camera") : nullptr;
+                if (const Json* v = camera ? member(*camera, field) : nullptr)
+                    value = QString::fromStdString(plain(*v));
+                else if (layout)
+                    value = QString::number(TEMPLATES[*layout].camera()[i - 2]);
+            }
+        }
+        const std::optional<std::string> raw = draft->raw_text(field);
+        const QString shown = raw ? QString::fromStdString(*raw) : value;
+        QLineEdit* entry = controls[field];
+        if (entry->text() != shown) entry->setText(shown);
+        entry->setEnabled(profile != nullptr);
+    }
+    _syncing = false;
+    _validate();
+    redraw();
+    _refresh_artwork();
+    scene_pixmap_ = QPixmap();
+    scene_preview->clear();
+    scene_preview->setFixedSize(0, 0);
+    _preview_mapping.reset();
+    set_wrapped_text(scene_status, QStringLiteral("Preview needs updating after edits. Private day/fine backgrounds; "
+                                                  "test animations in the game."));
+}
+
+void StadiumWorkspace::set_validation_text(const QString& text) { set_wrapped_text(validation, text); }
+
+void StadiumWorkspace::show_messages(const std::vector<Diagnostic>& diagnostics) {
+    QStringList lines;
+    for (const Diagnostic& d : diagnostics) lines << QString::fromStdString(d.message());
+    set_validation_text(lines.join(QLatin1Char('\n')));
+}
+
+void StadiumWorkspace::_validate() {
+    last_diagnostics_ = draft->diagnostics();
+    last_ready_ = std::none_of(last_diagnostics_.begin(), last_diagnostics_.end(),
+                               [](const Diagnostic& d) { return d.is_error(); });
+    const Json* profile = draft->profile();
+    if (!last_diagnostics_.empty())
+        show_messages(last_diagnostics_);
+    else
+        set_validation_text(profile ? QStringLiteral("Geometry values validated")
+                                    : QStringLiteral("Uses the original gameplay layout. Display yards are separate."));
+    const Json* reference = profile ? member(*profile, "artwork") : nullptr;
+    set_wrapped_text(artwork, QStringLiteral("Artwork: ") +
+                                  (reference ? QString::fromStdString(plain(*reference))
+                                             : QStringLiteral("template graphics with compiled pitch markings")));
+    emit StadiumValidation(last_ready_);
+}
+
+void StadiumWorkspace::redraw() {
+    if (!canvas) return;
+    // The profile's own pitch; the chosen layout's template without one, or
+    // when a hand-edited pack holds something that cannot be drawn.
+    const Json* geometry = draft->profile() ? draft->geometry() : nullptr;
+    std::optional<double> length = number_member(geometry, "length_units");
+    std::optional<double> width = number_member(geometry, "width_units");
+    if (!length || !width || *length + *width + 160 <= 0 || *width + 160 <= 0) {
+        const auto& stock = TEMPLATES[static_cast<std::size_t>(std::clamp(base->currentIndex(), 0, 7))];
+        length = stock.length_units;
+        width = stock.width_units;
+    }
+    const double L = *length;
+    const double W = *width;
+    _scale = std::min(std::max(1.0, canvas->width() - 72.0) / (L + W + 160), 170.0 / (W + 160));
+    _origin = {40 + 80 * _scale, 30 + 80 * _scale};
+    _handles = {{"length_units", draft::world_to_canvas(L, W / 2, _scale, _origin)},
+                {"width_units", draft::world_to_canvas(L / 2, W, _scale, _origin)}};
+    scene_ = {L, W};
+    canvas->update();
+}
+
+void StadiumWorkspace::_typed(const std::string& field) {
+    if (_syncing) return;
+    if (draft->set_text(field, controls[field]->text().toStdString()) && on_change_) on_change_();
+    _validate();
+    redraw();
+}
+
+void StadiumWorkspace::_press(QPointF at) {
+    if (!draft->profile() || _drag_field) return;
+    for (const char* field : {"length_units", "width_units"}) {
+        const auto handle = _handles.find(field);
+        if (handle == _handles.end()) continue;
+        if (std::hypot(at.x() - handle->second.first, at.y() - handle->second.second) > 14) continue;
+        try {
+            draft->begin_drag();
+        } catch (const std::exception& e) {
+            set_validation_text(QString::fromStdString(e.what()));
+            return;
+        }
+        _drag_field = field;
+        canvas->setFocus(Qt::MouseFocusReason);
+        return;
+    }
+}
+
+void StadiumWorkspace::_drag(QPointF at) {
+    if (!_drag_field) return;
+    const auto [u, v] = draft::canvas_to_world(at.x(), at.y(), _scale, _origin);
+    draft->drag_dimension(*_drag_field, *_drag_field == "length_units" ? u : v);
+    refresh();
+}
+
+void StadiumWorkspace::_release() {
+    if (!_drag_field) return;
+    draft->end_drag();
+    _drag_field.reset();
+    if (on_change_) on_change_();
+}
+
+void StadiumWorkspace::_cancel_drag() {
+    if (!_drag_field) return;
+    draft->cancel_drag();  // the pack as at the press, the raw texts gone
+    _drag_field.reset();
+    refresh();
+    emit drag_cancelled();
+}
+
+void StadiumWorkspace::_enable() {
+    if (draft->profile()) {
+        set_validation_text(QStringLiteral("This stadium already has a profile. Reset geometry preserves its artwork."));
+        return;
+    }
+    try {
+        draft->enable_profile(Json(base->currentIndex()));
+    } catch (const std::exception& e) {
+        set_validation_text(QString::fromStdString(e.what()));
+        return;
+    }
+    if (on_change_) on_change_();
+    refresh();
+}
+
+void StadiumWorkspace::_reset() {
+    if (!draft->profile()) return;
+    try {
+        draft->reset_geometry();
+    } catch (const std::exception& e) {
+        set_validation_text(QString::fromStdString(e.what()));
+        return;
+    }
+    if (on_change_) on_change_();
+    refresh();
+}
+
+bool StadiumWorkspace::focus_diagnostic(const Diagnostic& diagnostic) {
+    const JsonPath& path = diagnostic.path();
+    if (path.empty() || !std::holds_alternative<std::string>(path.back())) return false;
+    const auto found = controls.find(std::get<std::string>(path.back()));
+    if (found == controls.end()) return false;
+    notebook->setCurrentWidget(geometry_tab);
+    found->second->setFocus(Qt::OtherFocusReason);
+    found->second->selectAll();
+    return true;
+}
+
+bool StadiumWorkspace::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scene_preview && event->type() == QEvent::MouseButtonPress) {
+        auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() == Qt::LeftButton) _pick_art_position(click->position().toPoint());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace kavra::app

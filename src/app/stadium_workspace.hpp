@@ -1,0 +1,169 @@
+#pragma once
+// The authoring pane of one stadium's independent profile: the native pitch on
+// a sheared canvas whose edges drag on the 32-unit grid, the seven geometry
+// fields, and the artwork tab (create, recompile, attach, import into an
+// upload slot, the decoded upload atlas and the compiled scene preview).
+//
+// The workspace owns no pack data. Everything lives in a StadiumDraft, which
+// edits the pack through the edit history; after anything that can change the
+// profile the workspace re-reads the draft (refresh), re-validates and tells
+// its owner (on_change and the StadiumValidation signal).
+#include "base/report.hpp"
+#include "cartridge/cartridge.hpp"
+#include "draft/canvas.hpp"
+#include "draft/stadium_draft.hpp"
+#include "geometry/scene.hpp"
+#include "pack/history.hpp"
+
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace kavra::app {
+
+class Dialogs;
+class StadiumCanvas;
+
+class StadiumWorkspace : public QWidget {
+    Q_OBJECT
+public:
+    using GetRom = std::function<const cartridge::Image*()>;
+
+    // `draft` is reused when given (the pane hands the same draft to every
+    // workspace it builds); otherwise the workspace makes its own from
+    // document, index and pack_dir.
+    StadiumWorkspace(QWidget* parent, pack::Document& document, int index, std::function<void()> on_change,
+                     std::optional<std::filesystem::path> pack_dir, draft::StadiumDraft* draft, GetRom get_rom,
+                     Dialogs& dialogs);
+    ~StadiumWorkspace() override;
+
+    draft::StadiumDraft* draft;
+
+    // The geometry fields in order: length_units, width_units, then the camera fields.
+    static const std::vector<std::string>& fields();
+    // The seven geometry text fields by field name; `variables` holds the same
+    // fields, read and written for their texts.
+    std::map<std::string, QLineEdit*> controls;
+    std::map<std::string, QLineEdit*> variables;
+
+    bool _syncing = false;
+    std::optional<std::string> _drag_field;
+    double _scale = 0.2;
+    draft::Point _origin{36.0, 36.0};
+    std::map<std::string, draft::Point> _handles;
+    struct PreviewMapping {
+        geometry::Region region;
+        QSize rendered;
+        QSize shown;
+        QString layer;
+    };
+    std::optional<PreviewMapping> _preview_mapping;
+
+    // Choices and message lines.
+    QComboBox* base = nullptr;
+    QComboBox* slot = nullptr;
+    QComboBox* bank = nullptr;
+    QComboBox* hd_scale = nullptr;
+    QCheckBox* place_image = nullptr;
+    QComboBox* place_layer = nullptr;
+    QLineEdit* place_x = nullptr;
+    QLineEdit* place_y = nullptr;
+    QComboBox* preview_layer = nullptr;
+    QComboBox* preview_region = nullptr;
+    QLabel* validation = nullptr;
+    QLabel* artwork = nullptr;
+    QLabel* art_usage = nullptr;
+    QLabel* art_preview = nullptr;
+    QLabel* scene_preview = nullptr;
+    QLabel* scene_status = nullptr;
+
+    QTabWidget* notebook = nullptr;
+    QWidget* geometry_tab = nullptr;
+    QWidget* artwork_tab = nullptr;
+    StadiumCanvas* canvas = nullptr;
+
+    // The draft's readiness: no diagnostic of severity "error".
+    bool ready_for_test() const;
+    // The readiness found by the last validation, without judging again.
+    bool last_ready() const { return last_ready_; }
+    const std::vector<Diagnostic>& last_diagnostics() const { return last_diagnostics_; }
+
+    void refresh();
+    void redraw();
+    // Puts the keyboard focus into the geometry field a diagnostic's path ends
+    // in, its text selected; false when the path names no geometry field.
+    bool focus_diagnostic(const Diagnostic& diagnostic);
+
+    // The handlers behind the widgets, callable directly.
+    void _typed(const std::string& field);
+    void _validate();
+    void _press(QPointF at);
+    void _drag(QPointF at);
+    void _release();
+    void _cancel_drag();
+    void _enable();
+    void _reset();
+    std::filesystem::path _art_source() const;
+    void _create_artwork();
+    void _attach_artwork();
+    void _recompile_artwork();
+    void _import_artwork();
+    void _refresh_artwork();
+    void _preview_scene();
+    void _pick_art_position(QPoint at);
+
+    // What redraw computed, for the canvas to paint.
+    struct Scene {
+        double length = 0;
+        double width = 0;
+    };
+    Scene scene() const { return scene_; }
+
+signals:
+    // Raised after every validation with its readiness.
+    void StadiumValidation(bool ready);
+    // A drag was cancelled: the pack was restored from the snapshot taken at
+    // the press, so every record in it was replaced.
+    void drag_cancelled();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build_tool_row(QWidget* parent);
+    void build_geometry_tab();
+    void build_artwork_tab();
+    void set_validation_text(const QString& text);
+    void show_messages(const std::vector<Diagnostic>& diagnostics);
+    void after_attach(const std::filesystem::path& folder);
+    std::optional<std::filesystem::path> new_art_folder() const;
+    std::optional<int> base_layout() const;
+
+    std::unique_ptr<draft::StadiumDraft> own_draft_;
+    std::function<void()> on_change_;
+    GetRom get_rom_;
+    Dialogs& dialogs_;
+    bool last_ready_ = true;
+    std::vector<Diagnostic> last_diagnostics_;
+    Scene scene_;
+    QPixmap atlas_pixmap_;
+    QPixmap scene_pixmap_;
+};
+
+// Sets the text of one of the workspace's wrapped message lines.
+void set_wrapped_text(QLabel* label, const QString& text);
+
+}  // namespace kavra::app

@@ -1,0 +1,462 @@
+// The workspace's artwork tab: every operation writes a complete new artwork
+// folder "stadium-art-<8 hex>" in the pack folder and then points the profile
+// at its manifest through the draft, so undo simply points back. Folders of
+// earlier artwork stay on disk.
+#include "stadium_workspace.hpp"
+
+#include "dialogs.hpp"
+#include "style.hpp"
+
+#include "artwork/artwork.hpp"
+#include "base/error.hpp"
+#include "base/text.hpp"
+#include "geometry/artwork_preview.hpp"
+#include "profile/json_integer.hpp"
+#include "profile/stadium_assets.hpp"
+#include "profile/stadium_profile.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace kavra::app {
+
+namespace fs = std::filesystem;
+using geometry::Region;
+using geometry::RegionChoice;
+
+namespace {
+
+QPushButton* button(QWidget* parent, QHBoxLayout* row, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    row->addWidget(b);
+    return b;
+}
+
+QLabel* caption(QWidget* parent, QHBoxLayout* row, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    row->addWidget(label);
+    return label;
+}
+
+// A combo box's text; a value left over from an earlier list of choices shows
+// as the placeholder and still counts.
+QString choice_text(const QComboBox* combo) {
+    return combo->currentIndex() >= 0 ? combo->currentText() : combo->placeholderText();
+}
+
+// Replaces a combo box's choices with 0 .. count - 1 without correcting its value.
+void set_numbers(QComboBox* combo, int count) {
+    QStringList values;
+    for (int i = 0; i < count; ++i) values << QString::number(i);
+    QStringList current;
+    for (int i = 0; i < combo->count(); ++i) current << combo->itemText(i);
+    if (current == values) return;
+    const QString keep = choice_text(combo);
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    combo->addItems(values);
+    const int at = values.indexOf(keep);
+    combo->setCurrentIndex(at);
+    combo->setPlaceholderText(at < 0 ? keep : QString());
+}
+
+// A whole number as typed: blanks around it and a sign allowed.
+std::optional<long long> whole(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const long long value = trimmed.toLongLong(&ok, 10);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+QString joined(const std::vector<Diagnostic>& diagnostics, bool errors_only) {
+    QStringList lines;
+    for (const Diagnostic& d : diagnostics)
+        if (!errors_only || d.is_error()) lines << QString::fromStdString(d.message());
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+void StadiumWorkspace::build_artwork_tab() {
+    artwork_tab = new QWidget;
+    artwork_tab->setObjectName(QStringLiteral("artwork_tab"));
+    auto* column = new QVBoxLayout(artwork_tab);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->setSpacing(6);
+    artwork = new QLabel(artwork_tab);
+    artwork->setObjectName(QStringLiteral("artwork"));
+    artwork->setWordWrap(true);
+    artwork->setMaximumWidth(620);
+    column->addWidget(artwork);
+
+    auto* actions = new QHBoxLayout;
+    connect(button(artwork_tab, actions, QStringLiteral("Create editable artwork")), &QPushButton::clicked, this,
+            [this] { _create_artwork(); });
+    connect(button(artwork_tab, actions, QStringLiteral("Recompile pitch maps")), &QPushButton::clicked, this,
+            [this] { _recompile_artwork(); });
+    connect(button(artwork_tab, actions, QStringLiteral("Attach artwork manifest…")), &QPushButton::clicked, this,
+            [this] { _attach_artwork(); });
+    actions->addStretch(1);
+    column->addLayout(actions);
+
+    auto* upload = new QHBoxLayout;
+    caption(artwork_tab, upload, QStringLiteral("Upload slot"));
+    slot = new QComboBox(artwork_tab);
+    slot->setObjectName(QStringLiteral("slot"));
+    slot->addItems({"0", "1", "2"});
+    upload->addWidget(slot);
+    caption(artwork_tab, upload, QStringLiteral("Palette bank"));
+    bank = new QComboBox(artwork_tab);
+    bank->setObjectName(QStringLiteral("bank"));
+    bank->addItems({"0", "1", "2"});
+    upload->addWidget(bank);
+    caption(artwork_tab, upload, QStringLiteral("Image scale"));
+    hd_scale = new QComboBox(artwork_tab);
+    hd_scale->setObjectName(QStringLiteral("hd_scale"));
+    hd_scale->addItems({"1", "2", "4", "8"});
+    upload->addWidget(hd_scale);
+    connect(button(artwork_tab, upload, QStringLiteral("Import tile atlas…")), &QPushButton::clicked, this,
+            [this] { _import_artwork(); });
+    upload->addStretch(1);
+    column->addLayout(upload);
+
+    auto* placement = new QHBoxLayout;
+    place_image = new QCheckBox(QStringLiteral("Place imported image"), artwork_tab);
+    place_image->setObjectName(QStringLiteral("place_image"));
+    placement->addWidget(place_image);
+    place_layer = new QComboBox(artwork_tab);
+    place_layer->setObjectName(QStringLiteral("place_layer"));
+    place_layer->addItems({"0", "1"});
+    place_layer->setCurrentIndex(1);
+    placement->addWidget(place_layer);
+    caption(artwork_tab, placement, QStringLiteral("Native x"));
+    const int six = QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')) * 6 + 12;
+    place_x = new QLineEdit(QStringLiteral("0"), artwork_tab);
+    place_x->setObjectName(QStringLiteral("place_x"));
+    place_x->setFixedWidth(six);
+    placement->addWidget(place_x);
+    caption(artwork_tab, placement, QStringLiteral("y"));
+    place_y = new QLineEdit(QStringLiteral("0"), artwork_tab);
+    place_y->setObjectName(QStringLiteral("place_y"));
+    place_y->setFixedWidth(six);
+    placement->addWidget(place_y);
+    placement->addStretch(1);
+    column->addLayout(placement);
+
+    art_preview = new QLabel(artwork_tab);
+    art_preview->setObjectName(QStringLiteral("art_preview"));
+    art_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    column->addWidget(art_preview);
+    art_usage = new QLabel(artwork_tab);
+    art_usage->setObjectName(QStringLiteral("art_usage"));
+    art_usage->setWordWrap(true);
+    art_usage->setMaximumWidth(620);
+    make_muted(art_usage);
+    column->addWidget(art_usage);
+
+    auto* preview = new QHBoxLayout;
+    connect(button(artwork_tab, preview, QStringLiteral("Preview compiled stadium")), &QPushButton::clicked, this,
+            [this] { _preview_scene(); });
+    preview_layer = new QComboBox(artwork_tab);
+    preview_layer->setObjectName(QStringLiteral("preview_layer"));
+    preview_layer->addItems({"Combined", "BG1", "BG2"});
+    preview->addWidget(preview_layer);
+    preview_region = new QComboBox(artwork_tab);
+    preview_region->setObjectName(QStringLiteral("preview_region"));
+    preview_region->addItems({"Whole stadium", "Initial native camera", "Left goal", "Center", "Right goal"});
+    preview->addWidget(preview_region);
+    preview->addStretch(1);
+    column->addLayout(preview);
+
+    scene_preview = new QLabel(artwork_tab);
+    scene_preview->setObjectName(QStringLiteral("scene_preview"));
+    scene_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scene_preview->setContentsMargins(0, 0, 0, 0);
+    scene_preview->setCursor(Qt::CrossCursor);
+    scene_preview->installEventFilter(this);
+    column->addWidget(scene_preview);
+    scene_status = new QLabel(artwork_tab);
+    scene_status->setObjectName(QStringLiteral("scene_status"));
+    scene_status->setWordWrap(true);
+    scene_status->setMaximumWidth(620);
+    make_muted(scene_status);
+    column->addWidget(scene_status);
+    column->addStretch(1);
+    notebook->addTab(artwork_tab, QStringLiteral("Artwork"));
+}
+
+fs::path StadiumWorkspace::_art_source() const {
+    const Json* profile = draft->profile();
+    if (!profile || !draft->pack_dir) throw Error("Save the pack and create an independent profile first");
+    const Json* reference = member(*profile, "artwork");
+    if (!reference) throw Error("Attach an authored artwork manifest first");
+    return profile::resolve_asset(*draft->pack_dir, *reference);
+}
+
+std::optional<fs::path> StadiumWorkspace::new_art_folder() const {
+    if (!draft->pack_dir) return std::nullopt;
+    for (;;) {
+        const fs::path folder = *draft->pack_dir / format("stadium-art-%08x", QRandomGenerator::global()->generate());
+        std::error_code error;
+        if (!fs::exists(folder, error) && !error) return folder;
+        if (error) throw Error(error.message());
+    }
+}
+
+// Points the profile at the manifest of a folder just written; the draft's
+// refusal is thrown for the caller to show.
+void StadiumWorkspace::after_attach(const fs::path& folder) {
+    draft->attach_artwork(folder.filename().generic_string() + "/stadium.json");
+    if (on_change_) on_change_();
+    refresh();
+}
+
+void StadiumWorkspace::_create_artwork() {
+    if (!draft->profile() || !draft->pack_dir) {
+        set_validation_text(QStringLiteral("Save the pack and create an independent profile first."));
+        return;
+    }
+    if (member(*draft->profile(), "artwork")) {
+        set_validation_text(QStringLiteral("This stadium already has artwork. Import an atlas to edit it."));
+        return;
+    }
+    const QPointer<StadiumWorkspace> alive(this);
+    const cartridge::Image* rom = get_rom_ ? get_rom_() : nullptr;
+    if (!alive) return;
+    if (!rom) {
+        set_validation_text(QStringLiteral("Choose your cartridge to initialize template map references."));
+        return;
+    }
+    try {
+        if (!draft->profile()) return;
+        const Json profile = *draft->profile();
+        const fs::path folder = *new_art_folder();
+        const profile::ImportResult made = artwork::create_artwork(profile, *rom, folder);
+        if (!made.diagnostics.empty()) {
+            show_messages(made.diagnostics);
+            return;
+        }
+        after_attach(folder);
+    } catch (const std::exception& e) {
+        set_validation_text(QString::fromStdString(e.what()));
+    }
+}
+
+void StadiumWorkspace::_attach_artwork() {
+    if (!draft->pack_dir || !draft->profile()) {
+        set_validation_text(QStringLiteral("Save the pack and create an independent profile first."));
+        return;
+    }
+    const fs::path folder = *draft->pack_dir;
+    const QPointer<StadiumWorkspace> alive(this);
+    const auto chosen = dialogs_.open_file(this, QStringLiteral("Choose authored manifest inside the pack folder"),
+                                           {QStringLiteral("Artwork manifest (*.json)")},
+                                           QString::fromStdString(folder.string()));
+    if (!alive || !chosen) return;
+    try {
+        const fs::path root = fs::canonical(folder);
+        const fs::path file = fs::canonical(*chosen);
+        const fs::path relative = file.lexically_relative(root);
+        if (relative.empty() || *relative.begin() == ".." || relative.is_absolute())
+            throw Error("Choose a manifest inside the pack folder: " + file.string() + " lies outside " +
+                        root.string());
+        draft->attach_artwork(relative.generic_string());
+    } catch (const fs::filesystem_error& e) {
+        set_validation_text(QString::fromStdString(e.code().message() + ": " + e.path1().string()));
+        return;
+    } catch (const std::exception& e) {
+        set_validation_text(QString::fromStdString(e.what()));
+        return;
+    }
+    if (on_change_) on_change_();
+    refresh();
+}
+
+void StadiumWorkspace::_recompile_artwork() {
+    fs::path source;
+    try {
+        source = _art_source();
+    } catch (const std::exception& e) {
+        set_validation_text(QString::fromStdString(e.what()));
+        return;
+    }
+    const QPointer<StadiumWorkspace> alive(this);
+    const cartridge::Image* rom = get_rom_ ? get_rom_() : nullptr;
+    if (!alive || !rom || !draft->profile()) return;
+    try {
+        const Json profile = *draft->profile();
+        const fs::path folder = *new_art_folder();
+        const profile::ImportResult made = artwork::recompile_artwork(profile, *rom, source, folder);
+        if (!made.diagnostics.empty()) {
+            show_messages(made.diagnostics);
+            return;
+        }
+        after_attach(folder);
+    } catch (const std::exception& e) {
+        set_validation_text(QString::fromStdString(e.what()));
+    }
+}
+
+void StadiumWorkspace::_import_artwork() {
+    fs::path source;
+    try {
+        source = _art_source();
+    } catch (const std::exception& e) {
+        set_validation_text(QString::fromStdString(e.what()));
+        return;
+    }
+    const QPointer<StadiumWorkspace> alive(this);
+    const auto image = dialogs_.open_file(this, QStringLiteral("Import an 8px tile atlas"),
+                                          {QStringLiteral("Images (*.png *.bmp *.jpg *.jpeg *.webp)")});
+    if (!alive || !image) return;
+    Json placement = nullptr;
+    if (place_image->isChecked()) {
+        const auto layer = whole(choice_text(place_layer));
+        const auto x = whole(place_x->text());
+        const auto y = whole(place_y->text());
+        if (!layer || !x || !y) {
+            set_validation_text(QStringLiteral("Enter whole native-pixel coordinates for image placement."));
+            return;
+        }
+        placement = Json::object();
+        placement["layer"] = *layer;
+        placement["x"] = *x;
+        placement["y"] = *y;
+    }
+    const auto number = [](const QComboBox* combo) { return Json(whole(choice_text(combo)).value_or(0)); };
+    try {
+        const fs::path folder = *new_art_folder();
+        const profile::ImportResult made =
+            artwork::import_image(*image, source, folder, number(slot), number(bank), placement, number(hd_scale));
+        const QString errors = joined(made.diagnostics, true);
+        if (!errors.isEmpty()) {
+            set_validation_text(errors);
+            return;
+        }
+        after_attach(folder);
+        const QString warnings = joined(made.diagnostics, false);
+        if (!warnings.isEmpty()) set_validation_text(warnings);
+    } catch (const std::exception& e) {
+        set_validation_text(QString::fromStdString(e.what()));
+    }
+}
+
+void StadiumWorkspace::_refresh_artwork() {
+    const std::optional<int> layout = base_layout();
+    if (!layout) return;
+    const auto& layout_slots = profile::SLOTS[static_cast<std::size_t>(*layout)];
+    set_numbers(slot, static_cast<int>(layout_slots.size()));
+    set_numbers(bank, profile::stadium_banks(*layout));
+    try {
+        const auto result = draft->artwork_cache->compile(_art_source());
+        const profile::CompiledAssets& compiled = result->compiled;
+        if (!compiled.diagnostics.empty()) throw Error("Correct artwork resource errors to preview it");
+        QStringList writes;
+        for (const profile::TileWrite& write : compiled.tile_writes) {
+            const int capacity = write.slot >= 0 && static_cast<std::size_t>(write.slot) < layout_slots.size()
+                                     ? layout_slots[static_cast<std::size_t>(write.slot)].capacity
+                                     : 0;
+            writes << QStringLiteral("slot%1: %2 tiles / %3")
+                          .arg(write.slot)
+                          .arg(write.data.size() / profile::CHARACTER_BYTES)
+                          .arg(capacity);
+        }
+        atlas_pixmap_ = compiled.preview.empty()
+                            ? QPixmap()
+                            : QPixmap::fromImage(compiled.preview.to_qimage().scaled(
+                                  compiled.preview.width() * 2, compiled.preview.height() * 2, Qt::IgnoreAspectRatio,
+                                  Qt::FastTransformation));
+        art_preview->setPixmap(atlas_pixmap_);
+        set_wrapped_text(art_usage, QStringLiteral("Decoded native upload atlas · ") + writes.join(QStringLiteral(", ")) +
+                                        QStringLiteral(" · %1 local HD tiles").arg(compiled.hd.size()));
+    } catch (const std::exception& e) {
+        atlas_pixmap_ = QPixmap();
+        art_preview->clear();
+        set_wrapped_text(art_usage, QString::fromStdString(e.what()));
+    }
+}
+
+void StadiumWorkspace::_preview_scene() {
+    if (!draft->profile() || !draft->ready_for_test()) {
+        set_wrapped_text(scene_status, QStringLiteral("Correct the stadium diagnostics before previewing."));
+        return;
+    }
+    const QPointer<StadiumWorkspace> alive(this);
+    const cartridge::Image* rom = get_rom_ ? get_rom_() : nullptr;
+    if (!alive) return;
+    if (!rom) {
+        set_wrapped_text(scene_status, QStringLiteral("Choose your cartridge to preview template graphics."));
+        return;
+    }
+    const Json* live = draft->profile();
+    if (!live) return;
+    const Json profile = *live;
+    try {
+        std::optional<profile::CompiledAssets> compiled;
+        if (member(profile, "artwork")) {
+            const fs::path source = _art_source();
+            compiled = profile::compile_manifest(profile::read_manifest(source), source.parent_path());
+        }
+        const QString layer_text = preview_layer->currentText();
+        const geometry::LayerChoice layer =
+            layer_text == QStringLiteral("BG1")   ? geometry::LayerChoice(0)
+            : layer_text == QStringLiteral("BG2") ? geometry::LayerChoice(1)
+                                                  : std::nullopt;
+        static const RegionChoice REGIONS[] = {RegionChoice::whole, RegionChoice::initial_camera,
+                                               RegionChoice::left_goal, RegionChoice::center, RegionChoice::right_goal};
+        const Json& geometry = profile.at("geometry");
+        // A profile ready for a test holds both dimensions as small whole numbers.
+        const auto dimension = [&geometry](const char* key) {
+            return static_cast<int>(std::clamp<std::int64_t>(
+                profile::integer_member(geometry, key).value_or(0), 0, 1 << 20));
+        };
+        const int length = dimension("length_units");
+        const int width = dimension("width_units");
+        const std::optional<Region> region =
+            geometry::preview_region(REGIONS[std::max(0, preview_region->currentIndex())], length, width);
+        const Raster rendered =
+            geometry::preview_artwork_scene(*rom, profile, compiled ? &*compiled : nullptr, layer, region);
+        QImage picture = rendered.to_qimage();
+        if (picture.width() > 620 || picture.height() > 260)
+            picture = picture.scaled(620, 260, Qt::KeepAspectRatio, Qt::FastTransformation);
+        scene_pixmap_ = QPixmap::fromImage(picture);
+        scene_preview->setPixmap(scene_pixmap_);
+        scene_preview->setFixedSize(scene_pixmap_.size());
+        _preview_mapping = PreviewMapping{region.value_or(Region{0, 0, rendered.width(), rendered.height()}),
+                                          QSize(rendered.width(), rendered.height()), picture.size(), layer_text};
+        set_wrapped_text(scene_status, QStringLiteral("Compiled %1 · %2 · %3×%4 native pixels. Day/fine static "
+                                                      "backgrounds.")
+                                           .arg(layer_text, preview_region->currentText())
+                                           .arg(rendered.width())
+                                           .arg(rendered.height()));
+    } catch (const std::exception& e) {
+        set_wrapped_text(scene_status, QString::fromStdString(e.what()));
+    }
+}
+
+void StadiumWorkspace::_pick_art_position(QPoint at) {
+    if (!_preview_mapping) return;
+    const PreviewMapping& m = *_preview_mapping;
+    if (at.x() < 0 || at.y() < 0 || at.x() >= m.shown.width() || at.y() >= m.shown.height()) return;
+    const int offset = m.layer == QStringLiteral("Combined") && choice_text(place_layer) == QStringLiteral("0") ? 16 : 0;
+    const long long x = m.region.left + static_cast<long long>(at.x()) * m.rendered.width() / m.shown.width() + offset;
+    const long long y = m.region.top + static_cast<long long>(at.y()) * m.rendered.height() / m.shown.height() + offset;
+    place_x->setText(QString::number(x / 8 * 8));
+    place_y->setText(QString::number(y / 8 * 8));
+    place_image->setChecked(true);
+}
+
+}  // namespace kavra::app

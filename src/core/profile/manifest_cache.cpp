@@ -1,0 +1,134 @@
+#include "profile/manifest_cache.hpp"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <time.h>
+#endif
+
+namespace kavra::profile {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#ifndef _WIN32
+std::optional<ManifestCache::Stamp> stamp_of(const fs::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    ManifestCache::Stamp s;
+    s.path = path;
+    s.device = static_cast<std::uint64_t>(st.st_dev);
+    s.inode = static_cast<std::uint64_t>(st.st_ino);
+    s.size = static_cast<std::uint64_t>(st.st_size);
+    s.mode = static_cast<std::uint32_t>(st.st_mode);
+    s.mtime = std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
+    s.ctime = std::int64_t{st.st_ctim.tv_sec} * 1'000'000'000 + st.st_ctim.tv_nsec;
+    return s;
+}
+
+// Wall-clock time on the clock file systems stamp change times with.
+std::int64_t now_ns() {
+    timespec t {};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+}
+#endif
+
+// Every file name a manifest gives: the layer files, the uploads, the palette
+// and the HD replacements.
+std::vector<std::string> named_files(const Json& manifest) {
+    std::vector<std::string> names;
+    const auto add = [&names](const Json& record, const char* key) {
+        const Json* name = member(record, key);
+        if (name && name->is_string()) names.push_back(name->get<std::string>());
+    };
+    const auto each = [&manifest](const char* list, auto&& visit) {
+        const Json* records = member(manifest, list);
+        if (records && records->is_array())
+            for (const Json& record : *records) visit(record);
+    };
+    each("layers", [&](const Json& r) {
+        add(r, "metatiles");
+        add(r, "world_map");
+    });
+    each("tiles", [&](const Json& r) { add(r, "file"); });
+    add(manifest, "palette");
+    each("hd", [&](const Json& r) { add(r, "file"); });
+    return names;
+}
+
+}  // namespace
+
+std::shared_ptr<const ManifestResult> ManifestCache::compile(const fs::path& manifest_path) {
+    if (kept_ && manifest_path == kept_path_ && unchanged()) {
+        ++hits_;
+        return kept_;
+    }
+    kept_.reset();
+    stamps_.clear();
+#ifndef _WIN32
+    const std::int64_t looked_at = now_ns();
+#endif
+    auto result = std::make_shared<ManifestResult>();
+    result->manifest = read_manifest(manifest_path);
+    result->compiled = compile_manifest(result->manifest, manifest_path.parent_path());
+    std::shared_ptr<const ManifestResult> done = std::move(result);
+#ifndef _WIN32
+    keep(manifest_path, done, looked_at);
+#endif
+    return done;
+}
+
+void ManifestCache::keep(const fs::path& manifest_path, std::shared_ptr<const ManifestResult> result,
+                         std::int64_t looked_at) {
+#ifndef _WIN32
+    if (!result->compiled.diagnostics.empty()) return;
+    const fs::path folder = manifest_path.parent_path();
+    std::vector<Stamp> stamps;
+    std::set<fs::path> seen;
+    const auto add = [&](const fs::path& path) {
+        if (!seen.insert(path).second) return true;
+        const auto s = stamp_of(path);
+        if (!s || S_ISLNK(s->mode)) return false;  // a link could be pointed elsewhere unseen
+        stamps.push_back(*s);
+        return true;
+    };
+    if (!add(folder) || !add(manifest_path)) return;
+    std::set<fs::path> files;
+    for (const std::string& name : named_files(result->manifest)) {
+        fs::path path = folder;
+        for (const fs::path& part : fs::path(name)) {
+            if (part == ".") continue;
+            path /= part;
+            if (!add(path)) return;
+        }
+        files.insert(path);
+    }
+    // Only when the names lead, link-free, to exactly the files the compiler read.
+    const std::vector<fs::path>& read = result->compiled.dependencies;
+    if (!std::equal(files.begin(), files.end(), read.begin(), read.end())) return;
+    const std::int64_t recent = looked_at - margin_.count();
+    if (std::any_of(stamps.begin(), stamps.end(), [recent](const Stamp& s) { return s.ctime >= recent; })) return;
+    kept_path_ = manifest_path;
+    kept_ = std::move(result);
+    stamps_ = std::move(stamps);
+#else
+    (void)manifest_path;
+    (void)result;
+    (void)looked_at;
+#endif
+}
+
+bool ManifestCache::unchanged() const {
+#ifndef _WIN32
+    return std::all_of(stamps_.begin(), stamps_.end(), [](const Stamp& s) { return stamp_of(s.path) == s; });
+#else
+    return false;
+#endif
+}
+
+}  // namespace kavra::profile

@@ -1,0 +1,424 @@
+// The stadium pane and the geometry side of its workspace: slot note, names,
+// pitch picture, the draft table, the profile buttons, typing and dragging.
+#include "stadium_fixture.hpp"
+
+#include "knowledge/repo.hpp"
+#include "panes.hpp"
+#include "report_window.hpp"
+#include "preview/preview.hpp"
+#include "roster_builder.hpp"
+#include "whole_spin_box.hpp"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextEdit>
+
+using namespace kavra;
+using namespace kavra::app;
+using namespace kavra::app::testing;
+
+namespace {
+
+template <typename T>
+T* find(Studio& s, const char* name) {
+    return s.editor->findChild<T*>(QString::fromUtf8(name));
+}
+
+QPushButton* test_button(Window& w) { return find<QPushButton>(*w, "test_in_game"); }
+
+// Double-clicks the first line of the report that starts with `start`.
+bool open_finding(ReportWindow& report, const QString& start) {
+    for (QTextBlock block = report.text->document()->begin(); block.isValid(); block = block.next()) {
+        if (!block.text().mid(9).startsWith(start)) continue;
+        QTextCursor cursor(block);
+        const QPoint at = report.text->cursorRect(cursor).center() + QPoint(4, 0);
+        QMouseEvent event(QEvent::MouseButtonDblClick, at, report.text->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(report.text->viewport(), &event);
+        return true;
+    }
+    return false;
+}
+
+void show_window(Window& w) {
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.studio.get()));
+}
+
+}  // namespace
+
+class StadiumPaneTest : public QObject {
+    Q_OBJECT
+    TempHome home;
+    kavra::test::TempDir files;
+
+private slots:
+    void slot_note_names_heading_and_tree_follow_in_place() {
+        Window w;
+        open_stadiums(w, {stadium_entry(3)});
+        const Json& stock = knowledge::load()["stock_stadiums"][3];
+        QCOMPARE(find<QLabel>(*w, "slot_note")->text(),
+                 QString::fromStdString("Replaces " + plain(stock["name"]) + " (" + plain(stock["length"]) + " x " +
+                                        plain(stock["width"]) + " yards)."));
+        show_window(w);
+
+        // The slot: note and tree label change, the box keeps focus and stays the same widget.
+        auto* slot = find<WholeSpinBox>(*w, "stadium_id");
+        slot->setFocus();
+        slot->set_text_value(QStringLiteral("12"));
+        QCOMPARE(w->pack()["stadiums"][0]["stadium_id"], Json(12));
+        QCOMPARE(find<QLabel>(*w, "slot_note")->text(),
+                 QStringLiteral("An added slot. Raise stadium_count on the Pack page to at least 13 or this ground is "
+                                "refused."));
+        QCOMPARE(tree_item(*w, "stadium:0")->text(0),
+                 QStringLiteral("  ") + QString::fromStdString(pack::stadium_label(w->pack()["stadiums"][0])));
+        QCOMPARE(find<WholeSpinBox>(*w, "stadium_id"), slot);
+        QVERIFY(slot->hasFocus());
+
+        // Names: cut to their limits as typed, focus and insertion point kept.
+        find<QLineEdit>(*w, "display_name")->setText(QString());
+        auto* name = find<QLineEdit>(*w, "name");
+        name->setFocus();
+        name->setText(QString());
+        QTest::keyClicks(name, QStringLiteral("ABCDEFGH"));
+        QCOMPARE(w->pack()["stadiums"][0]["name"], Json("ABCDEFG"));
+        QVERIFY(name->hasFocus());
+        QCOMPARE(name->cursorPosition(), 7);
+        QCOMPARE(heading(*w), QStringLiteral("Stadium - ABCDEFG"));
+        QCOMPARE(tree_item(*w, "stadium:0")->text(0),
+                 QStringLiteral("  ") + QString::fromStdString(pack::stadium_label(w->pack()["stadiums"][0])));
+        auto* plate = find<QLineEdit>(*w, "display_name");
+        plate->setFocus();
+        QTest::keyClicks(plate, QStringLiteral("ABCDEFGHIJKLM"));
+        QCOMPARE(w->pack()["stadiums"][0]["display_name"], Json("ABCDEFGHIJKL"));
+        QCOMPARE(heading(*w), QStringLiteral("Stadium - ABCDEFGHIJKL"));  // the plate name wins
+        QVERIFY(plate->hasFocus());
+        QCOMPARE(find<QLineEdit>(*w, "name"), name);  // never rebuilt under the typing
+    }
+
+    void pitch_picture_follows_length_and_width() {
+        Window w;
+        open_stadiums(w, {stadium_entry(8)});
+        const auto shown = [&w] { return find<QLabel>(*w, "pitch_picture")->pixmap().toImage(); };
+        const auto expected = [](int l, int wd) {
+            return preview::pitch_size(Json(l), Json(wd)).to_qimage().convertToFormat(QImage::Format_RGBA8888);
+        };
+        find<WholeSpinBox>(*w, "pitch_length")->set_text_value(QStringLiteral("0"));
+        find<WholeSpinBox>(*w, "pitch_width")->set_text_value(QStringLiteral("0"));
+        QCOMPARE(shown().convertToFormat(QImage::Format_RGBA8888), expected(0, 0));
+        find<WholeSpinBox>(*w, "pitch_length")->set_text_value(QStringLiteral("140"));
+        find<WholeSpinBox>(*w, "pitch_width")->set_text_value(QStringLiteral("300"));  // clamped to 96
+        QCOMPARE(w->pack()["stadiums"][0]["pitch_width"], Json(96));
+        QCOMPARE(shown().convertToFormat(QImage::Format_RGBA8888), expected(140, 96));
+        QVERIFY(expected(0, 0) != expected(140, 96));
+    }
+
+    void stadium_without_profile() {
+        Window w;
+        open_stadiums(w, {stadium_entry(13)});
+        StadiumWorkspace* ws = workspace(w);
+        QVERIFY(ws);
+        for (const std::string& field : StadiumWorkspace::fields()) {
+            QVERIFY(ws->variables.at(field)->text().isEmpty());
+            QVERIFY(!ws->controls.at(field)->isEnabled());
+        }
+        QCOMPARE(ws->base->currentText(), QStringLiteral("5"));  // 13 modulo 8
+        QCOMPARE(ws->scene().length, double(profile::TEMPLATES[5].length_units));
+        QCOMPARE(ws->scene().width, double(profile::TEMPLATES[5].width_units));
+        QCOMPARE(ws->validation->text(), QStringLiteral("Uses the original gameplay layout. Display yards are separate."));
+        QCOMPARE(ws->artwork->text(), QStringLiteral("Artwork: template graphics with compiled pitch markings"));
+        QVERIFY(ws->ready_for_test());
+        QVERIFY(test_button(w)->isEnabled());
+        // The other layout's template is drawn at the next redraw; the handles do not react.
+        ws->base->setCurrentIndex(2);
+        ws->redraw();
+        QCOMPARE(ws->scene().length, double(profile::TEMPLATES[2].length_units));
+        mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
+        QVERIFY(!ws->_drag_field);
+        QVERIFY(!w->document->in_edit());
+    }
+
+    void create_profile_then_typing_judges_at_once() {
+        Window w;
+        open_stadiums(w, {stadium_entry(9)});
+        StadiumWorkspace* ws = workspace(w);
+        ws->base->setCurrentIndex(3);
+        click(w->editor, QStringLiteral("Create independent profile"));
+        QCOMPARE(w->pack()["stadiums"][0]["stadium_profile"], profile::template_profile(3));
+        QCOMPARE(w->document->undo_steps(), std::size_t{1});
+        QVERIFY(w->dirty);
+        QCOMPARE(ws->variables.at("length_units")->text(), QStringLiteral("2048"));
+        QCOMPARE(ws->variables.at("right_shear_anchor")->text(), QStringLiteral("2304"));
+        QVERIFY(ws->controls.at("min_y")->isEnabled());
+        QCOMPARE(ws->validation->text(), QStringLiteral("Geometry values validated"));
+        click(w->editor, QStringLiteral("Create independent profile"));
+        QCOMPARE(ws->validation->text(),
+                 QStringLiteral("This stadium already has a profile. Reset geometry preserves its artwork."));
+        QCOMPARE(w->document->undo_steps(), std::size_t{1});
+
+        // Letters, a length off the grid, then the old value back: the test
+        // button follows each keystroke's validation.
+        QLineEdit* length = ws->variables.at("length_units");
+        length->setText(QStringLiteral("20x8"));
+        QCOMPARE(ws->validation->text(), QStringLiteral("Enter a whole engine-unit value"));
+        QVERIFY(!ws->ready_for_test());
+        QVERIFY(!test_button(w)->isEnabled());
+        QCOMPARE(ws->draft->raw_text("length_units"), std::optional<std::string>("20x8"));
+        length->setText(QStringLiteral("1601"));
+        QVERIFY(ws->validation->text().contains(QStringLiteral("Use a multiple of 32 between 1536 and 2048")));
+        QVERIFY(!test_button(w)->isEnabled());
+        QCOMPARE(stored(w, 0, "length_units"), Json(2048));
+        length->setText(QStringLiteral("2048"));
+        QVERIFY(ws->ready_for_test());
+        QVERIFY(test_button(w)->isEnabled());
+        QCOMPARE(ws->validation->text(), QStringLiteral("Geometry values validated"));
+        // A width other than the template's is refused and blocks the test.
+        ws->variables.at("width_units")->setText(QStringLiteral("608"));
+        QVERIFY(!test_button(w)->isEnabled());
+        QCOMPARE(stored(w, 0, "width_units"), Json(640));
+    }
+
+    void length_drag_snaps_rescales_and_is_one_step() {
+        Window w;
+        open_stadiums(w, {stadium_entry(8, 0)});
+        show_window(w);
+        StadiumWorkspace* ws = workspace(w);
+        QVERIFY(ws->canvas->width() > 300);
+        const std::size_t steps = w->document->undo_steps();
+        const double scale_before = ws->_scale;
+        mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
+        QCOMPARE(ws->_drag_field, std::optional<std::string>("length_units"));
+        QVERIFY(ws->canvas->hasFocus());
+        for (const double u : {1750.0, 1700.0, 1633.0, 1600.0}) {
+            mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, u, 288), Qt::LeftButton);
+            const long long shown = ws->variables.at("length_units")->text().toLongLong();
+            QCOMPARE(shown % 32, 0LL);
+            QCOMPARE(shown, static_cast<long long>(std::nearbyint(u / 32)) * 32);
+            QCOMPARE(stored(w, 0, "length_units"), Json(shown));
+        }
+        // The canvas was drawn again for the new length on every step.
+        const double fit = std::min(std::max(1.0, ws->canvas->width() - 72.0) / (1600 + 576 + 160), 170.0 / (576 + 160));
+        QCOMPARE(ws->_scale, fit);
+        QVERIFY(ws->_scale >= scale_before);
+        QCOMPARE(ws->scene().length, 1600.0);
+        QCOMPARE(handle(*ws, "length_units"), canvas_point(*ws, 1600, 288));
+        QCOMPARE(w->document->undo_steps(), steps);  // nothing recorded while dragging
+        mouse(ws->canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 1600, 288), Qt::NoButton);
+        QVERIFY(!ws->_drag_field);
+        QCOMPARE(w->document->undo_steps(), steps + 1);
+        QVERIFY(w->dirty);
+
+        // Beyond the template length: the pack keeps the last valid length.
+        mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
+        mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, 1700, 288), Qt::LeftButton);
+        mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, 1900, 288), Qt::LeftButton);
+        QCOMPARE(ws->variables.at("length_units")->text(), QStringLiteral("1888"));
+        QCOMPARE(stored(w, 0, "length_units"), Json(1696));
+        QVERIFY(ws->validation->text().contains(QStringLiteral("Use a multiple of 32 between 1536 and 1792")));
+        QVERIFY(!ws->ready_for_test());
+        QVERIFY(!test_button(w)->isEnabled());
+        mouse(ws->canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 1900, 288), Qt::NoButton);
+        QCOMPARE(w->document->undo_steps(), steps + 2);
+    }
+
+    void escape_cancels_a_drag_and_the_pane_edits_the_restored_stadium() {
+        Window w;
+        open_stadiums(w, {stadium_entry(8, 0)});
+        show_window(w);
+        StadiumWorkspace* ws = workspace(w);
+        draft::StadiumDraft* draft = ws->draft;
+        const std::size_t steps = w->document->undo_steps();
+        const Json before = w->pack();
+        mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
+        mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, 1600, 288), Qt::LeftButton);
+        mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, 1950, 288), Qt::LeftButton);
+        QVERIFY(!ws->draft->raw().empty());
+        QPointer<StadiumCanvas> old_canvas = ws->canvas;
+        QTest::keyClick(ws->canvas, Qt::Key_Escape);
+        QCOMPARE(w->pack(), before);
+        QVERIFY(!w->document->in_edit());
+        QVERIFY(draft->raw().empty());
+        QVERIFY(!draft->dragging());
+        // The pane was built again on the same draft.
+        StadiumWorkspace* rebuilt = workspace(w);
+        QVERIFY(rebuilt && rebuilt != ws);
+        QCOMPARE(rebuilt->draft, draft);
+        QCOMPARE(rebuilt->variables.at("length_units")->text(), QStringLiteral("1792"));
+        // The release that follows does nothing.
+        if (old_canvas) mouse(old_canvas, QEvent::MouseButtonRelease, QPointF(10, 10), Qt::NoButton);
+        mouse(rebuilt->canvas, QEvent::MouseButtonRelease, QPointF(10, 10), Qt::NoButton);
+        QCOMPARE(w->document->undo_steps(), steps);
+        // An edit of the pane's own fields reaches the stadium the pack now holds.
+        find<QLineEdit>(*w, "name")->setText(QStringLiteral("KEPT"));
+        QCOMPARE(w->pack()["stadiums"][0]["name"], Json("KEPT"));
+        find<WholeSpinBox>(*w, "pitch_length")->set_text_value(QStringLiteral("120"));
+        QCOMPARE(w->pack()["stadiums"][0]["pitch_length"], Json(120));
+        QCOMPARE(w->document->undo_steps(), steps + 2);
+    }
+
+    void width_drag_and_reset_geometry_keeping_artwork() {
+        Window w;
+        Json stadium = stadium_entry(8, 0);
+        stadium["stadium_profile"]["artwork"] = "art/stadium.json";
+        stadium["stadium_profile"]["geometry"]["length_units"] = 1600;
+        stadium["stadium_profile"]["geometry"]["camera"]["min_y"] = 128;
+        stadium["stadium_profile"]["geometry"]["camera"]["note"] = "mine";
+        open_stadiums(w, {stadium});
+        show_window(w);
+        StadiumWorkspace* ws = workspace(w);
+        mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "width_units"), Qt::LeftButton);
+        QCOMPARE(ws->_drag_field, std::optional<std::string>("width_units"));
+        mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, 800, 610), Qt::LeftButton);
+        QCOMPARE(ws->variables.at("width_units")->text(), QStringLiteral("608"));
+        QCOMPARE(stored(w, 0, "width_units"), Json(576));  // only the template width is accepted
+        mouse(ws->canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 800, 610), Qt::NoButton);
+
+        const std::size_t steps = w->document->undo_steps();
+        click(w->editor, QStringLiteral("Reset geometry"));
+        const Json& profile = w->pack()["stadiums"][0]["stadium_profile"];
+        QCOMPARE(profile["artwork"], Json("art/stadium.json"));
+        QCOMPARE(profile["geometry"]["length_units"], Json(1792));
+        QCOMPARE(profile["geometry"]["camera"]["min_y"], Json(96));
+        QCOMPARE(profile["geometry"]["camera"]["note"], Json("mine"));
+        QCOMPARE(w->document->undo_steps(), steps + 1);
+        QVERIFY(ws->draft->raw().empty());
+        QCOMPARE(ws->variables.at("width_units")->text(), QStringLiteral("576"));
+    }
+
+    void bank_and_slot_choices_follow_the_layout() {
+        struct Case {
+            int base, slot_count, banks;
+        };
+        for (const Case c : {Case{2, 2, 2}, Case{6, 5, 2}, Case{7, 2, 3}, Case{4, 5, 3}}) {
+            Window w;
+            open_stadiums(w, {stadium_entry(8, c.base)});
+            StadiumWorkspace* ws = workspace(w);
+            QCOMPARE(ws->slot->count(), c.slot_count);
+            QCOMPARE(ws->bank->count(), c.banks);
+            QCOMPARE(ws->slot->itemText(c.slot_count - 1), QString::number(c.slot_count - 1));
+        }
+        // A choice left outside the new list is kept as it was.
+        Window w;
+        open_stadiums(w, {stadium_entry(8)});
+        StadiumWorkspace* ws = workspace(w);
+        ws->bank->setCurrentIndex(2);
+        ws->base->setCurrentIndex(6);
+        click(w->editor, QStringLiteral("Create independent profile"));
+        QCOMPARE(ws->bank->count(), 2);
+        QCOMPARE(ws->bank->placeholderText(), QStringLiteral("2"));
+    }
+
+    void drafts_follow_their_stadium_and_die_with_undo() {
+        Window w;
+        open_stadiums(w, {stadium_entry(8, 0), stadium_entry(9, 0)}, std::nullopt, 1);
+        draft::StadiumDraft* second = workspace(w)->draft;
+        QCOMPARE(second->index, 1);
+        workspace(w)->variables.at("length_units")->setText(QStringLiteral("16a"));
+        select(*w, "stadium:0");
+        draft::StadiumDraft* first = workspace(w)->draft;
+        QVERIFY(first != second);
+        w->on_delete();
+        select(*w, "stadium:0");
+        QCOMPARE(workspace(w)->draft, second);  // the same draft, at its new position
+        QCOMPARE(second->index, 0);
+        QCOMPARE(workspace(w)->variables.at("length_units")->text(), QStringLiteral("16a"));
+        QCOMPARE(w->_stadium_drafts.size(), std::size_t{1});
+
+        // A geometry edit, then undo: the entry was replaced, so the draft is new.
+        workspace(w)->variables.at("length_units")->setText(QStringLiteral("1600"));
+        QCOMPARE(stored(w, 0, "length_units"), Json(1600));
+        w->on_undo();
+        QCOMPARE(w->selection(), std::string("stadium:0"));
+        QVERIFY(workspace(w));
+        QVERIFY(workspace(w)->draft->raw().empty());
+        QCOMPARE(workspace(w)->variables.at("length_units")->text(), QStringLiteral("1792"));
+        QCOMPARE(w->_stadium_drafts.size(), std::size_t{1});
+    }
+
+    void saving_gives_the_shown_workspace_its_folder() {
+        Window w;
+        w->rom = synthetic::build_image();
+        open_stadiums(w, {stadium_entry(8, 0)});
+        StadiumWorkspace* ws = workspace(w);
+        QVERIFY(!ws->draft->pack_dir);
+        click(w->editor, QStringLiteral("Create editable artwork"));
+        QCOMPARE(ws->validation->text(), QStringLiteral("Save the pack and create an independent profile first."));
+        const std::filesystem::path file = files / "first-save.json";
+        w.dialogs->files.push_back(file);
+        w->on_save();
+        QCOMPARE(workspace(w), ws);  // saving does not rebuild the pane
+        QCOMPARE(ws->draft->pack_dir, std::optional(std::filesystem::absolute(files.path())));
+        QCOMPARE(ws->art_usage->text(), QStringLiteral("Attach an authored artwork manifest first"));
+        click(w->editor, QStringLiteral("Create editable artwork"));
+        const std::string name = plain(w->pack()["stadiums"][0]["stadium_profile"]["artwork"]);
+        QVERIFY2(name.starts_with("stadium-art-") && name.ends_with("/stadium.json"), name.c_str());
+        QVERIFY(std::filesystem::is_regular_file(files / name));
+    }
+
+    void check_window_double_click_opens_the_finding() {
+        Window w;
+        Json stadium = stadium_entry(9, 0);
+        stadium["stadium_profile"]["geometry"]["length_units"] = 1601;
+        open_stadiums(w, {stadium_entry(8, 0), stadium});
+        Json pack = w->pack();
+        Json team = {{"team_id", 5}, {"shirt", "not a colour"}};
+        team["players"] = Json::array({Json{{"name", "A"}, {"position", "XX"}}});
+        pack["teams"] = Json::array({team});
+        w->replace_pack(pack);
+        w->_settle();
+        w->refresh_tree(false, std::string("stadium:1"));
+        show_window(w);
+        workspace(w)->variables.at("min_y")->setText(QStringLiteral("9q"));  // a draft's finding, without location
+        w->refresh_tree(true);
+        w->on_validate();
+        auto* report = w->findChild<ReportWindow*>();
+        QVERIFY(report);
+        report->show();
+        QVERIFY(QTest::qWaitForWindowExposed(report));
+
+        QVERIFY(open_finding(*report, QStringLiteral("team 5 slot 0: ")));
+        QCOMPARE(w->selection(), std::string("player:0:0"));
+        QVERIFY(open_finding(*report, QStringLiteral("team 5: ")));
+        QCOMPARE(w->selection(), std::string("team:0"));
+        QVERIFY(open_finding(*report, QStringLiteral("Enter a whole engine-unit value")));
+        QCOMPARE(w->selection(), std::string("stadium:1"));
+        QLineEdit* min_y = workspace(w)->controls.at("min_y");
+        QTRY_VERIFY(min_y->hasFocus());
+        QCOMPARE(min_y->selectedText(), QStringLiteral("9q"));
+
+        // A finding located in the pack itself focuses its field the same way.
+        workspace(w)->variables.at("min_y")->setText(QStringLiteral("96"));
+        w->refresh_tree(true);
+        w->on_validate();
+        auto reports = w->findChildren<ReportWindow*>();
+        ReportWindow* second = reports.back();
+        second->show();
+        QVERIFY(QTest::qWaitForWindowExposed(second));
+        QVERIFY(open_finding(*second, QStringLiteral("stadiums.1.stadium_profile.geometry.length_units: ")));
+        QCOMPARE(w->selection(), std::string("stadium:1"));
+        QTRY_VERIFY(workspace(w)->controls.at("length_units")->hasFocus());
+        QCOMPARE(workspace(w)->controls.at("length_units")->selectedText(), QStringLiteral("1601"));
+        QVERIFY(!locate_finding(w->pack(), {}, "pack.json: something"));
+    }
+
+    void focus_diagnostic_selects_the_field() {
+        Window w;
+        open_stadiums(w, {stadium_entry(8, 0)});
+        show_window(w);
+        StadiumWorkspace* ws = workspace(w);
+        ws->notebook->setCurrentWidget(ws->artwork_tab);
+        ws->variables.at("max_y")->setText(QStringLiteral("7x"));
+        const std::vector<Diagnostic> found = ws->draft->diagnostics();
+        QCOMPARE(found.size(), std::size_t{1});
+        QVERIFY(ws->focus_diagnostic(found.front()));
+        QCOMPARE(ws->notebook->currentWidget(), ws->geometry_tab);
+        QVERIFY(ws->controls.at("max_y")->hasFocus());
+        QCOMPARE(ws->controls.at("max_y")->selectedText(), QStringLiteral("7x"));
+        QVERIFY(!ws->focus_diagnostic(Diagnostic::error({"stadiums", 0, "stadium_profile", "artwork"}, "x")));
+    }
+};
+
+QTEST_MAIN(StadiumPaneTest)
+#include "tst_stadium_pane.moc"
