@@ -102,7 +102,7 @@ TEST(ManifestCache, KeepsAnUnchangedResultAndGivesAFreshOneAfterAnyChange) {
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         Kept k;
-        artwork::ManifestCache cache(20ms);
+        profile::ManifestCache cache(20ms);
         const auto first = cache.compile(k.manifest);
         ASSERT_TRUE(first->compiled.diagnostics.empty());
         expect_same(first->compiled, k.fresh());
@@ -120,7 +120,7 @@ TEST(ManifestCache, NeverKeepsFilesChangedJustBeforeTheyWereLookedAt) {
     ArtworkFolder art;
     art.write("stadium.json", dump_json(art.manifest, 2, true));
     const fs::path manifest = fs::canonical(art.folder() / "stadium.json");
-    artwork::ManifestCache cache;  // the files are younger than its two seconds
+    profile::ManifestCache cache;  // the files are younger than its two seconds
     const auto first = cache.compile(manifest);
     overwrite(manifest.parent_path() / "stadium.pal", std::string(96, '\0'));
     const auto second = cache.compile(manifest);
@@ -135,7 +135,7 @@ TEST(ManifestCache, ResultsWithFindingsAreNotKept) {
     art.write("stadium.json", dump_json(art.manifest, 2, true));
     const fs::path manifest = fs::canonical(art.folder() / "stadium.json");
     std::this_thread::sleep_for(60ms);
-    artwork::ManifestCache cache(20ms);
+    profile::ManifestCache cache(20ms);
     EXPECT_FALSE(cache.compile(manifest)->compiled.diagnostics.empty());
     art.write("missing.pal", palette_bytes(3));  // a file the failed compile could not read appears
     EXPECT_TRUE(cache.compile(manifest)->compiled.diagnostics.empty());

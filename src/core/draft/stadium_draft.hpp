@@ -35,8 +35,8 @@ public:
     bool dragging() const { return dragging_; }
     // Keeps the attached artwork's compilation while its files stay unchanged;
     // diagnostics() and the workspace's atlas compile through it.
-    const std::shared_ptr<artwork::ManifestCache> artwork_cache =
-        std::make_shared<artwork::ManifestCache>();
+    const std::shared_ptr<profile::ManifestCache> artwork_cache =
+        std::make_shared<profile::ManifestCache>();
 
     // The stadium at `index` (nullptr when there is none), its profile and the
     // profile's geometry (nullptr when absent or not an object).
