@@ -108,7 +108,6 @@ private slots:
             QVERIFY((*it)->toolTip(0).isEmpty());
         }
     }
-
 };
 
 QTEST_MAIN(LiveCheckTest)
