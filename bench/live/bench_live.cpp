@@ -21,7 +21,6 @@
 
 namespace {
 namespace fs = std::filesystem;
-namespace sa = kavra::stadium_assets;
 using kavra::Json;
 
 void put(const fs::path& path, const std::string& bytes) {
@@ -37,7 +36,7 @@ std::string le(std::uint32_t value, int bytes) {
 
 // An artwork folder for layout 0 in `folder`, with 64 HD pictures.
 void write_artwork(const fs::path& folder) {
-    Json manifest = {{"version", 1}, {"base_layout", 0}, {"allocation_profile", sa::ALLOCATION_PROFILE},
+    Json manifest = {{"version", 1}, {"base_layout", 0}, {"allocation_profile", kavra::profile::ALLOCATION_PROFILE},
                      {"geometry", {{"length_units", 1792}, {"width_units", 576}}}, {"layers", Json::array()},
                      {"tiles", Json::array()}, {"palette", "stadium.pal"}, {"hd", Json::array()}};
     std::string metatiles;
@@ -46,14 +45,14 @@ void write_artwork(const fs::path& folder) {
         const std::string stem = "layers/bg" + std::to_string(layer + 1);
         put(folder / (stem + ".meta"), metatiles);
         put(folder / (stem + ".map"), std::string(4096, '\x01'));
-        manifest["layers"].push_back({{"layer", layer}, {"pages_x", sa::PAGES_X[0]}, {"pages_y", 5},
+        manifest["layers"].push_back({{"layer", layer}, {"pages_x", kavra::profile::PAGES_X[0]}, {"pages_y", 5},
                                       {"metatiles", stem + ".meta"}, {"world_map", stem + ".map"}});
     }
     std::string palette;
     for (int i = 0; i < 48; ++i) palette += le(i % 16 == 0 ? 0 : static_cast<std::uint32_t>(i * 613 & 0x7FFF), 2);
     put(folder / "stadium.pal", palette);
     int slot = 0;
-    for (const sa::Slot& s : sa::SLOTS[0]) {
+    for (const kavra::profile::Slot& s : kavra::profile::SLOTS[0]) {
         const std::string name = "tiles/slot" + std::to_string(slot) + ".bin";
         put(folder / name, std::string(static_cast<std::size_t>(s.capacity) * 32, '\x5A'));
         manifest["tiles"].push_back({{"slot", slot++}, {"offset_tiles", 0}, {"tile_count", s.capacity},
@@ -83,7 +82,7 @@ QApplication& application() {
 
 void BM_LiveCheckAfterOneFieldEdit(benchmark::State& state) {
     application();
-    kavra::validate_mod::FORMATION_NAMES.set({"4-4-2", "4-3-3", "5-3-2", "3-5-2"});
+    kavra::checker::FORMATION_NAMES.set({"4-4-2", "4-3-3", "5-3-2", "3-5-2"});
     const fs::path dir = kavra::make_unique_dir(fs::temp_directory_path(), "kavra-bench-live-");
     Json pack = kavra::bench::maximal_pack();
     for (int i : {0, 8, 16, 24}) {
@@ -92,11 +91,11 @@ void BM_LiveCheckAfterOneFieldEdit(benchmark::State& state) {
         pack["stadiums"][i]["stadium_profile"]["artwork"] = folder + "/stadium.json";
     }
     const fs::path file = dir / "maximal.json";
-    kavra::model::save(pack, file);
+    kavra::pack::save(pack, file);
 
     {
         kavra::app::Studio studio;
-        studio.replace_pack(kavra::model::load(file));
+        studio.replace_pack(kavra::pack::load(file));
         studio.path = file;
         studio._settle();
         studio.refresh_tree(true);

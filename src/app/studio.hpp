@@ -31,7 +31,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace kavra::stadium_profile {
+namespace kavra::profile {
 class ProfileCache;
 }
 
@@ -58,9 +58,9 @@ public:
     // The open pack; replaced by New and Open.
     Json& pack() { return *pack_data; }
     std::unique_ptr<Json> pack_data;
-    std::unique_ptr<Document> document;
+    std::unique_ptr<pack::Document> document;
     // Stadium drafts of the stadium entries shown so far, keyed by the entry object.
-    std::map<const Json*, std::unique_ptr<stadium::StadiumDraft>> _stadium_drafts;
+    std::map<const Json*, std::unique_ptr<draft::StadiumDraft>> _stadium_drafts;
     std::optional<std::filesystem::path> path;
     bool dirty = false;
     std::vector<QPixmap> _images;
@@ -105,7 +105,7 @@ public:
     QLabel* _image(QWidget* parent, const QImage& picture, const Placement& placement);
 
     // History and file commands.
-    void mark_dirty(Document::Group group = nullptr);
+    void mark_dirty(pack::Document::Group group = nullptr);
     void _settle();
     void on_undo();
     void on_redo();
@@ -126,7 +126,7 @@ public:
     void on_validate();
     // The pack in memory checked as "Check pack" checks it, drafts' findings
     // included; with `cache`, unchanged stadium artwork is not judged again.
-    Report check_pack(stadium_profile::ProfileCache* cache = nullptr);
+    Report check_pack(profile::ProfileCache* cache = nullptr);
     LiveCheck* live_check = nullptr;
     QMenu* recent_menu = nullptr;  // "Open recent"
     void _show_report(const Report& report);
@@ -157,7 +157,7 @@ private:
     void build_body();
     void set_title();
     void load_pack(const std::filesystem::path& file);
-    void run_history_step(bool (Document::*step)());
+    void run_history_step(bool (pack::Document::*step)());
     void after_removal();
     void add_tree_items();
     QGridLayout* grid_of(QWidget* parent) const;

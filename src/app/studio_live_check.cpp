@@ -16,7 +16,7 @@
 namespace kavra::app {
 namespace {
 
-using validate_mod::Mark;
+using checker::Mark;
 
 // A dot of `colour`, or a blank of the same size, so that the labels of
 // items with and without a marker line up.
@@ -34,14 +34,14 @@ QIcon dot(const QString& colour) {
 }
 
 QString below_text(int errors, int warnings) {
-    return QStringLiteral("Below: ") + QString::fromStdString(validate_mod::count_text(errors, warnings)) + '.';
+    return QStringLiteral("Below: ") + QString::fromStdString(checker::count_text(errors, warnings)) + '.';
 }
 
 // The item's own findings, one a line, then what lies below it.
-QString tooltip_of(const validate_mod::TreeMarks& marks, const validate_mod::ItemMarks& item) {
+QString tooltip_of(const checker::TreeMarks& marks, const checker::ItemMarks& item) {
     QStringList lines;
     for (const std::size_t i : item.own) {
-        const validate_mod::Finding& finding = marks.findings[i];
+        const checker::Finding& finding = marks.findings[i];
         const std::string text =
             finding.location.empty() ? finding.message : finding.location + ": " + finding.message;
         lines << (finding.severity == "error" ? QStringLiteral("Error: ") : QStringLiteral("Warning: ")) +
@@ -69,7 +69,7 @@ LiveCheck::LiveCheck(Studio& studio) : QObject(&studio), studio_(studio) {
     counts_->setAutoRaise(true);
     counts_->setCursor(Qt::PointingHandCursor);
     counts_->setToolTip(QStringLiteral("Open the check window"));
-    counts_->setText(QString::fromStdString(validate_mod::count_text(0, 0)));
+    counts_->setText(QString::fromStdString(checker::count_text(0, 0)));
     // The command checks again and opens its own window, as the toolbar button does.
     connect(counts_, &QToolButton::clicked, &studio, [&studio] { studio.on_validate(); });
     studio.statusBar()->addPermanentWidget(counts_);
@@ -80,16 +80,16 @@ void LiveCheck::schedule() { timer_.start(); }
 void LiveCheck::run() {
     timer_.stop();
     ++checks_run_;
-    mark(validate_mod::mark_tree(studio_.check_pack(&cache_)));
+    mark(checker::mark_tree(studio_.check_pack(&cache_)));
 }
 
-void LiveCheck::mark(validate_mod::TreeMarks marks) {
+void LiveCheck::mark(checker::TreeMarks marks) {
     marks_ = std::move(marks);
     std::string iid;
     for (QTreeWidgetItemIterator it(studio_.tree); *it; ++it) {
         QTreeWidgetItem* item = *it;
         iid = item->data(0, Qt::UserRole).toString().toStdString();
-        const validate_mod::ItemMarks* found = marks_.find(iid);
+        const checker::ItemMarks* found = marks_.find(iid);
         const Mark mark = found ? found->worst : Mark::none;
         // Items whose mark and tooltip stay as they are are left alone: a
         // change of a tree item repaints it.
@@ -101,7 +101,7 @@ void LiveCheck::mark(validate_mod::TreeMarks marks) {
         const QString tip = found ? tooltip_of(marks_, *found) : QString();
         if (item->toolTip(0) != tip) item->setToolTip(0, tip);
     }
-    counts_->setText(QString::fromStdString(validate_mod::count_text(marks_.errors, marks_.warnings)));
+    counts_->setText(QString::fromStdString(checker::count_text(marks_.errors, marks_.warnings)));
     const QString colour = marks_.errors ? ERROR_COLOUR : marks_.warnings ? QStringLiteral("#a06000") : QStringLiteral("#6b7280");
     counts_->setStyleSheet(QStringLiteral("QToolButton { color: %1; padding: 0 8px; }").arg(colour));
 }

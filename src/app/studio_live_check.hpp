@@ -17,7 +17,7 @@ class Studio;
 class LiveCheck : public QObject {
     Q_OBJECT
 public:
-    // The tree item data role that holds the item's mark (validate_mod::Mark as int).
+    // The tree item data role that holds the item's mark (checker::Mark as int).
     static constexpr int MARK_ROLE = Qt::UserRole + 1;
     // A burst of changes closer together than this is checked once.
     static constexpr int DEBOUNCE_MS = 150;
@@ -26,27 +26,27 @@ public:
 
     explicit LiveCheck(Studio& studio);
     // The marker of a tree item: a red or yellow dot, or a blank.
-    static const QIcon& icon(validate_mod::Mark mark);
+    static const QIcon& icon(checker::Mark mark);
 
     // Checks once the changes have come to rest (typing in a field).
     void schedule();
     // Checks now and marks the tree and the status bar.
     void run();
     // Marks the tree as `marks` says; items it does not name lose their marks.
-    void mark(validate_mod::TreeMarks marks);
+    void mark(checker::TreeMarks marks);
 
     int checks_run() const { return checks_run_; }
     bool pending() const { return timer_.isActive(); }
     QToolButton* counts() const { return counts_; }
-    const validate_mod::TreeMarks& marks() const { return marks_; }
-    const stadium_profile::ProfileCache& cache() const { return cache_; }
+    const checker::TreeMarks& marks() const { return marks_; }
+    const profile::ProfileCache& cache() const { return cache_; }
 
 private:
     Studio& studio_;
     QTimer timer_;
     QToolButton* counts_ = nullptr;
-    validate_mod::TreeMarks marks_;
-    stadium_profile::ProfileCache cache_;
+    checker::TreeMarks marks_;
+    profile::ProfileCache cache_;
     int checks_run_ = 0;
 };
 

@@ -11,7 +11,7 @@
 using namespace kavra;
 using namespace kavra::app;
 using namespace kavra::app::testing;
-using validate_mod::Mark;
+using checker::Mark;
 
 namespace {
 
@@ -45,7 +45,7 @@ class LiveCheckTest : public QObject {
     TempHome home;
 
 private slots:
-    void init() { validate_mod::FORMATION_NAMES.set({"4-4-2"}); }
+    void init() { checker::FORMATION_NAMES.set({"4-4-2"}); }
 
     void an_error_marks_its_item_and_every_parent_until_fixed_and_undo_brings_it_back() {
         Window w;
@@ -91,7 +91,7 @@ private slots:
 
         const Report report = w->check_pack();
         QToolButton* counts = w->live_check->counts();
-        QCOMPARE(counts->text(), QString::fromStdString(validate_mod::count_text(int(report.errors.size()),
+        QCOMPARE(counts->text(), QString::fromStdString(checker::count_text(int(report.errors.size()),
                                                                                    int(report.warnings.size()))));
         QCOMPARE(counts->text(), QStringLiteral("1 error, 1 warning"));
         QVERIFY(counts->isVisible() || !w->isVisible());

@@ -7,7 +7,7 @@
 #include "profile/stadium_profile.hpp"
 #include "test_support.hpp"
 
-namespace kavra::validate_mod {
+namespace kavra::checker {
 namespace {
 
 namespace fs = std::filesystem;
@@ -16,14 +16,14 @@ using kavra::test::write_file;
 
 TEST(CachedCheck, ArtworkIsJudgedAgainWhenAFileItReadChangedAndResultsEqualAFreshCheck) {
     TempDir dir;
-    Json profile = stadium_profile::template_profile(0);
+    Json profile = profile::template_profile(0);
     profile["artwork"] = "art/stadium.json";
     Json pack = parse_json(R"({"name": "P", "stadium_count": 9, "stadiums": [
         {"stadium_id": 8, "name": "New"}, {"stadium_id": 2, "name": "Old"}]})");
     pack["stadiums"][0]["stadium_profile"] = profile;
-    pack["stadiums"][1]["stadium_profile"] = stadium_profile::template_profile(2);
+    pack["stadiums"][1]["stadium_profile"] = profile::template_profile(2);
 
-    stadium_profile::ProfileCache cache;
+    profile::ProfileCache cache;
     // Checks with the cache and afresh; the findings must agree.
     const auto check = [&] {
         Report cached, fresh;
@@ -46,10 +46,10 @@ TEST(CachedCheck, ArtworkIsJudgedAgainWhenAFileItReadChangedAndResultsEqualAFres
     EXPECT_EQ(cache.kept, 1u);
 
     // The manifest appears, naming a layer file that is not there.
-    Json manifest = {{"version", 1}, {"base_layout", 0}, {"allocation_profile", stadium_assets::ALLOCATION_PROFILE},
+    Json manifest = {{"version", 1}, {"base_layout", 0}, {"allocation_profile", profile::ALLOCATION_PROFILE},
                      {"geometry", profile["geometry"]}, {"layers", Json::array()}, {"tiles", Json::array()},
                      {"palette", "stadium.pal"}, {"hd", Json::array()}};
-    manifest["layers"].push_back({{"layer", 0}, {"pages_x", stadium_assets::PAGES_X[0]}, {"pages_y", 5},
+    manifest["layers"].push_back({{"layer", 0}, {"pages_x", profile::PAGES_X[0]}, {"pages_y", 5},
                                   {"metatiles", "bg1.meta"}, {"world_map", "bg1.map"}});
     write_file(dir / "art" / "stadium.json", dump_json(manifest, 2, true));
     const auto listed = check();
@@ -88,4 +88,4 @@ TEST(CachedCheck, ArtworkIsJudgedAgainWhenAFileItReadChangedAndResultsEqualAFres
 }
 
 }  // namespace
-}  // namespace kavra::validate_mod
+}  // namespace kavra::checker

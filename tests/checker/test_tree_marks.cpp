@@ -3,7 +3,7 @@
 
 #include "checker/tree_marks.hpp"
 
-namespace kavra::validate_mod {
+namespace kavra::checker {
 namespace {
 
 using testing::FixedFormations;
@@ -118,4 +118,4 @@ TEST(TreeMarks, PathsAndParents) {
 }
 
 }  // namespace
-}  // namespace kavra::validate_mod
+}  // namespace kavra::checker

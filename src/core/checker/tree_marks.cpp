@@ -1,6 +1,6 @@
 #include "checker/tree_marks.hpp"
 
-namespace kavra::validate_mod {
+namespace kavra::checker {
 
 namespace {
 
@@ -61,4 +61,4 @@ std::string count_text(int errors, int warnings) {
            (warnings == 1 ? " warning" : " warnings");
 }
 
-}  // namespace kavra::validate_mod
+}  // namespace kavra::checker

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace kavra::validate_mod {
+namespace kavra::checker {
 
 // The tree item of the editor's main window a pack item falls under: "pack",
 // "teams", "team:T", "player:T:P", "stadiums" or "stadium:S" (T, P and S
@@ -45,4 +45,4 @@ TreeMarks mark_tree(const Report& report);
 // "2 errors, 3 warnings"; "1 error, 0 warnings".
 std::string count_text(int errors, int warnings);
 
-}  // namespace kavra::validate_mod
+}  // namespace kavra::checker

@@ -6,7 +6,7 @@
 #include "base/text.hpp"
 #include "profile/stadium_profile.hpp"
 
-namespace kavra::validate_mod {
+namespace kavra::checker {
 
 using detail::given;
 
@@ -63,7 +63,7 @@ void validate(const std::filesystem::path& path, Report& report, JsonPositions* 
 }
 
 void validate_data(const Json& pack, Report& report, const std::filesystem::path& directory,
-                   const std::string& where, stadium_profile::ProfileCache* cache) {
+                   const std::string& where, profile::ProfileCache* cache) {
     if (!pack.is_object()) {
         report.error(where, "the file must hold one object");
         return;
@@ -81,7 +81,7 @@ void validate_data(const Json& pack, Report& report, const std::filesystem::path
         report.error(where, "\"stadiums\" must be an array");
     }
     check_stadium_count(report, where, pack, stadium_list ? *stadiums : no_stadiums);
-    stadium_profile::validate_pack_data(pack, absolute_directory(directory), report, cache);
+    profile::validate_pack_data(pack, absolute_directory(directory), report, cache);
 
     const bool changes_stadiums = truthy_member(pack, "stadiums");
     const Json* teams = given(pack, "teams");
@@ -128,4 +128,4 @@ std::vector<Finding> findings(const Report& report) {
     return out;
 }
 
-}  // namespace kavra::validate_mod
+}  // namespace kavra::checker

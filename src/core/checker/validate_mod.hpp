@@ -20,11 +20,11 @@
 #include <string_view>
 #include <vector>
 
-namespace kavra::stadium_profile {
+namespace kavra::profile {
 class ProfileCache;
 }
 
-namespace kavra::validate_mod {
+namespace kavra::checker {
 
 using Report = kavra::Report;
 
@@ -97,7 +97,7 @@ void validate(const std::filesystem::path& path, Report& report, JsonPositions* 
 // Checks a pack in memory; resource files are looked for in `directory`.
 // With `cache`, stadium artwork is judged again only when it changed.
 void validate_data(const Json& pack, Report& report, const std::filesystem::path& directory,
-                   const std::string& where = "<draft>", stadium_profile::ProfileCache* cache = nullptr);
+                   const std::string& where = "<draft>", profile::ProfileCache* cache = nullptr);
 
 // One finding of a report: its severity ("error" or "warning"), location,
 // message and the pack item it is about. Errors first, then warnings, each in
@@ -117,4 +117,4 @@ std::vector<Finding> findings(const Report& report);
 // bad command line.
 int main(const std::vector<std::string>& args, std::FILE* out = stdout, std::FILE* err = stderr);
 
-}  // namespace kavra::validate_mod
+}  // namespace kavra::checker

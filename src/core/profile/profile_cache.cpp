@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace kavra::stadium_profile {
+namespace kavra::profile {
 namespace fs = std::filesystem;
 
 namespace {
@@ -80,4 +80,4 @@ void ProfileCache::sweep() {
     }
 }
 
-}  // namespace kavra::stadium_profile
+}  // namespace kavra::profile

@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace kavra::stadium_profile {
+namespace kavra::profile {
 
 // What a file was when the checks looked at it.
 struct FileStamp {
@@ -61,4 +61,4 @@ private:
     std::unordered_map<std::string, Entry> entries_;
 };
 
-}  // namespace kavra::stadium_profile
+}  // namespace kavra::profile

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace kavra::stadium_profile {
+namespace kavra::profile {
 namespace fs = std::filesystem;
 
 namespace {
@@ -101,4 +101,4 @@ fs::path AssetResolver::resolve(const Json& name) const {
 
 fs::path resolve_asset(const fs::path& directory, const Json& name) { return AssetResolver(directory).resolve(name); }
 
-}  // namespace kavra::stadium_profile
+}  // namespace kavra::profile
