@@ -3,6 +3,8 @@
 #include "keys_and_wheel.hpp"
 #include "panes.hpp"
 #include "stadium_workspace.hpp"
+#include "studio_live_check.hpp"
+#include "studio_recent.hpp"
 #include "style.hpp"
 #include "studio_recovery.hpp"
 
@@ -58,6 +60,8 @@ Studio::Studio(std::shared_ptr<Dialogs> dialogs, QWidget* parent)
     build_body();
     keys_ = new KeysAndWheel(*this);
     recovery_ = new StudioRecovery(*this);
+    live_check = new LiveCheck(*this);
+    new RecentAndDrop(*this, recent_menu);
     refresh_tree(true);
 }
 
@@ -218,6 +222,8 @@ void Studio::refresh_tree(bool select_root, const std::optional<std::string>& se
     tree->scrollToItem(target);
     tree->blockSignals(false);
     show_selected();
+    // A rebuilt tree has no markers: mark it at once.
+    live_check->run();
 }
 
 void Studio::relabel(const std::string& iid, const std::string& label) {

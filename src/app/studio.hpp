@@ -28,11 +28,16 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QScrollArea;
 class QTimer;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace kavra::profile {
+class ProfileCache;
+}
 
 namespace kavra::app {
 
@@ -41,6 +46,7 @@ class WholeSpinBox;
 class KeysAndWheel;
 class StudioRecovery;
 class StadiumWorkspace;
+class LiveCheck;
 
 // The settings file in the user's home folder.
 inline constexpr const char* SETTINGS = ".kavra_mod_studio.json";
@@ -134,6 +140,8 @@ public:
     void on_redo();
     void on_new();
     void on_open();
+    // Opens a pack file as "Open..." does, after the same question about unsaved changes.
+    void open_pack(const std::filesystem::path& file);
     void on_save();
     void on_save_as();
     void on_quit();
@@ -145,6 +153,11 @@ public:
 
     // Checking.
     void on_validate();
+    // The pack in memory checked as "Check pack" checks it, drafts' findings
+    // included; with `cache`, unchanged stadium artwork is not judged again.
+    Report check_pack(profile::ProfileCache* cache = nullptr);
+    LiveCheck* live_check = nullptr;
+    QMenu* recent_menu = nullptr;  // "Open recent"
     void _show_report(const Report& report);
     void on_about_limits();
 
@@ -182,6 +195,7 @@ private:
     void build_toolbar();
     void build_body();
     void set_title();
+    void load_pack(const std::filesystem::path& file);
     void run_history_step(bool (pack::Document::*step)());
     void after_removal();
     // Appends a stadium entry with id `id`, raises stadium_count to cover it,

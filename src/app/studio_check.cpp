@@ -96,10 +96,14 @@ void Studio::on_validate() {
         dialogs().error(this, QStringLiteral("validate_mod is not beside this editor, so the pack cannot be checked here."));
         return;
     }
+    _show_report(check_pack());
+}
+
+Report Studio::check_pack(profile::ProfileCache* cache) {
     Report report;
     const std::filesystem::path folder =
         path ? std::filesystem::absolute(*path).parent_path() : std::filesystem::current_path();
-    checker::validate_data(pack(), report, folder, path ? path->string() : std::string("<unsaved pack>"));
+    checker::validate_data(pack(), report, folder, path ? path->string() : std::string("<unsaved pack>"), cache);
     if (const Json* stadiums = member(pack(), "stadiums"); stadiums && stadiums->is_array()) {
         for (std::size_t i = 0; i < stadiums->size(); ++i) {
             const auto found = _stadium_drafts.find(&(*stadiums)[i]);
@@ -112,10 +116,13 @@ void Studio::on_validate() {
                     continue;
                 report.diagnostics.push_back(finding);
                 report.errors.push_back(finding.message());
+                // no location in the text; the stadium is what it is about
+                report.error_places.resize(report.errors.size() - 1);
+                report.error_places.push_back({"", finding.path()});
             }
         }
     }
-    _show_report(report);
+    return report;
 }
 
 void Studio::_show_report(const Report& report) {

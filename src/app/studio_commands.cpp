@@ -1,6 +1,8 @@
 // File and edit commands, and the two ways every change reaches the history.
 #include "studio.hpp"
 #include "studio_recovery.hpp"
+#include "studio_live_check.hpp"
+#include "studio_recent.hpp"
 
 #include "base/error.hpp"
 #include "base/text.hpp"
@@ -32,6 +34,7 @@ void Studio::mark_dirty(pack::Document::Group group) {
     dirty = document->dirty();
     set_title();
     recovery().changed();
+    live_check->schedule();
 }
 
 void Studio::_settle() {
@@ -46,6 +49,8 @@ void Studio::_settle() {
     dirty = false;
     set_title();
     recovery().settled();
+    live_check->schedule();
+    if (path) RecentPacks::add(*path);
 }
 
 void Studio::run_history_step(bool (pack::Document::*step)()) {
@@ -82,6 +87,16 @@ void Studio::on_open() {
     if (!_confirm_discard()) return;
     const auto chosen = dialogs().open_file(this, QStringLiteral("Open a mod pack"), PACK_TYPES);
     if (!chosen) return;
+    load_pack(*chosen);
+}
+
+void Studio::open_pack(const std::filesystem::path& file) {
+    if (!_confirm_discard()) return;
+    load_pack(file);
+}
+
+void Studio::load_pack(const std::filesystem::path& file) {
+    const std::optional<std::filesystem::path> chosen = file;
     Json loaded;
     try {
         loaded = pack::load(*chosen);

@@ -27,6 +27,7 @@ void Studio::build_menus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     add(file, QStringLiteral("New pack"), QStringLiteral("Ctrl+N"), [this] { on_new(); });
     add(file, QStringLiteral("Open..."), QStringLiteral("Ctrl+O"), [this] { on_open(); });
+    recent_menu = file->addMenu(QStringLiteral("Open recent"));
     file->addSeparator();
     add(file, QStringLiteral("Import from cartridge..."), {}, [this] { on_import(); });
     add(file, QStringLiteral("Pitch tiles..."), {}, [this] { on_tiles(); });

@@ -1,6 +1,7 @@
 // validate_mod, run as a program.
 #include "checker_cases.hpp"
 
+#include "base/error.hpp"
 #include "knowledge/repo.hpp"
 #include "test_support.hpp"
 
@@ -60,7 +61,7 @@ TEST_F(CommandTest, BadCommandLinesExitTwoAndHelpExitsZero) {
         int status;
         const char* shows;
     } cases[] = {
-        {"", 2, "usage: validate_mod [-h] [--strict] packs [packs ...]"},
+        {"", 2, "usage: validate_mod [-h] [--strict] [--json] packs [packs ...]"},
         {"--strict", 2, "the following arguments are required: packs"},
         {"--bogus " + clean, 2, "unrecognized arguments: --bogus"},
         {"-h", 0, "one or more .json mod packs"},
@@ -102,6 +103,118 @@ TEST_F(CommandTest, InsideAPortTreeTheTreesFormationsCount) {
     std::string output;
     EXPECT_EQ(run_command((dir / "tree" / "bin" / "validate_mod").string() + " " + pack, &output), 1);
     EXPECT_EQ(output, "== " + pack + "\n   ERROR   team 2: formation \"4-4-2\" is not one the game knows.\n    Known: 2-2-6\n");
+}
+
+// A pack with a finding at every kind of location, laid out so that each
+// item starts at a known line and column.
+constexpr const char* LOCATED_PACK =
+    "{\n"
+    "  \"stadiums\": [\n"
+    "    {\"name\": \"X\"},\n"
+    "    {\"stadium_id\": 3, \"name\": \"Bad9\"},\n"
+    "    {\"stadium_id\": 4, \"name\": \"Q\",\n"
+    "     \"stadium_profile\": {\"version\": 2}}\n"
+    "  ],\n"
+    "  \"teams\": [\n"
+    "    {\"name\": \"Nobody\"},\n"
+    "    {\"team_id\": 5, \"formation\": \"4-4-2\", \"players\": [{\"name\": \"A\"}, {\"name\": \"Ninechars\"}]},\n"
+    "    {\"new_team\": true, \"name\": \"A\"}, {\"new_team\": true, \"name\": \"A\"}, {\"new_team\": true, \"name\": \"A\"},\n"
+    "    {\"new_team\": true, \"name\": \"A\"}, {\"new_team\": true, \"name\": \"A\"}, {\"new_team\": true, \"name\": \"A\"},\n"
+    "    {\"new_team\": true, \"name\": \"A\"}\n"
+    "  ]\n"
+    "}\n";
+
+// The --json entries of `output` whose location is `where` and whose message starts with `message`.
+std::vector<Json> entries(const std::string& output, const std::string& where, const std::string& message) {
+    std::vector<Json> out;
+    for (const Json& entry : parse_json(output))
+        if (entry["location"] == where && entry["message"].get<std::string>().rfind(message, 0) == 0) out.push_back(entry);
+    return out;
+}
+
+TEST_F(CommandTest, JsonOutputPointsAtTheMemberEachLocationNames) {
+    const std::string pack = (dir / "located.json").string();
+    write_file(pack, LOCATED_PACK);
+    std::string output;
+    ASSERT_EQ(run_command(program() + " --json " + pack, &output), 1) << output;
+    const struct {
+        std::string where;
+        std::string message;
+        int line, column;
+    } cases[] = {
+        {pack, "no \"name\"", 1, 1},
+        {"stadium[0]", "no stadium_id", 3, 5},
+        {"stadium 3", "name \"Bad9\" has characters", 4, 5},
+        {"stadiums.2.stadium_profile.version", "Only stadium profile version 1", 6, 26},
+        // a member the file does not have: where the nearest one it has begins
+        {"stadiums.2.stadium_profile.base_layout", "Choose an original layout", 6, 6},
+        {"teams", "7 added teams", 8, 3},
+        {"team[0]", "no team_id and no new_team", 9, 5},
+        {"team 5 slot 1", "name \"Ninechars\" is 9 characters", 10, 69},
+        {"added team 'A'", "no players and no formation", 11, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where + ": " + c.message);
+        const std::vector<Json> found = entries(output, c.where, c.message);
+        ASSERT_FALSE(found.empty()) << output;
+        const Json& entry = found.front();
+        EXPECT_EQ(entry["file"], pack);
+        EXPECT_EQ(entry["line"], c.line);
+        EXPECT_EQ(entry["column"], c.column);
+    }
+    // Seven added teams of the same name: each finding points at its own team.
+    const std::vector<Json> added = entries(output, "added team 'A'", "no players and no formation");
+    ASSERT_EQ(added.size(), 7u);
+    EXPECT_EQ(added[1]["line"], 11);
+    EXPECT_EQ(added[1]["column"], 38);
+    EXPECT_EQ(added[6]["line"], 13);
+    // Severity, and errors before warnings as in the default output.
+    const Json all = parse_json(output);
+    bool seen_warning = false;
+    for (const Json& entry : all) {
+        ASSERT_TRUE(entry["severity"] == "error" || entry["severity"] == "warning") << entry;
+        if (entry["severity"] == "warning") seen_warning = true;
+        else EXPECT_FALSE(seen_warning);
+    }
+    // The same findings as the default output, word for word.
+    std::string lines;
+    run_command(program() + " " + pack, &lines);
+    std::string rebuilt = "== " + pack + "\n";
+    for (const Json& entry : all)
+        rebuilt += std::string(entry["severity"] == "error" ? "   ERROR   " : "   warning ") +
+                   entry["location"].get<std::string>() + ": " + entry["message"].get<std::string>() + "\n";
+    EXPECT_EQ(rebuilt, lines);
+}
+
+TEST_F(CommandTest, JsonOutputOfFilesThatAreNotPacks) {
+    const std::string bad = (dir / "bad.json").string();
+    const std::string text = "{\n  \"name\": \"x\",\n  oops\n}\n";
+    write_file(bad, text);
+    int line = 0, column = 0;
+    try {
+        parse_json(text);
+    } catch (const JsonSyntaxError& e) {
+        line = e.line;
+        column = e.column;
+    }
+    ASSERT_EQ(line, 3);
+    const std::string none = (dir / "none.json").string();
+    std::string output;
+    EXPECT_EQ(run_command(program() + " --json " + clean + " " + bad + " " + none, &output), 1);
+    const Json all = parse_json(output);
+    ASSERT_EQ(all.size(), 2u) << output;  // the clean pack adds nothing
+    EXPECT_EQ(all[0]["file"], bad);
+    EXPECT_EQ(all[0]["location"], bad);
+    EXPECT_EQ(all[0]["message"].get<std::string>().rfind("line 3: ", 0), 0u) << all[0];
+    EXPECT_EQ(all[0]["line"], line);
+    EXPECT_EQ(all[0]["column"], column);
+    EXPECT_EQ(all[1]["message"], "no such file");
+    EXPECT_EQ(all[1]["line"], 1);
+    // Exit status as without --json; a clean run prints an empty array.
+    EXPECT_EQ(run_command(program() + " --json " + clean + " " + warned, &output), 0);
+    EXPECT_EQ(run_command(program() + " --json --strict " + clean + " " + warned, &output), 1);
+    EXPECT_EQ(run_command(program() + " --js " + clean, &output), 0);
+    EXPECT_EQ(output, "[]\n");
 }
 
 }  // namespace

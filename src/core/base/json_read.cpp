@@ -9,6 +9,7 @@
 #include "base/json.hpp"
 
 #include "base/error.hpp"
+#include "base/json_positions.hpp"
 #include "base/text.hpp"
 
 #include <algorithm>
@@ -42,8 +43,10 @@ constexpr std::size_t LINEAR_LOOKUP_LIMIT = 32;
 
 class DirectReader {
 public:
-    explicit DirectReader(std::string_view text)
-        : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()) {}
+    // With `offsets`, the reader records where each member and element
+    // begins, keyed by its path (JsonPositions::append_step).
+    explicit DirectReader(std::string_view text, std::unordered_map<std::string, std::size_t>* offsets = nullptr)
+        : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), offsets_(offsets) {}
 
     Json read_document() {
         skip_space();
@@ -63,6 +66,18 @@ private:
     // kept between containers so their storage is reused.
     std::vector<std::vector<Member>> members_;
     std::vector<std::vector<Json>> elements_;
+    std::unordered_map<std::string, std::size_t>* offsets_;
+    std::string path_;  // the path of the value being read, when recording
+
+    // Records where the entry at `step` begins; returns the length of the
+    // path to go back to once the entry is read.
+    template <typename Step>
+    std::size_t enter(const Step& step, const char* start) {
+        const std::size_t mark = path_.size();
+        JsonPositions::append_step(path_, step);
+        (*offsets_)[path_] = static_cast<std::size_t>(start - begin_);
+        return mark;
+    }
 
     void skip_space() {
         while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
@@ -121,12 +136,15 @@ private:
         std::unordered_map<std::string, std::size_t> index;
         read_entries('}', [&] {
             if (peek() != '"') throw GiveUp{};
+            const char* start = p_;
             std::string name = read_string();
             skip_space();
             if (peek() != ':') throw GiveUp{};
             ++p_;
             skip_space();
+            const std::size_t mark = offsets_ ? enter(std::string_view(name), start) : 0;
             Json value = read_value(depth);
+            if (offsets_) path_.resize(mark);
             // Deeper containers may have grown the list of lists; look it up again.
             add_member(members_[depth], index, std::move(name), std::move(value));
         });
@@ -165,8 +183,11 @@ private:
 
     Json read_array(int depth) {
         scratch(elements_, depth).clear();
+        std::size_t index = 0;
         read_entries(']', [&] {
+            const std::size_t mark = offsets_ ? enter(index++, p_) : 0;
             Json value = read_value(depth);
+            if (offsets_) path_.resize(mark);
             elements_[depth].push_back(std::move(value));
         });
         std::vector<Json>& list = elements_[depth];
@@ -409,10 +430,12 @@ std::optional<std::size_t> nesting_beyond(std::string_view text, std::size_t lev
     return std::nullopt;
 }
 
-Json parse_json(std::string_view text) {
+namespace {
+
+Json parse_json_recording(std::string_view text, std::unordered_map<std::string, std::size_t>* offsets) {
     std::optional<std::size_t> overflow;
     try {
-        return DirectReader(text).read_document();
+        return DirectReader(text, offsets).read_document();
     } catch (const GiveUp&) {
     } catch (const NumberOverflow& e) {
         overflow = e.offset;
@@ -440,6 +463,63 @@ Json parse_json(std::string_view text) {
     }
     const auto [line, column] = position_of(text, *nul);
     throw JsonSyntaxError("syntax error - NUL byte (U+0000) outside a string", line, column);
+}
+
+}  // namespace
+
+Json parse_json(std::string_view text) { return parse_json_recording(text, nullptr); }
+
+Json parse_json(std::string_view text, JsonPositions& positions) {
+    positions = JsonPositions();
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n') positions.line_starts_.push_back(i + 1);
+    // Well-formed text is always read by the direct reader; should nlohmann
+    // have to read it, the positions stay empty and everything answers 1:1.
+    try {
+        return parse_json_recording(text, &positions.offsets_);
+    } catch (const JsonSyntaxError& e) {
+        positions.offsets_.clear();
+        positions.syntax_error = TextPosition{e.line, e.column};
+        throw;
+    }
+}
+
+void JsonPositions::append_step(std::string& key, std::string_view name) {
+    key += 'n';
+    key += std::to_string(name.size());
+    key += ':';
+    key += name;
+}
+
+void JsonPositions::append_step(std::string& key, std::size_t index) {
+    key += 'i';
+    key += std::to_string(index);
+    key += ';';
+}
+
+TextPosition JsonPositions::at(std::size_t offset) const {
+    const auto next = std::upper_bound(line_starts_.begin(), line_starts_.end(), offset);
+    const std::size_t line = static_cast<std::size_t>(next - line_starts_.begin());
+    return {static_cast<int>(line), static_cast<int>(offset - line_starts_[line - 1] + 1)};
+}
+
+TextPosition JsonPositions::find(const JsonPath& path) const {
+    std::string key;
+    std::optional<std::size_t> found;
+    for (const PathStep& step : path) {
+        if (const auto* name = std::get_if<std::string>(&step)) {
+            append_step(key, std::string_view(*name));
+        } else {
+            const int index = std::get<int>(step);
+            if (index < 0) break;
+            append_step(key, static_cast<std::size_t>(index));
+        }
+        const auto it = offsets_.find(key);
+        if (it == offsets_.end()) break;
+        found = it->second;
+    }
+    if (found) return at(*found);
+    return syntax_error.value_or(TextPosition{});
 }
 
 }  // namespace kavra

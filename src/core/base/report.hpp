@@ -39,15 +39,52 @@ private:
     std::string message_;
 };
 
+// Where a finding is: its location text and the pack item it is about, as a
+// path into the pack ({} the pack itself, {"teams", 3}, {"teams", 3,
+// "players", 7}, {"stadiums", 2, "stadium_profile", "version"}).
+struct Place {
+    std::string where;
+    JsonPath item;
+};
+
 // The checker's report: texts "location: message" in the order the checks ran,
 // plus the located stadium-profile findings (each also has its text in errors).
 struct Report {
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
     std::vector<Diagnostic> diagnostics;
+    // The places of the texts in errors and warnings, in the same order. A
+    // text added without error() or warn() has none.
+    std::vector<Place> error_places;
+    std::vector<Place> warning_places;
+    // The pack item the checks are looking at; error() and warn() record it.
+    JsonPath item;
 
-    void error(const std::string& where, const std::string& message) { errors.push_back(where + ": " + message); }
-    void warn(const std::string& where, const std::string& message) { warnings.push_back(where + ": " + message); }
+    void error(const std::string& where, const std::string& message) { error(where, message, item); }
+    void warn(const std::string& where, const std::string& message) { warn(where, message, item); }
+    void error(const std::string& where, const std::string& message, JsonPath about) {
+        errors.push_back(where + ": " + message);
+        error_places.push_back({where, std::move(about)});
+    }
+    void warn(const std::string& where, const std::string& message, JsonPath about) {
+        warnings.push_back(where + ": " + message);
+        warning_places.push_back({where, std::move(about)});
+    }
+};
+
+// Sets the item a report's findings are about for as long as it lives.
+class ReportItem {
+public:
+    ReportItem(Report& report, JsonPath item) : report_(report), saved_(std::move(report.item)) {
+        report_.item = std::move(item);
+    }
+    ~ReportItem() { report_.item = std::move(saved_); }
+    ReportItem(const ReportItem&) = delete;
+    ReportItem& operator=(const ReportItem&) = delete;
+
+private:
+    Report& report_;
+    JsonPath saved_;
 };
 
 }  // namespace kavra

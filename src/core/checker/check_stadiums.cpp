@@ -70,6 +70,7 @@ void check_pitch(Report& report, const std::string& where, const Json& stadium, 
 }  // namespace
 
 void check_stadium(Report& report, const Json& stadium, int index, SeenIds& seen) {
+    const ReportItem about(report, {"stadiums", index});
     if (!stadium.is_object()) {
         report.error(format("stadium[%d]", index), "each stadium must be an object");
         return;

@@ -130,6 +130,7 @@ void check_tactics(Report& report, const std::string& where, const Json& team) {
 
 void check_team(Report& report, const Json& team, int index, const std::optional<std::vector<std::string>>& formations,
                 SeenIds& seen) {
+    const ReportItem about(report, {"teams", index});
     if (!team.is_object()) {
         report.error(format("team[%d]", index), "each team must be an object");
         return;
@@ -161,8 +162,10 @@ void check_team(Report& report, const Json& team, int index, const std::optional
     if (players->size() > static_cast<std::size_t>(SQUAD_SLOTS))
         report.error(where, format("%zu players; a squad has %d slots and the rest are ignored", players->size(),
                                    SQUAD_SLOTS));
-    for (std::size_t slot = 0; slot < players->size(); ++slot)
+    for (std::size_t slot = 0; slot < players->size(); ++slot) {
+        const ReportItem player(report, {"teams", index, "players", static_cast<int>(slot)});
         check_player(report, where + " slot " + std::to_string(slot), (*players)[slot], static_cast<int>(slot));
+    }
     const std::size_t squad = std::min(players->size(), static_cast<std::size_t>(SQUAD_SLOTS));
     check_spread(report, where, std::span<const Json>(players->get_ref<const Json::array_t&>().data(), squad));
 }

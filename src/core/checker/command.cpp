@@ -1,4 +1,4 @@
-// The command line: validate_mod [-h] [--strict] packs [packs ...]
+// The command line: validate_mod [-h] [--strict] [--json] packs [packs ...]
 #include "checker/validate_mod.hpp"
 
 #include "base/error.hpp"
@@ -8,7 +8,7 @@ namespace kavra::checker {
 
 namespace {
 
-constexpr const char* USAGE = "usage: validate_mod [-h] [--strict] packs [packs ...]\n";
+constexpr const char* USAGE = "usage: validate_mod [-h] [--strict] [--json] packs [packs ...]\n";
 
 constexpr const char* HELP =
     "\n"
@@ -31,14 +31,16 @@ constexpr const char* HELP =
     "\n"
     "options:\n"
     "  -h, --help  show this help message and exit\n"
-    "  --strict    treat warnings as failures too\n";
+    "  --strict    treat warnings as failures too\n"
+    "  --json      print one JSON array of findings (file, severity, location,\n"
+    "              message, and the line and column of what the location names)\n";
 
 int usage_error(std::FILE* err, const std::string& message) {
     std::fprintf(err, "%svalidate_mod: error: %s\n", USAGE, message.c_str());
     return 2;
 }
 
-// "--strict" and "--help" may be shortened to any unambiguous prefix.
+// "--strict", "--json" and "--help" may be shortened to any unambiguous prefix.
 bool abbreviates(const std::string& arg, const std::string& option) {
     return arg.size() > 2 && option.compare(0, arg.size(), arg) == 0;
 }
@@ -58,6 +60,7 @@ void supply_formation_names() {
 
 int main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
     bool strict = false;
+    bool as_json = false;
     bool options_done = false;
     std::vector<std::string> packs;
     std::vector<std::string> unknown;
@@ -71,6 +74,8 @@ int main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
             return 0;
         } else if (abbreviates(arg, "--strict")) {
             strict = true;
+        } else if (abbreviates(arg, "--json")) {
+            as_json = true;
         } else {
             unknown.push_back(arg);
         }
@@ -84,8 +89,26 @@ int main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
 
     supply_formation_names();
     bool failed = false;
+    Json listed = Json::array();
     for (const std::string& path : packs) {
         Report report;
+        if (as_json) {
+            JsonPositions positions;
+            validate(path, report, &positions);
+            for (const Finding& finding : findings(report)) {
+                const TextPosition at = positions.find(finding.item);
+                Json entry = Json::object();
+                entry["file"] = path;
+                entry["severity"] = finding.severity;
+                entry["location"] = finding.location;
+                entry["message"] = finding.message;
+                entry["line"] = at.line;
+                entry["column"] = at.column;
+                listed.push_back(std::move(entry));
+            }
+            if (!report.errors.empty() || (strict && !report.warnings.empty())) failed = true;
+            continue;
+        }
         validate(path, report);
         std::fprintf(out, "== %s\n", path.c_str());
         for (const std::string& error : report.errors) std::fprintf(out, "   ERROR   %s\n", error.c_str());
@@ -93,6 +116,7 @@ int main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
         if (report.errors.empty() && report.warnings.empty()) std::fprintf(out, "   looks good\n");
         if (!report.errors.empty() || (strict && !report.warnings.empty())) failed = true;
     }
+    if (as_json) std::fputs(dump_json(listed, 2, true).c_str(), out);
     std::fflush(out);
     return failed ? 1 : 0;
 }

@@ -30,7 +30,7 @@ std::filesystem::path absolute_directory(const std::filesystem::path& directory)
 
 }  // namespace
 
-void validate(const std::filesystem::path& path, Report& report) {
+void validate(const std::filesystem::path& path, Report& report, JsonPositions* positions) {
     const std::string where = path.string();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
@@ -54,7 +54,7 @@ void validate(const std::filesystem::path& path, Report& report) {
     }
     Json pack;
     try {
-        pack = parse_json(text);
+        pack = positions ? parse_json(text, *positions) : parse_json(text);
     } catch (const JsonSyntaxError& e) {
         report.error(where, format("line %d: ", e.line) + e.reason);
         return;
@@ -63,7 +63,7 @@ void validate(const std::filesystem::path& path, Report& report) {
 }
 
 void validate_data(const Json& pack, Report& report, const std::filesystem::path& directory,
-                   const std::string& where) {
+                   const std::string& where, profile::ProfileCache* cache) {
     if (!pack.is_object()) {
         report.error(where, "the file must hold one object");
         return;
@@ -81,7 +81,7 @@ void validate_data(const Json& pack, Report& report, const std::filesystem::path
         report.error(where, "\"stadiums\" must be an array");
     }
     check_stadium_count(report, where, pack, stadium_list ? *stadiums : no_stadiums);
-    profile::validate_pack_data(pack, absolute_directory(directory), report);
+    profile::validate_pack_data(pack, absolute_directory(directory), report, cache);
 
     const bool changes_stadiums = truthy_member(pack, "stadiums");
     const Json* teams = given(pack, "teams");
@@ -100,10 +100,32 @@ void validate_data(const Json& pack, Report& report, const std::filesystem::path
     for (const Json& team : *teams)
         if (team.is_object() && truthy_member(team, "new_team")) ++added;
     if (added > static_cast<std::size_t>(ADDED_SLOTS))
-        report.error("teams", format("%zu added teams; there are %d slots for them", added, ADDED_SLOTS));
+        report.error("teams", format("%zu added teams; there are %d slots for them", added, ADDED_SLOTS), {"teams"});
     SeenIds seen;
     for (std::size_t i = 0; i < teams->size(); ++i)
         check_team(report, (*teams)[i], static_cast<int>(i), formations, seen);
+}
+
+std::vector<Finding> findings(const Report& report) {
+    std::vector<Finding> out;
+    out.reserve(report.errors.size() + report.warnings.size());
+    const auto add = [&](const char* severity, const std::vector<std::string>& texts, const std::vector<Place>& places) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            Finding finding{severity, {}, texts[i], {}};
+            if (i < places.size() && places[i].where.empty()) {
+                finding.item = places[i].item;
+            } else if (i < places.size() && texts[i].size() >= places[i].where.size() + 2 &&
+                       texts[i].compare(0, places[i].where.size(), places[i].where) == 0) {
+                finding.location = places[i].where;
+                finding.message = texts[i].substr(places[i].where.size() + 2);
+                finding.item = places[i].item;
+            }
+            out.push_back(std::move(finding));
+        }
+    };
+    add("error", report.errors, report.error_places);
+    add("warning", report.warnings, report.warning_places);
+    return out;
 }
 
 }  // namespace kavra::checker

@@ -5,6 +5,7 @@
 // or a warning (it loads, but perhaps not as the author meant). The checks
 // never change the pack and never throw for bad pack content.
 #include "base/json.hpp"
+#include "base/json_positions.hpp"
 #include "base/report.hpp"
 #include "knowledge/constants.hpp"
 
@@ -19,6 +20,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace kavra::profile {
+class ProfileCache;
+}
 
 namespace kavra::checker {
 
@@ -89,15 +94,30 @@ void check_team(Report& report, const Json& team, int index,
 void check_stadium(Report& report, const Json& stadium, int index, SeenIds& seen);
 void check_stadium_count(Report& report, const std::string& where, const Json& pack, const Json& stadiums);
 
-// Checks a pack file: strict JSON (no comments, no byte-order mark).
-void validate(const std::filesystem::path& path, Report& report);
+// Checks a pack file: strict JSON (no comments, no byte-order mark). With
+// `positions`, also records where the file's members begin.
+void validate(const std::filesystem::path& path, Report& report, JsonPositions* positions = nullptr);
 // Checks a pack in memory; resource files are looked for in `directory`.
+// With `cache`, stadium artwork is judged again only when it changed.
 void validate_data(const Json& pack, Report& report, const std::filesystem::path& directory,
-                   const std::string& where = "<draft>");
+                   const std::string& where = "<draft>", profile::ProfileCache* cache = nullptr);
 
-// The command line: validate_mod [-h] [--strict] packs [packs ...]. Report
-// lines go to `out`, usage errors to `err`. Returns the exit status: 0, 1
-// when a pack failed, 2 for a bad command line.
+// One finding of a report: its severity ("error" or "warning"), location,
+// message and the pack item it is about. Errors first, then warnings, each in
+// report order; a text without a place has an empty location and is about
+// the pack.
+struct Finding {
+    std::string severity;
+    std::string location;
+    std::string message;
+    JsonPath item;
+};
+std::vector<Finding> findings(const Report& report);
+
+// The command line: validate_mod [-h] [--strict] [--json] packs [packs ...].
+// Report lines (with --json one JSON array of findings) go to `out`, usage
+// errors to `err`. Returns the exit status: 0, 1 when a pack failed, 2 for a
+// bad command line.
 int main(const std::vector<std::string>& args, std::FILE* out = stdout, std::FILE* err = stderr);
 
 }  // namespace kavra::checker

@@ -1,5 +1,6 @@
 #include "base/error.hpp"
 #include "profile/asset_resolver.hpp"
+#include "profile/profile_cache.hpp"
 #include "profile/stadium_profile.hpp"
 
 #include <algorithm>
@@ -82,6 +83,7 @@ fs::path AssetResolver::resolve(const Json& name) const {
     if (text.empty() || text.find('\\') != std::string::npos) throw Error(FORWARD_SLASHES);
     if (text.front() == '/' || starts_with_drive(text) || has_parent_component(text)) throw Error(STAY_INSIDE);
     if (!root_resolved_) throw Error(DOES_NOT_EXIST);
+    FileNotes::note(root_ / text);
 
     bool regular = false;
     if (auto plain = link_free_regular_file(root_, text, regular)) {

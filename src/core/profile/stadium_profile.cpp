@@ -3,6 +3,7 @@
 #include "base/error.hpp"
 #include "profile/json_integer.hpp"
 #include "profile/manifest_cache.hpp"
+#include "profile/profile_cache.hpp"
 #include "profile/stadium_assets.hpp"
 
 #include <string>
@@ -140,20 +141,22 @@ std::vector<Diagnostic> validate_profile(const Json& stadium, const fs::path& di
     return out;
 }
 
-void validate_pack_data(const Json& pack, const fs::path& directory, Report& report) {
+void validate_pack_data(const Json& pack, const fs::path& directory, Report& report, ProfileCache* cache) {
     if (!pack.is_object()) return;
     const Json* stadiums = member(pack, "stadiums");
     if (!stadiums || !stadiums->is_array()) return;
     int index = 0;
     for (const Json& stadium : *stadiums) {
         const JsonPath prefix{"stadiums", index};
-        for (const Diagnostic& finding : validate_profile(stadium, directory)) {
+        for (const Diagnostic& finding :
+             cache ? cache->validate(stadium, directory) : validate_profile(stadium, directory)) {
             Diagnostic located = finding.prefixed(prefix);
-            report.errors.push_back(dotted(located.path()) + ": " + located.message());
+            report.error(dotted(located.path()), located.message(), located.path());
             report.diagnostics.push_back(std::move(located));
         }
         ++index;
     }
+    if (cache) cache->sweep();
 }
 
 Json template_profile(int base) {

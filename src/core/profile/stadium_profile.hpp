@@ -73,7 +73,11 @@ std::vector<Diagnostic> validate_profile(const Json& stadium, const std::filesys
 // Runs validate_profile over every stadium of `pack` and adds each finding,
 // located under (stadiums, index), to report.errors as "dotted.path: message"
 // and to report.diagnostics.
-void validate_pack_data(const Json& pack, const std::filesystem::path& directory, Report& report);
+// With `cache`, profiles with artwork are judged again only when they or a
+// file they read changed.
+class ProfileCache;
+void validate_pack_data(const Json& pack, const std::filesystem::path& directory, Report& report,
+                        ProfileCache* cache = nullptr);
 
 // The initial profile of a stock layout: version 1, base_layout, geometry with
 // the template's length_units, width_units and all five camera bounds. Throws

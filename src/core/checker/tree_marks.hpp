@@ -1,0 +1,48 @@
+#pragma once
+// What the editor's tree shows of a check: the findings each tree item is
+// about, and on every item the worst of its own and its descendants'.
+#include "checker/validate_mod.hpp"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace kavra::checker {
+
+// The tree item of the editor's main window a pack item falls under: "pack",
+// "teams", "team:T", "player:T:P", "stadiums" or "stadium:S" (T, P and S
+// zero-based positions). Whatever lies inside a player, a team or a stadium
+// (a stadium profile's member) falls under that item.
+std::string tree_item(const JsonPath& item);
+// The item above: a player's team, a team's "teams", a stadium's "stadiums",
+// "teams"'s and "stadiums"'s "pack"; "" above "pack".
+std::string parent_tree_item(const std::string& iid);
+
+enum class Mark { none, warning, error };
+
+struct ItemMarks {
+    Mark worst = Mark::none;  // of its own findings and those of the items below it
+    std::vector<std::size_t> own;  // positions in TreeMarks::findings
+    int errors_below = 0;  // findings of the items below it
+    int warnings_below = 0;
+};
+
+struct TreeMarks {
+    std::vector<Finding> findings;
+    // Only items with findings of their own or below them.
+    std::unordered_map<std::string, ItemMarks> items;
+    int errors = 0;
+    int warnings = 0;
+
+    const ItemMarks* find(const std::string& iid) const {
+        const auto it = items.find(iid);
+        return it == items.end() ? nullptr : &it->second;
+    }
+};
+
+TreeMarks mark_tree(const Report& report);
+
+// "2 errors, 3 warnings"; "1 error, 0 warnings".
+std::string count_text(int errors, int warnings);
+
+}  // namespace kavra::checker

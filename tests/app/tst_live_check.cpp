@@ -1,0 +1,114 @@
+// The live check: markers and tooltips on the tree, the counts on the status bar.
+#include "app_fixture.hpp"
+#include "report_window.hpp"
+#include "studio_live_check.hpp"
+
+#include "pack/model.hpp"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+using namespace kavra;
+using namespace kavra::app;
+using namespace kavra::app::testing;
+using checker::Mark;
+
+namespace {
+
+Mark mark_of(Studio& s, const QString& iid) {
+    QTreeWidgetItem* item = tree_item(s, iid);
+    if (!item) return Mark::none;
+    const QVariant data = item->data(0, LiveCheck::MARK_ROLE);
+    const Mark mark = data.isValid() ? Mark(data.toInt()) : Mark::none;
+    // the icon is what the user sees: it goes with the mark
+    if (item->icon(0).cacheKey() != LiveCheck::icon(mark).cacheKey()) return Mark(-1);
+    return mark;
+}
+
+// Opens `text` as a pack, as Open does, and waits for the live check.
+void open(Window& w, const std::string& text) {
+    w->replace_pack(parse_json(text));
+    w->_settle();
+    w->refresh_tree(true);
+    QTRY_VERIFY(!w->live_check->pending());
+}
+
+constexpr const char* NINE = R"({"name": "P",
+  "teams": [{"team_id": 1, "formation": "4-4-2", "players": [{"name": "Ninechars", "position": "GK", "shirt_number": 1}, {"name": "Bo", "shirt_number": 2}]},
+            {"team_id": 2, "formation": "4-4-2"}],
+  "stadiums": [{"stadium_id": 1, "name": "Hall", "pitch_length": 150}, {"stadium_id": 2, "name": "Park"}]})";
+
+}  // namespace
+
+class LiveCheckTest : public QObject {
+    Q_OBJECT
+    TempHome home;
+
+private slots:
+    void init() { checker::FORMATION_NAMES.set({"4-4-2"}); }
+
+    void an_error_marks_its_item_and_every_parent_until_fixed_and_undo_brings_it_back() {
+        Window w;
+        open(w, NINE);
+        const QStringList red = {"player:0:0", "team:0", "teams", "pack"};
+        for (const QString& iid : red) QCOMPARE(mark_of(*w, iid), Mark::error);
+        QCOMPARE(mark_of(*w, "player:0:1"), Mark::none);
+        QCOMPARE(mark_of(*w, "team:1"), Mark::none);
+        // a warning-only stadium: yellow up to "Stadiums"; the pack keeps the worst, red
+        QCOMPARE(mark_of(*w, "stadium:0"), Mark::warning);
+        QCOMPARE(mark_of(*w, "stadiums"), Mark::warning);
+        QCOMPARE(mark_of(*w, "stadium:1"), Mark::none);
+
+        // Fixing the name: three keystrokes, one check after they come to rest.
+        select(*w, "player:0:0");
+        auto* name = w->editor->findChild<QLineEdit*>(QStringLiteral("name"));
+        const int before = w->live_check->checks_run();
+        name->setText(QStringLiteral("Ninech"));
+        name->setText(QStringLiteral("Ninecha"));
+        name->setText(QStringLiteral("Nine"));
+        QCOMPARE(mark_of(*w, "player:0:0"), Mark::error);  // not yet: the check waits for the typing to stop
+        QTRY_VERIFY_WITH_TIMEOUT(mark_of(*w, "player:0:0") == Mark::none, 1000);
+        QCOMPARE(w->live_check->checks_run(), before + 1);
+        for (const QString& iid : red) QCOMPARE(mark_of(*w, iid), iid == "pack" ? Mark::warning : Mark::none);
+
+        w->on_undo();
+        QTRY_VERIFY_WITH_TIMEOUT(mark_of(*w, "player:0:0") == Mark::error, 1000);
+        for (const QString& iid : red) QCOMPARE(mark_of(*w, iid), Mark::error);
+        w->on_redo();
+        QTRY_VERIFY_WITH_TIMEOUT(mark_of(*w, "team:0") == Mark::none, 1000);
+    }
+
+    void tooltips_list_the_findings_and_the_counts_open_the_check_window() {
+        Window w;
+        open(w, NINE);
+        const QString player = tree_item(*w, "player:0:0")->toolTip(0);
+        QVERIFY2(player.startsWith(QStringLiteral("Error: team 1 slot 0: name \"Ninechars\" is 9 characters")),
+                 qPrintable(player));
+        QVERIFY2(tree_item(*w, "stadium:0")->toolTip(0).startsWith(QStringLiteral("Warning: stadium 1: pitch_length 150")),
+                 qPrintable(tree_item(*w, "stadium:0")->toolTip(0)));
+        QCOMPARE(tree_item(*w, "team:0")->toolTip(0), QStringLiteral("Below: 1 error, 0 warnings."));
+        QCOMPARE(tree_item(*w, "team:1")->toolTip(0), QString());
+
+        const Report report = w->check_pack();
+        QToolButton* counts = w->live_check->counts();
+        QCOMPARE(counts->text(), QString::fromStdString(checker::count_text(int(report.errors.size()),
+                                                                                   int(report.warnings.size()))));
+        QCOMPARE(counts->text(), QStringLiteral("1 error, 1 warning"));
+        QVERIFY(counts->isVisible() || !w->isVisible());
+        QVERIFY(w->findChildren<ReportWindow*>().isEmpty());
+        QTest::mouseClick(counts, Qt::LeftButton);
+        QCOMPARE(w->findChildren<ReportWindow*>().size(), 1);
+        QCOMPARE(w->status(), QStringLiteral("1 error(s), 1 warning(s)."));
+
+        // A clean pack: no markers, no tooltips, zero counts.
+        open(w, R"({"name": "Clean", "teams": [{"team_id": 1, "formation": "4-4-2"}]})");
+        QCOMPARE(counts->text(), QStringLiteral("0 errors, 0 warnings"));
+        for (QTreeWidgetItemIterator it(w->tree); *it; ++it) {
+            QCOMPARE(mark_of(*w, (*it)->data(0, Qt::UserRole).toString()), Mark::none);
+            QVERIFY((*it)->toolTip(0).isEmpty());
+        }
+    }
+};
+
+QTEST_MAIN(LiveCheckTest)
+#include "tst_live_check.moc"
