@@ -129,22 +129,22 @@ bool Document::cancel_edit() {
     return true;
 }
 
-bool Document::set_value(const JsonPath& path, const Json& value) {
-    if (path.empty()) throw Error("A field path is required");
+bool Document::set_value(const JsonPath& field, const Json& value) {
+    if (field.empty()) throw Error("A field path is required");
     Json* parent = &pack;
-    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-        parent = step_into(*parent, path[i]);
+    for (std::size_t i = 0; i + 1 < field.size(); ++i) {
+        parent = step_into(*parent, field[i]);
         if (!parent)
-            throw Error("The field " + dotted(path) + " does not exist: no " + step_text(path[i]));
+            throw Error("The field " + dotted(field) + " does not exist: no " + step_text(field[i]));
     }
-    if (!can_store(*parent, path.back()))
-        throw Error("The field " + dotted(path) + " does not exist: no place for " + step_text(path.back()));
+    if (!can_store(*parent, field.back()))
+        throw Error("The field " + dotted(field) + " does not exist: no place for " + step_text(field.back()));
     const bool opened = !before_;
     if (opened) begin_edit();
-    if (const auto* name = std::get_if<std::string>(&path.back()))
+    if (const auto* name = std::get_if<std::string>(&field.back()))
         (*parent)[*name] = value;
     else
-        *step_into(*parent, path.back()) = value;
+        *step_into(*parent, field.back()) = value;
     return opened ? commit_edit() : true;
 }
 

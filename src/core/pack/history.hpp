@@ -48,9 +48,9 @@ public:
     bool cancel_edit();
     bool in_edit() const { return before_.has_value(); }
 
-    // Stores a copy of `value` at `path` (member names and array positions);
+    // Stores a copy of `value` at `field` (member names and array positions);
     // every step but the last must exist. Throws Error before changing anything.
-    bool set_value(const JsonPath& path, const Json& value);
+    bool set_value(const JsonPath& field, const Json& value);
 
     void mark_saved();
     bool undo();
