@@ -5,6 +5,7 @@
 
 #include "base/text.hpp"
 #include "knowledge/constants.hpp"
+#include "pack/model.hpp"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -58,8 +58,6 @@ int initial_rating(const Json& player, const std::string& key) {
     return 0;
 }
 
-}  // namespace
-
 // One rating row: label, scale and spin box sharing one value, bar and note.
 // `normalising` is true while the pane is being built: the row then writes the
 // normalised rating without a step of its own (the pane records one for all).
@@ -125,6 +123,8 @@ void _stat_row(Studio& studio, QWidget* parent, int row, Json& player, const std
     const int start = initial_rating(player, key);
     spin->set_text_value(QString::number(std::clamp(start, 0, 99)));
 }
+
+}  // namespace
 
 void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
     QWidget* pane = studio.editor;
