@@ -6,6 +6,7 @@
 
 #include "base/error.hpp"
 #include "base/text.hpp"
+#include "pack/model.hpp"
 #include "knowledge/constants.hpp"
 
 #include <QDir>
