@@ -49,6 +49,6 @@ for t in "${run[@]}"; do
       echo "$t: a finding, see $log and build-fuzz/crashes/$t/"; status=1; continue
     fi
   fi
-  grep -E '^#[0-9]+ +INITED|^#[0-9]+ +DONE|stat::number_of_executed_units|stat::average_exec_per_sec' "$log" | sed "s/^/$t: /"
+  grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|stat::number_of_executed_units|stat::average_exec_per_sec' "$log" | sed "s/^/$t: /"
 done
 exit $status
