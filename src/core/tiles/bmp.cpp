@@ -37,9 +37,10 @@ std::optional<Raster> decode_32bit(const std::string& file) {
     const auto height = static_cast<std::int32_t>(u32(file, 22));
     if (width <= 0 || height == 0 || height == INT32_MIN) return std::nullopt;
     const std::int64_t rows = height < 0 ? -std::int64_t{height} : height;
+    // Edges first: only then can the pixel size be worked out without overflow.
+    if (rows > 1 << 16 || width > 1 << 16) return std::nullopt;
     const std::int64_t size = std::int64_t{width} * rows * 4;
-    if (rows > 1 << 16 || width > 1 << 16 || offset + size > static_cast<std::int64_t>(file.size()))
-        return std::nullopt;
+    if (offset + size > static_cast<std::int64_t>(file.size())) return std::nullopt;
     Raster picture(width, static_cast<int>(rows));
     const bool bottom_up = height > 0;
     for (int y = 0; y < rows; ++y) {
