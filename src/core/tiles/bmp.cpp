@@ -12,6 +12,9 @@ namespace kavra::tiles {
 namespace {
 
 constexpr std::size_t HEADER = 54;
+// The longest edge read, whatever the picture's format: write_bmp's files of
+// every picture read thus read back.
+constexpr std::int64_t EDGE_MAX = 1 << 16;
 
 std::uint32_t u32(const std::string& b, std::size_t at) {
     return std::uint32_t{static_cast<std::uint8_t>(b[at])} | std::uint32_t{static_cast<std::uint8_t>(b[at + 1])} << 8 |
@@ -38,7 +41,7 @@ std::optional<Raster> decode_32bit(const std::string& file) {
     if (width <= 0 || height == 0 || height == INT32_MIN) return std::nullopt;
     const std::int64_t rows = height < 0 ? -std::int64_t{height} : height;
     // Edges first: only then can the pixel size be worked out without overflow.
-    if (rows > 1 << 16 || width > 1 << 16) return std::nullopt;
+    if (rows > EDGE_MAX || width > EDGE_MAX) return std::nullopt;
     const std::int64_t size = std::int64_t{width} * rows * 4;
     if (offset + size > static_cast<std::int64_t>(file.size())) return std::nullopt;
     Raster picture(width, static_cast<int>(rows));
@@ -81,6 +84,7 @@ std::optional<Raster> read_bmp(const std::filesystem::path& path) {
         if (u16(file, 28) == 32) return decode_32bit(file);
         if (!rows_complete(file)) return std::nullopt;
         Raster picture = image::decode_bytes(file);
+        if (picture.width() > EDGE_MAX || picture.height() > EDGE_MAX) return std::nullopt;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {
                 Rgba c = picture.pixel(x, y);
