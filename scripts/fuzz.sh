@@ -29,6 +29,10 @@ cmake --build build-fuzz -j"$(nproc)" --target "${run[@]/#/fuzz_}"
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1
+# A run ends early with an input that broke a contract, or when stopped.
+stopped() {
+  echo "$1: stopped early; crash inputs, if any, are in build-fuzz/crashes/$1/, the output in build-fuzz/logs/$1.log"
+}
 status=0
 for t in "${run[@]}"; do
   mkdir -p "build-fuzz/corpus/$t" "build-fuzz/crashes/$t" build-fuzz/logs
@@ -40,13 +44,13 @@ for t in "${run[@]}"; do
   }
   echo "fuzzing $t for ${seconds}s (log: $log)"
   if ! fuzz -max_total_time="$seconds"; then
-    echo "$t: a finding, see $log and build-fuzz/crashes/$t/"; status=1; continue
+    stopped "$t"; status=1; continue
   fi
   done_runs=$(awk '/stat::number_of_executed_units/ {n = $2} END {print n + 0}' "$log")
   if [ "$done_runs" -lt "$MIN_RUNS" ]; then
     echo "$t: $done_runs executions in ${seconds}s; going on to $MIN_RUNS"
     if ! fuzz -runs=$((MIN_RUNS - done_runs)); then
-      echo "$t: a finding, see $log and build-fuzz/crashes/$t/"; status=1; continue
+      stopped "$t"; status=1; continue
     fi
   fi
   grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|stat::number_of_executed_units|stat::average_exec_per_sec' "$log" | sed "s/^/$t: /"
