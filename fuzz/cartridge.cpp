@@ -11,7 +11,6 @@
 #include <span>
 
 using namespace kavra;
-namespace sg = kavra::stadium_geometry;
 
 namespace {
 
@@ -49,27 +48,27 @@ Input apply(std::vector<std::uint8_t>& image, const std::uint8_t* data, std::siz
 }
 
 void check_template(std::span<const std::uint8_t> image, int layout) {
-    kavra::StadiumTemplate t;
-    if (!fuzz::refuses_cleanly("read_template", [&] { t = sg::read_template(image, layout); })) return;
-    fuzz::check(layout >= 0 && layout < sg::BASE_LAYOUTS, "read_template accepted a layout outside 0-7");
+    kavra::resources::StadiumTemplate t;
+    if (!fuzz::refuses_cleanly("read_template", [&] { t = resources::read_template(image, layout); })) return;
+    fuzz::check(layout >= 0 && layout < resources::BASE_LAYOUTS, "read_template accepted a layout outside 0-7");
     for (int layer = 0; layer < 2; ++layer)
         fuzz::check(t.metatiles[layer].size() == 8192 && t.world_maps[layer].size() == 4096,
                     "read_template returned tables of the wrong size");
 }
 
 void check_previews(std::span<const std::uint8_t> image, int layout) {
-    sg::PreviewResources p;
-    if (!fuzz::refuses_cleanly("read_preview_resources", [&] { p = sg::read_preview_resources(image, layout); }))
+    resources::PreviewResources p;
+    if (!fuzz::refuses_cleanly("read_preview_resources", [&] { p = resources::read_preview_resources(image, layout); }))
         return;
-    fuzz::check(image.size() >= sg::PREVIEW_IMAGE_MINIMUM, "preview resources read from a short image");
-    fuzz::check(p.vram.size() == sg::VRAM_SIZE && p.cgram.size() == sg::CGRAM_SIZE,
+    fuzz::check(image.size() >= resources::PREVIEW_IMAGE_MINIMUM, "preview resources read from a short image");
+    fuzz::check(p.vram.size() == resources::VRAM_SIZE && p.cgram.size() == resources::CGRAM_SIZE,
                 "read_preview_resources returned memories of the wrong size");
 }
 
 void check_decompressor(std::span<const std::uint8_t> stream) {
-    for (const std::size_t maximum : {sg::RESOURCE_MAXIMUM, std::size_t{64}}) {
-        sg::Decompressed d;
-        if (!fuzz::refuses_cleanly("_decompress", [&] { d = sg::_decompress(stream, 0, maximum); }))
+    for (const std::size_t maximum : {resources::RESOURCE_MAXIMUM, std::size_t{64}}) {
+        resources::Decompressed d;
+        if (!fuzz::refuses_cleanly("_decompress", [&] { d = resources::_decompress(stream, 0, maximum); }))
             continue;
         fuzz::check(d.data.size() <= maximum, "_decompress emitted past its allocation");
     }

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const auto folder = [] {
         // As the editor does: the checker takes the formation names from the
         // knowledge tables instead of looking for a port tree.
-        validate_mod::FORMATION_NAMES.set(repo::formation_names());
+        checker::FORMATION_NAMES.set(knowledge::formation_names());
         return fuzz::fresh_folder("empty-pack-folder");
     }();
 
@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!fuzz::refuses_cleanly("parse_json", [&] { pack = parse_json(fuzz::as_text(data, size)); })) return 0;
 
     Report first, second;
-    fuzz::never_raises("validate_data", [&] { validate_mod::validate_data(pack, first, folder); });
-    fuzz::never_raises("validate_data", [&] { validate_mod::validate_data(pack, second, folder); });
+    fuzz::never_raises("validate_data", [&] { checker::validate_data(pack, first, folder); });
+    fuzz::never_raises("validate_data", [&] { checker::validate_data(pack, second, folder); });
     fuzz::check(first.errors == second.errors && first.warnings == second.warnings &&
                     first.diagnostics == second.diagnostics,
                 "the same pack checked twice gave two reports");

@@ -18,7 +18,6 @@
 #include <functional>
 
 using namespace kavra;
-namespace sg = kavra::stadium_geometry;
 using Image = std::vector<std::uint8_t>;
 
 namespace {
@@ -36,12 +35,12 @@ std::string bytes_of(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
 std::string layout_reads(const Image& image, int layout) {
     return outcome([&] {
-               const auto t = sg::read_template(image, layout);
+               const auto t = resources::read_template(image, layout);
                return bytes_of(t.metatiles[0]) + bytes_of(t.metatiles[1]) + bytes_of(t.world_maps[0]) +
                       bytes_of(t.world_maps[1]) + std::to_string(t.length_units) + "/" + std::to_string(t.stride);
            }) +
            outcome([&] {
-               const auto p = sg::read_preview_resources(image, layout);
+               const auto p = resources::read_preview_resources(image, layout);
                return bytes_of(p.vram) + bytes_of(p.cgram);
            });
 }
@@ -125,7 +124,7 @@ int main(int argc, char** argv) {
     auto placed = synthetic::place_stadium_resources_listed(scratch);
     std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.source.size() < b.source.size(); });
     for (std::size_t n = 0; n < placed.size() && n < 4; ++n) {
-        const std::size_t at = sg::_offset(placed[n].address);
+        const std::size_t at = resources::_offset(placed[n].address);
         const std::size_t extent = (scratch[at] | (scratch[at + 1] << 8)) & 0x7FFF;
         const std::string bytes(scratch.begin() + at, scratch.begin() + at + extent);
         write(out + "/resource" + std::to_string(n), fuzz::encode_patches(0, 0, {{at, bytes}}));

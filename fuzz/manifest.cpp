@@ -8,7 +8,6 @@
 #include "profile/stadium_assets.hpp"
 
 using namespace kavra;
-namespace sa = kavra::stadium_assets;
 
 namespace {
 
@@ -22,7 +21,7 @@ std::filesystem::path make_folder() {
     return folder;
 }
 
-bool same(const sa::CompiledAssets& a, const sa::CompiledAssets& b) {
+bool same(const profile::CompiledAssets& a, const profile::CompiledAssets& b) {
     return a.geometry.metatiles == b.geometry.metatiles && a.geometry.world_maps == b.geometry.world_maps &&
            a.geometry.page_dimensions == b.geometry.page_dimensions &&
            a.geometry.diagnostics == b.geometry.diagnostics && a.tile_writes == b.tile_writes &&
@@ -39,15 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::write_bytes(folder / "f.bmp", parts[1]);
 
     Json manifest;
-    if (!fuzz::refuses_cleanly("read_manifest", [&] { manifest = sa::read_manifest(folder / "stadium.json"); }))
+    if (!fuzz::refuses_cleanly("read_manifest", [&] { manifest = profile::read_manifest(folder / "stadium.json"); }))
         return 0;
 
-    sa::CompiledAssets first, second;
-    fuzz::never_raises("compile_manifest", [&] { first = sa::compile_manifest(manifest, folder); });
-    fuzz::never_raises("compile_manifest", [&] { second = sa::compile_manifest(manifest, folder); });
+    profile::CompiledAssets first, second;
+    fuzz::never_raises("compile_manifest", [&] { first = profile::compile_manifest(manifest, folder); });
+    fuzz::never_raises("compile_manifest", [&] { second = profile::compile_manifest(manifest, folder); });
     fuzz::check(same(first, second), "the same manifest compiled twice gave two results");
     for (const auto& write : first.tile_writes)
-        fuzz::check(write.data.size() % sa::CHARACTER_BYTES == 0, "a tile upload of part of a character");
+        fuzz::check(write.data.size() % profile::CHARACTER_BYTES == 0, "a tile upload of part of a character");
     if (first.palette && first.diagnostics.empty())
         fuzz::check(first.palette->size() % 32 == 0, "a palette of part of a bank");
     return 0;

@@ -20,19 +20,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
 
     Json pack;
-    if (!fuzz::refuses_cleanly("model::load", [&] { pack = model::load(source); })) return 0;
+    if (!fuzz::refuses_cleanly("pack::load", [&] { pack = pack::load(source); })) return 0;
     fuzz::check(pack.is_object() && pack.contains("teams") && pack.contains("stadiums"),
                 "a loaded pack lacks its object shape or its lists");
 
     std::string text;
     // Refusing to save a pack whose lists are not lists is a clean refusal.
-    if (!fuzz::refuses_cleanly("model::canonical_text", [&] { text = model::canonical_text(pack); })) return 0;
-    fuzz::never_raises("model::save", [&] { model::save(pack, saved); });
+    if (!fuzz::refuses_cleanly("pack::canonical_text", [&] { text = pack::canonical_text(pack); })) return 0;
+    fuzz::never_raises("pack::save", [&] { pack::save(pack, saved); });
 
     Json again;
-    fuzz::never_raises("model::load of a saved pack", [&] { again = model::load(saved); });
+    fuzz::never_raises("pack::load of a saved pack", [&] { again = pack::load(saved); });
     std::string text_again;
-    fuzz::never_raises("model::canonical_text of a saved pack", [&] { text_again = model::canonical_text(again); });
+    fuzz::never_raises("pack::canonical_text of a saved pack", [&] { text_again = pack::canonical_text(again); });
     fuzz::check(text_again == text, "a saved pack does not read back to the same canonical text");
     // Saving reorders known members only; values survive unchanged.
     for (const auto& [key, value] : pack.items())

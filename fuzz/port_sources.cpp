@@ -32,25 +32,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::write_bytes(root / "KAVRANative" / "kavra_mod_rom.c", parts[2]);
     fuzz::write_bytes(root / "docs" / "MODDING.md", parts[3]);
 
-    cartridge::Layout layout;
-    if (fuzz::refuses_cleanly("_parse_c", [&] { layout = cartridge::_parse_c(root); })) {
-        cartridge::Layout back;
+    knowledge::Layout layout;
+    if (fuzz::refuses_cleanly("_parse_c", [&] { layout = knowledge::_parse_c(root); })) {
+        knowledge::Layout back;
         fuzz::never_raises("layout_from_json", [&] {
-            back = cartridge::layout_from_json(parse_json(dump_json(cartridge::layout_to_json(layout), 1, true)));
+            back = knowledge::layout_from_json(parse_json(dump_json(knowledge::layout_to_json(layout), 1, true)));
         });
         fuzz::check(back.values == layout.values && back.charset == layout.charset,
                     "the layout does not survive the snapshot");
     }
-    fuzz::refuses_cleanly("parse_formations", [&] { repo::parse_formations(root); });
-    fuzz::refuses_cleanly("parse_team_names", [&] { repo::parse_team_names(root); });
-    fuzz::refuses_cleanly("parse_stock_stadiums", [&] { repo::parse_stock_stadiums(root); });
+    fuzz::refuses_cleanly("parse_formations", [&] { knowledge::parse_formations(root); });
+    fuzz::refuses_cleanly("parse_team_names", [&] { knowledge::parse_team_names(root); });
+    fuzz::refuses_cleanly("parse_stock_stadiums", [&] { knowledge::parse_stock_stadiums(root); });
     fuzz::never_raises("formation_names_in", [&] {
-        if (const auto names = validate_mod::formation_names_in(root))
+        if (const auto names = checker::formation_names_in(root))
             for (const auto& name : *names) fuzz::check(!name.empty(), "an empty formation name");
     });
 
     Json record;
-    if (fuzz::refuses_cleanly("gather", [&] { record = repo::gather(root); })) {
+    if (fuzz::refuses_cleanly("gather", [&] { record = knowledge::gather(root); })) {
         Json again;
         fuzz::never_raises("reading the snapshot", [&] { again = parse_json(dump_json(record, 1, true)); });
         fuzz::check(again == record, "the snapshot does not read back equal");

@@ -23,7 +23,7 @@ struct Workspace {
     fs::path root;
 };
 
-void require_clean(const stadium_assets::ImportResult& r, const char* what) {
+void require_clean(const profile::ImportResult& r, const char* what) {
     for (const auto& d : r.diagnostics)
         if (d.is_error()) throw std::runtime_error(std::string(what) + ": " + d.message());
 }
@@ -46,7 +46,7 @@ Raster atlas_picture() {
 struct ImportSource {
     explicit ImportSource(const fs::path& root) {
         cartridge = test::stock_cartridge(0);
-        const auto created = stadium_assets::create_artwork(test::profile_of(0), cartridge, root / "art");
+        const auto created = artwork::create_artwork(test::profile_of(0), cartridge, root / "art");
         require_clean(created, "create");
         manifest = root / "art/stadium.json";
         picture = root / "atlas.png";
@@ -65,7 +65,7 @@ void BM_ImportImage(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         const fs::path out = w.root / ("import-" + std::to_string(n++));
-        const auto r = stadium_assets::import_image(source.picture, source.manifest, out, 0, 0, PLACEMENT, 4);
+        const auto r = artwork::import_image(source.picture, source.manifest, out, 0, 0, PLACEMENT, 4);
         require_clean(r, "import");
         state.PauseTiming();
         remove_tree_quietly(out);
@@ -78,14 +78,14 @@ void BM_RecompileArtwork(benchmark::State& state) {
     Workspace w;
     ImportSource source(w.root);
     const auto imported =
-        stadium_assets::import_image(source.picture, source.manifest, w.root / "imported", 0, 0, PLACEMENT, 4);
+        artwork::import_image(source.picture, source.manifest, w.root / "imported", 0, 0, PLACEMENT, 4);
     require_clean(imported, "import");
     const Json shorter = test::profile_of(0, 1600);
     int n = 0;
     for (auto _ : state) {
         const fs::path out = w.root / ("recompiled-" + std::to_string(n++));
         const auto r =
-            stadium_assets::recompile_artwork(shorter, source.cartridge, w.root / "imported/stadium.json", out);
+            artwork::recompile_artwork(shorter, source.cartridge, w.root / "imported/stadium.json", out);
         require_clean(r, "recompile");
         state.PauseTiming();
         remove_tree_quietly(out);

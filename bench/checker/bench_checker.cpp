@@ -16,12 +16,12 @@ namespace {
 using kavra::Json;
 
 void BM_ValidateMaximalPack(benchmark::State& state) {
-    kavra::validate_mod::FORMATION_NAMES.set({"4-4-2", "4-3-3", "5-3-2", "3-5-2"});
+    kavra::checker::FORMATION_NAMES.set({"4-4-2", "4-3-3", "5-3-2", "3-5-2"});
     const Json pack = kavra::bench::maximal_pack();
     const auto dir = std::filesystem::temp_directory_path();
     for (auto _ : state) {
-        kavra::validate_mod::Report report;
-        kavra::validate_mod::validate_data(pack, report, dir, "maximal.json");
+        kavra::checker::Report report;
+        kavra::checker::validate_data(pack, report, dir, "maximal.json");
         benchmark::DoNotOptimize(report.errors.data());
     }
 }
@@ -30,7 +30,7 @@ BENCHMARK(BM_ValidateMaximalPack)->Unit(benchmark::kMillisecond)->Repetitions(5)
 // One run of the command over 200 pack files (maximal packs written as the editor writes them).
 void BM_CommandOver200Files(benchmark::State& state) {
     const auto dir = kavra::make_unique_dir(std::filesystem::temp_directory_path(), "kavra-bench-");
-    const std::string text = kavra::model::canonical_text(kavra::bench::maximal_pack());
+    const std::string text = kavra::pack::canonical_text(kavra::bench::maximal_pack());
     std::string command;
     std::error_code ec;
     command = (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "validate_mod").string();

@@ -11,8 +11,7 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-namespace geo = kavra::stadium_geometry;
-using kavra::stadium_profile::TEMPLATES;
+using kavra::profile::TEMPLATES;
 
 const kavra::Bytes& cartridge() {
     static const kavra::Bytes image = kavra::synthetic::build_image();
@@ -20,21 +19,21 @@ const kavra::Bytes& cartridge() {
 }
 
 kavra::Json shortened_profile(int base) {
-    kavra::Json profile = kavra::stadium_profile::template_profile(base);
+    kavra::Json profile = kavra::profile::template_profile(base);
     profile["geometry"]["length_units"] = TEMPLATES[base].length_units - 256;
     return profile;
 }
 
 struct Scene {
-    geo::CompiledGeometry geometry;
-    geo::PreviewResources resources;
+    kavra::geometry::CompiledGeometry geometry;
+    kavra::resources::PreviewResources resources;
 };
 
 const Scene& layout7() {
     static const Scene scene = [] {
         Scene s;
-        s.geometry = geo::compile_geometry(shortened_profile(7), geo::read_template(cartridge(), 7));
-        s.resources = geo::read_preview_resources(cartridge(), 7);
+        s.geometry = kavra::geometry::compile_geometry(shortened_profile(7), kavra::resources::read_template(cartridge(), 7));
+        s.resources = kavra::resources::read_preview_resources(cartridge(), 7);
         return s;
     }();
     return scene;
@@ -42,16 +41,16 @@ const Scene& layout7() {
 
 void BM_CompileGeometry(benchmark::State& state) {
     const int base = static_cast<int>(state.range(0));
-    const kavra::StadiumTemplate tmpl = geo::read_template(cartridge(), base);
+    const kavra::resources::StadiumTemplate tmpl = kavra::resources::read_template(cartridge(), base);
     const kavra::Json profile = shortened_profile(base);
-    for (auto _ : state) benchmark::DoNotOptimize(geo::compile_geometry(profile, tmpl));
+    for (auto _ : state) benchmark::DoNotOptimize(kavra::geometry::compile_geometry(profile, tmpl));
 }
 BENCHMARK(BM_CompileGeometry)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 void BM_RenderWholeLayout7(benchmark::State& state) {
     const Scene& s = layout7();
     for (auto _ : state)
-        benchmark::DoNotOptimize(geo::render_native_scene(s.geometry, s.resources.vram, s.resources.cgram));
+        benchmark::DoNotOptimize(kavra::geometry::render_native_scene(s.geometry, s.resources.vram, s.resources.cgram));
 }
 BENCHMARK(BM_RenderWholeLayout7)->Unit(benchmark::kMillisecond);
 
@@ -67,11 +66,11 @@ BENCHMARK(BM_FillWholeLayout7)->Unit(benchmark::kMillisecond);
 
 void BM_RenderInitialCameraLayout7(benchmark::State& state) {
     const Scene& s = layout7();
-    const auto region = geo::preview_region(geo::RegionChoice::initial_camera, TEMPLATES[7].length_units - 256,
+    const auto region = kavra::geometry::preview_region(kavra::geometry::RegionChoice::initial_camera, TEMPLATES[7].length_units - 256,
                                             TEMPLATES[7].width_units);
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            geo::render_native_scene(s.geometry, s.resources.vram, s.resources.cgram, std::nullopt, region));
+            kavra::geometry::render_native_scene(s.geometry, s.resources.vram, s.resources.cgram, std::nullopt, region));
 }
 BENCHMARK(BM_RenderInitialCameraLayout7)->Unit(benchmark::kMicrosecond);
 

@@ -17,33 +17,33 @@ using kavra::Json;
 struct PackFile {
     std::filesystem::path dir = kavra::make_unique_dir(std::filesystem::temp_directory_path(), "kavra-bench-");
     std::filesystem::path path = dir / "pack.json";
-    PackFile() { kavra::model::save(kavra::bench::maximal_pack(), path); }
+    PackFile() { kavra::pack::save(kavra::bench::maximal_pack(), path); }
     ~PackFile() { kavra::remove_tree_quietly(dir); }
 };
 
 void BM_Load(benchmark::State& state) {
     PackFile file;
-    for (auto _ : state) benchmark::DoNotOptimize(kavra::model::load(file.path));
+    for (auto _ : state) benchmark::DoNotOptimize(kavra::pack::load(file.path));
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
 void BM_Save(benchmark::State& state) {
     PackFile file;
-    const Json pack = kavra::model::load(file.path);
-    for (auto _ : state) kavra::model::save(pack, file.path);
+    const Json pack = kavra::pack::load(file.path);
+    for (auto _ : state) kavra::pack::save(pack, file.path);
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAndSave(benchmark::State& state) {
     PackFile file;
-    for (auto _ : state) kavra::model::save(kavra::model::load(file.path), file.path);
+    for (auto _ : state) kavra::pack::save(kavra::pack::load(file.path), file.path);
 }
 BENCHMARK(BM_LoadAndSave)->Unit(benchmark::kMillisecond);
 
 void BM_CheckpointAfterOneChange(benchmark::State& state) {
     Json pack = kavra::bench::maximal_pack();
     // A fixed clock and one group: every change merges, so the stacks stay small.
-    kavra::Document history(pack, std::nullopt, [] { return 1.0; });
+    kavra::pack::Document history(pack, std::nullopt, [] { return 1.0; });
     const int field = 0;
     Json& name = pack["teams"][20]["players"][7]["name"];
     int round = 0;
@@ -58,7 +58,7 @@ BENCHMARK(BM_CheckpointAfterOneChange)->Unit(benchmark::kMicrosecond)->Repetitio
 // fixed number of iterations bounds the memory.
 void BM_CheckpointNewStep(benchmark::State& state) {
     Json pack = kavra::bench::maximal_pack();
-    kavra::Document history(pack);
+    kavra::pack::Document history(pack);
     Json& name = pack["teams"][20]["players"][7]["name"];
     int round = 0;
     for (auto _ : state) {
@@ -70,7 +70,7 @@ BENCHMARK(BM_CheckpointNewStep)->Unit(benchmark::kMicrosecond)->Iterations(100)-
 
 void BM_CheckpointWithoutChange(benchmark::State& state) {
     Json pack = kavra::bench::maximal_pack();
-    kavra::Document history(pack);
+    kavra::pack::Document history(pack);
     for (auto _ : state) benchmark::DoNotOptimize(history.checkpoint());
 }
 BENCHMARK(BM_CheckpointWithoutChange)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

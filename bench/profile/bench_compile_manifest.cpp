@@ -13,7 +13,6 @@
 
 namespace {
 namespace fs = std::filesystem;
-namespace sa = kavra::stadium_assets;
 
 constexpr int BASE_LAYOUT = 0;
 constexpr int HD_RECORDS = 512;
@@ -47,21 +46,21 @@ std::string metatiles() {
 class ArtworkOnDisk {
 public:
     ArtworkOnDisk() : folder_(kavra::make_unique_dir(fs::temp_directory_path(), "kavra-bench-art-")) {
-        manifest_ = {{"version", 1}, {"base_layout", BASE_LAYOUT}, {"allocation_profile", sa::ALLOCATION_PROFILE},
+        manifest_ = {{"version", 1}, {"base_layout", BASE_LAYOUT}, {"allocation_profile", kavra::profile::ALLOCATION_PROFILE},
                      {"geometry", {{"length_units", 1792}, {"width_units", 576}}}, {"layers", kavra::Json::array()},
                      {"tiles", kavra::Json::array()}, {"palette", "stadium.pal"}, {"hd", kavra::Json::array()}};
         for (int layer = 0; layer < 2; ++layer) {
             const std::string stem = "layers/bg" + std::to_string(layer + 1);
             put(folder_ / (stem + ".meta"), metatiles());
             put(folder_ / (stem + ".map"), std::string(4096, '\x01'));
-            manifest_["layers"].push_back({{"layer", layer}, {"pages_x", sa::PAGES_X[BASE_LAYOUT]}, {"pages_y", 5},
+            manifest_["layers"].push_back({{"layer", layer}, {"pages_x", kavra::profile::PAGES_X[BASE_LAYOUT]}, {"pages_y", 5},
                                            {"metatiles", stem + ".meta"}, {"world_map", stem + ".map"}});
         }
         std::string palette;
         for (int i = 0; i < 48; ++i) palette += le(i % 16 == 0 ? 0 : static_cast<std::uint32_t>(i * 613 & 0x7FFF), 2);
         put(folder_ / "stadium.pal", palette);
         int slot = 0;
-        for (const sa::Slot& s : sa::SLOTS[BASE_LAYOUT]) {
+        for (const kavra::profile::Slot& s : kavra::profile::SLOTS[BASE_LAYOUT]) {
             const std::string name = "tiles/slot" + std::to_string(slot) + ".bin";
             put(folder_ / name, std::string(static_cast<std::size_t>(s.capacity) * 32, '\x5A'));
             manifest_["tiles"].push_back({{"slot", slot++}, {"offset_tiles", 0}, {"tile_count", s.capacity},
@@ -87,7 +86,7 @@ private:
 void BM_compile_full_manifest(benchmark::State& state) {
     const ArtworkOnDisk art;
     for (auto _ : state) {
-        sa::CompiledAssets compiled = sa::compile_manifest(art.manifest(), art.folder());
+        kavra::profile::CompiledAssets compiled = kavra::profile::compile_manifest(art.manifest(), art.folder());
         if (!compiled.diagnostics.empty() || compiled.hd.size() != HD_RECORDS) {
             state.SkipWithError("the benchmark artwork does not compile cleanly");
             break;

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-namespace geo = kavra::stadium_geometry;
 
 struct Cartridge {
     std::vector<std::uint8_t> image = std::vector<std::uint8_t>(2 * 1024 * 1024, 0);
@@ -25,7 +24,7 @@ void BM_DecompressAllResources(benchmark::State& state) {
     std::int64_t bytes = 0;
     for (auto _ : state) {
         for (const auto& resource : rom.placed) {
-            const auto out = geo::_decompress(rom.image, resource.address);
+            const auto out = kavra::resources::_decompress(rom.image, resource.address);
             bytes += static_cast<std::int64_t>(out.data.size());
             benchmark::DoNotOptimize(out.data.data());
         }
@@ -37,14 +36,14 @@ BENCHMARK(BM_DecompressAllResources)->Unit(benchmark::kMillisecond);
 void BM_ReadTemplate(benchmark::State& state) {
     const Cartridge& rom = cartridge();
     const int layout = static_cast<int>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(geo::read_template(rom.image, layout));
+    for (auto _ : state) benchmark::DoNotOptimize(kavra::resources::read_template(rom.image, layout));
 }
 BENCHMARK(BM_ReadTemplate)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadPreviewResources(benchmark::State& state) {
     const Cartridge& rom = cartridge();
     const int layout = static_cast<int>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(geo::read_preview_resources(rom.image, layout));
+    for (auto _ : state) benchmark::DoNotOptimize(kavra::resources::read_preview_resources(rom.image, layout));
 }
 BENCHMARK(BM_ReadPreviewResources)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 

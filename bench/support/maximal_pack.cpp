@@ -16,11 +16,11 @@ Json player(int team, int slot) {
     Json p = Json::object();
     p["name"] = std::string("Player") + static_cast<char>('A' + slot % 26);
     p["shirt_number"] = slot + 1;
-    p["position"] = std::string_view(slot == repo::RESERVE_KEEPER ? "GK" : POSITIONS[slot % 11]);
+    p["position"] = std::string_view(slot == knowledge::RESERVE_KEEPER ? "GK" : POSITIONS[slot % 11]);
     p["skin_tone"] = slot % 2;
     p["hair_style"] = (team + slot) % 16;
     int value = 20 + (team * 7 + slot * 13) % 75;
-    for (std::string_view attribute : repo::ATTRIBUTES) {
+    for (std::string_view attribute : knowledge::ATTRIBUTES) {
         p[std::string(attribute)] = value;
         value = 5 + (value * 31 + 17) % 94;
     }
@@ -46,7 +46,7 @@ Json team(int index) {
     t["kit_record"] = index % 84;
     if (index < 36 || index >= 42) {
         Json players = Json::array();
-        for (int slot = 0; slot < repo::SQUAD_SLOTS; ++slot) players.push_back(player(index, slot));
+        for (int slot = 0; slot < knowledge::SQUAD_SLOTS; ++slot) players.push_back(player(index, slot));
         t["players"] = std::move(players);
     }
     t["stripes"] = index % 3 == 0;
@@ -83,12 +83,12 @@ Json maximal_pack() {
     pack["author"] = "bench";
     pack["version"] = "1.0.0";
     pack["description"] = "Every team and stadium slot filled.";
-    pack["stadium_count"] = repo::STADIUM_MAX;
+    pack["stadium_count"] = knowledge::STADIUM_MAX;
     pack["unlock_bonus_teams"] = true;
     pack["teams"] = Json::array();
     for (int i = 0; i < 48; ++i) pack["teams"].push_back(team(i));
     pack["stadiums"] = Json::array();
-    for (int id = 0; id < repo::STADIUM_MAX; ++id) pack["stadiums"].push_back(stadium(id));
+    for (int id = 0; id < knowledge::STADIUM_MAX; ++id) pack["stadiums"].push_back(stadium(id));
     pack["homepage"] = "https://example.org/";
     pack["build_info"] = Json{{"generator", "bench"}, {"seed", 1}};
     return pack;

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         std::error_code error;
         if (std::filesystem::is_regular_file(given, error)) {
             try {
-                Json loaded = model::load(given);
+                Json loaded = pack::load(given);
                 studio->replace_pack(std::move(loaded));
                 studio->path = given;
                 studio->_settle();

@@ -113,7 +113,7 @@ void ImportDialog::take() {
         if (attempt([&] { return studio.import_stadium(slot); })) imported_slots.push_back(slot);
     if (!imported_slots.empty()) {
         const int highest = *std::max_element(imported_slots.begin(), imported_slots.end()) + 1;
-        if (highest > repo::STOCK_STADIUMS) raise_stadium_count(studio.pack(), highest);
+        if (highest > knowledge::STOCK_STADIUMS) raise_stadium_count(studio.pack(), highest);
     }
     studio.mark_dirty();
     studio.refresh_tree(true);

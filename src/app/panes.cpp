@@ -44,7 +44,7 @@ void build_pane(Studio& studio, const std::string& iid) {
 
 void editor_stadium(Studio& studio, std::size_t stadium) {
     // The stadium's own pane comes with the stadium workspace; until then its heading.
-    studio._head(studio.editor, QString::fromStdString(model::stadium_label(studio.pack()["stadiums"].at(stadium))));
+    studio._head(studio.editor, QString::fromStdString(pack::stadium_label(studio.pack()["stadiums"].at(stadium))));
 }
 
 }  // namespace kavra::app

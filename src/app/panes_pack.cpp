@@ -77,9 +77,9 @@ void editor_pack(Studio& studio) {
     muted_text(pane, 8,
                QString::fromStdString(format("The cartridge ships 8. Raise this and its tables are relocated so more "
                                              "will fit - up to %d.",
-                                             repo::STADIUM_MAX)),
+                                             knowledge::STADIUM_MAX)),
                640, 0, 4);
-    studio._bind_int(pane, 9, QStringLiteral("stadium_count"), pack, "stadium_count", 0, repo::STADIUM_MAX,
+    studio._bind_int(pane, 9, QStringLiteral("stadium_count"), pack, "stadium_count", 0, knowledge::STADIUM_MAX,
                      QStringLiteral("0 leaves the cartridge's eight"));
     auto* unlock = new QCheckBox(QStringLiteral("Show the seventh group even if this pack adds no teams"), pane);
     unlock->setChecked(truthy_member(pack, "unlock_bonus_teams"));
@@ -113,7 +113,7 @@ void editor_overview(Studio& studio, const std::string& which) {
                      QString::fromStdString(format("A pack can replace any of the 36 squads, and add up to %d more. An "
                                                    "added team takes one of the seventh group's cells and nothing is "
                                                    "replaced.",
-                                                   repo::ADDED_SLOTS)));
+                                                   knowledge::ADDED_SLOTS)));
         button(2, QStringLiteral("Add a new team"), [&studio] { studio.on_add_team(true); });
         button(3, QStringLiteral("Replace an existing team"), [&studio] { studio.on_add_team(false); });
     } else {

@@ -34,14 +34,14 @@ void show(Studio& studio, QLabel* label, const Raster& picture) {
 
 QString role_phrase(std::size_t slot) {
     if (slot == 0) return QStringLiteral("the goalkeeper");
-    if (slot == static_cast<std::size_t>(repo::RESERVE_KEEPER)) return QStringLiteral("the reserve keeper");
-    if (slot < static_cast<std::size_t>(repo::STARTING_XI)) return QStringLiteral("one of the starting eleven");
+    if (slot == static_cast<std::size_t>(knowledge::RESERVE_KEEPER)) return QStringLiteral("the reserve keeper");
+    if (slot < static_cast<std::size_t>(knowledge::STARTING_XI)) return QStringLiteral("one of the starting eleven");
     return QStringLiteral("a substitute");
 }
 
 bool written(std::string_view attribute) {
-    return std::find(repo::ATTRIBUTES_WRITTEN.begin(), repo::ATTRIBUTES_WRITTEN.end(), attribute) !=
-           repo::ATTRIBUTES_WRITTEN.end();
+    return std::find(knowledge::ATTRIBUTES_WRITTEN.begin(), knowledge::ATTRIBUTES_WRITTEN.end(), attribute) !=
+           knowledge::ATTRIBUTES_WRITTEN.end();
 }
 
 // The stored rating as a whole number: 50 when missing, 0 when empty or zero.
@@ -104,8 +104,8 @@ void _stat_row(Studio& studio, QWidget* parent, int row, Json& player, const std
         }
         show(studio, bar, preview::stat_bar(v));
         if (written(key)) {
-            const int n = repo::rating_to_nibble(v);
-            const auto [lo, hi] = repo::nibble_band(n);
+            const int n = knowledge::rating_to_nibble(v);
+            const auto [lo, hi] = knowledge::nibble_band(n);
             note->setText(QString::fromStdString(format("stored as %d   (%d-%d)", n, lo, hi)));
         } else {
             note->setText(QStringLiteral("not written to the cartridge"));
@@ -140,7 +140,7 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
                      .arg(role_phrase(slot)));
 
     const auto retitle = [&studio, &player, iid, slot] {
-        studio.relabel(iid, model::player_label(player, static_cast<int>(slot)));
+        studio.relabel(iid, pack::player_label(player, static_cast<int>(slot)));
     };
     auto* warning = new QLabel(pane);
     warning->setObjectName(QStringLiteral("name_warning"));
@@ -153,19 +153,19 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
             utf8_decode(value && value->is_string() ? value->get_ref<const std::string&>() : std::string());
         std::set<char32_t> bad;
         for (const char32_t c : name)
-            if (c > 0x7f || repo::NAME_CHARS.find(static_cast<char>(c)) == std::string_view::npos) bad.insert(c);
+            if (c > 0x7f || knowledge::NAME_CHARS.find(static_cast<char>(c)) == std::string_view::npos) bad.insert(c);
         QStringList shown;
         for (const char32_t c : bad) shown << QString::fromStdString(utf8_encode(c));
         warning->setText(shown.isEmpty() ? QString() : QStringLiteral("cannot be shown: ") + shown.join(' '));
         retitle();
     };
-    studio._bind_entry(pane, 2, QStringLiteral("Name"), player, "name", 18, repo::NAME_MAX,
-                       QString::fromStdString(format("%d characters, letters and spaces", repo::NAME_MAX)), name_checked)
+    studio._bind_entry(pane, 2, QStringLiteral("Name"), player, "name", 18, knowledge::NAME_MAX,
+                       QString::fromStdString(format("%d characters, letters and spaces", knowledge::NAME_MAX)), name_checked)
         .field->setObjectName(QStringLiteral("name"));
     studio._bind_int(pane, 3, QStringLiteral("Shirt number"), player, "shirt_number", 1, 99)
         ->setObjectName(QStringLiteral("shirt_number"));
     QStringList positions;
-    for (const std::string_view p : repo::POSITIONS) positions << QString::fromUtf8(p.data(), int(p.size()));
+    for (const std::string_view p : knowledge::POSITIONS) positions << QString::fromUtf8(p.data(), int(p.size()));
     studio._bind_combo(pane, 4, QStringLiteral("Position"), player, "position", positions, {}, retitle, 8)
         ->setObjectName(QStringLiteral("position"));
     name_checked();
@@ -219,7 +219,7 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
     QWidget* ratings = box(pane, 10);
     const auto normalising = std::make_shared<bool>(true);
     int row = 0;
-    for (const std::string_view attribute : repo::ATTRIBUTES)
+    for (const std::string_view attribute : knowledge::ATTRIBUTES)
         _stat_row(studio, ratings, row++, player, std::string(attribute), normalising);
     *normalising = false;
     // A missing or out-of-range rating was written back while building: one step for all.

@@ -57,7 +57,7 @@ void show(Studio& studio, QLabel* label, const Raster& picture) {
 }
 
 std::string ground_name(const Json& number) {
-    for (const Json& record : repo::load()["stock_stadiums"])
+    for (const Json& record : knowledge::load()["stock_stadiums"])
         if (const Json* id = member(record, "id"); id && is_whole(*id) && *id == number) return plain(record["name"]);
     return plain(number);
 }
@@ -71,10 +71,10 @@ std::filesystem::path base_folder(const Studio& studio) {
 void _team_slot_note(const Json& team, QLabel* note) {
     const auto id = whole_member(team, "team_id");
     QStringList lines;
-    if (id && *id >= repo::STOCK_TEAMS)
+    if (id && *id >= knowledge::STOCK_TEAMS)
         lines << QStringLiteral("This is an all-star side: it picks its players from its group when the match loads, "
                                 "so a squad here is refused. Use 'Add as a new team' instead.");
-    if (id && std::find(repo::SHARED_KIT_TEAMS.begin(), repo::SHARED_KIT_TEAMS.end(), *id) != repo::SHARED_KIT_TEAMS.end())
+    if (id && std::find(knowledge::SHARED_KIT_TEAMS.begin(), knowledge::SHARED_KIT_TEAMS.end(), *id) != knowledge::SHARED_KIT_TEAMS.end())
         lines << QStringLiteral("This team shares its strip with others, so recolouring it recolours them too.");
     note->setText(lines.join('\n'));
 }
@@ -103,7 +103,7 @@ QLineEdit* _colour_row(Studio& studio, QWidget* parent, int row, const QString& 
     grid(parent)->addWidget(pick, row, 3, Qt::AlignLeft | Qt::AlignVCenter);
 
     const auto repaint = [swatch](const QString& text) {
-        const auto colour = model::parse_colour(Json(text.toStdString()));
+        const auto colour = pack::parse_colour(Json(text.toStdString()));
         const QString fill = colour ? QString::fromStdString(format("#%02X%02X%02X", (*colour)[0], (*colour)[1],
                                                                     (*colour)[2]))
                                     : QStringLiteral("#ffffff");
@@ -119,7 +119,7 @@ QLineEdit* _colour_row(Studio& studio, QWidget* parent, int row, const QString& 
         studio.mark_dirty();
     });
     QObject::connect(pick, &QPushButton::clicked, field, [&studio, field, label] {
-        const auto parsed = model::parse_colour(Json(field->text().toStdString()));
+        const auto parsed = pack::parse_colour(Json(field->text().toStdString()));
         const QColor start = parsed ? QColor((*parsed)[0], (*parsed)[1], (*parsed)[2]) : QColor(Qt::white);
         if (const auto chosen = studio.dialogs().choose_colour(&studio, start, label))
             field->setText(chosen->name(QColor::HexRgb).toUpper());
@@ -226,7 +226,7 @@ void editor_team(Studio& studio, std::size_t index) {
         grid(pane)->addWidget(which_label, 3, 0, Qt::AlignLeft | Qt::AlignVCenter);
         auto* which = new QComboBox(pane);
         which->setObjectName(QStringLiteral("which_team"));
-        const Json& names = repo::team_names();
+        const Json& names = knowledge::team_names();
         for (std::size_t i = 0; i < names.size(); ++i)
             which->addItem(QString::fromStdString(format("%zu - %s", i, plain(names[i]).c_str())));
         const auto id = whole_member(team, "team_id");
@@ -266,12 +266,12 @@ void editor_team(Studio& studio, std::size_t index) {
     // typing keeps its focus and cursor.
     studio._bind_entry(pane, 4, QStringLiteral("Name"), team, "name", 34, std::nullopt,
                        QStringLiteral("for the log and this editor"), [&studio, &team, iid, heading] {
-                           studio.relabel(iid, model::team_label(team));
+                           studio.relabel(iid, pack::team_label(team));
                            heading->setText(QString::fromStdString("Team - " + text_or(team, "name", "unnamed")));
                        })
         .field->setObjectName(QStringLiteral("name"));
-    studio._bind_entry(pane, 5, QStringLiteral("Plate name"), team, "plate_name", 18, repo::PLATE_CHARS,
-                       QString::fromStdString(format("what the select screen's plate reads (%d max)", repo::PLATE_CHARS)))
+    studio._bind_entry(pane, 5, QStringLiteral("Plate name"), team, "plate_name", 18, knowledge::PLATE_CHARS,
+                       QString::fromStdString(format("what the select screen's plate reads (%d max)", knowledge::PLATE_CHARS)))
         .field->setObjectName(QStringLiteral("plate_name"));
     separator(pane, 6);
 
@@ -292,7 +292,7 @@ void editor_team(Studio& studio, std::size_t index) {
                                 ground_slot(*ground)));
     };
     const auto rewrite_blurb = [&team, blurb] {
-        const Json* record = repo::formation(text_or(team, "formation", ""));
+        const Json* record = knowledge::formation(text_or(team, "formation", ""));
         blurb->setText(record ? QString::fromStdString(format("%s   printed on screen as %s",
                                                               plain((*record)["blurb"]).c_str(),
                                                               plain((*record)["label"]).c_str()))
@@ -300,7 +300,7 @@ void editor_team(Studio& studio, std::size_t index) {
         fit_wrapped(blurb, 320);
     };
     QStringList formations;
-    for (const std::string& name : repo::formation_names()) formations << QString::fromStdString(name);
+    for (const std::string& name : knowledge::formation_names()) formations << QString::fromStdString(name);
     studio._bind_combo(shape, 1, QStringLiteral("Formation"), team, "formation", formations, {},
                        [redraw_shape, rewrite_blurb] {
                            redraw_shape();
@@ -308,7 +308,7 @@ void editor_team(Studio& studio, std::size_t index) {
                        })
         ->setObjectName(QStringLiteral("formation"));
     QStringList tactics;
-    for (const std::string_view word : repo::TACTICS) tactics << QString::fromUtf8(word.data(), int(word.size()));
+    for (const std::string_view word : knowledge::TACTICS) tactics << QString::fromUtf8(word.data(), int(word.size()));
     studio._bind_combo(shape, 2, QStringLiteral("Tactics"), team, "tactics", tactics,
                        QStringLiteral("shifts every line by six"), redraw_shape, 14)
         ->setObjectName(QStringLiteral("tactics"));
@@ -347,7 +347,7 @@ void editor_team(Studio& studio, std::size_t index) {
     _colour_row(studio, strip, 2, QStringLiteral("Shirt"), team, "shirt", redraw_kit);
     _colour_row(studio, strip, 3, QStringLiteral("Shorts"), team, "shorts", redraw_kit);
     _colour_row(studio, strip, 4, QStringLiteral("Socks"), team, "socks", redraw_kit);
-    studio._bind_int(strip, 5, QStringLiteral("kit_record"), team, "kit_record", -1, repo::KIT_RECORDS - 1,
+    studio._bind_int(strip, 5, QStringLiteral("kit_record"), team, "kit_record", -1, knowledge::KIT_RECORDS - 1,
                      QStringLiteral("-1 uses the measured table; only needed for a team it does not cover"))
         ->setObjectName(QStringLiteral("kit_record"));
     kit_picture->setContentsMargins(0, 10, 0, 0);

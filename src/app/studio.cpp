@@ -42,8 +42,8 @@ Studio::Studio(std::shared_ptr<Dialogs> dialogs, QWidget* parent)
     resize(1340, 820);
     setMinimumSize(940, 620);
     paint_window(this);
-    pack_data = std::make_unique<Json>(model::new_pack());
-    document = std::make_unique<Document>(*pack_data);
+    pack_data = std::make_unique<Json>(pack::new_pack());
+    document = std::make_unique<pack::Document>(*pack_data);
     rom_path = _remembered_rom();
     build_menus();
     build_toolbar();
@@ -152,13 +152,13 @@ void Studio::add_tree_items() {
     for (std::size_t i = 0; teams && i < teams->size(); ++i) {
         const Json& team = (*teams)[i];
         if (!team.is_object()) continue;
-        auto* team_item = new QTreeWidgetItem(teams_item, {tree_text(model::team_label(team))});
+        auto* team_item = new QTreeWidgetItem(teams_item, {tree_text(pack::team_label(team))});
         team_item->setData(0, IID_ROLE, QString::fromStdString(format("team:%zu", i)));
         const Json* players = array_member(team, "players");
         for (std::size_t j = 0; players && j < players->size(); ++j) {
             if (!(*players)[j].is_object()) continue;
             auto* player_item =
-                new QTreeWidgetItem(team_item, {tree_text(model::player_label((*players)[j], static_cast<int>(j)))});
+                new QTreeWidgetItem(team_item, {tree_text(pack::player_label((*players)[j], static_cast<int>(j)))});
             player_item->setData(0, IID_ROLE, QString::fromStdString(format("player:%zu:%zu", i, j)));
         }
     }
@@ -167,7 +167,7 @@ void Studio::add_tree_items() {
     stadiums_item->setData(0, IID_ROLE, QStringLiteral("stadiums"));
     for (std::size_t i = 0; stadiums && i < stadiums->size(); ++i) {
         if (!(*stadiums)[i].is_object()) continue;
-        auto* item = new QTreeWidgetItem(stadiums_item, {tree_text(model::stadium_label((*stadiums)[i]))});
+        auto* item = new QTreeWidgetItem(stadiums_item, {tree_text(pack::stadium_label((*stadiums)[i]))});
         item->setData(0, IID_ROLE, QString::fromStdString(format("stadium:%zu", i)));
     }
     root->setExpanded(true);

@@ -52,9 +52,9 @@ public:
     // The open pack; replaced by New and Open.
     Json& pack() { return *pack_data; }
     std::unique_ptr<Json> pack_data;
-    std::unique_ptr<Document> document;
+    std::unique_ptr<pack::Document> document;
     // Stadium drafts of the stadium entries shown so far, keyed by the entry object.
-    std::map<const Json*, std::unique_ptr<stadium::StadiumDraft>> _stadium_drafts;
+    std::map<const Json*, std::unique_ptr<draft::StadiumDraft>> _stadium_drafts;
     std::optional<std::filesystem::path> path;
     bool dirty = false;
     std::vector<QPixmap> _images;
@@ -99,7 +99,7 @@ public:
     QLabel* _image(QWidget* parent, const QImage& picture, const Placement& placement);
 
     // History and file commands.
-    void mark_dirty(Document::Group group = nullptr);
+    void mark_dirty(pack::Document::Group group = nullptr);
     void _settle();
     void on_undo();
     void on_redo();
@@ -143,7 +143,7 @@ private:
     void build_toolbar();
     void build_body();
     void set_title();
-    void run_history_step(bool (Document::*step)());
+    void run_history_step(bool (pack::Document::*step)());
     void after_removal();
     void add_tree_items();
     QGridLayout* grid_of(QWidget* parent) const;

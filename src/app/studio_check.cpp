@@ -11,9 +11,9 @@
 namespace kavra::app {
 
 bool _validator() {
-    if (!validate_mod::known_formations()) {
+    if (!checker::known_formations()) {
         try {
-            validate_mod::FORMATION_NAMES.set(repo::formation_names());
+            checker::FORMATION_NAMES.set(knowledge::formation_names());
         } catch (const std::exception&) {
             // without the knowledge tables the checker reports formations as it can
         }
@@ -29,12 +29,12 @@ void Studio::on_validate() {
     Report report;
     const std::filesystem::path folder =
         path ? std::filesystem::absolute(*path).parent_path() : std::filesystem::current_path();
-    validate_mod::validate_data(pack(), report, folder, path ? path->string() : std::string("<unsaved pack>"));
+    checker::validate_data(pack(), report, folder, path ? path->string() : std::string("<unsaved pack>"));
     if (const Json* stadiums = member(pack(), "stadiums"); stadiums && stadiums->is_array()) {
         for (std::size_t i = 0; i < stadiums->size(); ++i) {
             const auto found = _stadium_drafts.find(&(*stadiums)[i]);
             if (found == _stadium_drafts.end() || &found->second->document != document.get()) continue;
-            stadium::StadiumDraft& draft = *found->second;
+            draft::StadiumDraft& draft = *found->second;
             draft.index = static_cast<int>(i);
             draft.pack_dir = path ? std::optional(path->parent_path()) : std::nullopt;
             for (const Diagnostic& finding : draft.diagnostics()) {

@@ -54,10 +54,10 @@ void raise_stadium_count(Json& pack, long long needed) {
     pack["stadium_count"] = needed;
 }
 
-void Studio::mark_dirty(Document::Group group) {
+void Studio::mark_dirty(pack::Document::Group group) {
     if (_suspend) return;
     if (&document->pack != pack_data.get()) {
-        document = std::make_unique<Document>(*pack_data, path);
+        document = std::make_unique<pack::Document>(*pack_data, path);
         retired_pack_.reset();
     }
     document->checkpoint(group);
@@ -67,7 +67,7 @@ void Studio::mark_dirty(Document::Group group) {
 
 void Studio::_settle() {
     if (&document->pack != pack_data.get()) {
-        document = std::make_unique<Document>(*pack_data, path);
+        document = std::make_unique<pack::Document>(*pack_data, path);
         retired_pack_.reset();
     } else {
         document->path = path;
@@ -77,7 +77,7 @@ void Studio::_settle() {
     set_title();
 }
 
-void Studio::run_history_step(bool (Document::*step)()) {
+void Studio::run_history_step(bool (pack::Document::*step)()) {
     _suspend = true;
     try {
         if ((document.get()->*step)()) {
@@ -92,13 +92,13 @@ void Studio::run_history_step(bool (Document::*step)()) {
     _suspend = false;
 }
 
-void Studio::on_undo() { run_history_step(&Document::undo); }
+void Studio::on_undo() { run_history_step(&pack::Document::undo); }
 
-void Studio::on_redo() { run_history_step(&Document::redo); }
+void Studio::on_redo() { run_history_step(&pack::Document::redo); }
 
 void Studio::on_new() {
     if (!_confirm_discard()) return;
-    replace_pack(model::new_pack());
+    replace_pack(pack::new_pack());
     path.reset();
     _settle();
     refresh_tree(true);
@@ -111,7 +111,7 @@ void Studio::on_open() {
     if (!chosen) return;
     Json loaded;
     try {
-        loaded = model::load(*chosen);
+        loaded = pack::load(*chosen);
     } catch (const Error& e) {
         dialogs().error(this, QStringLiteral("Cannot read that pack:\n\n") + QString::fromStdString(e.what()));
         return;
@@ -129,7 +129,7 @@ void Studio::on_save() {
         return;
     }
     try {
-        model::save(pack(), *path);
+        pack::save(pack(), *path);
     } catch (const Error& e) {
         dialogs().error(this, QStringLiteral("Cannot write it:\n\n") + QString::fromStdString(e.what()));
         return;
@@ -168,7 +168,7 @@ void Studio::on_add_team(bool added) {
         set_status(QString::fromStdString(not_a_list("teams")));
         return;
     }
-    teams->push_back(model::new_team(added));
+    teams->push_back(pack::new_team(added));
     mark_dirty();
     refresh_tree(false, format("team:%zu", teams->size() - 1));
 }
@@ -176,7 +176,7 @@ void Studio::on_add_team(bool added) {
 void Studio::on_add_stadium() {
     int id = 0;
     try {
-        id = model::free_stadium_id(pack());
+        id = pack::free_stadium_id(pack());
     } catch (const Error& e) {
         set_status(QString::fromStdString(e.what()));
         return;
@@ -186,7 +186,7 @@ void Studio::on_add_stadium() {
         set_status(QString::fromStdString(not_a_list("stadiums")));
         return;
     }
-    stadiums->push_back(model::new_stadium(id));
+    stadiums->push_back(pack::new_stadium(id));
     const std::size_t index = stadiums->size() - 1;  // taken before the pack gains a member
     raise_stadium_count(pack(), id + 1);
     mark_dirty();
@@ -197,13 +197,13 @@ void Studio::on_duplicate() {
     const std::string iid = selection();
     if (iid.starts_with("team:")) {
         Json& teams = pack()["teams"];
-        teams.push_back(model::clone_team(teams.at(positions(iid)[0])));
+        teams.push_back(pack::clone_team(teams.at(positions(iid)[0])));
         mark_dirty();
         refresh_tree(false, format("team:%zu", teams.size() - 1));
     } else if (iid.starts_with("stadium:")) {
         Json copy;
         try {
-            copy = model::clone_stadium(pack()["stadiums"].at(positions(iid)[0]), pack(), pack_folder());
+            copy = pack::clone_stadium(pack()["stadiums"].at(positions(iid)[0]), pack(), pack_folder());
         } catch (const std::exception& e) {
             set_status(QString::fromStdString(e.what()));
             return;
@@ -224,7 +224,7 @@ void Studio::on_delete() {
         Json& teams = pack()["teams"];
         const std::size_t i = positions(iid)[0];
         const QString question =
-            QString::fromStdString(format("Remove %s from the pack?", model::team_label(teams.at(i)).c_str()));
+            QString::fromStdString(format("Remove %s from the pack?", pack::team_label(teams.at(i)).c_str()));
         if (!dialogs().ask_yes_no(this, question)) return;
         teams.erase(i);
     } else if (iid.starts_with("stadium:")) {

@@ -22,7 +22,7 @@ void Studio::on_about_limits() {
         "  - striped or hooped shirts - a kit is one colour per part\n"
         "  - per-player hair colour: the cartridge has no such field\n"
         "  - the team name in the match HUD, or the flag beside it",
-        repo::ADDED_SLOTS, repo::STADIUM_MAX, repo::NAME_MAX);
+        knowledge::ADDED_SLOTS, knowledge::STADIUM_MAX, knowledge::NAME_MAX);
     dialogs().info(this, QString::fromStdString(text));
 }
 

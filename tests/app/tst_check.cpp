@@ -29,7 +29,7 @@ class CheckTest : public QObject {
 private slots:
     void clean_pack_shows_the_green_line() {
         Window w;
-        Json pack = model::new_pack();
+        Json pack = pack::new_pack();
         pack["name"] = "Clean";
         pack["author"] = "me";
         w->replace_pack(pack);

@@ -32,7 +32,7 @@ Json with_full_ratings(Json pack) {
     for (std::size_t t = 0; teams && teams->is_array() && t < teams->size(); ++t) {
         Json* players = member((*teams)[t], "players");
         for (std::size_t p = 0; players && players->is_array() && p < players->size(); ++p)
-            for (const std::string_view key : repo::ATTRIBUTES)
+            for (const std::string_view key : knowledge::ATTRIBUTES)
                 if ((*players)[p].is_object() && !(*players)[p].contains(std::string(key)))
                     (*players)[p][std::string(key)] = 50;
     }
@@ -219,8 +219,8 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(QByteArray, kept);
         QFETCH(QString, shown);
-        Json pack = model::new_pack();
-        Json team = model::new_team();
+        Json pack = pack::new_pack();
+        Json team = pack::new_team();
         team["players"][3]["speed"] = parse_json(stored.toStdString());
         pack["teams"].push_back(team);
         Window w;
@@ -256,8 +256,8 @@ private slots:
     void appearance_takes_the_low_two_bits_of_any_value() {
         QFETCH(QByteArray, skin_tone);
         QFETCH(int, bits);
-        Json pack = model::new_pack();
-        Json team = model::new_team();
+        Json pack = pack::new_pack();
+        Json team = pack::new_team();
         team["players"][2]["skin_tone"] = parse_json(skin_tone.toStdString());
         pack["teams"].push_back(team);
         Window w;
@@ -300,8 +300,8 @@ private slots:
         QFETCH(QByteArray, ground);
         QFETCH(QString, ground_label);
         QFETCH(int, next_ground);
-        Json pack = model::new_pack();
-        Json team = model::new_team(false);
+        Json pack = pack::new_pack();
+        Json team = pack::new_team(false);
         team["team_id"] = parse_json(team_id.toStdString());
         team["_preview_stadium"] = parse_json(ground.toStdString());
         pack["teams"].push_back(team);
@@ -313,7 +313,7 @@ private slots:
         QCOMPARE(note.startsWith(QStringLiteral("This is an all-star side")), all_star);
         auto* pitch = find<QPushButton>(*w, "ground");
         if (ground_label.isEmpty())  // stock ground 0
-            for (const Json& record : repo::load()["stock_stadiums"])
+            for (const Json& record : knowledge::load()["stock_stadiums"])
                 if (record.value("id", Json()) == Json(0))
                     ground_label = QStringLiteral("Pitch: ") + QString::fromStdString(plain(record["name"]));
         QCOMPARE(pitch->text(), ground_label);
@@ -330,8 +330,8 @@ private slots:
     }
     void reloading_a_slot_the_cartridge_lacks_changes_nothing() {
         QFETCH(QByteArray, team_id);
-        Json pack = model::new_pack();
-        Json team = model::new_team(false);
+        Json pack = pack::new_pack();
+        Json team = pack::new_team(false);
         team["team_id"] = parse_json(team_id.toStdString());
         pack["teams"].push_back(team);
         Window w;
@@ -367,9 +367,9 @@ private slots:
         QFETCH(QByteArray, count);
         QFETCH(QByteArray, after_add);
         QFETCH(QByteArray, after_duplicate);
-        Json pack = model::new_pack();
+        Json pack = pack::new_pack();
         if (!count.isEmpty()) pack["stadium_count"] = parse_json(count.toStdString());
-        pack["stadiums"].push_back(model::new_stadium(8));
+        pack["stadiums"].push_back(pack::new_stadium(8));
         Window w;
         open(w, pack);
         w->on_add_stadium();  // takes id 9
@@ -391,7 +391,7 @@ private slots:
     void importing_slot_nine_raises_stadium_count_only_when_below() {
         QFETCH(QByteArray, count);
         QFETCH(QByteArray, after);
-        Json pack = model::new_pack();
+        Json pack = pack::new_pack();
         pack["stadium_count"] = parse_json(count.toStdString());
         Window w;
         open(w, pack);
@@ -423,7 +423,7 @@ private slots:
         QFETCH(bool, kept);
         const Json odd = parse_json(value.toStdString());
         for (const char* key : {"teams", "stadiums"}) {
-            Json pack = model::new_pack();
+            Json pack = pack::new_pack();
             pack[key] = odd;
             Window w;
             open(w, pack);

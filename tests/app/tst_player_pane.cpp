@@ -27,8 +27,8 @@ class PlayerPaneTest : public QObject {
 
     // A pack with one team of `players`, the given slot on show.
     static void open_player(Window& w, const Json& players, int slot) {
-        Json pack = model::new_pack();
-        Json team = model::new_team();
+        Json pack = pack::new_pack();
+        Json team = pack::new_team();
         team["players"] = players;
         pack["teams"].push_back(team);
         w->replace_pack(pack);
@@ -36,7 +36,7 @@ class PlayerPaneTest : public QObject {
         w->refresh_tree(false, "player:0:" + std::to_string(slot));
     }
 
-    static Json squad() { return model::new_team()["players"]; }
+    static Json squad() { return pack::new_team()["players"]; }
 
 private slots:
     void role_phrases_by_slot() {
@@ -141,7 +141,7 @@ private slots:
           ]})");
         for (const std::filesystem::path& file : {small, kavra::test::source_dir() / "assets/examples/example_pack.json"}) {
             Window w;
-            w->replace_pack(model::load(file));
+            w->replace_pack(pack::load(file));
             w->path = file;
             w->_settle();
             w->refresh_tree(true);

@@ -133,7 +133,7 @@ private slots:
         w->on_save_as();
         QVERIFY(!w->dirty);
         QCOMPARE(w->status(), QStringLiteral("Saved saved.json"));
-        QCOMPARE(model::load(target)["teams"].size(), std::size_t{1});
+        QCOMPARE(pack::load(target)["teams"].size(), std::size_t{1});
 
         w->on_add_stadium();
         w->path = files / "no-such-folder" / "x.json";
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(w.dialogs->errors.front().startsWith(QStringLiteral("Cannot write it:\n\n")));
         QVERIFY(w->dirty);
         QVERIFY(w->windowTitle().endsWith(" *"));
-        QCOMPARE(model::load(target)["stadiums"].size(), std::size_t{0});
+        QCOMPARE(pack::load(target)["stadiums"].size(), std::size_t{0});
     }
 
     void quit_guards_unsaved_changes() {
@@ -213,8 +213,8 @@ private slots:
             QCOMPARE(w->selection(), "stadium:" + std::to_string(stadiums.size() - 1));
         }
         Window full;
-        Json pack = model::new_pack();
-        for (int id = 8; id < 32; ++id) pack["stadiums"].push_back(model::new_stadium(id));
+        Json pack = pack::new_pack();
+        for (int id = 8; id < 32; ++id) pack["stadiums"].push_back(pack::new_stadium(id));
         full->replace_pack(pack);
         full->_settle();
         full->on_add_stadium();

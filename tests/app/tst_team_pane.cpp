@@ -24,7 +24,7 @@ T* find(Studio& s, const char* name) {
 
 
 void open_team(Window& w, const char* team_json) {
-        Json pack = model::new_pack();
+        Json pack = pack::new_pack();
         pack["teams"].push_back(parse_json(team_json));
         w->replace_pack(pack);
         w->_settle();

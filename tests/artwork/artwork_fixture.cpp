@@ -15,14 +15,14 @@ namespace kavra::test {
 
 fs::path make_artwork(const fs::path& folder, int base, int length) {
     const Bytes cartridge = stock_cartridge(base);
-    const auto result = stadium_assets::create_artwork(profile_of(base, length), cartridge, folder);
+    const auto result = artwork::create_artwork(profile_of(base, length), cartridge, folder);
     EXPECT_TRUE(result.diagnostics.empty()) << (result.diagnostics.empty() ? "" : result.diagnostics[0].message());
     return folder / "stadium.json";
 }
 
 std::uint16_t word_in(const fs::path& metatiles, const fs::path& world_map, int stride, int x, int y) {
     const std::string m = read_file(metatiles), w = read_file(world_map);
-    return stadium_geometry::word_at(Bytes(m.begin(), m.end()), Bytes(w.begin(), w.end()), stride, x, y);
+    return resources::word_at(Bytes(m.begin(), m.end()), Bytes(w.begin(), w.end()), stride, x, y);
 }
 
 std::vector<std::string> tree(const fs::path& folder) {

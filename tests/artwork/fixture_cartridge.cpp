@@ -51,10 +51,10 @@ void put24(Bytes& out, std::uint32_t v) {
 
 }  // namespace
 
-StadiumTemplate column_template(int base) {
-    const auto& row = stadium_profile::TEMPLATES[static_cast<std::size_t>(base)];
+resources::StadiumTemplate column_template(int base) {
+    const auto& row = profile::TEMPLATES[static_cast<std::size_t>(base)];
     const int stride = 64 * (base == 7 ? 13 : base >= 2 && base <= 4 ? 12 : 11);
-    StadiumTemplate tmpl;
+    resources::StadiumTemplate tmpl;
     tmpl.base_layout = base;
     tmpl.length_units = row.length_units;
     tmpl.width_units = row.width_units;
@@ -73,7 +73,7 @@ StadiumTemplate column_template(int base) {
         Bytes& map = tmpl.world_maps[layer];
         map.assign(4096, 0);
         for (int cell = 0; cell < 4096; ++cell)
-            map[cell] = static_cast<std::uint8_t>(stadium_geometry::cell_origin(cell, stride).first / 32);
+            map[cell] = static_cast<std::uint8_t>(geometry::cell_origin(cell, stride).first / 32);
     }
     return tmpl;
 }
@@ -89,7 +89,7 @@ Bytes stock_palette(int base) {
     return palette;
 }
 
-Bytes cartridge_with(const StadiumTemplate& tmpl, const Bytes& palette) {
+Bytes cartridge_with(const resources::StadiumTemplate& tmpl, const Bytes& palette) {
     Image image;
     const int b = tmpl.base_layout;
     Bytes list{1, 0};
@@ -116,7 +116,7 @@ Bytes cartridge_with(const StadiumTemplate& tmpl, const Bytes& palette) {
 Bytes stock_cartridge(int base) { return cartridge_with(column_template(base), stock_palette(base)); }
 
 Json profile_of(int base, int length) {
-    Json profile = stadium_profile::template_profile(base);
+    Json profile = profile::template_profile(base);
     if (length) profile["geometry"]["length_units"] = length;
     return profile;
 }

@@ -26,11 +26,11 @@ inline Raster flat_tiles(int width, int height, int scale = 1) {
 struct ImportSetup {
     explicit ImportSetup(int base = 0) : manifest(make_artwork(dir / "art", base)) {}
 
-    stadium_assets::ImportResult run(const Raster& picture, const std::string& destination, const Json& slot,
+    profile::ImportResult run(const Raster& picture, const std::string& destination, const Json& slot,
                                      const Json& bank = 0, const Json& placement = nullptr, const Json& scale = 1,
                                      const std::filesystem::path& from = {}) {
         write_picture(dir / "picture.png", picture);
-        return stadium_assets::import_image(dir / "picture.png", from.empty() ? manifest : from, dir / destination,
+        return artwork::import_image(dir / "picture.png", from.empty() ? manifest : from, dir / destination,
                                             slot, bank, placement, scale);
     }
 
@@ -38,7 +38,7 @@ struct ImportSetup {
     std::filesystem::path manifest;
 };
 
-inline std::string messages(const stadium_assets::ImportResult& r) {
+inline std::string messages(const profile::ImportResult& r) {
     std::string out;
     for (const auto& d : r.diagnostics) out += d.severity() + " " + dotted(d.path()) + ": " + d.message() + "\n";
     return out;

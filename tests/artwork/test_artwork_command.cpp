@@ -29,18 +29,18 @@ TEST(ArtworkCommand, CreatesImportsAndRecompilesIntoTheSavedPack) {
     ASSERT_NE(letter, layout.charset.end());
     cartridge[static_cast<std::size_t>(layout.need("ROM_NAME_BASE"))] = static_cast<std::uint8_t>(letter->first);
     test::write_file(dir / "game.sfc", std::string(cartridge.begin(), cartridge.end()));
-    Json pack = model::new_pack();
-    Json stadium = model::new_stadium(8);
+    Json pack = pack::new_pack();
+    Json stadium = pack::new_stadium(8);
     stadium["stadium_profile"] = test::profile_of(0);
     pack["stadiums"].push_back(stadium);
-    model::save(pack, dir / "pack.json");
+    pack::save(pack, dir / "pack.json");
     const std::string pack_arg = (dir / "pack.json").string();
     const std::string cart_arg = (dir / "game.sfc").string();
 
     int status = 0;
     std::string out = kavra_mod("create " + pack_arg + " 0 " + cart_arg, &status);
     ASSERT_EQ(status, 0) << out;
-    std::string artwork = model::load(dir / "pack.json")["stadiums"][0]["stadium_profile"]["artwork"];
+    std::string artwork = pack::load(dir / "pack.json")["stadiums"][0]["stadium_profile"]["artwork"];
     EXPECT_TRUE(artwork.starts_with("stadium-art-")) << artwork;
     EXPECT_EQ(artwork.size(), std::string("stadium-art-12345678/stadium.json").size());
     EXPECT_EQ(out, "artwork: " + artwork + "\n");
@@ -55,18 +55,18 @@ TEST(ArtworkCommand, CreatesImportsAndRecompilesIntoTheSavedPack) {
 
     out = kavra_mod("import " + pack_arg + " 0 " + (dir / "atlas.png").string() + " 0 1 --place 1,64,32 --hd 2", &status);
     ASSERT_EQ(status, 0) << out;
-    const std::string imported = model::load(dir / "pack.json")["stadiums"][0]["stadium_profile"]["artwork"];
+    const std::string imported = pack::load(dir / "pack.json")["stadiums"][0]["stadium_profile"]["artwork"];
     EXPECT_NE(imported, artwork);
     const Json manifest = parse_json(test::read_file(dir / imported));
     EXPECT_EQ(manifest["tiles"][0]["placement"], parse_json(R"({"layer": 1, "x": 64, "y": 32})"));
     EXPECT_EQ(manifest["hd"].size(), 4u);
 
-    Json shorter = model::load(dir / "pack.json");
+    Json shorter = pack::load(dir / "pack.json");
     shorter["stadiums"][0]["stadium_profile"]["geometry"]["length_units"] = 1600;
-    model::save(shorter, dir / "pack.json");
+    pack::save(shorter, dir / "pack.json");
     out = kavra_mod("recompile " + pack_arg + " 0 " + cart_arg, &status);
     ASSERT_EQ(status, 0) << out;
-    const std::string recompiled = model::load(dir / "pack.json")["stadiums"][0]["stadium_profile"]["artwork"];
+    const std::string recompiled = pack::load(dir / "pack.json")["stadiums"][0]["stadium_profile"]["artwork"];
     EXPECT_EQ(parse_json(test::read_file(dir / recompiled))["geometry"]["length_units"], 1600);
 
     out = kavra_mod("create " + pack_arg + " 3 " + cart_arg, &status);

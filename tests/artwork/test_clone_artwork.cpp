@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 using namespace kavra;
-using namespace kavra::stadium_assets;
+using namespace kavra::artwork;
+using namespace kavra::profile;
 namespace fs = std::filesystem;
 
 namespace {
@@ -67,21 +68,21 @@ TEST(CloneArtwork, RefusesWithMessages) {
 TEST(CloneStadium, GivesTheCopyItsOwnArtwork) {
     test::TempDir dir;
     pack_with_artwork(dir);
-    Json pack = model::new_pack();
-    Json stadium = model::new_stadium(8);
+    Json pack = pack::new_pack();
+    Json stadium = pack::new_stadium(8);
     stadium["stadium_profile"] = test::profile_of(0);
     stadium["stadium_profile"]["artwork"] = "art/stadium.json";
     pack["stadiums"].push_back(stadium);
 
-    const Json copy = model::clone_stadium(stadium, pack, dir.path());
+    const Json copy = pack::clone_stadium(stadium, pack, dir.path());
     EXPECT_EQ(copy["stadium_id"], 9);
     EXPECT_EQ(copy["stadium_profile"]["artwork"], "stadium-9-art/stadium.json");
     EXPECT_EQ(stadium["stadium_profile"]["artwork"], "art/stadium.json");
     EXPECT_TRUE(fs::exists(dir / "stadium-9-art/palette.bin"));
 
-    EXPECT_EQ(message_of([&] { model::clone_stadium(stadium, pack, std::nullopt); }),
+    EXPECT_EQ(message_of([&] { pack::clone_stadium(stadium, pack, std::nullopt); }),
               "Save the pack before duplicating its artwork");
-    Json plain = model::new_stadium(8);
+    Json plain = pack::new_stadium(8);
     plain["stadium_profile"] = test::profile_of(0);
-    EXPECT_FALSE(model::clone_stadium(plain, pack, std::nullopt)["stadium_profile"].contains("artwork"));
+    EXPECT_FALSE(pack::clone_stadium(plain, pack, std::nullopt)["stadium_profile"].contains("artwork"));
 }

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 using namespace kavra;
-using namespace kavra::stadium_assets;
+using namespace kavra::artwork;
+using namespace kavra::profile;
 namespace fs = std::filesystem;
 
 namespace {
@@ -29,7 +30,7 @@ TEST(CreateArtwork, TheTemplatesOwnLengthWritesTheTemplate) {
     EXPECT_EQ(test::tree(dir.path()),
               (std::vector<std::string>{"art", "art/layer-0-map.bin", "art/layer-0-metatiles.bin", "art/layer-1-map.bin",
                                         "art/layer-1-metatiles.bin", "art/palette.bin", "art/stadium.json"}));
-    const StadiumTemplate tmpl = test::column_template(0);
+    const resources::StadiumTemplate tmpl = test::column_template(0);
     for (int layer = 0; layer < 2; ++layer) {
         const std::string n = std::to_string(layer);
         EXPECT_EQ(test::read_file(dir / ("art/layer-" + n + "-metatiles.bin")), bytes_text(tmpl.metatiles[layer]));

@@ -14,7 +14,8 @@
 #include <typeinfo>
 
 using namespace kavra;
-using namespace kavra::stadium_assets;
+using namespace kavra::artwork;
+using namespace kavra::profile;
 namespace fs = std::filesystem;
 
 namespace {

@@ -7,8 +7,8 @@
 #include <set>
 
 using namespace kavra;
-using namespace kavra::stadium_assets;
-namespace sg = kavra::stadium_geometry;
+using namespace kavra::artwork;
+using namespace kavra::profile;
 
 namespace {
 
@@ -24,7 +24,7 @@ NativeLayer plain_layer() {
     return layer;
 }
 
-std::uint16_t word(const NativeLayer& l, int x, int y) { return sg::word_at(l.metatiles, l.world_map, STRIDE, x, y); }
+std::uint16_t word(const NativeLayer& l, int x, int y) { return resources::word_at(l.metatiles, l.world_map, STRIDE, x, y); }
 
 Json at(int layer, int x, int y) { return {{"layer", layer}, {"x", x}, {"y", y}}; }
 
@@ -94,7 +94,7 @@ TEST(PlaceNativeImage, WritesCharactersAcrossPagesAndKeepsOtherCells) {
     EXPECT_EQ(word(out, 256, 32), bank | 601);
     EXPECT_EQ(word(out, 248, 40), bank | 602);
     EXPECT_EQ(word(out, 263, 47), bank | 603);
-    EXPECT_NE(sg::cell_index(248, 32, STRIDE) / 64, sg::cell_index(256, 32, STRIDE) / 64);
+    EXPECT_NE(geometry::cell_index(248, 32, STRIDE) / 64, geometry::cell_index(256, 32, STRIDE) / 64);
     // Neighbours in the same cells and every other cell keep the old block.
     for (auto [x, y] : {std::pair{240, 32}, std::pair{264, 32}, std::pair{248, 48}, std::pair{0, 0}})
         EXPECT_EQ(word(out, x, y), (1 << 10) | 7) << x << "," << y;
@@ -112,10 +112,10 @@ TEST(PlaceNativeImage, MergesEqualBlocksAndKeepsToTheBudget) {
         layer.metatiles[32 * b] = static_cast<std::uint8_t>(b);
         layer.world_map[b] = static_cast<std::uint8_t>(b);
     }
-    const auto [x, y] = sg::cell_origin(300, STRIDE);  // a cell showing block 0
+    const auto [x, y] = geometry::cell_origin(300, STRIDE);  // a cell showing block 0
     // One new block fits (256 in all); a second one does not.
     EXPECT_NO_THROW(_place_native_image(layer.metatiles, layer.world_map, {PAGES_X, PAGES_Y}, at(1, x, y), 8, 8, 600, 0));
-    const auto [x2, y2] = sg::cell_origin(301, STRIDE);
+    const auto [x2, y2] = geometry::cell_origin(301, STRIDE);
     ASSERT_EQ(y2, y);
     try {
         _place_native_image(layer.metatiles, layer.world_map, {PAGES_X, PAGES_Y}, at(1, x, y), x2 - x + 8, 8, 600, 0);

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 using namespace kavra;
-using namespace kavra::stadium_assets;
+using namespace kavra::artwork;
+using namespace kavra::profile;
 namespace fs = std::filesystem;
 
 namespace {

@@ -15,22 +15,22 @@ namespace kavra::test {
 class CartridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        repo::_set_data_dir_for_tests(fixture("port") / "mod_studio");
-        repo::_reset_cache_for_tests();
+        knowledge::_set_data_dir_for_tests(fixture("port") / "mod_studio");
+        knowledge::_reset_cache_for_tests();
         cartridge::_set_layout_for_tests(std::nullopt);
     }
     void TearDown() override {
-        repo::_set_data_dir_for_tests(std::nullopt);
-        repo::_set_packaged_for_tests(std::nullopt);
-        repo::_reset_cache_for_tests();
+        knowledge::_set_data_dir_for_tests(std::nullopt);
+        knowledge::_set_packaged_for_tests(std::nullopt);
+        knowledge::_reset_cache_for_tests();
         cartridge::_set_layout_for_tests(std::nullopt);
     }
 };
 
 // A small layout for hand-made images: 2 players of 4-byte names, 7-byte
 // attribute records, charset A-Z at 1-26 and "." at 27.
-inline cartridge::Layout small_layout() {
-    cartridge::Layout layout;
+inline knowledge::Layout small_layout() {
+    knowledge::Layout layout;
     layout.values = {{"ROM_NAME_BASE", 0x100},         {"ROM_ATTR_BASE", 0x200},
                      {"ROM_PLAYERS_PER_TEAM", 2},      {"ROM_NAME_BYTES", 4},
                      {"ROM_ATTR_BYTES", 7},            {"ROM_STOCK_TEAMS", 3},

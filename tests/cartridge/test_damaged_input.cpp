@@ -13,6 +13,7 @@ namespace kavra::test {
 namespace {
 
 using namespace kavra::cartridge;
+using namespace kavra::knowledge;
 
 // Each reader separately, so that one refusal does not hide the others.
 void read_everything(const Image& rom, const std::string& what, const std::vector<int>& teams) {

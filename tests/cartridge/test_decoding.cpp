@@ -5,6 +5,7 @@ namespace kavra::test {
 namespace {
 
 using namespace kavra::cartridge;
+using namespace kavra::knowledge;
 
 TEST_F(CartridgeTest, NamesKeepLeadingBlanksAndDropTrailingOnes) {
     _set_layout_for_tests(small_layout());
@@ -37,7 +38,7 @@ TEST(CartridgeDecoding, NibblesReadAsTheMidpointOfTheirBand) {
     for (int nibble = 0; nibble < 16; ++nibble) {
         const int rating = nibble_to_rating(nibble);
         EXPECT_EQ(rating, expected[nibble]) << nibble;
-        EXPECT_EQ(repo::rating_to_nibble(rating), std::clamp(nibble, 2, 9)) << nibble;
+        EXPECT_EQ(knowledge::rating_to_nibble(rating), std::clamp(nibble, 2, 9)) << nibble;
     }
 }
 

@@ -5,6 +5,7 @@ namespace kavra::test {
 namespace {
 
 using namespace kavra::cartridge;
+using namespace kavra::knowledge;
 
 TEST_F(CartridgeTest, LayoutComesFromThePortTree) {
     const Layout& layout = constants();
@@ -18,7 +19,7 @@ TEST_F(CartridgeTest, PackagedEditorTakesTheLayoutFromTheSnapshot) {
     write_file(temp / "baked.json",
                R"({"formations": [], "team_names": [], "stock_stadiums": [],)"
                R"( "cartridge": {"ROM_NAME_BASE": 4096, "charset": {"0": " ", "65": "A"}, "nibble_min": 2}})");
-    repo::_set_data_dir_for_tests(temp.path());
+    knowledge::_set_data_dir_for_tests(temp.path());
     const Layout& layout = constants();
     EXPECT_EQ(layout.get("ROM_NAME_BASE"), 4096);
     EXPECT_EQ(layout.get("ROM_ATTR_BASE"), std::nullopt);
@@ -27,7 +28,7 @@ TEST_F(CartridgeTest, PackagedEditorTakesTheLayoutFromTheSnapshot) {
 
 TEST_F(CartridgeTest, MissingLayoutRaisesAndCachesNothing) {
     TempDir temp;
-    repo::_set_data_dir_for_tests(temp.path());
+    knowledge::_set_data_dir_for_tests(temp.path());
     const struct {
         const char* snapshot;
     } cases[] = {
@@ -37,7 +38,7 @@ TEST_F(CartridgeTest, MissingLayoutRaisesAndCachesNothing) {
     };
     for (const auto& c : cases) {
         write_file(temp / "baked.json", c.snapshot);
-        repo::_reset_cache_for_tests();
+        knowledge::_reset_cache_for_tests();
         try {
             constants();
             ADD_FAILURE() << c.snapshot;
@@ -47,7 +48,7 @@ TEST_F(CartridgeTest, MissingLayoutRaisesAndCachesNothing) {
     }
     write_file(temp / "baked.json", R"({"formations": [], "team_names": [], "stock_stadiums": [],)"
                                     R"( "cartridge": {"ROM_STADIUMS": 5}})");
-    repo::_reset_cache_for_tests();
+    knowledge::_reset_cache_for_tests();
     EXPECT_EQ(constants().get("ROM_STADIUMS"), 5);
 }
 
@@ -60,7 +61,7 @@ TEST_F(CartridgeTest, UnreadableTreeFallsBackToTheSnapshot) {
     write_file(root / "KAVRANative" / "kavra_mod_rom.c", rom_source);
     write_file(root / "mod_studio" / "baked.json",
                R"({"formations": [], "team_names": [], "stock_stadiums": [], "cartridge": {"ROM_CELLS": 3}})");
-    repo::_set_data_dir_for_tests(root / "mod_studio");
+    knowledge::_set_data_dir_for_tests(root / "mod_studio");
     EXPECT_EQ(constants().get("ROM_CELLS"), 3);
 }
 

@@ -5,6 +5,7 @@ namespace kavra::test {
 namespace {
 
 using namespace kavra::cartridge;
+using namespace kavra::knowledge;
 
 // A 1 MiB image whose first stock name (fixture layout: 0x20000) is `first`.
 std::string image_with_first_name(const std::vector<std::uint8_t>& first, std::size_t size = ROM_SIZE_MIN) {

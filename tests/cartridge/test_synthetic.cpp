@@ -8,6 +8,7 @@ namespace kavra::test {
 namespace {
 
 using namespace kavra::cartridge;
+using namespace kavra::knowledge;
 using synthetic::roster_data;
 
 class SyntheticCartridge : public CartridgeTest {
@@ -47,7 +48,7 @@ TEST_F(SyntheticCartridge, FileIsAcceptedWithAndWithoutCopierHeader) {
 TEST_F(SyntheticCartridge, EveryTeamReadsBackAsBuilt) {
     const auto& data = roster_data();
     ASSERT_EQ(team_count(rom()), static_cast<int>(data.teams.size()));
-    const Json& names = repo::team_names();
+    const Json& names = knowledge::team_names();
     for (int team = 0; team < team_count(rom()); ++team) {
         const auto& expected = data.teams[team];
         const Json entry = read_team(rom(), team);
@@ -62,8 +63,8 @@ TEST_F(SyntheticCartridge, EveryTeamReadsBackAsBuilt) {
             EXPECT_EQ(player["position"], decode_position(built.position_code));
             EXPECT_EQ(player["skin_tone"], built.skin_tone);
             EXPECT_EQ(player["hair_style"], built.hair_style);
-            for (std::size_t i = 0; i < repo::ATTRIBUTES_WRITTEN.size(); ++i)
-                EXPECT_EQ(player[std::string(repo::ATTRIBUTES_WRITTEN[i])], nibble_to_rating(built.nibbles[i]));
+            for (std::size_t i = 0; i < knowledge::ATTRIBUTES_WRITTEN.size(); ++i)
+                EXPECT_EQ(player[std::string(knowledge::ATTRIBUTES_WRITTEN[i])], nibble_to_rating(built.nibbles[i]));
         }
         const auto label = expected.formation_byte && *expected.formation_byte < 16
                                ? std::optional<std::string>(FORMATION_LABELS[*expected.formation_byte])
@@ -127,7 +128,7 @@ TEST_F(SyntheticCartridge, RelocatedRostersAreReadThroughTheirPointer) {
 }
 
 TEST_F(SyntheticCartridge, GroundsMatchTheGuide) {
-    const Json& guide = repo::load()["stock_stadiums"];
+    const Json& guide = knowledge::load()["stock_stadiums"];
     ASSERT_EQ(stadium_count(rom()), static_cast<int>(guide.size()));
     for (int slot = 0; slot < stadium_count(rom()); ++slot) {
         const Json entry = read_stadium(rom(), slot);

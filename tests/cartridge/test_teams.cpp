@@ -5,6 +5,7 @@ namespace kavra::test {
 namespace {
 
 using namespace kavra::cartridge;
+using namespace kavra::knowledge;
 
 constexpr std::size_t kImageBytes = 0x40000;  // reaches into bank 7
 

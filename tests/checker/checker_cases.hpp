@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace kavra::validate_mod::testing {
+namespace kavra::checker::testing {
 
 using Texts = std::vector<std::string>;
 
@@ -38,4 +38,4 @@ public:
     ~FixedFormations() { FORMATION_NAMES.clear(); }
 };
 
-}  // namespace kavra::validate_mod::testing
+}  // namespace kavra::checker::testing

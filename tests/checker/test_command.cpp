@@ -4,7 +4,7 @@
 #include "knowledge/repo.hpp"
 #include "test_support.hpp"
 
-namespace kavra::validate_mod {
+namespace kavra::checker {
 namespace {
 
 using kavra::test::run_command;
@@ -77,7 +77,7 @@ TEST_F(CommandTest, BadCommandLinesExitTwoAndHelpExitsZero) {
 }
 
 TEST_F(CommandTest, OutsideAPortTreeFormationsComeFromTheKnowledgeTables) {
-    const std::vector<std::string> names = repo::formation_names();
+    const std::vector<std::string> names = knowledge::formation_names();
     ASSERT_FALSE(names.empty());
     const std::string known = (dir / "known.json").string();
     const std::string unknown = (dir / "unknown.json").string();
@@ -105,4 +105,4 @@ TEST_F(CommandTest, InsideAPortTreeTheTreesFormationsCount) {
 }
 
 }  // namespace
-}  // namespace kavra::validate_mod
+}  // namespace kavra::checker

@@ -5,13 +5,13 @@
 #include "pack/model.hpp"
 #include "test_support.hpp"
 
-namespace kavra::validate_mod {
+namespace kavra::checker {
 namespace {
 
 TEST(ExamplePack, LoadsAndDrawsNoFindings) {
     const auto folder = kavra::test::source_dir() / "assets" / "examples";
-    const Json pack = model::load(folder / "example_pack.json");
-    testing::FixedFormations formations(repo::formation_names());
+    const Json pack = pack::load(folder / "example_pack.json");
+    testing::FixedFormations formations(knowledge::formation_names());
     Report report;
     validate_data(pack, report, folder, "example_pack.json");
     testing::expect_findings(report, {}, {});
@@ -19,4 +19,4 @@ TEST(ExamplePack, LoadsAndDrawsNoFindings) {
 }
 
 }  // namespace
-}  // namespace kavra::validate_mod
+}  // namespace kavra::checker

@@ -1,7 +1,7 @@
 // Player rules: names, positions, ratings, appearance, spread and the quantiser.
 #include "checker_cases.hpp"
 
-namespace kavra::validate_mod {
+namespace kavra::checker {
 namespace {
 
 using testing::Case;
@@ -152,4 +152,4 @@ TEST(CheckerSpread, ChecksEveryRatingButGoalkeepingInTableOrder) {
 }
 
 }  // namespace
-}  // namespace kavra::validate_mod
+}  // namespace kavra::checker

@@ -1,7 +1,7 @@
 // Stadium rules and the pack's stadium slots.
 #include "checker_cases.hpp"
 
-namespace kavra::validate_mod {
+namespace kavra::checker {
 namespace {
 
 using testing::Case;
@@ -97,4 +97,4 @@ TEST(CheckerStadiums, StadiumCountCoversTheHighestIdAndNamesEveryAddedSlot) {
 }
 
 }  // namespace
-}  // namespace kavra::validate_mod
+}  // namespace kavra::checker

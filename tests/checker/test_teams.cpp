@@ -1,7 +1,7 @@
 // Team rules.
 #include "checker_cases.hpp"
 
-namespace kavra::validate_mod {
+namespace kavra::checker {
 namespace {
 
 using testing::Case;
@@ -154,4 +154,4 @@ TEST(CheckerTeams, ASecondTeamWithTheSameIdIsListedTwice) {
 }
 
 }  // namespace
-}  // namespace kavra::validate_mod
+}  // namespace kavra::checker

@@ -3,7 +3,7 @@
 
 #include "test_support.hpp"
 
-namespace kavra::validate_mod {
+namespace kavra::checker {
 namespace {
 
 using testing::Case;
@@ -148,4 +148,4 @@ static const KavraFormation kFormations[] = {
 }
 
 }  // namespace
-}  // namespace kavra::validate_mod
+}  // namespace kavra::checker

@@ -7,9 +7,9 @@
 #include <tuple>
 #include <vector>
 
-using kavra::stadium::canvas_to_world;
-using kavra::stadium::Point;
-using kavra::stadium::world_to_canvas;
+using kavra::draft::canvas_to_world;
+using kavra::draft::Point;
+using kavra::draft::world_to_canvas;
 
 TEST(Canvas, WorldToCanvasShearsScalesAndMoves) {
     EXPECT_EQ(world_to_canvas(10, 5), (Point{15, 5}));

@@ -11,11 +11,11 @@
 #include <vector>
 
 using kavra::Diagnostic;
-using kavra::Document;
+using kavra::pack::Document;
 using kavra::Json;
 using kavra::JsonPath;
-using kavra::stadium::StadiumDraft;
-using kavra::stadium_profile::template_profile;
+using kavra::draft::StadiumDraft;
+using kavra::profile::template_profile;
 
 namespace {
 

@@ -76,7 +76,7 @@ Json minimal_pack() {
     pack["stadiums"] = Json::array();
     pack["stadiums"].push_back({{"stadium_id", 8},
                                 {"name", "Arena"},
-                                {"stadium_profile", stadium_profile::template_profile(0)}});
+                                {"stadium_profile", profile::template_profile(0)}});
     pack["teams"] = Json::array();
     pack["teams"].push_back({{"new_team", true}, {"name", "Rovers"}, {"plate_name", "ROVERS"}});
     return pack;

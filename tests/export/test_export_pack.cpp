@@ -1,4 +1,4 @@
-#include "export/export.hpp"
+#include "pack_export/export.hpp"
 
 #include "base/error.hpp"
 #include "pack_fixture.hpp"

@@ -16,9 +16,9 @@ namespace kavra::test {
 // the grass strip's 16 per step) is a whole number of periods.
 inline constexpr int COLUMN_PERIOD = 7;
 
-inline StadiumTemplate column_template(int base, int stride) {
-    const auto& row = stadium_profile::TEMPLATES[static_cast<std::size_t>(base)];
-    StadiumTemplate tmpl;
+inline resources::StadiumTemplate column_template(int base, int stride) {
+    const auto& row = profile::TEMPLATES[static_cast<std::size_t>(base)];
+    resources::StadiumTemplate tmpl;
     tmpl.base_layout = base;
     tmpl.length_units = row.length_units;
     tmpl.width_units = row.width_units;
@@ -39,20 +39,20 @@ inline StadiumTemplate column_template(int base, int stride) {
         Bytes& map = tmpl.world_maps[layer];
         map.assign(4096, 0);
         for (int cell = 0; cell < 4096; ++cell)
-            map[cell] = static_cast<std::uint8_t>(stadium_geometry::cell_origin(cell, stride).first / 32);
+            map[cell] = static_cast<std::uint8_t>(geometry::cell_origin(cell, stride).first / 32);
     }
     return tmpl;
 }
 
 // The stock profile of `base` with the pitch shortened to `length`.
 inline Json profile_with_length(int base, int length) {
-    Json profile = stadium_profile::template_profile(base);
+    Json profile = profile::template_profile(base);
     profile["geometry"]["length_units"] = length;
     return profile;
 }
 
 inline std::uint16_t word_of(const Bytes& metatiles, const Bytes& world_map, int stride, int x, int y) {
-    return stadium_geometry::word_at(metatiles, world_map, stride, x, y);
+    return resources::word_at(metatiles, world_map, stride, x, y);
 }
 
 }  // namespace kavra::test

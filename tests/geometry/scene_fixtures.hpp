@@ -10,7 +10,7 @@
 namespace kavra::test {
 
 struct SmallScene {
-    stadium_geometry::CompiledGeometry geometry;
+    geometry::CompiledGeometry geometry;
     Bytes vram = Bytes(65536, 0);
     Bytes cgram = Bytes(512, 0);
 
@@ -25,8 +25,8 @@ struct SmallScene {
 
     // The tile word at background pixel (x, y) of a layer (x, y below 256).
     void set_word(int layer, int x, int y, std::uint16_t word) {
-        const int cell = stadium_geometry::cell_index(x, y, 64);
-        const int at = cell * 32 + stadium_geometry::word_offset_in_block(x, y);
+        const int cell = geometry::cell_index(x, y, 64);
+        const int at = cell * 32 + geometry::word_offset_in_block(x, y);
         geometry.metatiles[layer][at] = static_cast<std::uint8_t>(word & 0xFF);
         geometry.metatiles[layer][at + 1] = static_cast<std::uint8_t>(word >> 8);
     }

@@ -11,7 +11,7 @@
 namespace kavra::stadium_geometry {
 namespace {
 
-using stadium_profile::TEMPLATES;
+using profile::TEMPLATES;
 using test::column_template;
 using test::profile_with_length;
 
@@ -34,13 +34,13 @@ Spot tile_at(int layer, int u, int v) {
 std::uint16_t result_word(const CompiledGeometry& g, int layer, int x, int y) {
     return test::word_of(g.metatiles[layer], g.world_maps[layer], STRIDE, x, y);
 }
-std::uint16_t template_word(const StadiumTemplate& t, int layer, int x, int y) {
+std::uint16_t template_word(const resources::StadiumTemplate& t, int layer, int x, int y) {
     return test::word_of(t.metatiles[layer], t.world_maps[layer], t.stride, x, y);
 }
 
 TEST(CompileGeometry, UnchangedLengthReturnsTheTemplateByteForByte) {
-    const StadiumTemplate tmpl = column_template(BASE, STRIDE);
-    const CompiledGeometry g = compile_geometry(stadium_profile::template_profile(BASE), tmpl);
+    const resources::StadiumTemplate tmpl = column_template(BASE, STRIDE);
+    const CompiledGeometry g = compile_geometry(profile::template_profile(BASE), tmpl);
     ASSERT_TRUE(g.diagnostics.empty());
     EXPECT_EQ(g.metatiles, tmpl.metatiles);
     EXPECT_EQ(g.world_maps, tmpl.world_maps);
@@ -79,7 +79,7 @@ class ShortenedPitch : public ::testing::TestWithParam<int> {};
 TEST_P(ShortenedPitch, EachRegionSamplesItsTemplateColumn) {
     const int delta = GetParam();
     const int L = T - delta;
-    const StadiumTemplate tmpl = column_template(BASE, STRIDE);
+    const resources::StadiumTemplate tmpl = column_template(BASE, STRIDE);
     const CompiledGeometry g = compile_geometry(profile_with_length(BASE, L), tmpl);
     ASSERT_TRUE(g.diagnostics.empty()) << g.diagnostics.front().message();
     ASSERT_EQ(g.metatiles[0].size(), 8192u);
@@ -126,7 +126,7 @@ TEST_P(ShortenedPitch, EachRegionSamplesItsTemplateColumn) {
 TEST_P(ShortenedPitch, RightEndMovesByDeltaAndLeftEndAndSceneryStay) {
     const int delta = GetParam();
     const int L = T - delta;
-    const StadiumTemplate tmpl = column_template(BASE, STRIDE);
+    const resources::StadiumTemplate tmpl = column_template(BASE, STRIDE);
     const CompiledGeometry g = compile_geometry(profile_with_length(BASE, L), tmpl);
     ASSERT_TRUE(g.diagnostics.empty());
     for (int layer = 0; layer < 2; ++layer) {
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Deltas, ShortenedPitch, ::testing::Values(32, 256));
 TEST(CompileGeometry, LayersClassifyTheSameBackgroundRowDifferently) {
     // At background row 816 layer 0 sees v = 580 (on the pitch) while layer 1
     // sees v = 596 (beyond the touchline): only layer 0 is refilled with grass.
-    const StadiumTemplate tmpl = column_template(BASE, STRIDE);
+    const resources::StadiumTemplate tmpl = column_template(BASE, STRIDE);
     const CompiledGeometry g = compile_geometry(profile_with_length(BASE, T - 32), tmpl);
     ASSERT_TRUE(g.diagnostics.empty());
     const int y = 816, u = 480, x = u + y - 64;
@@ -165,7 +165,7 @@ TEST(CompileGeometry, LayersClassifyTheSameBackgroundRowDifferently) {
 }
 
 TEST(CompileGeometry, ArtworkEntryDoesNotChangeTheResult) {
-    const StadiumTemplate tmpl = column_template(BASE, STRIDE);
+    const resources::StadiumTemplate tmpl = column_template(BASE, STRIDE);
     Json with_artwork = profile_with_length(BASE, 1600);
     with_artwork["artwork"] = "no/such/stadium.json";
     const CompiledGeometry plain_result = compile_geometry(profile_with_length(BASE, 1600), tmpl);
@@ -176,7 +176,7 @@ TEST(CompileGeometry, ArtworkEntryDoesNotChangeTheResult) {
 }
 
 TEST(CompileGeometry, InvalidProfileReportsItsRulesAndCompilesNothing) {
-    const StadiumTemplate tmpl = column_template(BASE, STRIDE);
+    const resources::StadiumTemplate tmpl = column_template(BASE, STRIDE);
     const CompiledGeometry g = compile_geometry(profile_with_length(BASE, 1537), tmpl);
     ASSERT_EQ(g.diagnostics.size(), 1u);
     EXPECT_EQ(g.diagnostics[0], Diagnostic::error({"stadium_profile", "geometry", "length_units"},
@@ -189,25 +189,25 @@ TEST(CompileGeometry, InvalidProfileReportsItsRulesAndCompilesNothing) {
 TEST(CompileGeometry, TemplateResourcesAreChecked) {
     struct Case {
         const char* what;
-        void (*spoil)(StadiumTemplate&);
+        void (*spoil)(resources::StadiumTemplate&);
         bool valid;
     };
     const Case cases[] = {
-        {"stride missing", [](StadiumTemplate& t) { t.stride = 0; }, false},
-        {"stride below 128", [](StadiumTemplate& t) { t.stride = 64; }, false},
-        {"stride above 832", [](StadiumTemplate& t) { t.stride = 896; }, false},
-        {"stride not a multiple of 64", [](StadiumTemplate& t) { t.stride = 736; }, false},
-        {"stride 128", [](StadiumTemplate& t) { t.stride = 128; }, true},
-        {"stride 832", [](StadiumTemplate& t) { t.stride = 832; }, true},
-        {"layer 1 metatiles short", [](StadiumTemplate& t) { t.metatiles[1].pop_back(); }, false},
-        {"layer 0 world map long", [](StadiumTemplate& t) { t.world_maps[0].push_back(0); }, false},
-        {"layer 1 world map missing", [](StadiumTemplate& t) { t.world_maps[1].clear(); }, false},
+        {"stride missing", [](resources::StadiumTemplate& t) { t.stride = 0; }, false},
+        {"stride below 128", [](resources::StadiumTemplate& t) { t.stride = 64; }, false},
+        {"stride above 832", [](resources::StadiumTemplate& t) { t.stride = 896; }, false},
+        {"stride not a multiple of 64", [](resources::StadiumTemplate& t) { t.stride = 736; }, false},
+        {"stride 128", [](resources::StadiumTemplate& t) { t.stride = 128; }, true},
+        {"stride 832", [](resources::StadiumTemplate& t) { t.stride = 832; }, true},
+        {"layer 1 metatiles short", [](resources::StadiumTemplate& t) { t.metatiles[1].pop_back(); }, false},
+        {"layer 0 world map long", [](resources::StadiumTemplate& t) { t.world_maps[0].push_back(0); }, false},
+        {"layer 1 world map missing", [](resources::StadiumTemplate& t) { t.world_maps[1].clear(); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        StadiumTemplate tmpl = column_template(BASE, STRIDE);
+        resources::StadiumTemplate tmpl = column_template(BASE, STRIDE);
         c.spoil(tmpl);
-        const CompiledGeometry g = compile_geometry(stadium_profile::template_profile(BASE), tmpl);
+        const CompiledGeometry g = compile_geometry(profile::template_profile(BASE), tmpl);
         if (c.valid) {
             EXPECT_TRUE(g.diagnostics.empty());
         } else {
@@ -218,9 +218,9 @@ TEST(CompileGeometry, TemplateResourcesAreChecked) {
 }
 
 TEST(CompileGeometry, ProfileAndTemplateFaultsAreReportedTogether) {
-    StadiumTemplate tmpl = column_template(BASE, STRIDE);
+    resources::StadiumTemplate tmpl = column_template(BASE, STRIDE);
     tmpl.stride = 100;
-    Json profile = stadium_profile::template_profile(BASE);
+    Json profile = profile::template_profile(BASE);
     profile["version"] = 2;
     const CompiledGeometry g = compile_geometry(profile, tmpl);
     ASSERT_EQ(g.diagnostics.size(), 2u);
@@ -231,16 +231,16 @@ TEST(CompileGeometry, ProfileAndTemplateFaultsAreReportedTogether) {
 TEST(CompileGeometry, TemplateOfAnotherLayoutIsRefused) {
     struct Case {
         const char* what;
-        void (*spoil)(StadiumTemplate&);
+        void (*spoil)(resources::StadiumTemplate&);
     };
     const Case cases[] = {
-        {"other layout", [](StadiumTemplate& t) { t.base_layout = 6; }},
-        {"length not the layout's", [](StadiumTemplate& t) { t.length_units = 1824; }},
-        {"width not the profile's", [](StadiumTemplate& t) { t.width_units = 608; }},
+        {"other layout", [](resources::StadiumTemplate& t) { t.base_layout = 6; }},
+        {"length not the layout's", [](resources::StadiumTemplate& t) { t.length_units = 1824; }},
+        {"width not the profile's", [](resources::StadiumTemplate& t) { t.width_units = 608; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        StadiumTemplate tmpl = column_template(BASE, STRIDE);
+        resources::StadiumTemplate tmpl = column_template(BASE, STRIDE);
         c.spoil(tmpl);
         const CompiledGeometry g = compile_geometry(profile_with_length(BASE, 1600), tmpl);
         EXPECT_EQ(g.diagnostics,
@@ -253,8 +253,8 @@ TEST(CompileGeometry, TemplateOfAnotherLayoutIsRefused) {
 // pitch (never remapped) and one of them also in a centre-band cell: a shift
 // by half a cell splits that cell into two new blocks, so the shortened layer
 // needs 1 (empty) + scenery + 2 blocks.
-StadiumTemplate template_needing_blocks(int scenery) {
-    StadiumTemplate tmpl = column_template(BASE, STRIDE);
+resources::StadiumTemplate template_needing_blocks(int scenery) {
+    resources::StadiumTemplate tmpl = column_template(BASE, STRIDE);
     for (int layer = 0; layer < 2; ++layer) {
         std::fill(tmpl.metatiles[layer].begin(), tmpl.metatiles[layer].end(), 0);
         std::fill(tmpl.world_maps[layer].begin(), tmpl.world_maps[layer].end(), 0);
@@ -314,7 +314,7 @@ TEST(CompileGeometry, BlocksAreNumberedInOrderOfFirstUseAndPaddedWithZeros) {
 TEST(CompileGeometry, SamplingPastTheTemplateBackgroundRaises) {
     // Nine pages across leave no room right of the template's right net for
     // the tiles that a shortened pitch fetches from further right.
-    StadiumTemplate tmpl = column_template(BASE, 576);
+    resources::StadiumTemplate tmpl = column_template(BASE, 576);
     EXPECT_THROW(
         {
             try {
@@ -328,7 +328,7 @@ TEST(CompileGeometry, SamplingPastTheTemplateBackgroundRaises) {
 }
 
 TEST(Sample, ReadsInsideTheBackgroundAndRaisesOutside) {
-    const StadiumTemplate tmpl = column_template(BASE, STRIDE);
+    const resources::StadiumTemplate tmpl = column_template(BASE, STRIDE);
     struct Case {
         int x, y;
         bool inside;

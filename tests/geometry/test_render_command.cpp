@@ -20,11 +20,11 @@ protected:
         const Bytes image = synthetic::build_image();
         test::write_file(*dir_ / "cart.sfc", std::string(image.begin(), image.end()));
         Json pack = {{"name", "render"}, {"stadiums", Json::array()}};
-        Json shortened = stadium_profile::template_profile(0);
+        Json shortened = profile::template_profile(0);
         shortened["geometry"]["length_units"] = 1536;
         pack["stadiums"].push_back({{"stadium_id", 8}, {"name", "Short"}, {"stadium_profile", shortened}});
         pack["stadiums"].push_back({{"stadium_id", 13}, {"name", "Stock"}});
-        Json too_long = stadium_profile::template_profile(0);
+        Json too_long = profile::template_profile(0);
         too_long["geometry"]["length_units"] = 1537;
         pack["stadiums"].push_back({{"stadium_id", 9}, {"name", "Odd"}, {"stadium_profile", too_long}});
         test::write_file(*dir_ / "pack.json", dump_json(pack, 2, true));
@@ -58,12 +58,12 @@ TEST_F(RenderCommand, DrawsWhatThePreviewDraws) {
         LayerChoice layer;
         std::optional<Region> region;
     };
-    Json shortened = stadium_profile::template_profile(0);
+    Json shortened = profile::template_profile(0);
     shortened["geometry"]["length_units"] = 1536;
     const Case cases[] = {
         {"--stadium 0 --region -8,300,40,24", shortened, std::nullopt, Region{-8, 300, 40, 24}},
         // No profile: the stock ground of stadium id 13 modulo 8.
-        {"--stadium 1 --layer bg2 --region camera", stadium_profile::template_profile(5), 1,
+        {"--stadium 1 --layer bg2 --region camera", profile::template_profile(5), 1,
          preview_region(RegionChoice::initial_camera, 1920, 576)},
         {"--stadium 0 --layer bg1 --region right-goal", shortened, 0, preview_region(RegionChoice::right_goal, 1536, 576)},
     };

@@ -17,7 +17,7 @@
 namespace kavra::stadium_geometry {
 namespace {
 
-using stadium_profile::TEMPLATES;
+using profile::TEMPLATES;
 
 const Bytes& cartridge() {
     static const Bytes image = synthetic::build_image();
@@ -28,8 +28,8 @@ class EveryLayout : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryLayout, FullLengthIsTheTemplateAndShorteningMovesTheRightEnd) {
     const int base = GetParam();
-    const StadiumTemplate tmpl = read_template(cartridge(), base);
-    const CompiledGeometry full = compile_geometry(stadium_profile::template_profile(base), tmpl);
+    const resources::StadiumTemplate tmpl = read_template(cartridge(), base);
+    const CompiledGeometry full = compile_geometry(profile::template_profile(base), tmpl);
     ASSERT_TRUE(full.diagnostics.empty());
     EXPECT_EQ(full.metatiles, tmpl.metatiles);
     EXPECT_EQ(full.world_maps, tmpl.world_maps);
@@ -54,7 +54,7 @@ TEST_P(EveryLayout, PreviewDrawsTheWholeBackground) {
     const int base = GetParam();
     const Json profile = test::profile_with_length(base, TEMPLATES[base].length_units - 256);
     const Raster whole = preview_artwork_scene(cartridge(), profile);
-    const StadiumTemplate tmpl = read_template(cartridge(), base);
+    const resources::StadiumTemplate tmpl = read_template(cartridge(), base);
     EXPECT_EQ(whole.width(), tmpl.page_dimensions.first * 256);
     EXPECT_EQ(whole.height(), tmpl.page_dimensions.second * 256);
     // The pitch centre is drawn opaque in the combined view.
@@ -65,7 +65,7 @@ TEST_P(EveryLayout, PreviewDrawsTheWholeBackground) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, EveryLayout, ::testing::Range(0, 8));
 
-std::string preview_message(const Json& profile, const stadium_assets::CompiledAssets* assets = nullptr) {
+std::string preview_message(const Json& profile, const profile::CompiledAssets* assets = nullptr) {
     try {
         preview_artwork_scene(cartridge(), profile, assets);
     } catch (const Error& e) {
@@ -77,22 +77,22 @@ std::string preview_message(const Json& profile, const stadium_assets::CompiledA
 TEST(PreviewArtworkScene, RefusesInvalidProfilesAndFaultyArtwork) {
     Json bad_length = test::profile_with_length(0, 1550);
     EXPECT_EQ(preview_message(bad_length), "Supply valid compiled maps, 64KiB VRAM and 256 native colors");
-    Json bad_layout = stadium_profile::template_profile(0);
+    Json bad_layout = profile::template_profile(0);
     bad_layout["base_layout"] = 9;
     EXPECT_EQ(preview_message(bad_layout), "Supply the original cartridge and a layout from 0 to 7");
 
-    stadium_assets::CompiledAssets faulty;
+    profile::CompiledAssets faulty;
     faulty.diagnostics.push_back(Diagnostic::error({"palette"}, "x"));
-    EXPECT_EQ(preview_message(stadium_profile::template_profile(0), &faulty),
+    EXPECT_EQ(preview_message(profile::template_profile(0), &faulty),
               "Correct artwork errors before rendering the scene");
 }
 
 // Artwork on base layout 0 whose only tile, at (0, 0) of layer 1, shows
 // character 609 (slot 1 starts at character 607) in bank 2.
-stadium_assets::CompiledAssets artwork_with_upload(bool with_palette) {
+profile::CompiledAssets artwork_with_upload(bool with_palette) {
     test::SmallScene scene;
     scene.set_word(1, 0, 0, test::word(609, 2));
-    stadium_assets::CompiledAssets assets;
+    profile::CompiledAssets assets;
     assets.geometry = scene.geometry;
     test::SmallScene drawing;  // draws the uploaded character: values 1-3 by column
     drawing.set_character(0, [](int x, int) { return 1 + x % 3; });
@@ -107,9 +107,9 @@ stadium_assets::CompiledAssets artwork_with_upload(bool with_palette) {
 }
 
 TEST(PreviewArtworkScene, UploadsReplaceCharactersAndThePaletteReplacesStadiumBanks) {
-    const Json profile = stadium_profile::template_profile(0);
+    const Json profile = profile::template_profile(0);
     const Region tile{0, 0, 8, 1};
-    const stadium_assets::CompiledAssets painted = artwork_with_upload(true);
+    const profile::CompiledAssets painted = artwork_with_upload(true);
     const Raster with_palette = preview_artwork_scene(cartridge(), profile, &painted, 1, tile);
     for (int x = 0; x < 8; ++x) {
         const int red = 10 * (1 + x % 3);
@@ -118,7 +118,7 @@ TEST(PreviewArtworkScene, UploadsReplaceCharactersAndThePaletteReplacesStadiumBa
 
     // Without a palette the stadium's own colours from the cartridge are used.
     const Bytes cgram = read_preview_resources(cartridge(), 0).cgram;
-    const stadium_assets::CompiledAssets unpainted = artwork_with_upload(false);
+    const profile::CompiledAssets unpainted = artwork_with_upload(false);
     const Raster cartridge_colours = preview_artwork_scene(cartridge(), profile, &unpainted, 1, tile);
     for (int x = 0; x < 8; ++x) {
         const int index = 32 + 1 + x % 3;

@@ -11,11 +11,11 @@ namespace kavra::test {
 
 class RepoTest : public ::testing::Test {
 protected:
-    void SetUp() override { repo::_reset_cache_for_tests(); }
+    void SetUp() override { knowledge::_reset_cache_for_tests(); }
     void TearDown() override {
-        repo::_set_data_dir_for_tests(std::nullopt);
-        repo::_set_packaged_for_tests(std::nullopt);
-        repo::_reset_cache_for_tests();
+        knowledge::_set_data_dir_for_tests(std::nullopt);
+        knowledge::_set_packaged_for_tests(std::nullopt);
+        knowledge::_reset_cache_for_tests();
     }
     // A copy of the fixture port tree under a temporary folder, with an empty
     // data folder "mod_studio" inside it (so the tree is found above it).

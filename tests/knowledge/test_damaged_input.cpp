@@ -64,19 +64,19 @@ class DamagedSnapshot : public RepoTest {
 protected:
     void SetUp() override {
         RepoTest::SetUp();
-        repo::_set_packaged_for_tests(true);
-        repo::_set_data_dir_for_tests(temp_.path());
+        knowledge::_set_packaged_for_tests(true);
+        knowledge::_set_data_dir_for_tests(temp_.path());
         intact_ = read_file(source_dir() / "assets" / "baked.json");
     }
     // Loads `snapshot` afresh and uses it the way callers do.
     void load(const std::string& snapshot, const std::string& what) {
         write_file(temp_ / "baked.json", snapshot);
-        repo::_reset_cache_for_tests();
+        knowledge::_reset_cache_for_tests();
         returns_or_refuses(what, [&] {
-            const Json& record = repo::load();
+            const Json& record = knowledge::load();
             expect_usable_record(record, what);
-            for (const std::string& name : repo::formation_names()) EXPECT_NE(repo::formation(name), nullptr) << what;
-            repo::team_names();
+            for (const std::string& name : knowledge::formation_names()) EXPECT_NE(knowledge::formation(name), nullptr) << what;
+            knowledge::team_names();
         });
     }
     std::string intact_;
@@ -124,9 +124,9 @@ TEST_F(DamagedSnapshot, MembersOfTheWrongShapeAreRefused) {
         Json snapshot = intact;
         snapshot[Json::json_pointer(c.pointer)] = c.value;
         write_file(temp_ / "baked.json", dump_json(snapshot, 1, true));
-        repo::_reset_cache_for_tests();
+        knowledge::_reset_cache_for_tests();
         try {
-            repo::load();
+            knowledge::load();
             ADD_FAILURE() << c.what << " was accepted";
         } catch (const Error& e) {
             EXPECT_TRUE(std::string(e.what()).starts_with((temp_ / "baked.json").string() + " is not a knowledge snapshot: "))
@@ -141,7 +141,7 @@ TEST_F(DamagedSnapshot, MembersOfTheWrongShapeAreRefused) {
     snapshot["team_names"] = Json::array();
     snapshot["cartridge"] = 7;
     load(dump_json(snapshot, 1, true), "extra members");
-    EXPECT_EQ(repo::load()["formations"][0]["note"], Json::array({1, 2}));
+    EXPECT_EQ(knowledge::load()["formations"][0]["note"], Json::array({1, 2}));
 }
 
 TEST_F(DamagedSnapshot, NestingBeyondAThousandLevelsIsRefused) {
@@ -151,12 +151,12 @@ TEST_F(DamagedSnapshot, NestingBeyondAThousandLevelsIsRefused) {
                intact_.substr(1);
     };
     load(nested(1000), "a member nested at the limit");
-    EXPECT_NO_THROW(repo::load());
+    EXPECT_NO_THROW(knowledge::load());
     for (const std::size_t levels : {1001, 100000}) {
         write_file(temp_ / "baked.json", nested(levels));
-        repo::_reset_cache_for_tests();
+        knowledge::_reset_cache_for_tests();
         try {
-            repo::load();
+            knowledge::load();
             ADD_FAILURE() << levels << " levels were accepted";
         } catch (const Error& e) {
             EXPECT_EQ(std::string(e.what()),
@@ -177,13 +177,13 @@ protected:
     // Runs the parsers that read `file`.
     void parse(const std::string& file, const std::string& what) {
         if (file.starts_with("KAVRANative/kavra_formation"))
-            returns_or_refuses(what + ", formations", [&] { repo::parse_formations(root_); });
+            returns_or_refuses(what + ", formations", [&] { knowledge::parse_formations(root_); });
         if (file == "KAVRANative/kavra_mod_rom.c") {
-            returns_or_refuses(what + ", team names", [&] { repo::parse_team_names(root_); });
-            returns_or_refuses(what + ", layout", [&] { cartridge::_parse_c(root_); });
+            returns_or_refuses(what + ", team names", [&] { knowledge::parse_team_names(root_); });
+            returns_or_refuses(what + ", layout", [&] { knowledge::_parse_c(root_); });
         }
         if (file == "docs/MODDING.md")
-            returns_or_refuses(what + ", stock stadiums", [&] { repo::parse_stock_stadiums(root_); });
+            returns_or_refuses(what + ", stock stadiums", [&] { knowledge::parse_stock_stadiums(root_); });
     }
     std::filesystem::path root_;
 };
@@ -237,13 +237,13 @@ TEST_F(DamagedTree, RosterBytesTooLargeToHoldAreHeldAtTheLimit) {
     text.insert(text.find("#define ROM_NAME_BASE"),
                 "#define ROM_PLAYERS_PER_TEAM 0x100000000\n#define ROM_NAME_BYTES 0x100000000\n");
     write_file(root_ / "KAVRANative/kavra_mod_rom.c", text);
-    const cartridge::Layout layout = cartridge::_parse_c(root_);
+    const knowledge::Layout layout = knowledge::_parse_c(root_);
     EXPECT_EQ(layout.get("ROM_PLAYERS_PER_TEAM"), 0x100000000LL);
     EXPECT_EQ(layout.get("ROM_ROSTER_BYTES"), LLONG_MAX);
 }
 
 TEST_F(DamagedTree, DamagedTreeFallsBackToTheSnapshotOrLoads) {
-    repo::_set_data_dir_for_tests(root_ / "mod_studio");
+    knowledge::_set_data_dir_for_tests(root_ / "mod_studio");
     std::filesystem::copy_file(source_dir() / "assets" / "baked.json", root_ / "mod_studio" / "baked.json");
     const std::string intact = read_file(root_ / "KAVRANative/kavra_formation.c");
     std::mt19937 random(99);
@@ -252,8 +252,8 @@ TEST_F(DamagedTree, DamagedTreeFallsBackToTheSnapshotOrLoads) {
         std::string text = intact;
         for (int d = 1 + static_cast<int>(random() % 3); d > 0; --d) text = damaged_text(text, random, what);
         write_file(root_ / "KAVRANative/kavra_formation.c", text);
-        repo::_reset_cache_for_tests();
-        returns_or_refuses(what, [&] { expect_usable_record(repo::load(), what); });
+        knowledge::_reset_cache_for_tests();
+        returns_or_refuses(what, [&] { expect_usable_record(knowledge::load(), what); });
     }
 }
 

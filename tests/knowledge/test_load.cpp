@@ -16,71 +16,71 @@ const char* const kMarkerSnapshot =
 
 TEST_F(RepoTest, TreeAboveTheDataFolderIsParsed) {
     const auto root = copy_port_tree();
-    repo::_set_data_dir_for_tests(root / "mod_studio");
+    knowledge::_set_data_dir_for_tests(root / "mod_studio");
     write_file(root / "mod_studio" / "baked.json", kMarkerSnapshot);
-    ASSERT_EQ(repo::_repo_root(), root);
-    EXPECT_EQ(repo::load(), repo::gather(root));
-    EXPECT_EQ(repo::team_names()[36], "North Stars");
+    ASSERT_EQ(knowledge::_repo_root(), root);
+    EXPECT_EQ(knowledge::load(), knowledge::gather(root));
+    EXPECT_EQ(knowledge::team_names()[36], "North Stars");
 }
 
 TEST_F(RepoTest, TreeIsFoundUpToFiveFoldersAbove) {
     const auto root = copy_port_tree();
-    repo::_set_data_dir_for_tests(root / "a" / "b" / "c" / "d" / "mod_studio");
-    EXPECT_EQ(repo::_repo_root(), root);
-    repo::_set_data_dir_for_tests(root / "a" / "b" / "c" / "d" / "e" / "mod_studio");
-    EXPECT_EQ(repo::_repo_root(), std::nullopt);
+    knowledge::_set_data_dir_for_tests(root / "a" / "b" / "c" / "d" / "mod_studio");
+    EXPECT_EQ(knowledge::_repo_root(), root);
+    knowledge::_set_data_dir_for_tests(root / "a" / "b" / "c" / "d" / "e" / "mod_studio");
+    EXPECT_EQ(knowledge::_repo_root(), std::nullopt);
 }
 
 TEST_F(RepoTest, BrokenTreeFallsBackToTheSnapshotSilently) {
     const auto root = copy_port_tree();
     std::filesystem::remove(root / "docs" / "MODDING.md");
     write_file(root / "mod_studio" / "baked.json", kMarkerSnapshot);
-    repo::_set_data_dir_for_tests(root / "mod_studio");
-    EXPECT_EQ(repo::team_names(), Json::parse(R"(["From snapshot"])"));
+    knowledge::_set_data_dir_for_tests(root / "mod_studio");
+    EXPECT_EQ(knowledge::team_names(), Json::parse(R"(["From snapshot"])"));
 }
 
 TEST_F(RepoTest, PackagedEditorIgnoresATreeAboveIt) {
     const auto root = copy_port_tree();
     write_file(root / "mod_studio" / "baked.json", kMarkerSnapshot);
-    repo::_set_data_dir_for_tests(root / "mod_studio");
-    repo::_set_packaged_for_tests(true);
-    EXPECT_EQ(repo::_repo_root(), std::nullopt);
-    EXPECT_EQ(repo::formation_names(), (std::vector<std::string>{"Snap", "Snap"}));
+    knowledge::_set_data_dir_for_tests(root / "mod_studio");
+    knowledge::_set_packaged_for_tests(true);
+    EXPECT_EQ(knowledge::_repo_root(), std::nullopt);
+    EXPECT_EQ(knowledge::formation_names(), (std::vector<std::string>{"Snap", "Snap"}));
 }
 
 TEST_F(RepoTest, FormationLookupTakesTheFirstRecordOfAName) {
     write_file(temp_ / "baked.json", kMarkerSnapshot);
-    repo::_set_data_dir_for_tests(temp_.path());
-    const Json* found = repo::formation("Snap");
+    knowledge::_set_data_dir_for_tests(temp_.path());
+    const Json* found = knowledge::formation("Snap");
     ASSERT_NE(found, nullptr);
     EXPECT_EQ((*found)["label"], "4-4-2");
-    EXPECT_EQ(found, repo::formation("Snap"));
-    EXPECT_EQ(repo::formation("snap"), nullptr);
-    EXPECT_EQ(repo::formation("4-4-2"), nullptr);
+    EXPECT_EQ(found, knowledge::formation("Snap"));
+    EXPECT_EQ(knowledge::formation("snap"), nullptr);
+    EXPECT_EQ(knowledge::formation("4-4-2"), nullptr);
 }
 
 TEST_F(RepoTest, MissingOrBrokenSnapshotRaisesAndCachesNothing) {
-    repo::_set_data_dir_for_tests(temp_.path());
-    EXPECT_THROW(repo::load(), Error);  // missing
+    knowledge::_set_data_dir_for_tests(temp_.path());
+    EXPECT_THROW(knowledge::load(), Error);  // missing
     write_file(temp_ / "baked.json", "{\"formations\": [");
-    EXPECT_THROW(repo::formation_names(), JsonSyntaxError);
+    EXPECT_THROW(knowledge::formation_names(), JsonSyntaxError);
     write_file(temp_ / "baked.json", "[1, 2]");
-    EXPECT_THROW(repo::team_names(), Error);
+    EXPECT_THROW(knowledge::team_names(), Error);
     write_file(temp_ / "baked.json", kMarkerSnapshot);
-    EXPECT_EQ(repo::team_names()[0], "From snapshot");
+    EXPECT_EQ(knowledge::team_names()[0], "From snapshot");
     // Once built, the record stays even if the file goes.
     std::filesystem::remove(temp_ / "baked.json");
-    EXPECT_EQ(repo::team_names()[0], "From snapshot");
+    EXPECT_EQ(knowledge::team_names()[0], "From snapshot");
 }
 
 TEST_F(RepoTest, TwoThreadsAskingFirstGetTheSameRecord) {
     const auto root = copy_port_tree();
-    repo::_set_data_dir_for_tests(root / "mod_studio");
+    knowledge::_set_data_dir_for_tests(root / "mod_studio");
     for (int round = 0; round < 3; ++round) {
-        repo::_reset_cache_for_tests();
+        knowledge::_reset_cache_for_tests();
         const Json* seen[2] = {nullptr, nullptr};
-        std::thread other([&] { seen[1] = &repo::load(); });
-        seen[0] = &repo::load();
+        std::thread other([&] { seen[1] = &knowledge::load(); });
+        seen[0] = &knowledge::load();
         other.join();
         EXPECT_EQ(seen[0], seen[1]);
         EXPECT_EQ((*seen[0])["formations"].size(), 14u);
@@ -91,7 +91,7 @@ TEST_F(RepoTest, EnvironmentNamesTheDataFolder) {
     const char* before = std::getenv("KAVRA_DATA_DIR");
     const std::string saved = before ? before : "";
     ::setenv("KAVRA_DATA_DIR", temp_.path().c_str(), 1);
-    const auto seen = repo::snapshot_path();
+    const auto seen = knowledge::snapshot_path();
     if (before)
         ::setenv("KAVRA_DATA_DIR", saved.c_str(), 1);
     else

@@ -8,9 +8,9 @@
 namespace kavra::test {
 namespace {
 
-using repo::parse_formations;
-using repo::parse_stock_stadiums;
-using repo::parse_team_names;
+using knowledge::parse_formations;
+using knowledge::parse_stock_stadiums;
+using knowledge::parse_team_names;
 
 // Replaces the first occurrence of `from` in a file (which must hold it).
 void edit(const std::filesystem::path& file, const std::string& from, const std::string& to) {

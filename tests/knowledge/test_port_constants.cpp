@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kavra::cartridge {
+namespace kavra::knowledge {
 namespace {
 
 using test::TempDir;
@@ -92,4 +92,4 @@ TEST(PortConstants, FixtureLayoutRoundTripsThroughTheSnapshotForm) {
 }
 
 }  // namespace
-}  // namespace kavra::cartridge
+}  // namespace kavra::knowledge

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kavra::repo {
+namespace kavra::knowledge {
 namespace {
 
 TEST(Quantiser, RatingsStoreInTheirBands) {
@@ -32,4 +32,4 @@ TEST(Quantiser, EveryRatingOfABandStoresAsItsValue) {
 }
 
 }  // namespace
-}  // namespace kavra::repo
+}  // namespace kavra::knowledge

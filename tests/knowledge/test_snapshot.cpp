@@ -7,7 +7,7 @@ namespace kavra::test {
 namespace {
 
 TEST(Snapshot, CommittedSnapshotMatchesTheFixtureTree) {
-    const std::string expected = dump_json(repo::gather(fixture("port")), 1, true);
+    const std::string expected = dump_json(knowledge::gather(fixture("port")), 1, true);
     const std::string committed = read_file(source_dir() / "assets" / "baked.json");
     EXPECT_EQ(committed, expected) << "assets/baked.json is out of date: run "
                                       "kavra-mod bake --root tests/fixtures/port --out assets/baked.json";
@@ -30,7 +30,7 @@ TEST(BakeCommand, WritesTheSnapshotAndReportsCounts) {
                                        fixture("port").string() + " --out " + out.string(),
                                    &output);
     EXPECT_EQ(status, 0) << output;
-    const Json record = repo::gather(fixture("port"));
+    const Json record = knowledge::gather(fixture("port"));
     EXPECT_EQ(output, format("baked 14 formations, 42 teams, 8 stadiums, %d offsets -> %s\n",
                              static_cast<int>(record["cartridge"].size()), out.string().c_str()));
     EXPECT_EQ(read_file(out), dump_json(record, 1, true));

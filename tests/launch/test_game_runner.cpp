@@ -13,9 +13,9 @@
 #include <thread>
 
 namespace fs = std::filesystem;
-using kavra::game_launch::GameRunner;
-using kavra::game_launch::RunStatus;
-using kavra::game_launch::StagedRun;
+using kavra::launch::GameRunner;
+using kavra::launch::RunStatus;
+using kavra::launch::StagedRun;
 using kavra::test::TempDir;
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 using kavra::Json;
-using kavra::game_launch::menu_script;
+using kavra::launch::menu_script;
 
 namespace {
 

@@ -15,9 +15,9 @@
 
 namespace fs = std::filesystem;
 using kavra::Json;
-using kavra::game_launch::LaunchRequest;
-using kavra::game_launch::stage;
-using kavra::game_launch::StagedRun;
+using kavra::launch::LaunchRequest;
+using kavra::launch::stage;
+using kavra::launch::StagedRun;
 using kavra::test::read_file;
 using kavra::test::TempDir;
 using kavra::test::write_file;
@@ -26,12 +26,12 @@ namespace {
 
 // A stock template with the layout's dimensions over blank background data:
 // the geometry compiler accepts it for any valid profile of that layout.
-kavra::StadiumTemplate blank_template(int layout) {
-    kavra::StadiumTemplate t;
+kavra::resources::StadiumTemplate blank_template(int layout) {
+    kavra::resources::StadiumTemplate t;
     t.base_layout = layout;
-    t.length_units = kavra::stadium_profile::TEMPLATES[layout].length_units;
-    t.width_units = kavra::stadium_profile::TEMPLATES[layout].width_units;
-    t.stride = 64 * kavra::stadium_assets::PAGES_X[layout];
+    t.length_units = kavra::profile::TEMPLATES[layout].length_units;
+    t.width_units = kavra::profile::TEMPLATES[layout].width_units;
+    t.stride = 64 * kavra::profile::PAGES_X[layout];
     t.page_dimensions = {t.stride / 64, 4096 / t.stride};
     t.metatiles = {kavra::Bytes(8192), kavra::Bytes(8192)};
     t.world_maps = {kavra::Bytes(4096), kavra::Bytes(4096)};
@@ -39,7 +39,7 @@ kavra::StadiumTemplate blank_template(int layout) {
 }
 
 Json stadium(int id, int layout) {
-    return {{"stadium_id", id}, {"name", "Ground"}, {"stadium_profile", kavra::stadium_profile::template_profile(layout)}};
+    return {{"stadium_id", id}, {"name", "Ground"}, {"stadium_profile", kavra::profile::template_profile(layout)}};
 }
 
 // Sets environment variables for one test and restores them afterwards.
@@ -67,7 +67,7 @@ struct StageFixture : ::testing::Test {
     TempDir dir;
     std::map<int, int> reads;            // template reads per layout
     std::size_t image_size = 0;          // size of the image the reader was given
-    std::function<kavra::StadiumTemplate(int)> make_template = blank_template;
+    std::function<kavra::resources::StadiumTemplate(int)> make_template = blank_template;
     LaunchRequest request;
 
     void SetUp() override {
@@ -131,7 +131,7 @@ TEST_F(StageFixture, WritesAnIsolatedRunDirectory) {
     EXPECT_EQ(read_file(run.config), "active_mod_packs = " + test_name +
                                          "\nengine_mode = 0\ninternal_res = 0\ngameplay_goalkeeper_ai = false\n"
                                          "gameplay_player_ai = false\ngameplay_bug_fixes = false\n");
-    EXPECT_EQ(read_file(run.script), kavra::game_launch::menu_script(8, 9));
+    EXPECT_EQ(read_file(run.script), kavra::launch::menu_script(8, 9));
 
     // The request comes back normalised, with the pack's own name.
     EXPECT_EQ(run.request.executable, fs::weakly_canonical(dir / "game" / "kavra-native"));
@@ -189,7 +189,7 @@ TEST_F(StageFixture, FailuresBeforeTheRunDirectoryLeaveNothing) {
          "<export>: no \"name\"; it is how the menu lists the pack and how the saved selection finds it again"},
         {"template unreadable",
          [](StageFixture& f) {
-             f.make_template = [](int) -> kavra::StadiumTemplate {
+             f.make_template = [](int) -> kavra::resources::StadiumTemplate {
                  throw kavra::Error("Supply the original cartridge and a layout from 0 to 7");
              };
          },

@@ -13,14 +13,14 @@ namespace {
 
 // A history over a small pack with a hand-driven clock.
 struct HistoryTest : ::testing::Test {
-    Json pack = model::new_pack();
+    Json pack = pack::new_pack();
     double now = 100.0;
-    Document doc{pack, std::nullopt, [this] { return now; }};
+    pack::Document doc{pack, std::nullopt, [this] { return now; }};
     const int field_a = 0;  // stand-ins for two text fields
     const int field_b = 0;
 
     // Changes the name and records a checkpoint `seconds` after the last change.
-    bool type_name(const std::string& name, double seconds, Document::Group group) {
+    bool type_name(const std::string& name, double seconds, pack::Document::Group group) {
         now += seconds;
         pack["name"] = name;
         return doc.checkpoint(group);
@@ -40,7 +40,7 @@ TEST_F(HistoryTest, ChangesOfOneGroupMergeWhileLessThanThreeQuarterSecondsApart)
     const struct {
         const char* what;
         double gap;
-        Document::Group second_group;
+        pack::Document::Group second_group;
         bool select_between;
         std::size_t steps;
     } cases[] = {
@@ -54,9 +54,9 @@ TEST_F(HistoryTest, ChangesOfOneGroupMergeWhileLessThanThreeQuarterSecondsApart)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Json local = model::new_pack();
+        Json local = pack::new_pack();
         double clock = 10.0;
-        Document history(local, std::nullopt, [&clock] { return clock; });
+        pack::Document history(local, std::nullopt, [&clock] { return clock; });
         local["name"] = "A";
         ASSERT_TRUE(history.checkpoint(&field_a));
         if (c.select_between) history.select("teams");
@@ -79,7 +79,7 @@ TEST_F(HistoryTest, EveryMergedChangeRestartsTheMergeWindow) {
 }
 
 TEST_F(HistoryTest, MergedChangesLeaveTheLatestStateForTheNextStep) {
-    pack["teams"].push_back(model::new_team());
+    pack["teams"].push_back(pack::new_team());
     ASSERT_TRUE(doc.checkpoint());
     const Json first = pack;
     const struct {
@@ -98,7 +98,7 @@ TEST_F(HistoryTest, MergedChangesLeaveTheLatestStateForTheNextStep) {
              p.erase("version");
              p["version"] = version;
          }},
-        {"an array grows", [](Json& p) { p["stadiums"].push_back(model::new_stadium()); }},
+        {"an array grows", [](Json& p) { p["stadiums"].push_back(pack::new_stadium()); }},
         {"a value changes type", [](Json& p) { p["teams"][0]["players"] = Json::object(); }},
     };
     for (const auto& c : merged_changes) {
@@ -120,7 +120,7 @@ TEST_F(HistoryTest, MergedChangesLeaveTheLatestStateForTheNextStep) {
 TEST_F(HistoryTest, UndoAndRedoRestoreThePackInPlaceAndTheSelection) {
     const Json* address = &pack;
     doc.select("team:0");
-    pack["teams"].push_back(model::new_team());
+    pack["teams"].push_back(pack::new_team());
     ASSERT_TRUE(doc.checkpoint());
     doc.select("stadiums");
     ASSERT_TRUE(doc.undo());
@@ -172,7 +172,7 @@ TEST_F(HistoryTest, CancelEditRestoresTheStateAtBeginEdit) {
     EXPECT_FALSE(doc.cancel_edit());
     doc.begin_edit();
     pack["name"] = "During";
-    pack["teams"].push_back(model::new_team());
+    pack["teams"].push_back(pack::new_team());
     EXPECT_TRUE(doc.cancel_edit());
     EXPECT_FALSE(doc.in_edit());
     EXPECT_EQ(pack["name"], "Before");
@@ -191,7 +191,7 @@ TEST_F(HistoryTest, UndoCommitsAnOpenTransactionFirst) {
 }
 
 TEST_F(HistoryTest, SetValueStoresACopyAndRecordsOnlyChanges) {
-    pack["teams"].push_back(model::new_team());
+    pack["teams"].push_back(pack::new_team());
     ASSERT_TRUE(doc.checkpoint());
     Json value = "Keeper";
     EXPECT_TRUE(doc.set_value({"teams", 0, "players", 0, "name"}, value));
@@ -212,7 +212,7 @@ TEST_F(HistoryTest, SetValueStoresACopyAndRecordsOnlyChanges) {
 }
 
 TEST_F(HistoryTest, SetValueWithABadPathFailsBeforeAnythingChanges) {
-    pack["teams"].push_back(model::new_team());
+    pack["teams"].push_back(pack::new_team());
     ASSERT_TRUE(doc.checkpoint());
     const Json before = pack;
     const JsonPath bad_paths[] = {

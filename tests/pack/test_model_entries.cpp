@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kavra::model {
+namespace kavra::pack {
 namespace {
 
 TEST(PackEntries, NewPackTeamPlayerAndStadiumHoldTheDefaults) {
@@ -51,7 +51,7 @@ TEST(PackEntries, NewPlayerIsAKeeperOnlyInTheKeeperSlots) {
 }
 
 TEST(PackLabels, TeamLabels) {
-    const Json& names = repo::team_names();
+    const Json& names = knowledge::team_names();
     ASSERT_GT(names.size(), 5u);
     const struct {
         const char* team;
@@ -196,4 +196,4 @@ TEST(PackClone, CloneStadiumRefusesToShareArtworkAndFailsWhenFull) {
 }
 
 }  // namespace
-}  // namespace kavra::model
+}  // namespace kavra::pack

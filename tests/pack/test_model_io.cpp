@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kavra::model {
+namespace kavra::pack {
 namespace {
 
 using test::read_file;
@@ -183,4 +183,4 @@ TEST(PackSave, EntriesThatCannotBeOrderedFailTheSave) {
 }
 
 }  // namespace
-}  // namespace kavra::model
+}  // namespace kavra::pack

@@ -15,15 +15,15 @@ namespace kavra::preview::testing {
 class PreviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        repo::_set_packaged_for_tests(true);
-        repo::_set_data_dir_for_tests(kavra::test::fixture("preview"));
-        repo::_reset_cache_for_tests();
+        knowledge::_set_packaged_for_tests(true);
+        knowledge::_set_data_dir_for_tests(kavra::test::fixture("preview"));
+        knowledge::_reset_cache_for_tests();
         use_assets_dir(captures.path());
     }
     void TearDown() override {
-        repo::_set_data_dir_for_tests(std::nullopt);
-        repo::_set_packaged_for_tests(std::nullopt);
-        repo::_reset_cache_for_tests();
+        knowledge::_set_data_dir_for_tests(std::nullopt);
+        knowledge::_set_packaged_for_tests(std::nullopt);
+        knowledge::_reset_cache_for_tests();
     }
     // A solid picture written into the captures folder.
     void write_capture(const std::string& folder, const std::string& name, int w, int h,

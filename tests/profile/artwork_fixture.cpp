@@ -5,7 +5,6 @@
 
 namespace kavra::test {
 
-namespace sa = stadium_assets;
 
 Findings findings_of(const std::vector<Diagnostic>& diagnostics) {
     Findings out;
@@ -44,7 +43,7 @@ std::string bmp_bytes(int width, int height, int bits, int compression, int pixe
 }
 
 ArtworkFolder::ArtworkFolder(int base_layout) {
-    const auto& layout = stadium_profile::TEMPLATES[base_layout];
+    const auto& layout = profile::TEMPLATES[base_layout];
     manifest = {{"version", 1},
                 {"base_layout", base_layout},
                 {"allocation_profile", "original-scenery-v1"},
@@ -58,12 +57,12 @@ ArtworkFolder::ArtworkFolder(int base_layout) {
         write(stem + ".meta", std::string(8192, '\0'));
         write(stem + ".map", std::string(4096, '\0'));
         manifest["layers"].push_back({{"layer", layer},
-                                      {"pages_x", sa::PAGES_X[base_layout]},
+                                      {"pages_x", profile::PAGES_X[base_layout]},
                                       {"pages_y", 1},
                                       {"metatiles", stem + ".meta"},
                                       {"world_map", stem + ".map"}});
     }
-    write("stadium.pal", palette_bytes(sa::stadium_banks(base_layout)));
+    write("stadium.pal", palette_bytes(profile::stadium_banks(base_layout)));
 }
 
 void ArtworkFolder::write(const std::string& name, const std::string& bytes) const { write_file(dir_ / name, bytes); }
@@ -76,7 +75,7 @@ Json& ArtworkFolder::add_upload(int slot, int offset_tiles, int tile_count) {
     return manifest["tiles"].back();
 }
 
-sa::CompiledAssets ArtworkFolder::compile() const { return sa::compile_manifest(manifest, folder()); }
+profile::CompiledAssets ArtworkFolder::compile() const { return profile::compile_manifest(manifest, folder()); }
 
 Findings ArtworkFolder::findings() const { return findings_of(compile().diagnostics); }
 

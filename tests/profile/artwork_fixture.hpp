@@ -35,7 +35,7 @@ public:
     void write(const std::string& name, const std::string& bytes) const;
     // Adds a tile upload record with its character file "tiles/<index>.bin".
     Json& add_upload(int slot, int offset_tiles, int tile_count);
-    stadium_assets::CompiledAssets compile() const;
+    profile::CompiledAssets compile() const;
     Findings findings() const;
 
     Json manifest;

@@ -20,8 +20,7 @@ using kavra::test::ArtworkFolder;
 using kavra::test::bmp_bytes;
 using kavra::test::Findings;
 namespace fs = std::filesystem;
-namespace sa = kavra::stadium_assets;
-namespace sp = kavra::stadium_profile;
+namespace sp = kavra::profile;
 
 namespace {
 
@@ -88,9 +87,9 @@ protected:
     }
 
     // Compiles `manifest` in the artwork folder; fails the test on any exception.
-    std::optional<sa::CompiledAssets> compile(const Json& manifest, const std::string& what) const {
+    std::optional<kavra::profile::CompiledAssets> compile(const Json& manifest, const std::string& what) const {
         try {
-            return sa::compile_manifest(manifest, art_.folder());
+            return kavra::profile::compile_manifest(manifest, art_.folder());
         } catch (const std::exception& e) {
             ADD_FAILURE() << what << ": compile_manifest threw " << typeid(e).name() << ": " << e.what();
         }
@@ -148,7 +147,7 @@ TEST_F(RichArtwork, MutatedProfilesAndManifestTextGiveFindings) {
             ADD_FAILURE() << what << ": " << typeid(e).name() << ": " << e.what();
         }
         try {
-            sa::read_manifest(art_.folder() / "stadium.json");
+            kavra::profile::read_manifest(art_.folder() / "stadium.json");
         } catch (const kavra::Error&) {
         } catch (const std::exception& e) {
             ADD_FAILURE() << what << ": read_manifest threw " << typeid(e).name() << ": " << e.what();
@@ -231,7 +230,7 @@ TEST(DamagedHdBitmap, ImpossibleHeadersAreRefusedWithTheirMessages) {
     constexpr char NOT_32_BIT[] = "Runtime HD replacements must be uncompressed 32-bit BMP files";
     constexpr char SIZE[] = "HD tile size must be square, a multiple of 8, and at most 512";
     const std::string good = bmp_bytes(16, -16);
-    ASSERT_EQ(sa::hd_bitmap_problem(good), std::nullopt);
+    ASSERT_EQ(kavra::profile::hd_bitmap_problem(good), std::nullopt);
     const struct {
         const char* what;
         std::string bytes;
@@ -250,7 +249,7 @@ TEST(DamagedHdBitmap, ImpossibleHeadersAreRefusedWithTheirMessages) {
         {"no planes", good.substr(0, 26) + std::string(2, '\0') + good.substr(28), "BMP image must have exactly one plane"},
         {"512 x 512 without its pixels", bmp_bytes(512, 512, 32, 0, 511), "BMP pixel data is truncated"},
     };
-    for (const auto& c : cases) EXPECT_EQ(sa::hd_bitmap_problem(c.bytes), c.problem) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(kavra::profile::hd_bitmap_problem(c.bytes), c.problem) << c.what;
 }
 
 TEST(DamagedHdBitmap, MutatedBitmapsGiveAnAnswerWithoutReadingPastTheEnd) {
@@ -264,7 +263,7 @@ TEST(DamagedHdBitmap, MutatedBitmapsGiveAnAnswerWithoutReadingPastTheEnd) {
         // A copy of exactly the damaged size, so that a read past it is caught.
         const std::unique_ptr<char[]> exact(new char[bytes.size()]);
         std::memcpy(exact.get(), bytes.data(), bytes.size());
-        const auto problem = sa::hd_bitmap_problem(std::string_view(exact.get(), bytes.size()));
+        const auto problem = kavra::profile::hd_bitmap_problem(std::string_view(exact.get(), bytes.size()));
         if (!problem) {
             EXPECT_GE(bytes.size(), 54u + 16 * 16 * 4) << "round " << round;
         }

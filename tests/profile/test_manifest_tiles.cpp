@@ -8,7 +8,6 @@
 using kavra::Json;
 using kavra::test::ArtworkFolder;
 using kavra::test::Findings;
-namespace sa = kavra::stadium_assets;
 
 namespace {
 
@@ -166,7 +165,7 @@ TEST(ManifestTiles, AcceptedUploadsBecomeTileWritesInManifestOrder) {
     EXPECT_EQ(kavra::test::findings_of(compiled.diagnostics), (Findings{{"tiles.2", OVERLAP}}));
     const std::string first = kavra::test::characters(2, 1), second = kavra::test::characters(1, 2);
     EXPECT_EQ(compiled.tile_writes,
-              (std::vector<sa::TileWrite>{{3, 2, kavra::Bytes(first.begin(), first.end())},
+              (std::vector<kavra::profile::TileWrite>{{3, 2, kavra::Bytes(first.begin(), first.end())},
                                           {0, 30, kavra::Bytes(second.begin(), second.end())}}));
 }
 

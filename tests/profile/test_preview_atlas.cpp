@@ -6,7 +6,6 @@
 using kavra::Json;
 using kavra::Rgba;
 using kavra::test::ArtworkFolder;
-namespace sa = kavra::stadium_assets;
 
 namespace {
 
@@ -22,7 +21,7 @@ TEST(TilePixels, DecodesFourInterleavedBitPlanes) {
     expected[7] = 4;
     expected[9] = 1;
     for (int x = 0; x < 8; ++x) expected[56 + x] = 8;
-    EXPECT_EQ(sa::_tile_pixels(character), expected);
+    EXPECT_EQ(kavra::profile::_tile_pixels(character), expected);
 }
 
 // A character whose pixels are all value 5 except the top-left one (0).

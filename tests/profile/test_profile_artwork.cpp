@@ -9,7 +9,7 @@
 using kavra::Json;
 using kavra::test::Findings;
 namespace fs = std::filesystem;
-namespace sp = kavra::stadium_profile;
+namespace sp = kavra::profile;
 
 namespace {
 

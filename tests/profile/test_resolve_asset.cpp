@@ -6,7 +6,7 @@
 
 namespace fs = std::filesystem;
 using kavra::Json;
-using kavra::stadium_profile::resolve_asset;
+using kavra::profile::resolve_asset;
 
 namespace {
 

@@ -7,7 +7,7 @@
 using kavra::Json;
 using kavra::test::Findings;
 using kavra::test::findings_of;
-namespace sp = kavra::stadium_profile;
+namespace sp = kavra::profile;
 
 namespace {
 

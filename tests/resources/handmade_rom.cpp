@@ -28,7 +28,7 @@ void HandmadeRom::word(std::uint32_t bus, std::uint16_t value) {
 }
 
 void HandmadeRom::put(std::uint32_t bus, const Bytes& bytes) {
-    const std::size_t at = stadium_geometry::_offset(bus);
+    const std::size_t at = resources::_offset(bus);
     std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
 }
 

@@ -2,7 +2,7 @@
 
 namespace kavra::test {
 
-NativePixel native_pixel(const StadiumTemplate& tmpl, int layer, const stadium_geometry::PreviewResources& res,
+NativePixel native_pixel(const resources::StadiumTemplate& tmpl, int layer, const resources::PreviewResources& res,
                          int x, int y) {
     const int stride = tmpl.stride;
     const int cell = (y >> 8) * stride + ((y >> 5) & 7) * 8 + (x >> 8) * 64 + ((x >> 5) & 7);
@@ -29,7 +29,7 @@ NativePixel native_pixel(const StadiumTemplate& tmpl, int layer, const stadium_g
     return out;
 }
 
-Raster draw_native_layer(const StadiumTemplate& tmpl, int layer, const stadium_geometry::PreviewResources& res) {
+Raster draw_native_layer(const resources::StadiumTemplate& tmpl, int layer, const resources::PreviewResources& res) {
     Raster out(tmpl.page_dimensions.first * 256, tmpl.page_dimensions.second * 256);
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x) out.set_pixel(x, y, native_pixel(tmpl, layer, res, x, y).colour);

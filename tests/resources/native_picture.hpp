@@ -14,10 +14,10 @@ struct NativePixel {
 };
 
 // Background pixel (x, y) of `layer`, which must lie on the background.
-NativePixel native_pixel(const StadiumTemplate& tmpl, int layer, const stadium_geometry::PreviewResources& res,
+NativePixel native_pixel(const resources::StadiumTemplate& tmpl, int layer, const resources::PreviewResources& res,
                          int x, int y);
 
 // The whole background of one layer.
-Raster draw_native_layer(const StadiumTemplate& tmpl, int layer, const stadium_geometry::PreviewResources& res);
+Raster draw_native_layer(const resources::StadiumTemplate& tmpl, int layer, const resources::PreviewResources& res);
 
 }  // namespace kavra::test

@@ -19,10 +19,10 @@ using kavra::test::returns_or_refuses;
 
 namespace {
 
-using stadium_geometry::_decompress;
-using stadium_geometry::_offset;
-using stadium_geometry::read_preview_resources;
-using stadium_geometry::read_template;
+using resources::_decompress;
+using resources::_offset;
+using resources::read_preview_resources;
+using resources::read_template;
 using test::Bytes;
 
 struct Cartridge {
@@ -110,7 +110,7 @@ TEST(DamagedStadiumResources, RandomCommandStreamsDecodeOrRefuse) {
         const std::uint16_t claimed = static_cast<std::uint16_t>(random() % 3 == 0 ? random() : random() % (size + 4));
         image[0] = claimed & 0xFF;
         image[1] = claimed >> 8;
-        const std::size_t maximum = random() % 2 == 0 ? stadium_geometry::RESOURCE_MAXIMUM : random() % 600;
+        const std::size_t maximum = random() % 2 == 0 ? resources::RESOURCE_MAXIMUM : random() % 600;
         returns_or_refuses("stream " + std::to_string(round), [&] {
             const auto out = _decompress(image, 0x808000, maximum);
             EXPECT_LE(out.data.size(), maximum);

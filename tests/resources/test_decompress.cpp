@@ -8,8 +8,8 @@
 namespace kavra {
 namespace {
 
-using stadium_geometry::_decompress;
-using stadium_geometry::_offset;
+using resources::_decompress;
+using resources::_offset;
 using test::Bytes;
 
 constexpr std::uint32_t AT = 0x000010;  // resources start here in the small images below
@@ -22,11 +22,11 @@ Bytes image_with(const Bytes& resource, std::size_t tail = 0) {
     return image;
 }
 
-Bytes decode(const Bytes& stream, std::size_t maximum = stadium_geometry::RESOURCE_MAXIMUM) {
+Bytes decode(const Bytes& stream, std::size_t maximum = resources::RESOURCE_MAXIMUM) {
     return _decompress(image_with(test::packed(stream), 4), AT, maximum).data;
 }
 
-std::string failure(const Bytes& image, std::uint32_t address = AT, std::size_t maximum = stadium_geometry::RESOURCE_MAXIMUM) {
+std::string failure(const Bytes& image, std::uint32_t address = AT, std::size_t maximum = resources::RESOURCE_MAXIMUM) {
     try {
         _decompress(image, address, maximum);
     } catch (const Error& e) {

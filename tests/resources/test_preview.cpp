@@ -11,7 +11,7 @@
 namespace kavra {
 namespace {
 
-using stadium_geometry::read_preview_resources;
+using resources::read_preview_resources;
 using test::Bytes;
 using test::Upload;
 
@@ -50,7 +50,7 @@ struct PreviewRom : test::HandmadeRom {
         next += static_cast<std::uint32_t>(test::packed(test::literal_stream(data)).size());
         return at;
     }
-    stadium_geometry::PreviewResources read() const { return read_preview_resources(image, LAYOUT); }
+    resources::PreviewResources read() const { return read_preview_resources(image, LAYOUT); }
 
     std::uint32_t next = 0xA08000;
 };

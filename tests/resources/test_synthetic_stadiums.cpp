@@ -16,7 +16,7 @@
 namespace kavra {
 namespace {
 
-using stadium_geometry::_decompress;
+using resources::_decompress;
 using test::Bytes;
 
 // Stock pitch sizes and pages across of the eight layouts, as the profile rules state them.
@@ -84,9 +84,9 @@ TEST(SyntheticStadiums, EveryResourceUnpacksToItsSourceAndAllCommandsAreUsed) {
         const auto out = _decompress(rom.image, resource.address);
         EXPECT_EQ(out.data, resource.source) << std::hex << resource.address;
         EXPECT_EQ(out.interleaved, resource.interleaved) << std::hex << resource.address;
-        const auto kinds = commands_of(rom.image, stadium_geometry::_offset(resource.address));
+        const auto kinds = commands_of(rom.image, resources::_offset(resource.address));
         used.insert(kinds.begin(), kinds.end());
-        const std::size_t at = stadium_geometry::_offset(resource.address);
+        const std::size_t at = resources::_offset(resource.address);
         EXPECT_GE(at, 0x100000u);
         EXPECT_LT(at, 0x200000u);
     }
@@ -110,7 +110,7 @@ TEST(SyntheticStadiums, EachLayoutYieldsItsTemplate) {
     const auto& art = synthetic::stadium_art();
     for (int b = 0; b < 8; ++b) {
         SCOPED_TRACE(b);
-        const StadiumTemplate t = stadium_geometry::read_template(cartridge().image, b);
+        const resources::StadiumTemplate t = resources::read_template(cartridge().image, b);
         EXPECT_EQ(t.base_layout, b);
         EXPECT_EQ(t.length_units, LENGTHS[b]);
         EXPECT_EQ(t.width_units, WIDTHS[b]);
@@ -129,7 +129,7 @@ TEST(SyntheticStadiums, PreviewResourcesHoldThePalettesAndFillTheUploadSlots) {
     const auto& art = synthetic::stadium_art();
     for (int b = 0; b < 8; ++b) {
         SCOPED_TRACE(b);
-        const auto res = stadium_geometry::read_preview_resources(cartridge().image, b);
+        const auto res = resources::read_preview_resources(cartridge().image, b);
         const auto& layout = art.layouts[b];
         const std::size_t stadium_bytes = (b == 2 || b == 6) ? 64 : 96;
         ASSERT_EQ(layout.stadium_palette.size(), stadium_bytes);
@@ -147,7 +147,7 @@ TEST(SyntheticStadiums, PreviewResourcesHoldThePalettesAndFillTheUploadSlots) {
                       Bytes(character.begin(), character.end()));
 
         // The scenery is drawn with the characters of the layout's first upload slot.
-        const StadiumTemplate t = stadium_geometry::read_template(cartridge().image, b);
+        const resources::StadiumTemplate t = resources::read_template(cartridge().image, b);
         std::set<int> drawn;
         for (int layer = 0; layer < 2; ++layer)
             for (const std::uint8_t block : t.world_maps[layer])
@@ -160,7 +160,7 @@ TEST(SyntheticStadiums, PreviewResourcesHoldThePalettesAndFillTheUploadSlots) {
 
 // What a world point shows on a layer: layer 0 puts the pitch corner at
 // background pixel (172, 236), layer 1 at (156, 220).
-test::NativePixel world_pixel(const StadiumTemplate& t, const stadium_geometry::PreviewResources& res, int layer,
+test::NativePixel world_pixel(const resources::StadiumTemplate& t, const resources::PreviewResources& res, int layer,
                               int u, int v) {
     const int corner_x = layer == 0 ? 172 : 156, corner_y = layer == 0 ? 236 : 220;
     return test::native_pixel(t, layer, res, u + v + corner_x, v + corner_y);
@@ -171,8 +171,8 @@ TEST(SyntheticStadiums, LayersShowAPitchWithMarkingsGoalsAndStands) {
     const std::set<int> grass = {synthetic::LIGHT_GRASS, synthetic::DARK_GRASS};
     const std::set<int> net = {synthetic::NET_MESH, synthetic::NET_SHADOW};
     for (int b = 0; b < 8; ++b) {
-        const StadiumTemplate t = stadium_geometry::read_template(cartridge().image, b);
-        const auto res = stadium_geometry::read_preview_resources(cartridge().image, b);
+        const resources::StadiumTemplate t = resources::read_template(cartridge().image, b);
+        const auto res = resources::read_preview_resources(cartridge().image, b);
         const int l = t.length_units, w = t.width_units, half = w / 2;
         const struct { const char* what; int u, v, bank; std::set<int> values; } points[] = {
             {"near corner", 0, 0, 0, {LINE}},
@@ -212,7 +212,7 @@ TEST(SyntheticStadiums, LayersShowAPitchWithMarkingsGoalsAndStands) {
 TEST(SyntheticStadiums, LayoutsLookDifferent) {
     std::set<Bytes> stadium_palettes, crowd_blocks;
     for (int b = 0; b < 8; ++b) {
-        const auto res = stadium_geometry::read_preview_resources(cartridge().image, b);
+        const auto res = resources::read_preview_resources(cartridge().image, b);
         stadium_palettes.insert(Bytes(res.cgram.begin() + 64, res.cgram.begin() + 96));
         crowd_blocks.insert(synthetic::stadium_art().layouts[b].scenery.empty()
                                 ? Bytes{}

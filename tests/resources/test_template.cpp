@@ -10,7 +10,7 @@
 namespace kavra {
 namespace {
 
-using stadium_geometry::read_template;
+using resources::read_template;
 using test::Bytes;
 using test::WramRecord;
 
@@ -33,7 +33,7 @@ struct TemplateRom : test::HandmadeRom {
         return at;
     }
     void records(const std::vector<WramRecord>& list) { put(LIST, test::wram_list(list)); }
-    StadiumTemplate read() const { return read_template(image, LAYOUT); }
+    resources::StadiumTemplate read() const { return read_template(image, LAYOUT); }
 
     std::uint32_t next = 0x838000;
 };
@@ -51,7 +51,7 @@ TEST(ReadTemplate, PlacesRecordsIntoTheLayerTablesAndReadsTheDimensions) {
                  {0x7FE000, rom.add({8})},
                  {0x7FEFFF, rom.add({10, 11})},   // runs past layer 1's map
                  {0x7ED000, rom.add({0xAB})}});   // bank 0x7E: not bank 0x7F's 0xD000
-    const StadiumTemplate t = rom.read();
+    const resources::StadiumTemplate t = rom.read();
     EXPECT_EQ(t.base_layout, LAYOUT);
     EXPECT_EQ(t.length_units, 2048);
     EXPECT_EQ(t.width_units, 640);
@@ -91,7 +91,7 @@ TEST(ReadTemplate, ByteMapsFillEverySecondByteAndLaterRecordsOverwrite) {
                  {0x7FA000, rom.add({0xE0, 0xE1, 0xE2})},
                  // The interleaved flag plays no part in a byte map (3 bytes, not 16).
                  {0x7FD001, rom.add({0xF0, 0xF1, 0xF2}, true) | BYTE_MAP}});
-    const StadiumTemplate t = rom.read();
+    const resources::StadiumTemplate t = rom.read();
     EXPECT_EQ(first(t.metatiles[0], 9), (Bytes{0xB0, 0xA1, 0xB1, 0xA3, 0xB2, 0xC0, 0xA6, 0xA7, 0}));
     EXPECT_EQ(first(t.metatiles[1], 4), (Bytes{0xE0, 0xE1, 0xE2, 0}));
     EXPECT_EQ(first(t.world_maps[0], 7), (Bytes{0, 0xF0, 0, 0xF1, 0, 0xF2, 0}));

@@ -38,7 +38,7 @@ std::string invented_name(int team, int slot) {
     return name;
 }
 
-std::map<std::string, std::uint8_t> encoder(const cartridge::Layout& layout) {
+std::map<std::string, std::uint8_t> encoder(const knowledge::Layout& layout) {
     std::map<std::string, std::uint8_t> codes;
     for (const auto& [code, character] : layout.charset)
         if (code >= 0 && code <= 255) codes.try_emplace(character, static_cast<std::uint8_t>(code));
@@ -125,7 +125,7 @@ RosterData make_data() {
         }
         data.teams.push_back(std::move(t));
     }
-    for (const Json& s : repo::parse_stock_stadiums(KAVRA_FIXTURE_PORT_DIR))
+    for (const Json& s : knowledge::parse_stock_stadiums(KAVRA_FIXTURE_PORT_DIR))
         data.stadiums.push_back({s["name"].get<std::string>(), s["length"].get<int>(), s["width"].get<int>()});
     return data;
 }
@@ -141,7 +141,7 @@ void put_bytes(std::vector<std::uint8_t>& image, long long offset, const std::ve
     std::copy(bytes.begin(), bytes.end(), image.begin() + offset);
 }
 
-void place_squads(std::vector<std::uint8_t>& image, const RosterData& data, const cartridge::Layout& layout) {
+void place_squads(std::vector<std::uint8_t>& image, const RosterData& data, const knowledge::Layout& layout) {
     const long long name_bytes = layout.need("ROM_NAME_BYTES");
     const long long roster_bytes = layout.need("ROM_ROSTER_BYTES");
     const long long attr_bytes = layout.need("ROM_ATTR_BYTES");
@@ -178,7 +178,7 @@ void place_squads(std::vector<std::uint8_t>& image, const RosterData& data, cons
     }
 }
 
-void place_formations(std::vector<std::uint8_t>& image, const RosterData& data, const cartridge::Layout& layout) {
+void place_formations(std::vector<std::uint8_t>& image, const RosterData& data, const knowledge::Layout& layout) {
     const long long record_bytes = layout.need("ROM_FORMATION_RECORD_BYTES");
     const long long bank = layout.need("ROM_FORMATION_BANK");
     for (int team = 0; team < static_cast<int>(data.teams.size()); ++team) {
@@ -196,7 +196,7 @@ void place_formations(std::vector<std::uint8_t>& image, const RosterData& data, 
     }
 }
 
-void place_kits(std::vector<std::uint8_t>& image, const RosterData& data, const cartridge::Layout& layout) {
+void place_kits(std::vector<std::uint8_t>& image, const RosterData& data, const knowledge::Layout& layout) {
     const long long stride = layout.need("ROM_KIT_STRIDE");
     const long long bank = layout.need("ROM_KIT_BANK") & 0x7F;
     const long long slot_bytes = stride + 2;  // a pointer leads 2 bytes before its record
@@ -218,7 +218,7 @@ void place_kits(std::vector<std::uint8_t>& image, const RosterData& data, const 
     }
 }
 
-void place_grounds(std::vector<std::uint8_t>& image, const RosterData& data, const cartridge::Layout& layout) {
+void place_grounds(std::vector<std::uint8_t>& image, const RosterData& data, const knowledge::Layout& layout) {
     const long long name_bytes = layout.need("ROM_STADIUM_NAME_BYTES");
     for (int slot = 0; slot < static_cast<int>(data.stadiums.size()); ++slot) {
         const SyntheticStadium& s = data.stadiums[slot];
@@ -237,8 +237,8 @@ void place_grounds(std::vector<std::uint8_t>& image, const RosterData& data, con
 
 }  // namespace
 
-const cartridge::Layout& fixture_layout() {
-    static const cartridge::Layout layout = cartridge::_parse_c(KAVRA_FIXTURE_PORT_DIR);
+const knowledge::Layout& fixture_layout() {
+    static const knowledge::Layout layout = knowledge::_parse_c(KAVRA_FIXTURE_PORT_DIR);
     return layout;
 }
 

@@ -42,7 +42,7 @@ struct RosterData {
 };
 
 // The layout of the fixture port tree, parsed once.
-const cartridge::Layout& fixture_layout();
+const knowledge::Layout& fixture_layout();
 // The invented data, built once (deterministic).
 const RosterData& roster_data();
 // Writes the rosters, attributes, formations, kits and grounds into `image`

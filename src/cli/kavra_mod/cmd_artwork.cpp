@@ -34,8 +34,8 @@ int run_check(const std::vector<std::string>& args) {
         return 2;
     }
     const fs::path manifest_path = fs::absolute(args[0]);
-    const kavra::Json manifest = kavra::stadium_assets::read_manifest(manifest_path);
-    const auto compiled = kavra::stadium_assets::compile_manifest(manifest, manifest_path.parent_path());
+    const kavra::Json manifest = kavra::profile::read_manifest(manifest_path);
+    const auto compiled = kavra::profile::compile_manifest(manifest, manifest_path.parent_path());
     for (const kavra::Diagnostic& finding : compiled.diagnostics)
         std::printf("%s: %s\n", kavra::dotted(finding.path()).c_str(), finding.message().c_str());
     return compiled.diagnostics.empty() ? 0 : 1;

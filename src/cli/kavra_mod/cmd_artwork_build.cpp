@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using kavra::Error;
 using kavra::Json;
-using kavra::stadium_assets::ImportResult;
+using kavra::profile::ImportResult;
 
 std::optional<int> parse_int(const std::string& text) {
     int value = 0;
@@ -45,7 +45,7 @@ Target open_target(const std::string& pack_arg, const std::string& index_arg) {
     Target t;
     t.pack_path = fs::absolute(pack_arg);
     t.folder = t.pack_path.parent_path();
-    t.pack = kavra::model::load(t.pack_path);
+    t.pack = kavra::pack::load(t.pack_path);
     const auto index = parse_int(index_arg);
     const Json& stadiums = t.pack["stadiums"];
     if (!index || *index < 0 || !stadiums.is_array() || *index >= static_cast<int>(stadiums.size()))
@@ -58,7 +58,7 @@ Target open_target(const std::string& pack_arg, const std::string& index_arg) {
 fs::path current_manifest(Target& t) {
     const Json* artwork = kavra::member(t.profile(), "artwork");
     if (!artwork || !kavra::truthy(*artwork)) throw Error("The stadium's profile names no artwork; create it first");
-    return kavra::stadium_profile::resolve_asset(t.folder, *artwork);
+    return kavra::profile::resolve_asset(t.folder, *artwork);
 }
 
 // Prints the findings; attaches and saves on success. Returns the exit status.
@@ -70,7 +70,7 @@ int finish(Target& t, const std::string& folder_name, const ImportResult& result
     }
     if (failed) return 1;
     t.profile()["artwork"] = folder_name + "/stadium.json";
-    kavra::model::save(t.pack, t.pack_path);
+    kavra::pack::save(t.pack, t.pack_path);
     std::printf("artwork: %s/stadium.json\n", folder_name.c_str());
     return 0;
 }
@@ -88,8 +88,8 @@ int run_create_or_recompile(const std::vector<std::string>& args, bool recompile
     if (!recompile && kavra::truthy_member(t.profile(), "artwork"))
         throw Error("The stadium's profile already names artwork; recompile it or import into it");
     const ImportResult result =
-        recompile ? kavra::stadium_assets::recompile_artwork(t.profile(), cartridge, current_manifest(t), t.folder / folder)
-                  : kavra::stadium_assets::create_artwork(t.profile(), cartridge, t.folder / folder);
+        recompile ? kavra::artwork::recompile_artwork(t.profile(), cartridge, current_manifest(t), t.folder / folder)
+                  : kavra::artwork::create_artwork(t.profile(), cartridge, t.folder / folder);
     return finish(t, folder, result);
 }
 
@@ -138,7 +138,7 @@ int run_import(const std::vector<std::string>& args) {
     }
     Target t = open_target(args[0], args[1]);
     const std::string folder = new_folder_name();
-    const ImportResult result = kavra::stadium_assets::import_image(fs::absolute(args[2]), current_manifest(t),
+    const ImportResult result = kavra::artwork::import_image(fs::absolute(args[2]), current_manifest(t),
                                                                     t.folder / folder, *slot, *bank, placement, scale);
     return finish(t, folder, result);
 }

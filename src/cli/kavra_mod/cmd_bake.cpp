@@ -24,13 +24,13 @@ int run_bake(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    if (!root) root = kavra::repo::_repo_root();
-    if (!root || !kavra::repo::is_port_root(*root)) {
+    if (!root) root = kavra::knowledge::_repo_root();
+    if (!root || !kavra::knowledge::is_port_root(*root)) {
         std::printf("not inside the repository\n");
         return 1;
     }
-    const std::filesystem::path target = out.value_or(kavra::repo::snapshot_path());
-    const kavra::Json record = kavra::repo::bake(*root, target);
+    const std::filesystem::path target = out.value_or(kavra::knowledge::snapshot_path());
+    const kavra::Json record = kavra::knowledge::bake(*root, target);
     std::printf("%s\n", kavra::format("baked %d formations, %d teams, %d stadiums, %d offsets -> %s",
                                       static_cast<int>(record["formations"].size()),
                                       static_cast<int>(record["team_names"].size()),

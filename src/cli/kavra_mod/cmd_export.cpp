@@ -3,7 +3,7 @@
 #include "subcommand.hpp"
 
 #include "base/error.hpp"
-#include "export/export.hpp"
+#include "pack_export/export.hpp"
 #include "pack/model.hpp"
 
 #include <cstdio>
@@ -25,7 +25,7 @@ int run_export(const std::vector<std::string>& args) {
     }
     try {
         const std::filesystem::path pack_path = std::filesystem::absolute(args[0]);
-        const kavra::Json pack = kavra::model::load(pack_path);
+        const kavra::Json pack = kavra::pack::load(pack_path);
         const std::filesystem::path mod = kavra::pack_export::export_pack(pack, pack_path.parent_path(), args[1]);
         std::printf("Portable pack exported: %s\n", mod.parent_path().string().c_str());
         return 0;

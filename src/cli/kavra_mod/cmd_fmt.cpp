@@ -35,8 +35,8 @@ int run_fmt(const std::vector<std::string>& args) {
         return 2;
     }
     // Reading comes first, so a pack that cannot be read leaves every file untouched.
-    const kavra::Json pack = kavra::model::load(*pack_path);
-    kavra::model::save(pack, out_path.value_or(*pack_path));
+    const kavra::Json pack = kavra::pack::load(*pack_path);
+    kavra::pack::save(pack, out_path.value_or(*pack_path));
     return 0;
 }
 

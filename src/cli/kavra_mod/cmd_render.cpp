@@ -21,7 +21,6 @@
 
 namespace {
 namespace fs = std::filesystem;
-namespace geo = kavra::stadium_geometry;
 using kavra::Json;
 
 constexpr const char* kUsage =
@@ -31,7 +30,7 @@ constexpr const char* kUsage =
 struct Options {
     fs::path dump, pack, out;
     int stadium = -1;
-    geo::LayerChoice layer;
+    kavra::geometry::LayerChoice layer;
     std::string region = "whole";
 };
 
@@ -76,8 +75,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args) {
 }
 
 // A named region of the editor's preview, or "L,T,W,H" in background pixels.
-std::optional<geo::Region> region_of(const std::string& text, int length, int width) {
-    if (const auto choice = geo::region_choice_from_name(text)) return geo::preview_region(*choice, length, width);
+std::optional<kavra::geometry::Region> region_of(const std::string& text, int length, int width) {
+    if (const auto choice = kavra::geometry::region_choice_from_name(text)) return kavra::geometry::preview_region(*choice, length, width);
     std::vector<int> values;
     std::size_t start = 0;
     while (true) {
@@ -89,7 +88,7 @@ std::optional<geo::Region> region_of(const std::string& text, int length, int wi
         start = comma + 1;
     }
     if (values.size() != 4) throw kavra::Error("Preview region must have positive integer dimensions");
-    return geo::Region{values[0], values[1], values[2], values[3]};
+    return kavra::geometry::Region{values[0], values[1], values[2], values[3]};
 }
 
 void write_png(const kavra::Raster& picture, const fs::path& path) {
@@ -111,7 +110,7 @@ int run_render(const std::vector<std::string>& args) {
         return 2;
     }
     const kavra::cartridge::Image rom = kavra::cartridge::load_rom(options->dump);
-    const Json pack = kavra::model::load(options->pack);
+    const Json pack = kavra::pack::load(options->pack);
     const fs::path pack_dir = fs::absolute(options->pack).parent_path();
 
     const Json* stadiums = kavra::member(pack, "stadiums");
@@ -123,7 +122,7 @@ int run_render(const std::vector<std::string>& args) {
 
     Json profile;
     if (const Json* own = kavra::member(stadium, "stadium_profile")) {
-        const auto findings = kavra::stadium_profile::validate_profile(stadium, pack_dir);
+        const auto findings = kavra::profile::validate_profile(stadium, pack_dir);
         for (const kavra::Diagnostic& finding : findings) {
             const kavra::JsonPath where = finding.prefixed({"stadiums", options->stadium}).path();
             std::fprintf(stderr, "%s: %s\n", kavra::dotted(where).c_str(), finding.message().c_str());
@@ -137,19 +136,19 @@ int run_render(const std::vector<std::string>& args) {
             std::fprintf(stderr, "Stadium %d has no stadium_id\n", options->stadium);
             return 1;
         }
-        profile = kavra::stadium_profile::template_profile(((id->get<long long>() % 8) + 8) % 8);
+        profile = kavra::profile::template_profile(((id->get<long long>() % 8) + 8) % 8);
     }
 
-    std::optional<kavra::stadium_assets::CompiledAssets> assets;
+    std::optional<kavra::profile::CompiledAssets> assets;
     if (const Json* artwork = kavra::member(profile, "artwork")) {
-        const fs::path manifest_path = kavra::stadium_profile::resolve_asset(pack_dir, *artwork);
-        assets = kavra::stadium_assets::compile_manifest(kavra::stadium_assets::read_manifest(manifest_path),
+        const fs::path manifest_path = kavra::profile::resolve_asset(pack_dir, *artwork);
+        assets = kavra::profile::compile_manifest(kavra::profile::read_manifest(manifest_path),
                                                          manifest_path.parent_path());
     }
     const Json& geometry = profile["geometry"];
     const auto region = region_of(options->region, geometry["length_units"].get<int>(), geometry["width_units"].get<int>());
     const kavra::Raster picture =
-        geo::preview_artwork_scene(rom, profile, assets ? &*assets : nullptr, options->layer, region);
+        kavra::geometry::preview_artwork_scene(rom, profile, assets ? &*assets : nullptr, options->layer, region);
     write_png(picture, options->out);
     std::printf("%s\n", kavra::format("%d x %d native pixels -> %s", picture.width(), picture.height(),
                                       options->out.string().c_str())

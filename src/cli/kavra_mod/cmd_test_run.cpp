@@ -20,8 +20,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using kavra::game_launch::GameRunner;
-using kavra::game_launch::RunStatus;
+using kavra::launch::GameRunner;
+using kavra::launch::RunStatus;
 
 constexpr const char* TEST_RUN_USAGE = "usage: kavra-mod test-run --game EXE --dump DUMP PACK --stadium I\n";
 
@@ -75,10 +75,10 @@ std::optional<Arguments> parse(const std::vector<std::string>& args) {
 }
 
 // The request for the stadium at `index` of the pack's "stadiums".
-kavra::game_launch::LaunchRequest request_for(const Arguments& args) {
+kavra::launch::LaunchRequest request_for(const Arguments& args) {
     const fs::path pack_path = fs::absolute(args.pack);
-    kavra::game_launch::LaunchRequest request;
-    request.pack = kavra::model::load(pack_path);
+    kavra::launch::LaunchRequest request;
+    request.pack = kavra::pack::load(pack_path);
     const kavra::Json* stadiums = kavra::member(request.pack, "stadiums");
     if (!stadiums || !stadiums->is_array() || static_cast<std::size_t>(*args.stadium) >= stadiums->size())
         throw kavra::Error("The pack has no stadium at position " + std::to_string(*args.stadium));
@@ -106,9 +106,9 @@ int run_test_run(const std::vector<std::string>& args) {
         std::fprintf(stderr, "%s", TEST_RUN_USAGE);
         return 2;
     }
-    kavra::game_launch::StagedRun run;
+    kavra::launch::StagedRun run;
     try {
-        run = kavra::game_launch::stage(request_for(*parsed));
+        run = kavra::launch::stage(request_for(*parsed));
     } catch (const kavra::Error& e) {
         std::fprintf(stderr, "Test preparation failed: %s\n", e.what());
         return 1;

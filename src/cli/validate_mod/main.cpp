@@ -1,4 +1,4 @@
 // validate_mod: checks mod packs for content the game drops or misreads.
 #include "checker/validate_mod.hpp"
 
-int main(int argc, char** argv) { return kavra::validate_mod::main(std::vector<std::string>(argv + 1, argv + argc)); }
+int main(int argc, char** argv) { return kavra::checker::main(std::vector<std::string>(argv + 1, argv + argc)); }

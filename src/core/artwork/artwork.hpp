@@ -12,9 +12,9 @@
 #include <optional>
 #include <string>
 
-namespace kavra::stadium_assets {
+namespace kavra::artwork {
 
-using stadium_geometry::CartridgeView;
+using resources::CartridgeView;
 
 // Starts editable artwork for a profile without any: the profile's geometry
 // compiled from its base layout's template, as layer files, plus the
@@ -44,4 +44,4 @@ ImportResult import_image(const std::filesystem::path& image_path, const std::fi
                           const std::filesystem::path& destination, const Json& slot, const Json& bank = 0,
                           const Json& placement = nullptr, const Json& hd_scale = 1);
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::artwork

@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-namespace kavra::stadium_assets {
+namespace kavra::artwork {
 
 namespace {
 WriteFailureHook& failure_hook() {
@@ -94,4 +94,4 @@ bool publish_compiled(ImportResult& result, StagingGuard& staging, const std::fi
     return true;
 }
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::artwork

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kavra::stadium_assets {
+namespace kavra::artwork {
 
 // Fault injection for tests: while set, a write whose target the hook accepts
 // fails with a file-system error. Pass an empty function to clear it.
@@ -49,4 +49,4 @@ void require_absent(const std::filesystem::path& path, const char* message);
 // Creates a folder and its missing parents; throws Error.
 void create_folders(const std::filesystem::path& folder);
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::artwork

@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-namespace kavra::stadium_assets {
+namespace kavra::artwork {
 
 namespace {
 
@@ -28,7 +28,7 @@ std::string free_folder_name(const fs::path& pack, int stadium_id) {
 std::string clone_artwork(const Json& name, const std::optional<fs::path>& pack_directory, int stadium_id) {
     if (!pack_directory) throw Error("Save the pack before duplicating its artwork");
     const fs::path pack = resolved_folder(*pack_directory);
-    const fs::path manifest_path = stadium_profile::resolve_asset(pack, name);
+    const fs::path manifest_path = profile::resolve_asset(pack, name);
     const Json manifest = read_manifest(manifest_path);
     const CompiledAssets compiled = compile_manifest(manifest, manifest_path.parent_path());
     if (!compiled.diagnostics.empty()) throw Error("Fix artwork validation errors before duplicating it");
@@ -42,4 +42,4 @@ std::string clone_artwork(const Json& name, const std::optional<fs::path>& pack_
     return folder + "/stadium.json";
 }
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::artwork

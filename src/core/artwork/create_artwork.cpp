@@ -10,22 +10,21 @@
 
 namespace fs = std::filesystem;
 
-namespace kavra::stadium_assets {
+namespace kavra::artwork {
 
-namespace sg = stadium_geometry;
 
 namespace {
 
 // The layout's own stadium palette record in the cartridge, with colour 0 of
 // each bank cleared (index 0 of a bank is transparent).
 Bytes stadium_palette(CartridgeView cartridge, int base_layout) {
-    const std::uint16_t t = sg::table_word(cartridge, 0x81EF91 + 2 * base_layout);
-    const std::uint32_t record = 0x890000 + sg::table_word(cartridge, 0x810000 + t);
-    const std::size_t size = sg::table_word(cartridge, record) + std::size_t{1};
+    const std::uint16_t t = resources::table_word(cartridge, 0x81EF91 + 2 * base_layout);
+    const std::uint32_t record = 0x890000 + resources::table_word(cartridge, 0x810000 + t);
+    const std::size_t size = resources::table_word(cartridge, record) + std::size_t{1};
     if (size != static_cast<std::size_t>(32 * stadium_banks(base_layout)))
         throw Error("Template palette exceeds its measured allocation");
-    const std::size_t start = sg::_offset(record) + 2;
-    if (!sg::fits(cartridge, start, size)) throw Error(sg::TABLE_OUTSIDE_IMAGE);
+    const std::size_t start = resources::_offset(record) + 2;
+    if (!resources::fits(cartridge, start, size)) throw Error(resources::TABLE_OUTSIDE_IMAGE);
     Bytes palette(cartridge.begin() + static_cast<std::ptrdiff_t>(start),
                   cartridge.begin() + static_cast<std::ptrdiff_t>(start + size));
     for (std::size_t bank = 0; bank < size; bank += 32) palette[bank] = palette[bank + 1] = 0;
@@ -42,8 +41,8 @@ ImportResult create_artwork(const Json& profile, CartridgeView cartridge, const 
     ImportResult result{Json::object(), std::nullopt, {}};
     try {
         const Json* layout = member(profile, "base_layout");
-        const StadiumTemplate tmpl = sg::read_template(cartridge, layout ? *layout : Json());
-        const sg::CompiledGeometry geometry = sg::compile_geometry(profile, tmpl);
+        const resources::StadiumTemplate tmpl = resources::read_template(cartridge, layout ? *layout : Json());
+        const geometry::CompiledGeometry geometry = geometry::compile_geometry(profile, tmpl);
         if (!geometry.ok()) {
             result.diagnostics = geometry.diagnostics;
             return result;
@@ -86,4 +85,4 @@ ImportResult create_artwork(const Json& profile, CartridgeView cartridge, const 
     return result;
 }
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::artwork

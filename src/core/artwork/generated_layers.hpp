@@ -2,9 +2,9 @@
 // Names of the layer files of generated artwork.
 #include <string>
 
-namespace kavra::stadium_assets {
+namespace kavra::artwork {
 
 // "layer-<n>-metatiles.bin" or "layer-<n>-map.bin".
 std::string generated_layer_file(int layer, bool world_map);
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::artwork

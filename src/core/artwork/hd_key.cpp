@@ -3,7 +3,7 @@
 #include "base/error.hpp"
 #include "base/text.hpp"
 
-namespace kavra::stadium_assets {
+namespace kavra::artwork {
 
 namespace {
 constexpr std::uint64_t OFFSET_BASIS = 0xCBF29CE484222325ULL;
@@ -24,4 +24,4 @@ std::uint64_t _native_hd_key(std::span<const std::uint8_t> character, std::span<
 
 std::string hd_key_text(std::uint64_t key) { return format("%016llx", static_cast<unsigned long long>(key)); }
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::artwork

@@ -18,10 +18,10 @@
 
 namespace fs = std::filesystem;
 
-namespace kavra::stadium_assets {
+namespace kavra::artwork {
 
-using stadium_profile::integer_member;
-using stadium_profile::integer_value;
+using profile::integer_member;
+using profile::integer_value;
 
 namespace {
 
@@ -265,4 +265,4 @@ ImportResult import_image(const fs::path& image_path, const fs::path& manifest_p
     return result;
 }
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::artwork

@@ -4,7 +4,7 @@
 #include "geometry/native_background.hpp"
 #include "image/quantize.hpp"
 
-namespace kavra::stadium_assets {
+namespace kavra::artwork {
 
 namespace {
 
@@ -50,7 +50,7 @@ Indexed index_colours(const Raster& picture, std::vector<Diagnostic>& warnings) 
         if (rgba[4 * i + 3] < OPAQUE_FROM) continue;
         const std::uint8_t value = bank_index[q.indices[k++]];
         out.values[i] = value;
-        const auto shown = stadium_geometry::bgr555_to_rgb(out.bank[value]);
+        const auto shown = geometry::bgr555_to_rgb(out.bank[value]);
         const int d[3] = {rgba[4 * i] - shown.r, rgba[4 * i + 1] - shown.g, rgba[4 * i + 2] - shown.b};
         for (int c : d) squared += static_cast<std::uint64_t>(c * c);
     }
@@ -83,4 +83,4 @@ NativeAtlas encode_native_atlas(const Raster& picture) {
     return atlas;
 }
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::artwork

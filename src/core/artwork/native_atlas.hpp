@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace kavra::stadium_assets {
+namespace kavra::artwork {
 
 struct NativeAtlas {
     Bytes characters;                     // 32 bytes each, in atlas order
@@ -25,4 +25,4 @@ NativeAtlas encode_native_atlas(const Raster& picture);
 // An 8-bit component as 5 bits, rounded to nearest.
 constexpr int to_5_bits(int c) { return (c * 31 + 127) / 255; }
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::artwork

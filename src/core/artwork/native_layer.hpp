@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-namespace kavra::stadium_assets {
+namespace kavra::artwork {
 
 struct NativeLayer {
     Bytes metatiles;  // 8192 bytes
@@ -35,4 +35,4 @@ std::uint64_t _native_hd_key(std::span<const std::uint8_t> character, std::span<
 // The key as 16 lower-case hexadecimal digits.
 std::string hd_key_text(std::uint64_t key);
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::artwork

@@ -11,9 +11,9 @@
 
 namespace fs = std::filesystem;
 
-namespace kavra::stadium_assets {
+namespace kavra::artwork {
 
-using stadium_profile::integer_member;
+using profile::integer_member;
 
 namespace {
 
@@ -88,4 +88,4 @@ ImportResult recompile_artwork(const Json& profile, CartridgeView cartridge, con
     return result;
 }
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::artwork

@@ -32,7 +32,7 @@ struct NotACartridge : Error {
 // The layout, built once per process: from the port's tree when there is one
 // (and it parses), else the snapshot's "cartridge" member. Throws
 // NotACartridge when neither has it; a failure caches nothing.
-const Layout& constants();
+const knowledge::Layout& constants();
 
 // Each byte as its character-set character (a space for an unknown code);
 // trailing white space removed, leading blanks kept.

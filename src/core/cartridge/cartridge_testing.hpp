@@ -7,6 +7,6 @@
 namespace kavra::cartridge {
 
 // Forgets the cached layout; with a layout, uses that one from now on.
-void _set_layout_for_tests(std::optional<Layout> layout);
+void _set_layout_for_tests(std::optional<knowledge::Layout> layout);
 
 }  // namespace kavra::cartridge

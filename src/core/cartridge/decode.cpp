@@ -21,8 +21,8 @@ std::string decode_name(std::span<const std::uint8_t> bytes) {
 }
 
 int nibble_to_rating(int nibble) {
-    const int clamped = std::clamp(nibble, repo::RATING_NIBBLE_MIN, repo::RATING_NIBBLE_MAX);
-    const auto [low, high] = repo::nibble_band(clamped);
+    const int clamped = std::clamp(nibble, knowledge::RATING_NIBBLE_MIN, knowledge::RATING_NIBBLE_MAX);
+    const auto [low, high] = knowledge::nibble_band(clamped);
     return (low + high) / 2;
 }
 

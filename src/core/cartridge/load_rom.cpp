@@ -25,7 +25,7 @@ Image load_rom(const std::filesystem::path& path) {
     if (bytes.size() - skip < ROM_SIZE_MIN) throw NotACartridge(name + " is too small to be a cartridge");
     Image rom(bytes.begin() + static_cast<std::ptrdiff_t>(skip), bytes.end());
 
-    const Layout& layout = constants();
+    const knowledge::Layout& layout = constants();
     if (static_cast<long long>(rom.size()) <= layout.need("ROM_ATTR_BASE"))
         throw NotACartridge(name + " does not reach the roster tables");
     const long long names = layout.need("ROM_NAME_BASE");

@@ -31,9 +31,9 @@ long long mul(long long a, long long b) {
     return __builtin_mul_overflow(a, b, &product) ? ((a < 0) != (b < 0) ? LLONG_MIN : LLONG_MAX) : product;
 }
 
-long long players_per_team(const Layout& layout) { return layout.get("ROM_PLAYERS_PER_TEAM").value_or(20); }
-long long name_bytes(const Layout& layout) { return layout.get("ROM_NAME_BYTES").value_or(8); }
-long long roster_bytes(const Layout& layout) {
+long long players_per_team(const knowledge::Layout& layout) { return layout.get("ROM_PLAYERS_PER_TEAM").value_or(20); }
+long long name_bytes(const knowledge::Layout& layout) { return layout.get("ROM_NAME_BYTES").value_or(8); }
+long long roster_bytes(const knowledge::Layout& layout) {
     return layout.get("ROM_ROSTER_BYTES").value_or(mul(players_per_team(layout), name_bytes(layout)));
 }
 
@@ -57,7 +57,7 @@ int count_of(const char* name, int fallback) {
 bool valid_pointer(int pointer) { return pointer >= 0x8000 && pointer <= 0xFFFF; }
 
 std::string team_name(int team, const char* fallback) {
-    const Json& names = repo::team_names();
+    const Json& names = knowledge::team_names();
     if (team >= 0 && static_cast<std::size_t>(team) < names.size() && names[team].is_string())
         return names[team].get<std::string>();
     return fallback;
@@ -66,7 +66,7 @@ std::string team_name(int team, const char* fallback) {
 }  // namespace
 
 std::size_t roster_base(const Image& rom, int team) {
-    const Layout& layout = constants();
+    const knowledge::Layout& layout = constants();
     const long long bytes = roster_bytes(layout);
     const long long slot = add(layout.need("ROM_ROSTER_PTRS"), team * 2LL);
     if (fits(rom, slot, 2)) {
@@ -83,7 +83,7 @@ std::size_t roster_base(const Image& rom, int team) {
 }
 
 std::optional<std::string> formation_label(const Image& rom, int team) {
-    const Layout& layout = constants();
+    const knowledge::Layout& layout = constants();
     const long long slot = add(layout.need("ROM_FORMATION_PTRS"), team * 2LL);
     if (!fits(rom, slot, 2)) return std::nullopt;
     const int pointer = _word(rom, slot);
@@ -96,7 +96,7 @@ std::optional<std::string> formation_label(const Image& rom, int team) {
 }
 
 std::size_t kit_offset(const Image& rom, int team, bool away) {
-    const Layout& layout = constants();
+    const knowledge::Layout& layout = constants();
     if (team < 0 || team >= layout.need("ROM_KIT_PTR_TEAMS")) return 0;
     const int pointer = _word(rom, add(layout.need(away ? "ROM_KIT_PTRS_AWAY" : "ROM_KIT_PTRS_HOME"), team * 2LL));
     if (pointer < 0x8000) return 0;
@@ -108,7 +108,7 @@ std::size_t kit_offset(const Image& rom, int team, bool away) {
 std::optional<Json> read_kit(const Image& rom, int team, bool away) {
     const std::size_t record = kit_offset(rom, team, away);
     if (record == 0) return std::nullopt;
-    const Layout& layout = constants();
+    const knowledge::Layout& layout = constants();
     // The pack names the lit shade of each part.
     const struct {
         const char* key;
@@ -125,7 +125,7 @@ std::optional<Json> read_kit(const Image& rom, int team, bool away) {
 }
 
 Json read_team(const Image& rom, int team) {
-    const Layout& layout = constants();
+    const knowledge::Layout& layout = constants();
     const long long players = players_per_team(layout);
     const long long name_size = name_bytes(layout);
     const long long attr_base = layout.need("ROM_ATTR_BASE");
@@ -151,8 +151,8 @@ Json read_team(const Image& rom, int team) {
         player["skin_tone"] = high(6);
         player["hair_style"] = low(6);
         const int nibbles[9] = {high(0), low(0), high(1), low(1), high(2), low(2), high(3), low(3), low(4)};
-        for (std::size_t i = 0; i < repo::ATTRIBUTES_WRITTEN.size(); ++i)
-            player[std::string(repo::ATTRIBUTES_WRITTEN[i])] = nibble_to_rating(nibbles[i]);
+        for (std::size_t i = 0; i < knowledge::ATTRIBUTES_WRITTEN.size(); ++i)
+            player[std::string(knowledge::ATTRIBUTES_WRITTEN[i])] = nibble_to_rating(nibbles[i]);
         squad.push_back(std::move(player));
     }
 
@@ -162,7 +162,7 @@ Json read_team(const Image& rom, int team) {
     entry["players"] = std::move(squad);
     if (const auto label = formation_label(rom, team)) {
         entry["_label"] = *label;
-        for (const Json& formation : repo::load()["formations"]) {
+        for (const Json& formation : knowledge::load()["formations"]) {
             const Json* carried = member(formation, "label");
             if (carried && carried->is_string() && carried->get_ref<const std::string&>() == *label) {
                 entry["formation"] = formation["name"];
@@ -175,12 +175,12 @@ Json read_team(const Image& rom, int team) {
     return entry;
 }
 
-int team_count(const Image&) { return count_of("ROM_STOCK_TEAMS", repo::STOCK_TEAMS); }
+int team_count(const Image&) { return count_of("ROM_STOCK_TEAMS", knowledge::STOCK_TEAMS); }
 
-int stadium_count(const Image&) { return count_of("ROM_STADIUMS", repo::STOCK_STADIUMS); }
+int stadium_count(const Image&) { return count_of("ROM_STADIUMS", knowledge::STOCK_STADIUMS); }
 
 std::vector<SummaryRow> summary(const Image& rom) {
-    const Layout& layout = constants();
+    const knowledge::Layout& layout = constants();
     const long long name_size = name_bytes(layout);
     std::vector<SummaryRow> rows;
     const int count = team_count(rom);
@@ -197,7 +197,7 @@ std::vector<SummaryRow> summary(const Image& rom) {
 }
 
 Json read_stadium(const Image& rom, int slot) {
-    const Layout& layout = constants();
+    const knowledge::Layout& layout = constants();
     const long long name_size = layout.need("ROM_STADIUM_NAME_BYTES");
     const std::string name =
         trim(decode_name(bytes_at(rom, add(layout.need("ROM_STADIUM_NAME_BASE"), mul(slot, name_size)), name_size)));

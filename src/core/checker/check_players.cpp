@@ -8,7 +8,7 @@
 #include <bit>
 #include <cmath>
 
-namespace kavra::validate_mod {
+namespace kavra::checker {
 
 using detail::given;
 using detail::text_length;
@@ -144,4 +144,4 @@ void check_spread(Report& report, const std::string& where, std::span<const Json
     }
 }
 
-}  // namespace kavra::validate_mod
+}  // namespace kavra::checker

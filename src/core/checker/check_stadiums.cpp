@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace kavra::validate_mod {
+namespace kavra::checker {
 
 using detail::given;
 using detail::text_length;
@@ -128,4 +128,4 @@ void check_stadium_count(Report& report, const std::string& where, const Json& p
     }
 }
 
-}  // namespace kavra::validate_mod
+}  // namespace kavra::checker

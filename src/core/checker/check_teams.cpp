@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace kavra::validate_mod {
+namespace kavra::checker {
 
 using detail::given;
 using detail::text_length;
@@ -165,4 +165,4 @@ void check_team(Report& report, const Json& team, int index, const std::optional
     check_spread(report, where, std::span<const Json>(players->get_ref<const Json::array_t&>().data(), squad));
 }
 
-}  // namespace kavra::validate_mod
+}  // namespace kavra::checker

@@ -6,7 +6,7 @@
 #include <limits>
 #include <set>
 
-namespace kavra::validate_mod::detail {
+namespace kavra::checker::detail {
 
 std::optional<std::int64_t> whole_value(const Json& value) {
     if (!is_whole(value)) return std::nullopt;
@@ -36,4 +36,4 @@ std::string unshowable_characters(const std::string& text) {
     return out;
 }
 
-}  // namespace kavra::validate_mod::detail
+}  // namespace kavra::checker::detail

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace kavra::validate_mod::detail {
+namespace kavra::checker::detail {
 
 // Present and not null.
 inline const Json* given(const Json& object, std::string_view key) {
@@ -25,4 +25,4 @@ std::size_t text_length(const Json& text);
 // full stop: once each, by code point, each in literal form, joined by blanks.
 std::string unshowable_characters(const std::string& text);
 
-}  // namespace kavra::validate_mod::detail
+}  // namespace kavra::checker::detail

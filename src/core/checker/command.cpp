@@ -4,7 +4,7 @@
 #include "base/error.hpp"
 #include "knowledge/repo.hpp"
 
-namespace kavra::validate_mod {
+namespace kavra::checker {
 
 namespace {
 
@@ -48,7 +48,7 @@ bool abbreviates(const std::string& arg, const std::string& option) {
 void supply_formation_names() {
     if (known_formations()) return;
     try {
-        FORMATION_NAMES.set(repo::formation_names());
+        FORMATION_NAMES.set(knowledge::formation_names());
     } catch (const Error&) {
         // Without the tables, formation names are reported as unchecked.
     }
@@ -97,4 +97,4 @@ int main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
     return failed ? 1 : 0;
 }
 
-}  // namespace kavra::validate_mod
+}  // namespace kavra::checker

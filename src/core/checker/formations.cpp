@@ -4,7 +4,7 @@
 #include "base/error.hpp"
 #include "base/text.hpp"
 
-namespace kavra::validate_mod {
+namespace kavra::checker {
 
 FormationNames FORMATION_NAMES;
 
@@ -83,4 +83,4 @@ std::optional<std::vector<std::string>> known_formations() {
     return formation_names_in(REPO());
 }
 
-}  // namespace kavra::validate_mod
+}  // namespace kavra::checker

@@ -6,7 +6,7 @@
 #include "base/text.hpp"
 #include "profile/stadium_profile.hpp"
 
-namespace kavra::validate_mod {
+namespace kavra::checker {
 
 using detail::given;
 
@@ -81,7 +81,7 @@ void validate_data(const Json& pack, Report& report, const std::filesystem::path
         report.error(where, "\"stadiums\" must be an array");
     }
     check_stadium_count(report, where, pack, stadium_list ? *stadiums : no_stadiums);
-    stadium_profile::validate_pack_data(pack, absolute_directory(directory), report);
+    profile::validate_pack_data(pack, absolute_directory(directory), report);
 
     const bool changes_stadiums = truthy_member(pack, "stadiums");
     const Json* teams = given(pack, "teams");
@@ -106,4 +106,4 @@ void validate_data(const Json& pack, Report& report, const std::filesystem::path
         check_team(report, (*teams)[i], static_cast<int>(i), formations, seen);
 }
 
-}  // namespace kavra::validate_mod
+}  // namespace kavra::checker

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kavra::validate_mod {
+namespace kavra::checker {
 
 using Report = kavra::Report;
 
@@ -97,4 +97,4 @@ void validate_data(const Json& pack, Report& report, const std::filesystem::path
 // when a pack failed, 2 for a bad command line.
 int main(const std::vector<std::string>& args, std::FILE* out = stdout, std::FILE* err = stderr);
 
-}  // namespace kavra::validate_mod
+}  // namespace kavra::checker

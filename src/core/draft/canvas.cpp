@@ -2,7 +2,7 @@
 
 #include "base/error.hpp"
 
-namespace kavra::stadium {
+namespace kavra::draft {
 
 Point world_to_canvas(double u, double v, double scale, Point origin) {
     return {origin.first + (u + v) * scale, origin.second + v * scale};
@@ -15,4 +15,4 @@ Point canvas_to_world(double x, double y, double scale, Point origin) {
     return {u, v};
 }
 
-}  // namespace kavra::stadium
+}  // namespace kavra::draft

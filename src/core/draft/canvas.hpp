@@ -3,7 +3,7 @@
 // canvas = (origin.x + (u + v) * scale, origin.y + v * scale).
 #include <utility>
 
-namespace kavra::stadium {
+namespace kavra::draft {
 
 using Point = std::pair<double, double>;
 
@@ -11,4 +11,4 @@ Point world_to_canvas(double u, double v, double scale = 1.0, Point origin = {0.
 // The inverse; throws Error "Canvas scale must be positive" unless scale > 0.
 Point canvas_to_world(double x, double y, double scale = 1.0, Point origin = {0.0, 0.0});
 
-}  // namespace kavra::stadium
+}  // namespace kavra::draft

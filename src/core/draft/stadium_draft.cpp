@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kavra::stadium {
+namespace kavra::draft {
 
 namespace fs = std::filesystem;
-using stadium_profile::CAMERA_FIELDS;
-using stadium_profile::template_profile;
-using stadium_profile::validate_profile;
+using profile::CAMERA_FIELDS;
+using profile::template_profile;
+using profile::validate_profile;
 
 namespace {
 
@@ -81,7 +81,7 @@ bool is_geometry_field(std::string_view field) {
     return field == "length_units" || field == "width_units" || is_camera_field(field);
 }
 
-StadiumDraft::StadiumDraft(Document& document_, int index_, std::optional<fs::path> pack_dir_)
+StadiumDraft::StadiumDraft(pack::Document& document_, int index_, std::optional<fs::path> pack_dir_)
     : document(document_), index(index_), pack_dir(std::move(pack_dir_)) {}
 
 std::optional<std::string> StadiumDraft::raw_text(std::string_view field) const {
@@ -226,4 +226,4 @@ void StadiumDraft::reset_geometry() {
     raw_.clear();
 }
 
-}  // namespace kavra::stadium
+}  // namespace kavra::draft

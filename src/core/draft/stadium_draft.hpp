@@ -15,13 +15,13 @@
 #include <utility>
 #include <vector>
 
-namespace kavra::stadium {
+namespace kavra::draft {
 
 class StadiumDraft {
 public:
-    StadiumDraft(Document& document, int index, std::optional<std::filesystem::path> pack_dir = std::nullopt);
+    StadiumDraft(pack::Document& document, int index, std::optional<std::filesystem::path> pack_dir = std::nullopt);
 
-    Document& document;
+    pack::Document& document;
     // The stadium's position in the pack's "stadiums"; kept current by the editor.
     int index;
     // The saved pack's folder; the current working directory stands in while unset.
@@ -85,4 +85,4 @@ private:
 bool is_geometry_field(std::string_view field);
 bool is_camera_field(std::string_view field);
 
-}  // namespace kavra::stadium
+}  // namespace kavra::draft

@@ -1,10 +1,10 @@
-#include "export/export.hpp"
+#include "pack_export/export.hpp"
 
 #include "base/error.hpp"
 #include "base/fs.hpp"
 #include "base/text.hpp"
-#include "export/registry.hpp"
-#include "export/team_picture.hpp"
+#include "pack_export/registry.hpp"
+#include "pack_export/team_picture.hpp"
 #include "profile/stadium_assets.hpp"
 #include "profile/stadium_profile.hpp"
 
@@ -14,7 +14,7 @@
 namespace kavra::pack_export {
 
 namespace fs = std::filesystem;
-using stadium_profile::resolve_asset;
+using profile::resolve_asset;
 
 namespace {
 
@@ -55,7 +55,7 @@ void collect_artwork(Json& profile, const fs::path& source, Registry& registry) 
     const fs::path manifest_dir = manifest_file.parent_path();
     Json manifest = parse_json(read_text_strict(manifest_file));
 
-    const stadium_assets::CompiledAssets compiled = stadium_assets::compile_manifest(manifest, manifest_dir);
+    const profile::CompiledAssets compiled = profile::compile_manifest(manifest, manifest_dir);
     if (!compiled.diagnostics.empty()) {
         std::string messages;
         for (const Diagnostic& d : compiled.diagnostics) messages += (messages.empty() ? "" : "\n") + d.message();

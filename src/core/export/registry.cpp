@@ -1,4 +1,4 @@
-#include "export/registry.hpp"
+#include "pack_export/registry.hpp"
 
 #include "base/error.hpp"
 

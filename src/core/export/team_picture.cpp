@@ -1,4 +1,4 @@
-#include "export/team_picture.hpp"
+#include "pack_export/team_picture.hpp"
 
 #include "base/error.hpp"
 

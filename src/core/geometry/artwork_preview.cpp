@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace kavra::stadium_geometry {
+namespace kavra::geometry {
 namespace {
 
 // The profile's base layout as given; anything but a JSON integer is passed on
@@ -24,7 +24,7 @@ void copy_into(Bytes& target, std::size_t offset, const Bytes& data) {
 
 }  // namespace
 
-Raster preview_artwork_scene(CartridgeView cartridge, const Json& profile, const stadium_assets::CompiledAssets* assets,
+Raster preview_artwork_scene(CartridgeView cartridge, const Json& profile, const profile::CompiledAssets* assets,
                              LayerChoice layer, std::optional<Region> region) {
     const Json base = base_layout_of(profile);
     PreviewResources resources = read_preview_resources(cartridge, base);
@@ -33,8 +33,8 @@ Raster preview_artwork_scene(CartridgeView cartridge, const Json& profile, const
         return render_native_scene(geometry, resources.vram, resources.cgram, layer, region);
     }
     if (!assets->diagnostics.empty()) throw Error("Correct artwork errors before rendering the scene");
-    const auto& layout_slots = stadium_assets::SLOTS[base.get<int>()];
-    for (const stadium_assets::TileWrite& write : assets->tile_writes) {
+    const auto& layout_slots = profile::SLOTS[base.get<int>()];
+    for (const profile::TileWrite& write : assets->tile_writes) {
         if (write.slot < 0 || static_cast<std::size_t>(write.slot) >= layout_slots.size()) continue;
         const int word_address = layout_slots[static_cast<std::size_t>(write.slot)].word_address + 16 * write.offset_tiles;
         copy_into(resources.vram, 2 * static_cast<std::size_t>(word_address), write.data);
@@ -43,4 +43,4 @@ Raster preview_artwork_scene(CartridgeView cartridge, const Json& profile, const
     return render_native_scene(assets->geometry, resources.vram, resources.cgram, layer, region);
 }
 
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::geometry

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace kavra::stadium_geometry {
+namespace kavra::geometry {
 
 // Without `assets` the profile's geometry is compiled from the cartridge's
 // template; with them their geometry is drawn, their tile writes copied into
@@ -18,7 +18,7 @@ namespace kavra::stadium_geometry {
 // message to show (including "Correct artwork errors before rendering the
 // scene" and the errors of the cartridge readers and of compile_geometry).
 Raster preview_artwork_scene(CartridgeView cartridge, const Json& profile,
-                             const stadium_assets::CompiledAssets* assets = nullptr,
+                             const profile::CompiledAssets* assets = nullptr,
                              LayerChoice layer = std::nullopt, std::optional<Region> region = std::nullopt);
 
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::geometry

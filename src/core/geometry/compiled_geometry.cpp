@@ -1,6 +1,6 @@
 #include "geometry/compiled_geometry.hpp"
 
-namespace kavra::stadium_geometry {
+namespace kavra::geometry {
 
 std::optional<int> CompiledGeometry::derived(int variable) const {
     for (const auto& [name, value] : derived_fields)
@@ -14,4 +14,4 @@ std::optional<int> CompiledGeometry::camera_value(std::string_view name) const {
     return std::nullopt;
 }
 
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::geometry

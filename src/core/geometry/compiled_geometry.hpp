@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace kavra::stadium_geometry {
+namespace kavra::geometry {
 
 // (engine variable address, 16-bit unsigned value), in the engine's order.
 using DerivedFields = std::vector<std::pair<int, int>>;
@@ -36,4 +36,4 @@ struct CompiledGeometry {
     std::optional<int> camera_value(std::string_view name) const;
 };
 
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::geometry

@@ -1,6 +1,6 @@
 #include "geometry/geometry_compiler.hpp"
 
-namespace kavra::stadium_geometry {
+namespace kavra::geometry {
 
 std::pair<double, double> world_to_screen(double u, double v, double camera_x, double camera_y) {
     return {u + v - camera_x, v - camera_y};
@@ -29,4 +29,4 @@ DerivedFields derived_fields(int length, int width) {
     return fields;
 }
 
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::geometry

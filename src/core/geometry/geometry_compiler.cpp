@@ -10,10 +10,10 @@
 #include <string>
 #include <unordered_map>
 
-namespace kavra::stadium_geometry {
+namespace kavra::geometry {
 namespace {
 
-using stadium_profile::TEMPLATES;
+using profile::TEMPLATES;
 
 constexpr int MIN_STRIDE = 128;
 constexpr int MAX_STRIDE = 832;
@@ -32,7 +32,7 @@ constexpr int GRASS_STRIP_WIDTH = 128;
 int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int floor_mod(int a, int b) { return a - floor_div(a, b) * b; }
 
-bool template_is_valid(const StadiumTemplate& tmpl) {
+bool template_is_valid(const resources::StadiumTemplate& tmpl) {
     if (tmpl.stride < MIN_STRIDE || tmpl.stride > MAX_STRIDE || tmpl.stride % 64 != 0) return false;
     for (int layer = 0; layer < 2; ++layer)
         if (tmpl.metatiles[layer].size() != METATILE_BYTES || tmpl.world_maps[layer].size() != WORLD_MAP_BYTES)
@@ -41,7 +41,7 @@ bool template_is_valid(const StadiumTemplate& tmpl) {
 }
 
 CameraValues camera_values(const Json& profile, int base, int length, int width) {
-    using stadium_profile::CAMERA_FIELDS;
+    using profile::CAMERA_FIELDS;
     const std::array<int, 5> bounds = TEMPLATES[base].camera();
     CameraValues camera;
     const Json* geometry = member(profile, "geometry");
@@ -100,7 +100,7 @@ struct Remap {
 };
 
 // Builds one layer of the shortened ground; false when it needs more than 256 blocks.
-bool build_layer(const StadiumTemplate& tmpl, int layer, const Remap& remap, Bytes& metatiles, Bytes& world_map) {
+bool build_layer(const resources::StadiumTemplate& tmpl, int layer, const Remap& remap, Bytes& metatiles, Bytes& world_map) {
     const Bytes& source_tiles = tmpl.metatiles[layer];
     const Bytes& source_map = tmpl.world_maps[layer];
     const int origin_y = LAYER_ORIGIN_Y[layer];
@@ -137,20 +137,20 @@ bool build_layer(const StadiumTemplate& tmpl, int layer, const Remap& remap, Byt
 
 }  // namespace
 
-std::uint16_t _sample(const StadiumTemplate& tmpl, int layer, int x, int y) {
+std::uint16_t _sample(const resources::StadiumTemplate& tmpl, int layer, int x, int y) {
     if (x < 0 || y < 0 || x >= 4 * tmpl.stride || cell_index(x, y, tmpl.stride) >= WORLD_MAP_BYTES)
         throw Error("Geometry sample exceeds the original map");
     return word_at(tmpl.metatiles[layer], tmpl.world_maps[layer], tmpl.stride, x, y);
 }
 
-CompiledGeometry compile_geometry(const Json& profile, const StadiumTemplate& tmpl) {
+CompiledGeometry compile_geometry(const Json& profile, const resources::StadiumTemplate& tmpl) {
     CompiledGeometry result;
     result.page_dimensions = tmpl.page_dimensions;
 
     // Artwork is not examined here, so no pack directory is involved.
     Json checked = profile;
     if (checked.is_object()) checked.erase("artwork");
-    result.diagnostics = stadium_profile::validate_profile(Json{{"stadium_profile", checked}}, {});
+    result.diagnostics = profile::validate_profile(Json{{"stadium_profile", checked}}, {});
     if (!template_is_valid(tmpl)) result.diagnostics.push_back(Diagnostic::error({"template"}, "Invalid native template resources"));
     if (!result.diagnostics.empty()) return result;
 
@@ -185,4 +185,4 @@ CompiledGeometry compile_geometry(const Json& profile, const StadiumTemplate& tm
     return result;
 }
 
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::geometry

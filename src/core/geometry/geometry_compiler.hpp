@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace kavra::stadium_geometry {
+namespace kavra::geometry {
 
 // The game's sheared view: (u + v - camera_x, v - camera_y).
 std::pair<double, double> world_to_screen(double u, double v, double camera_x, double camera_y);
@@ -19,11 +19,11 @@ DerivedFields derived_fields(int length, int width);
 // the profile or template become diagnostics in the result. Throws Error
 // "Geometry sample exceeds the original map" when the remapping would read
 // outside the template's background.
-CompiledGeometry compile_geometry(const Json& profile, const StadiumTemplate& tmpl);
+CompiledGeometry compile_geometry(const Json& profile, const resources::StadiumTemplate& tmpl);
 
 // The template word drawn at background pixel (x, y) of one layer; throws Error
 // "Geometry sample exceeds the original map" outside the template's background.
 // The template's buffers must have their full sizes.
-std::uint16_t _sample(const StadiumTemplate& tmpl, int layer, int x, int y);
+std::uint16_t _sample(const resources::StadiumTemplate& tmpl, int layer, int x, int y);
 
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::geometry

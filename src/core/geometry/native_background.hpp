@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace kavra::stadium_geometry {
+namespace kavra::geometry {
 
 inline constexpr int BLOCK_BYTES = 32;
 inline constexpr int METATILE_BYTES = 8192;
@@ -67,4 +67,4 @@ inline constexpr int planar_pixel(const std::uint8_t* character, int x, int y) {
            (((character[2 * y + 16] >> bit) & 1) << 2) | (((character[2 * y + 17] >> bit) & 1) << 3);
 }
 
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::geometry

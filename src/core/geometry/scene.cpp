@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-namespace kavra::stadium_geometry {
+namespace kavra::geometry {
 namespace {
 
 // Layer 0 sits 16 pixels right of and below layer 1 on the background.
@@ -173,4 +173,4 @@ std::optional<RegionChoice> region_choice_from_name(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::geometry

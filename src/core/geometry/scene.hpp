@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-namespace kavra::stadium_geometry {
+namespace kavra::geometry {
 
 // A rectangle of background pixels; left and top may be negative or run past
 // the background (those pixels stay transparent).
@@ -38,4 +38,4 @@ std::optional<Region> preview_region(RegionChoice choice, int length, int width)
 // "whole", "camera", "left-goal", "center", "right-goal" (command-line names).
 std::optional<RegionChoice> region_choice_from_name(std::string_view name);
 
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::geometry

@@ -11,7 +11,7 @@
 // <climits> in first, so its guard keeps it from coming back, and drop it.
 #undef NAME_MAX
 
-namespace kavra::repo {
+namespace kavra::knowledge {
 
 inline constexpr int RATING_NIBBLE_MIN = 2;
 inline constexpr int RATING_NIBBLE_MAX = 9;
@@ -44,4 +44,4 @@ inline constexpr std::array<std::string_view, 10> ATTRIBUTES = {
 inline constexpr std::array<std::string_view, 9> ATTRIBUTES_WRITTEN = {
     "acceleration", "speed", "shooting", "technique", "balance", "intelligence", "dribbling", "jumping", "stamina"};
 
-}  // namespace kavra::repo
+}  // namespace kavra::knowledge

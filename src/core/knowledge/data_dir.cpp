@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <mutex>
 
-namespace kavra::repo {
+namespace kavra::knowledge {
 
 namespace {
 
@@ -74,4 +74,4 @@ void _set_packaged_for_tests(std::optional<bool> value) {
     o.packaged = value;
 }
 
-}  // namespace kavra::repo
+}  // namespace kavra::knowledge

@@ -8,7 +8,7 @@
 #include <array>
 #include <map>
 
-namespace kavra::repo {
+namespace kavra::knowledge {
 
 namespace {
 
@@ -232,4 +232,4 @@ Json parse_formations(const std::filesystem::path& root) {
     return formations;
 }
 
-}  // namespace kavra::repo
+}  // namespace kavra::knowledge

@@ -14,7 +14,7 @@
 #include <memory>
 #include <mutex>
 
-namespace kavra::repo {
+namespace kavra::knowledge {
 
 namespace {
 
@@ -139,7 +139,7 @@ Json gather(const std::filesystem::path& root) {
     record["formations"] = parse_formations(root);
     record["team_names"] = parse_team_names(root);
     record["stock_stadiums"] = parse_stock_stadiums(root);
-    record["cartridge"] = cartridge::layout_to_json(cartridge::_parse_c(root));
+    record["cartridge"] = knowledge::layout_to_json(knowledge::_parse_c(root));
     return record;
 }
 
@@ -149,4 +149,4 @@ Json bake(const std::filesystem::path& root, const std::optional<std::filesystem
     return record;
 }
 
-}  // namespace kavra::repo
+}  // namespace kavra::knowledge

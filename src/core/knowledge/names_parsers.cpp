@@ -8,7 +8,7 @@
 
 #include <sstream>
 
-namespace kavra::repo {
+namespace kavra::knowledge {
 
 Json parse_team_names(const std::filesystem::path& root) {
     const std::filesystem::path file = root / "KAVRANative" / "kavra_mod_rom.c";
@@ -83,4 +83,4 @@ Json parse_stock_stadiums(const std::filesystem::path& root) {
     return stadiums;
 }
 
-}  // namespace kavra::repo
+}  // namespace kavra::knowledge

@@ -9,9 +9,9 @@
 #include <charconv>
 #include <limits>
 
-namespace kavra::cartridge {
+namespace kavra::knowledge {
 
-namespace scan = repo::scan;
+namespace scan = knowledge::scan;
 
 std::optional<long long> Layout::get(std::string_view name) const {
     const auto it = values.find(name);
@@ -132,8 +132,8 @@ Layout _parse_c(const std::filesystem::path& root) {
     if (!table) throw Error(file.string() + " has no character-set table kCharset");
     parse_charset(*table, layout.charset);
     layout.charset.try_emplace(0, " ");
-    layout.values["nibble_min"] = repo::RATING_NIBBLE_MIN;
-    layout.values["nibble_max"] = repo::RATING_NIBBLE_MAX;
+    layout.values["nibble_min"] = knowledge::RATING_NIBBLE_MIN;
+    layout.values["nibble_max"] = knowledge::RATING_NIBBLE_MAX;
     return layout;
 }
 
@@ -168,4 +168,4 @@ Layout layout_from_json(const Json& object) {
     return layout;
 }
 
-}  // namespace kavra::cartridge
+}  // namespace kavra::knowledge

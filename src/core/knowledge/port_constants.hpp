@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace kavra::cartridge {
+namespace kavra::knowledge {
 
 // The layout names looked for in the port's source, in this order.
 inline constexpr std::array<std::string_view, 26> _NEEDED = {
@@ -51,4 +51,4 @@ Json layout_to_json(const Layout& layout);
 // The inverse; non-numeric members other than "charset" are ignored.
 Layout layout_from_json(const Json& object);
 
-}  // namespace kavra::cartridge
+}  // namespace kavra::knowledge

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kavra::repo {
+namespace kavra::knowledge {
 
 int rating_to_nibble(double rating) {
     // Cut toward zero first, then clamp; NaN counts as 0.
@@ -25,4 +25,4 @@ std::pair<int, int> nibble_band(int value) {
     return {first, last};
 }
 
-}  // namespace kavra::repo
+}  // namespace kavra::knowledge

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace kavra::repo {
+namespace kavra::knowledge {
 
 // The knowledge record {formations, team_names, stock_stadiums, cartridge}:
 // built once per process (safe when two threads ask first at once); the same
@@ -53,4 +53,4 @@ Json gather(const std::filesystem::path& root);
 // Gathers and writes the snapshot to `out` (default snapshot_path()).
 Json bake(const std::filesystem::path& root, const std::optional<std::filesystem::path>& out = std::nullopt);
 
-}  // namespace kavra::repo
+}  // namespace kavra::knowledge

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace kavra::repo {
+namespace kavra::knowledge {
 
 // Forgets the cached knowledge record (records handed out stay valid).
 void _reset_cache_for_tests();
@@ -13,4 +13,4 @@ void _set_data_dir_for_tests(std::optional<std::filesystem::path> dir);
 // Makes the module behave as the packaged editor, or not (nothing: build default).
 void _set_packaged_for_tests(std::optional<bool> packaged);
 
-}  // namespace kavra::repo
+}  // namespace kavra::knowledge

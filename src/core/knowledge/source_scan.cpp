@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace kavra::repo::scan {
+namespace kavra::knowledge::scan {
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -100,4 +100,4 @@ std::vector<std::size_t> define_bodies(std::string_view text) {
     return out;
 }
 
-}  // namespace kavra::repo::scan
+}  // namespace kavra::knowledge::scan

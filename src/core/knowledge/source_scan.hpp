@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kavra::repo::scan {
+namespace kavra::knowledge::scan {
 
 bool is_space(char c);
 bool is_word(char c);  // letter, digit or underscore
@@ -45,4 +45,4 @@ std::optional<std::string_view> section(std::string_view text, std::string_view 
 // For every `#define` followed by white space, the position after that white space.
 std::vector<std::size_t> define_bodies(std::string_view text);
 
-}  // namespace kavra::repo::scan
+}  // namespace kavra::knowledge::scan

@@ -13,7 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace kavra::game_launch {
+namespace kavra::launch {
 
 namespace {
 
@@ -142,4 +142,4 @@ RunStatus GameRunner::stop() {
     return poll();
 }
 
-}  // namespace kavra::game_launch
+}  // namespace kavra::launch

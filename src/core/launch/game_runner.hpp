@@ -7,7 +7,7 @@
 #include <optional>
 #include <sys/types.h>
 
-namespace kavra::game_launch {
+namespace kavra::launch {
 
 class GameRunner {
 public:
@@ -48,4 +48,4 @@ private:
     RunStatus status_;
 };
 
-}  // namespace kavra::game_launch
+}  // namespace kavra::launch

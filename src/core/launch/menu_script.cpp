@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace kavra::game_launch {
+namespace kavra::launch {
 
 namespace {
 
@@ -50,4 +50,4 @@ std::string menu_script(const Json& stadium_id, const Json& stadium_count) {
     return script;
 }
 
-}  // namespace kavra::game_launch
+}  // namespace kavra::launch

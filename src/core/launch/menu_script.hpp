@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace kavra::game_launch {
+namespace kavra::launch {
 
 // The scripted input that takes the game's menus from the title screen into a
 // match at `stadium_id`: lines "FRAME BUTTON", in ascending frame order. Both
@@ -11,4 +11,4 @@ namespace kavra::game_launch {
 // otherwise throws Error "Choose a stadium within this pack's 8–32 slots".
 std::string menu_script(const Json& stadium_id, const Json& stadium_count);
 
-}  // namespace kavra::game_launch
+}  // namespace kavra::launch

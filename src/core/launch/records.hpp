@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace kavra::game_launch {
+namespace kavra::launch {
 
 // What to test. The caller hands over its own deep copy of the pack.
 struct LaunchRequest {
@@ -42,4 +42,4 @@ struct RunStatus {
     friend bool operator==(const RunStatus&, const RunStatus&) = default;
 };
 
-}  // namespace kavra::game_launch
+}  // namespace kavra::launch

@@ -3,7 +3,7 @@
 #include "base/error.hpp"
 #include "base/fs.hpp"
 #include "base/text.hpp"
-#include "export/export.hpp"
+#include "pack_export/export.hpp"
 #include "geometry/geometry_compiler.hpp"
 #include "launch/menu_script.hpp"
 #include "resources/stadium_resources.hpp"
@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace kavra::game_launch {
+namespace kavra::launch {
 
 namespace fs = std::filesystem;
 
@@ -49,7 +49,7 @@ void compile_profiles(const Json& pack, const fs::path& rom, const TemplateReade
     const Json* stadiums = member(pack, "stadiums");
     if (!stadiums || !stadiums->is_array()) return;
     std::optional<std::string> image;
-    std::map<int, StadiumTemplate> templates;
+    std::map<int, resources::StadiumTemplate> templates;
     for (const Json& stadium : *stadiums) {
         const Json* profile = member(stadium, "stadium_profile");
         if (!profile || !truthy(*profile) || truthy_member(*profile, "artwork")) continue;
@@ -65,7 +65,7 @@ void compile_profiles(const Json& pack, const fs::path& rom, const TemplateReade
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(image->data());
             found = templates.emplace(layout, read_template({bytes, image->size()}, layout)).first;
         }
-        const auto compiled = stadium_geometry::compile_geometry(*profile, found->second);
+        const auto compiled = geometry::compile_geometry(*profile, found->second);
         if (compiled.diagnostics.empty()) continue;
         std::string text = "Stadium " + plain(stadium.contains("stadium_id") ? stadium["stadium_id"] : Json()) + ": ";
         for (std::size_t i = 0; i < compiled.diagnostics.size(); ++i)
@@ -88,7 +88,7 @@ std::string isolated_config(const std::string& pack_name) {
 
 StagedRun stage(const LaunchRequest& request) {
     return stage(request, [](std::span<const std::uint8_t> image, int layout) {
-        return stadium_geometry::read_template(image, layout);
+        return resources::read_template(image, layout);
     });
 }
 
@@ -136,4 +136,4 @@ StagedRun stage(const LaunchRequest& request, const TemplateReader& read_templat
     return run;
 }
 
-}  // namespace kavra::game_launch
+}  // namespace kavra::launch

@@ -6,10 +6,10 @@
 #include <functional>
 #include <span>
 
-namespace kavra::game_launch {
+namespace kavra::launch {
 
 // Reads the stock template of one base layout out of the cartridge image.
-using TemplateReader = std::function<StadiumTemplate(std::span<const std::uint8_t> image, int base_layout)>;
+using TemplateReader = std::function<resources::StadiumTemplate(std::span<const std::uint8_t> image, int base_layout)>;
 
 // Prepares an isolated run directory under the request's test root: the
 // pack checked, every profile without artwork compiled, a portable copy of
@@ -20,4 +20,4 @@ StagedRun stage(const LaunchRequest& request);
 // The same, reading stock templates through `read_template`.
 StagedRun stage(const LaunchRequest& request, const TemplateReader& read_template);
 
-}  // namespace kavra::game_launch
+}  // namespace kavra::launch

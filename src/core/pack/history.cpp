@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
-namespace kavra {
+namespace kavra::pack {
 
 namespace {
 
@@ -175,4 +175,4 @@ bool Document::redo() {
     return true;
 }
 
-}  // namespace kavra
+}  // namespace kavra::pack

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace kavra {
+namespace kavra::pack {
 
 class Document {
 public:
@@ -79,4 +79,4 @@ private:
     double group_time_ = 0.0;
 };
 
-}  // namespace kavra
+}  // namespace kavra::pack

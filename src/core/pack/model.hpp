@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace kavra::model {
+namespace kavra::pack {
 
 // Known members of each level, in the order a save writes them. Any other
 // member follows the known ones in its present order.
@@ -40,7 +40,7 @@ std::string canonical_text(const Json& pack);
 Json new_pack();
 Json new_team(bool added = true);
 Json new_player(int slot);
-Json new_stadium(int stadium_id = repo::STOCK_STADIUMS);
+Json new_stadium(int stadium_id = knowledge::STOCK_STADIUMS);
 
 // One-line labels of the editor's tree.
 std::string team_label(const Json& team);
@@ -66,4 +66,4 @@ int free_stadium_id(const Json& pack);
 // copy). Throws Error.
 Json clone_stadium(const Json& stadium, const Json& pack, const std::optional<std::filesystem::path>& folder);
 
-}  // namespace kavra::model
+}  // namespace kavra::pack

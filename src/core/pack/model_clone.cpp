@@ -7,14 +7,14 @@
 
 #include <set>
 
-namespace kavra::model {
+namespace kavra::pack {
 
 namespace {
 
 // The artwork of a duplicated stadium: the copy must own its files, so that
 // editing one stadium's artwork never changes the other's.
 Json cloned_artwork(const Json& artwork, const std::optional<std::filesystem::path>& folder, int stadium_id) {
-    return stadium_assets::clone_artwork(artwork, folder, stadium_id);
+    return artwork::clone_artwork(artwork, folder, stadium_id);
 }
 
 }  // namespace
@@ -24,9 +24,9 @@ int free_stadium_id(const Json& pack) {
     if (const Json* stadiums = member(pack, "stadiums"); stadiums && stadiums->is_array())
         for (const Json& stadium : *stadiums)
             if (const Json* id = member(stadium, "stadium_id"); id && is_whole(*id)) taken.insert(id->get<std::int64_t>());
-    for (int id = repo::STOCK_STADIUMS; id < repo::STADIUM_MAX; ++id)
+    for (int id = knowledge::STOCK_STADIUMS; id < knowledge::STADIUM_MAX; ++id)
         if (!taken.count(id)) return id;
-    throw Error(format("All %d stadium slots are occupied; delete an added stadium first", repo::STADIUM_MAX));
+    throw Error(format("All %d stadium slots are occupied; delete an added stadium first", knowledge::STADIUM_MAX));
 }
 
 Json clone_stadium(const Json& stadium, const Json& pack, const std::optional<std::filesystem::path>& folder) {
@@ -39,4 +39,4 @@ Json clone_stadium(const Json& stadium, const Json& pack, const std::optional<st
     return copy;
 }
 
-}  // namespace kavra::model
+}  // namespace kavra::pack

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace kavra::model {
+namespace kavra::pack {
 
 namespace {
 
@@ -47,4 +47,4 @@ Colour shade(const Colour& colour, int numerator, int denominator) {
     return out;
 }
 
-}  // namespace kavra::model
+}  // namespace kavra::pack

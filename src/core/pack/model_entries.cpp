@@ -1,7 +1,7 @@
 // Defaults of new packs, teams, players and stadiums.
 #include "pack/model.hpp"
 
-namespace kavra::model {
+namespace kavra::pack {
 
 Json new_pack() {
     return Json{{"name", "Untitled Pack"}, {"author", ""},        {"version", "1.0.0"},
@@ -22,20 +22,20 @@ Json new_team(bool added) {
     team["shorts"] = "#1030A0";
     team["socks"] = "#FFFFFF";
     Json players = Json::array();
-    for (int slot = 0; slot < repo::SQUAD_SLOTS; ++slot) players.push_back(new_player(slot));
+    for (int slot = 0; slot < knowledge::SQUAD_SLOTS; ++slot) players.push_back(new_player(slot));
     team["players"] = std::move(players);
     return team;
 }
 
 Json new_player(int slot) {
-    const bool keeper = slot == 0 || slot == repo::RESERVE_KEEPER;
+    const bool keeper = slot == 0 || slot == knowledge::RESERVE_KEEPER;
     Json player = Json::object();
     player["name"] = "Player";
     player["shirt_number"] = slot + 1;
     player["position"] = keeper ? "GK" : "MF";
     player["skin_tone"] = 0;
     player["hair_style"] = 0;
-    for (std::string_view attribute : repo::ATTRIBUTES)
+    for (std::string_view attribute : knowledge::ATTRIBUTES)
         player[std::string(attribute)] = attribute == "goalkeeping" ? (keeper ? 70 : 6) : 50;
     return player;
 }
@@ -47,4 +47,4 @@ Json new_stadium(int stadium_id) {
 
 Json clone_team(const Json& team) { return team; }
 
-}  // namespace kavra::model
+}  // namespace kavra::pack

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace kavra::model {
+namespace kavra::pack {
 
 namespace {
 
@@ -140,4 +140,4 @@ std::string canonical_text(const Json& pack) {
 
 void save(const Json& pack, const std::filesystem::path& path) { write_file_atomic(path, canonical_text(pack)); }
 
-}  // namespace kavra::model
+}  // namespace kavra::pack

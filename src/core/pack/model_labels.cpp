@@ -4,7 +4,7 @@
 #include "base/text.hpp"
 #include "knowledge/repo.hpp"
 
-namespace kavra::model {
+namespace kavra::pack {
 
 namespace {
 
@@ -23,7 +23,7 @@ std::string column(const std::string& text, std::size_t width, bool cut) {
 
 std::string slot_name(const Json* team_id) {
     if (!team_id || !is_whole(*team_id)) return "?";
-    const Json& names = repo::team_names();
+    const Json& names = knowledge::team_names();
     const auto id = team_id->get<std::int64_t>();  // beyond int64 wraps negative: no slot
     return id >= 0 && static_cast<std::uint64_t>(id) < names.size() ? plain(names[id]) : "?";
 }
@@ -49,12 +49,12 @@ std::string stadium_label(const Json& stadium) {
 
 std::string player_label(const Json& player, int slot) {
     const char* role = slot == 0                      ? "GK"
-                       : slot == repo::RESERVE_KEEPER ? "sub GK"
-                       : slot < repo::STARTING_XI     ? "XI"
+                       : slot == knowledge::RESERVE_KEEPER ? "sub GK"
+                       : slot < knowledge::STARTING_XI     ? "XI"
                                                       : "sub";
     const std::string name = text_or(member(player, "name"), "?");
     const std::string position = text_or(member(player, "position"), "");
     return format("%2d  ", slot) + column(name, 9, true) + " " + column(position, 3, false) + " " + role;
 }
 
-}  // namespace kavra::model
+}  // namespace kavra::pack

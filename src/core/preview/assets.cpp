@@ -26,7 +26,7 @@ Rgba opaque(Rgba c) { return {c.r, c.g, c.b, 255}; }
 
 std::filesystem::path assets_dir() {
     Captures& c = captures();
-    if (!c.folder) c.folder = repo::data_dir();
+    if (!c.folder) c.folder = knowledge::data_dir();
     return *c.folder;
 }
 

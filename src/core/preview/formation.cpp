@@ -50,7 +50,7 @@ int _row_of(const Json& formation_record, std::size_t slot) {
 Raster formation(std::string_view name, std::string_view tactics, Size size, int stadium) {
     const double w = size.width, h = size.height;
     Raster image = _pitch(size, 8, 10, &stadium);
-    const Json* record = repo::formation(name);
+    const Json* record = knowledge::formation(name);
     if (!record) {
         text(image, {10, h / 2}, "unknown shape", LINE);
         return image;

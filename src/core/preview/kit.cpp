@@ -5,12 +5,12 @@
 namespace kavra::preview {
 namespace {
 
-using model::Colour;
+using pack::Colour;
 
-Colour parsed_or(const Json& text, Colour fallback) { return model::parse_colour(text).value_or(fallback); }
+Colour parsed_or(const Json& text, Colour fallback) { return pack::parse_colour(text).value_or(fallback); }
 
 Rgba tone(const Colour& c, int numerator) {
-    const Colour s = model::shade(c, numerator);
+    const Colour s = pack::shade(c, numerator);
     return rgb(s[0], s[1], s[2]);
 }
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-namespace kavra::stadium_profile {
+namespace kavra::profile {
 
 class AssetResolver {
 public:
@@ -19,4 +19,4 @@ private:
     bool root_resolved_ = false;
 };
 
-}  // namespace kavra::stadium_profile
+}  // namespace kavra::profile

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace kavra::stadium_assets {
+namespace kavra::profile {
 
 namespace {
 
@@ -44,4 +44,4 @@ std::optional<std::string> hd_bitmap_problem(std::string_view bytes) {
     return std::nullopt;
 }
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::profile

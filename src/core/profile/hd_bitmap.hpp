@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-namespace kavra::stadium_assets {
+namespace kavra::profile {
 
 // The first rule `bytes` breaks, as the message to report; nullopt when the
 // picture is acceptable.
 std::optional<std::string> hd_bitmap_problem(std::string_view bytes);
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::profile

@@ -7,7 +7,7 @@
 #include <limits>
 #include <optional>
 
-namespace kavra::stadium_profile {
+namespace kavra::profile {
 
 // The value of a JSON integer (huge unsigned values saturate, which keeps them
 // out of every range the rules accept); nullopt for anything else.
@@ -31,4 +31,4 @@ inline bool is_integer_in(const Json& value, std::int64_t low, std::int64_t high
     return v && *v >= low && *v <= high;
 }
 
-}  // namespace kavra::stadium_profile
+}  // namespace kavra::profile

@@ -15,11 +15,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace kavra::stadium_assets {
+namespace kavra::profile {
 namespace fs = std::filesystem;
-using stadium_profile::integer_member;
-using stadium_profile::integer_value;
-using stadium_profile::is_integer_in;
+using profile::integer_member;
+using profile::integer_value;
+using profile::is_integer_in;
 
 namespace {
 
@@ -113,7 +113,7 @@ private:
         if (!version || integer_value(*version) != 1) error({"version"}, "Only artwork version 1 is supported");
 
         const auto base = integer_member(manifest_, "base_layout");
-        base_valid_ = base && *base >= 0 && *base < stadium_profile::LAYOUT_COUNT;
+        base_valid_ = base && *base >= 0 && *base < profile::LAYOUT_COUNT;
         if (base_valid_)
             base_ = static_cast<int>(*base);
         else
@@ -129,10 +129,10 @@ private:
 
     bool geometry_fits(const Json& geometry) const {
         if (!base_valid_ || !geometry.is_object()) return false;
-        const auto& layout = stadium_profile::TEMPLATES[base_];
+        const auto& layout = profile::TEMPLATES[base_];
         const auto length = integer_member(geometry, "length_units");
-        if (!length || *length < stadium_profile::MIN_LENGTH_UNITS || *length > layout.length_units ||
-            *length % stadium_profile::UNIT_GRID != 0)
+        if (!length || *length < profile::MIN_LENGTH_UNITS || *length > layout.length_units ||
+            *length % profile::UNIT_GRID != 0)
             return false;
         const Json* width = member(geometry, "width_units");
         return width && *width == layout.width_units;
@@ -321,7 +321,7 @@ private:
     }
 
     const Json& manifest_;
-    stadium_profile::AssetResolver resolver_;
+    profile::AssetResolver resolver_;
     int base_ = 0;
     bool base_valid_ = false;
     std::array<bool, 2> layer_seen_{false, false};
@@ -344,4 +344,4 @@ CompiledAssets compile_manifest(const Json& manifest, const fs::path& folder) {
     return ManifestCompiler(manifest, folder).run();
 }
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::profile

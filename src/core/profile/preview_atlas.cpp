@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace kavra::stadium_assets {
+namespace kavra::profile {
 
 namespace {
 
@@ -91,4 +91,4 @@ Raster build_preview_atlas(int base_layout, const std::vector<const Bytes*>& lay
     return atlas;
 }
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::profile

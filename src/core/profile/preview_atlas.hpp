@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace kavra::stadium_assets {
+namespace kavra::profile {
 
 // `layer_metatiles`: the metatile definitions of the recorded layers, in record
 // order; `palette`: the stadium palette file, if any.
@@ -17,4 +17,4 @@ Raster build_preview_atlas(int base_layout, const std::vector<const Bytes*>& lay
 // 8-bit colour of a BGR555 word (bit 15 ignored).
 Rgba bgr555_colour(std::uint16_t word, std::uint8_t alpha);
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::profile

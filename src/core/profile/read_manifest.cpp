@@ -2,7 +2,7 @@
 #include "base/text.hpp"
 #include "profile/stadium_assets.hpp"
 
-namespace kavra::stadium_assets {
+namespace kavra::profile {
 
 namespace {
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
@@ -18,4 +18,4 @@ Json read_manifest(const std::filesystem::path& path) {
     return parse_json(text);
 }
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::profile

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace kavra::stadium_profile {
+namespace kavra::profile {
 namespace fs = std::filesystem;
 
 namespace {
@@ -99,4 +99,4 @@ fs::path AssetResolver::resolve(const Json& name) const {
 
 fs::path resolve_asset(const fs::path& directory, const Json& name) { return AssetResolver(directory).resolve(name); }
 
-}  // namespace kavra::stadium_profile
+}  // namespace kavra::profile

@@ -16,10 +16,10 @@
 #include <span>
 #include <vector>
 
-namespace kavra::stadium_assets {
+namespace kavra::profile {
 
 using kavra::Diagnostic;
-using stadium_geometry::CompiledGeometry;
+using geometry::CompiledGeometry;
 
 // A VRAM region whose characters the stock scenery occupies and that uploads
 // may overwrite.
@@ -103,4 +103,4 @@ Json read_manifest(const std::filesystem::path& path);
 // `character` must hold at least 32 bytes.
 std::array<std::uint8_t, 64> _tile_pixels(std::span<const std::uint8_t> character);
 
-}  // namespace kavra::stadium_assets
+}  // namespace kavra::profile

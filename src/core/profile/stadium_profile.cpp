@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace kavra::stadium_profile {
+namespace kavra::profile {
 namespace fs = std::filesystem;
 
 namespace {
@@ -91,12 +91,12 @@ private:
         Json manifest;
         try {
             path = resolve_asset(directory, name);
-            manifest = stadium_assets::read_manifest(path);
+            manifest = profile::read_manifest(path);
         } catch (const Error& failure) {
             out_.push_back(Diagnostic::error(prefix, failure.what()));
             return;
         }
-        const stadium_assets::CompiledAssets compiled = stadium_assets::compile_manifest(manifest, path.parent_path());
+        const profile::CompiledAssets compiled = profile::compile_manifest(manifest, path.parent_path());
         if (manifest.is_object()) {
             if (integer_member(manifest, "base_layout") != base)
                 error({"artwork", "base_layout"}, "Artwork must use the profile base layout");
@@ -168,4 +168,4 @@ Json template_profile(const Json& base) {
     return template_profile(static_cast<int>(*value));
 }
 
-}  // namespace kavra::stadium_profile
+}  // namespace kavra::profile

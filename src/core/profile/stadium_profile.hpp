@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kavra::stadium_profile {
+namespace kavra::profile {
 
 using kavra::Diagnostic;
 
@@ -75,4 +75,4 @@ void validate_pack_data(const Json& pack, const std::filesystem::path& directory
 Json template_profile(const Json& base);
 Json template_profile(int base);
 
-}  // namespace kavra::stadium_profile
+}  // namespace kavra::profile

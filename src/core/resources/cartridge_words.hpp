@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace kavra::stadium_geometry {
+namespace kavra::resources {
 
 // The message of a table word that lies outside a (damaged) image.
 inline constexpr const char* TABLE_OUTSIDE_IMAGE = "Stadium table lies outside the cartridge";
@@ -40,4 +40,4 @@ inline int layout_from_json(const Json& value) {
     return n >= 0 && n < BASE_LAYOUTS ? static_cast<int>(n) : -1;
 }
 
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::resources

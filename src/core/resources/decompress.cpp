@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace kavra::stadium_geometry {
+namespace kavra::resources {
 
 std::size_t _offset(std::uint32_t address) {
     return static_cast<std::size_t>((address >> 16) & 0x7F) * 32768 + (address & 0x7FFF);
@@ -95,4 +95,4 @@ Bytes deinterleave(std::span<const std::uint8_t> data) {
     return out;
 }
 
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::resources

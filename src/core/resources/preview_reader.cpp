@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-namespace kavra::stadium_geometry {
+namespace kavra::resources {
 
 namespace {
 
@@ -87,4 +87,4 @@ PreviewResources read_preview_resources(CartridgeView image, const Json& base_la
     return read_preview_resources(image, b);
 }
 
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::resources

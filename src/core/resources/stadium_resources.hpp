@@ -15,7 +15,7 @@
 #include <span>
 #include <utility>
 
-namespace kavra::stadium_geometry {
+namespace kavra::resources {
 
 // The cartridge image: the dump's bytes, copier header removed (headerless LoROM).
 using CartridgeView = std::span<const std::uint8_t>;
@@ -70,4 +70,4 @@ PreviewResources read_preview_resources(CartridgeView image, int base_layout);
 PreviewResources read_preview_resources(CartridgeView image, const Json& base_layout);
 PreviewResources read_preview_resources(CartridgeView image, bool) = delete;
 
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::resources

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace kavra {
+namespace kavra::resources {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -21,4 +21,4 @@ struct StadiumTemplate {
     std::array<Bytes, 2> world_maps;         // per layer: 4096 bytes
 };
 
-}  // namespace kavra
+}  // namespace kavra::resources

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace kavra::stadium_geometry {
+namespace kavra::resources {
 
 namespace {
 
@@ -95,4 +95,4 @@ StadiumTemplate read_template(CartridgeView image, const Json& base_layout) {
     return read_template(image, b);
 }
 
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::resources
