@@ -22,7 +22,7 @@ fs::path make_artwork(const fs::path& folder, int base, int length) {
 
 std::uint16_t word_in(const fs::path& metatiles, const fs::path& world_map, int stride, int x, int y) {
     const std::string m = read_file(metatiles), w = read_file(world_map);
-    return resources::word_at(Bytes(m.begin(), m.end()), Bytes(w.begin(), w.end()), stride, x, y);
+    return geometry::word_at(Bytes(m.begin(), m.end()), Bytes(w.begin(), w.end()), stride, x, y);
 }
 
 std::vector<std::string> tree(const fs::path& folder) {

@@ -24,7 +24,7 @@ NativeLayer plain_layer() {
     return layer;
 }
 
-std::uint16_t word(const NativeLayer& l, int x, int y) { return resources::word_at(l.metatiles, l.world_map, STRIDE, x, y); }
+std::uint16_t word(const NativeLayer& l, int x, int y) { return geometry::word_at(l.metatiles, l.world_map, STRIDE, x, y); }
 
 Json at(int layer, int x, int y) { return {{"layer", layer}, {"x", x}, {"y", y}}; }
 

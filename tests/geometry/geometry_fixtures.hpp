@@ -52,7 +52,7 @@ inline Json profile_with_length(int base, int length) {
 }
 
 inline std::uint16_t word_of(const Bytes& metatiles, const Bytes& world_map, int stride, int x, int y) {
-    return resources::word_at(metatiles, world_map, stride, x, y);
+    return geometry::word_at(metatiles, world_map, stride, x, y);
 }
 
 }  // namespace kavra::test

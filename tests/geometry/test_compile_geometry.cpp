@@ -8,7 +8,8 @@
 #include <set>
 #include <string>
 
-namespace kavra::stadium_geometry {
+namespace kavra::geometry {
+using namespace kavra::resources;
 namespace {
 
 using profile::TEMPLATES;
@@ -348,4 +349,4 @@ TEST(Sample, ReadsInsideTheBackgroundAndRaisesOutside) {
 }
 
 }  // namespace
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::geometry

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-namespace kavra::stadium_geometry {
+namespace kavra::geometry {
+using namespace kavra::resources;
 namespace {
 
 TEST(DerivedFields, ThirtyThreeEngineVariablesInTheEnginesOrder) {
@@ -50,4 +51,4 @@ TEST(WorldToScreen, ShearsAlongThePitch) {
 }
 
 }  // namespace
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::geometry

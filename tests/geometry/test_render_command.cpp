@@ -10,7 +10,8 @@
 
 #include <string>
 
-namespace kavra::stadium_geometry {
+namespace kavra::geometry {
+using namespace kavra::resources;
 namespace {
 
 class RenderCommand : public ::testing::Test {
@@ -99,4 +100,4 @@ TEST_F(RenderCommand, RefusalsPrintTheirMessage) {
 }
 
 }  // namespace
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::geometry

@@ -8,7 +8,8 @@
 #include <functional>
 #include <string>
 
-namespace kavra::stadium_geometry {
+namespace kavra::geometry {
+using namespace kavra::resources;
 namespace {
 
 using test::SmallScene;
@@ -244,4 +245,4 @@ TEST(PreviewRegion, FollowsThePitchSize) {
 }
 
 }  // namespace
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::geometry

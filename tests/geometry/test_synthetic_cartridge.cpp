@@ -14,7 +14,8 @@
 
 #include <string>
 
-namespace kavra::stadium_geometry {
+namespace kavra::geometry {
+using namespace kavra::resources;
 namespace {
 
 using profile::TEMPLATES;
@@ -128,4 +129,4 @@ TEST(PreviewArtworkScene, UploadsReplaceCharactersAndThePaletteReplacesStadiumBa
 }
 
 }  // namespace
-}  // namespace kavra::stadium_geometry
+}  // namespace kavra::geometry

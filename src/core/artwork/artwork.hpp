@@ -21,12 +21,12 @@ using resources::CartridgeView;
 // stadium's palette from the cartridge. `destination` must not exist.
 // Expected failures come back as diagnostics (at `artwork` for errors raised
 // on the way); on success `compiled` is the compilation of the destination.
-ImportResult create_artwork(const Json& profile, CartridgeView cartridge, const std::filesystem::path& destination);
+profile::ImportResult create_artwork(const Json& profile, CartridgeView cartridge, const std::filesystem::path& destination);
 
 // Regenerates the layer files of generated artwork for the profile's current
 // pitch length, keeping the uploads, palette, HD replacements, placements and
 // every other manifest key. Diagnostics as for create_artwork.
-ImportResult recompile_artwork(const Json& profile, CartridgeView cartridge, const std::filesystem::path& manifest_path,
+profile::ImportResult recompile_artwork(const Json& profile, CartridgeView cartridge, const std::filesystem::path& manifest_path,
                                const std::filesystem::path& destination);
 
 // Copies the artwork a profile names (`name`, relative to the pack directory)
@@ -40,7 +40,7 @@ std::string clone_artwork(const Json& name, const std::optional<std::filesystem:
 // writing the result to `destination` (which must not exist). `slot`, `bank`
 // and `hd_scale` must be JSON integers; `placement` is null or an object with
 // `layer`, `x`, `y`. Diagnostics hold the warnings and at most one error.
-ImportResult import_image(const std::filesystem::path& image_path, const std::filesystem::path& manifest_path,
+profile::ImportResult import_image(const std::filesystem::path& image_path, const std::filesystem::path& manifest_path,
                           const std::filesystem::path& destination, const Json& slot, const Json& bank = 0,
                           const Json& placement = nullptr, const Json& hd_scale = 1);
 

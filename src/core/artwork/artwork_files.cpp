@@ -73,16 +73,16 @@ void create_folders(const fs::path& folder) {
     if (ec) throw Error(folder.string() + ": " + ec.message());
 }
 
-bool load_compiled(ImportResult& result, const std::filesystem::path& path) {
-    result.manifest = read_manifest(path);
-    result.compiled = compile_manifest(result.manifest, path.parent_path());
+bool load_compiled(profile::ImportResult& result, const std::filesystem::path& path) {
+    result.manifest = profile::read_manifest(path);
+    result.compiled = profile::compile_manifest(result.manifest, path.parent_path());
     if (result.compiled->diagnostics.empty()) return true;
     result.diagnostics = result.compiled->diagnostics;
     return false;
 }
 
-bool publish_compiled(ImportResult& result, StagingGuard& staging, const std::filesystem::path& target) {
-    result.compiled = compile_manifest(result.manifest, staging.path());
+bool publish_compiled(profile::ImportResult& result, StagingGuard& staging, const std::filesystem::path& target) {
+    result.compiled = profile::compile_manifest(result.manifest, staging.path());
     if (!result.compiled->diagnostics.empty()) {
         result.diagnostics = result.compiled->diagnostics;
         return false;
@@ -90,7 +90,7 @@ bool publish_compiled(ImportResult& result, StagingGuard& staging, const std::fi
     write_manifest_file(staging.path(), result.manifest);
     publish_dir(staging.path(), target);
     staging.release();
-    result.compiled = compile_manifest(result.manifest, target);
+    result.compiled = profile::compile_manifest(result.manifest, target);
     return true;
 }
 

@@ -33,13 +33,13 @@ void copy_dependencies(const std::vector<std::filesystem::path>& dependencies,
 
 // Reads the manifest at `path` into result.manifest and compiles it where it
 // lies. Gives false, with the findings in result.diagnostics, when it has any.
-bool load_compiled(ImportResult& result, const std::filesystem::path& path);
+bool load_compiled(profile::ImportResult& result, const std::filesystem::path& path);
 
 // Compiles result.manifest in the staging folder; when that finds nothing,
 // writes the manifest file, publishes the folder as `target` by one rename and
 // compiles it there. Gives false, with the findings in result.diagnostics,
 // when the staged compile found problems (the guard then removes the folder).
-bool publish_compiled(ImportResult& result, StagingGuard& staging, const std::filesystem::path& target);
+bool publish_compiled(profile::ImportResult& result, StagingGuard& staging, const std::filesystem::path& target);
 
 // The folder's absolute path with links followed, as the asset resolver sees it.
 std::filesystem::path resolved_folder(const std::filesystem::path& folder);

@@ -29,8 +29,8 @@ std::string clone_artwork(const Json& name, const std::optional<fs::path>& pack_
     if (!pack_directory) throw Error("Save the pack before duplicating its artwork");
     const fs::path pack = resolved_folder(*pack_directory);
     const fs::path manifest_path = profile::resolve_asset(pack, name);
-    const Json manifest = read_manifest(manifest_path);
-    const CompiledAssets compiled = compile_manifest(manifest, manifest_path.parent_path());
+    const Json manifest = profile::read_manifest(manifest_path);
+    const profile::CompiledAssets compiled = profile::compile_manifest(manifest, manifest_path.parent_path());
     if (!compiled.diagnostics.empty()) throw Error("Fix artwork validation errors before duplicating it");
 
     const std::string folder = free_folder_name(pack, stadium_id);

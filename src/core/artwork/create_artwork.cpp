@@ -21,7 +21,7 @@ Bytes stadium_palette(CartridgeView cartridge, int base_layout) {
     const std::uint16_t t = resources::table_word(cartridge, 0x81EF91 + 2 * base_layout);
     const std::uint32_t record = 0x890000 + resources::table_word(cartridge, 0x810000 + t);
     const std::size_t size = resources::table_word(cartridge, record) + std::size_t{1};
-    if (size != static_cast<std::size_t>(32 * stadium_banks(base_layout)))
+    if (size != static_cast<std::size_t>(32 * profile::stadium_banks(base_layout)))
         throw Error("Template palette exceeds its measured allocation");
     const std::size_t start = resources::_offset(record) + 2;
     if (!resources::fits(cartridge, start, size)) throw Error(resources::TABLE_OUTSIDE_IMAGE);
@@ -37,8 +37,8 @@ std::string generated_layer_file(int layer, bool world_map) {
     return "layer-" + std::to_string(layer) + (world_map ? "-map.bin" : "-metatiles.bin");
 }
 
-ImportResult create_artwork(const Json& profile, CartridgeView cartridge, const fs::path& destination) {
-    ImportResult result{Json::object(), std::nullopt, {}};
+profile::ImportResult create_artwork(const Json& profile, CartridgeView cartridge, const fs::path& destination) {
+    profile::ImportResult result{Json::object(), std::nullopt, {}};
     try {
         const Json* layout = member(profile, "base_layout");
         const resources::StadiumTemplate tmpl = resources::read_template(cartridge, layout ? *layout : Json());
@@ -69,7 +69,7 @@ ImportResult create_artwork(const Json& profile, CartridgeView cartridge, const 
         const Json& size = profile.at("geometry");
         result.manifest = Json{{"version", 1},
                                {"base_layout", base},
-                               {"allocation_profile", ALLOCATION_PROFILE},
+                               {"allocation_profile", profile::ALLOCATION_PROFILE},
                                {"layers", layers},
                                {"tiles", Json::array()},
                                {"palette", "palette.bin"},

@@ -76,19 +76,19 @@ const Json& tile_records(const Json& manifest) {
 }
 
 // Steps that judge the request and the picture; throws Error with the message.
-Plan plan_import(const fs::path& image_path, const Json& manifest, const CompiledAssets& compiled, const fs::path& target,
+Plan plan_import(const fs::path& image_path, const Json& manifest, const profile::CompiledAssets& compiled, const fs::path& target,
                  const Json& slot, const Json& bank, const Json& placement, const Json& hd_scale) {
     if (!compiled.palette)
         throw Error("Supply a complete stadium palette before importing so unedited banks are preserved");
     Plan plan;
     plan.base = static_cast<int>(*integer_member(manifest, "base_layout"));
-    const auto& layout_slots = SLOTS[plan.base];
+    const auto& layout_slots = profile::SLOTS[plan.base];
     const auto slot_value = integer_value(slot);
     if (!slot_value || *slot_value < 0 || *slot_value >= static_cast<std::int64_t>(layout_slots.size()))
         throw Error("Choose a measured native upload slot");
     plan.slot = static_cast<int>(*slot_value);
     const auto bank_value = integer_value(bank);
-    if (!bank_value || *bank_value < 0 || *bank_value >= stadium_banks(plan.base))
+    if (!bank_value || *bank_value < 0 || *bank_value >= profile::stadium_banks(plan.base))
         throw Error("Choose a palette bank owned by this stadium");
     plan.bank = static_cast<int>(*bank_value);
 
@@ -159,15 +159,15 @@ std::vector<HdTile> hd_tiles(const Plan& plan, const Bytes& characters, const By
 
 }  // namespace
 
-ImportResult import_image(const fs::path& image_path, const fs::path& manifest_path, const fs::path& destination,
+profile::ImportResult import_image(const fs::path& image_path, const fs::path& manifest_path, const fs::path& destination,
                           const Json& slot, const Json& bank, const Json& placement, const Json& hd_scale) {
-    ImportResult result{Json::object(), std::nullopt, {}};
+    profile::ImportResult result{Json::object(), std::nullopt, {}};
     std::vector<Diagnostic> warnings;
     try {
         const fs::path source = fs::absolute(manifest_path).lexically_normal();
         const fs::path target = fs::absolute(destination).lexically_normal();
         if (!load_compiled(result, source)) return result;
-        const CompiledAssets& before = *result.compiled;
+        const profile::CompiledAssets& before = *result.compiled;
         const Plan plan = plan_import(image_path, result.manifest, before, target, slot, bank, placement, hd_scale);
 
         NativeAtlas atlas = encode_native_atlas(plan.native);

@@ -26,7 +26,7 @@ NativeLayer author_layer(const Json& manifest, int base, int layer, NativeLayer 
     for (const Json& record : *tiles) {
         const auto bank = integer_member(record, "palette_bank");
         if (!bank) continue;
-        const int first = SLOTS[base][record.at("slot").get<std::size_t>()].first_character() +
+        const int first = profile::SLOTS[base][record.at("slot").get<std::size_t>()].first_character() +
                           static_cast<int>(integer_member(record, "offset_tiles").value_or(0));
         const int count = record.at("tile_count").get<int>();
         recolour_characters(generated.metatiles, first, count, static_cast<int>(*bank) + 2);
@@ -41,9 +41,9 @@ NativeLayer author_layer(const Json& manifest, int base, int layer, NativeLayer 
 
 }  // namespace
 
-ImportResult recompile_artwork(const Json& profile, CartridgeView cartridge, const fs::path& manifest_path,
+profile::ImportResult recompile_artwork(const Json& profile, CartridgeView cartridge, const fs::path& manifest_path,
                                const fs::path& destination) {
-    ImportResult result{Json::object(), std::nullopt, {}};
+    profile::ImportResult result{Json::object(), std::nullopt, {}};
     try {
         const fs::path source = fs::absolute(manifest_path).lexically_normal();
         const fs::path target = fs::absolute(destination).lexically_normal();
@@ -60,7 +60,7 @@ ImportResult recompile_artwork(const Json& profile, CartridgeView cartridge, con
 
         copy_dependencies(result.compiled->dependencies, source.parent_path(), staging.path());
         const std::string pitch = "pitch-" + random_hex(8);
-        ImportResult generated = create_artwork(profile, cartridge, staging.path() / pitch);
+        profile::ImportResult generated = create_artwork(profile, cartridge, staging.path() / pitch);
         if (!generated.diagnostics.empty()) return generated;
 
         Json manifest = result.manifest;

@@ -24,12 +24,12 @@ void copy_into(Bytes& target, std::size_t offset, const Bytes& data) {
 
 }  // namespace
 
-Raster preview_artwork_scene(CartridgeView cartridge, const Json& profile, const profile::CompiledAssets* assets,
+Raster preview_artwork_scene(resources::CartridgeView cartridge, const Json& profile, const profile::CompiledAssets* assets,
                              LayerChoice layer, std::optional<Region> region) {
     const Json base = base_layout_of(profile);
-    PreviewResources resources = read_preview_resources(cartridge, base);
+    resources::PreviewResources resources = resources::read_preview_resources(cartridge, base);
     if (!assets) {
-        const CompiledGeometry geometry = compile_geometry(profile, read_template(cartridge, base));
+        const CompiledGeometry geometry = compile_geometry(profile, resources::read_template(cartridge, base));
         return render_native_scene(geometry, resources.vram, resources.cgram, layer, region);
     }
     if (!assets->diagnostics.empty()) throw Error("Correct artwork errors before rendering the scene");

@@ -17,7 +17,7 @@ namespace kavra::geometry {
 // VRAM and their palette into CGRAM from byte 64. Throws Error with the
 // message to show (including "Correct artwork errors before rendering the
 // scene" and the errors of the cartridge readers and of compile_geometry).
-Raster preview_artwork_scene(CartridgeView cartridge, const Json& profile,
+Raster preview_artwork_scene(resources::CartridgeView cartridge, const Json& profile,
                              const profile::CompiledAssets* assets = nullptr,
                              LayerChoice layer = std::nullopt, std::optional<Region> region = std::nullopt);
 

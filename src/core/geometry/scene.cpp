@@ -126,7 +126,7 @@ void draw_layer(Raster& out, const CompiledGeometry& geometry, int layer, int sh
 
 Raster render_native_scene(const CompiledGeometry& geometry, const Bytes& vram, const Bytes& cgram, LayerChoice layer,
                            std::optional<Region> region) {
-    if (!geometry.diagnostics.empty() || vram.size() != VRAM_SIZE || cgram.size() != CGRAM_SIZE)
+    if (!geometry.diagnostics.empty() || vram.size() != resources::VRAM_SIZE || cgram.size() != resources::CGRAM_SIZE)
         throw Error("Supply valid compiled maps, 64KiB VRAM and 256 native colors");
     if (layer && *layer != 0 && *layer != 1) throw Error("Choose background layer 0 or 1");
     const auto [pages_x, pages_y] = geometry.page_dimensions;
