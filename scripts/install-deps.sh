@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; quiet and quick when all are present.
+# With --fuzz also clang and its runtime libraries (libFuzzer), for scripts/fuzz.sh.
 set -euo pipefail
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-image-formats-plugins
           nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
           ccache xvfb xauth fonts-dejavu-core dpkg-dev file)
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -12,6 +12,9 @@ namespace kavra::tiles {
 namespace {
 
 constexpr std::size_t HEADER = 54;
+// The longest edge read, whatever the picture's format: write_bmp's files of
+// every picture read thus read back.
+constexpr std::int64_t EDGE_MAX = 1 << 16;
 
 std::uint32_t u32(const std::string& b, std::size_t at) {
     return std::uint32_t{static_cast<std::uint8_t>(b[at])} | std::uint32_t{static_cast<std::uint8_t>(b[at + 1])} << 8 |
@@ -37,9 +40,10 @@ std::optional<Raster> decode_32bit(const std::string& file) {
     const auto height = static_cast<std::int32_t>(u32(file, 22));
     if (width <= 0 || height == 0 || height == INT32_MIN) return std::nullopt;
     const std::int64_t rows = height < 0 ? -std::int64_t{height} : height;
+    // Edges first: only then can the pixel size be worked out without overflow.
+    if (rows > EDGE_MAX || width > EDGE_MAX) return std::nullopt;
     const std::int64_t size = std::int64_t{width} * rows * 4;
-    if (rows > 1 << 16 || width > 1 << 16 || offset + size > static_cast<std::int64_t>(file.size()))
-        return std::nullopt;
+    if (offset + size > static_cast<std::int64_t>(file.size())) return std::nullopt;
     Raster picture(width, static_cast<int>(rows));
     const bool bottom_up = height > 0;
     for (int y = 0; y < rows; ++y) {
@@ -63,6 +67,7 @@ std::optional<Raster> read_bmp(const std::filesystem::path& path) {
         if (file.size() < HEADER || file.compare(0, 2, "BM") != 0) return std::nullopt;
         if (u16(file, 28) == 32) return decode_32bit(file);
         Raster picture = image::decode_bytes(file);  // refuses a cut-off file (image::bmp_problem)
+        if (picture.width() > EDGE_MAX || picture.height() > EDGE_MAX) return std::nullopt;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {
                 Rgba c = picture.pixel(x, y);

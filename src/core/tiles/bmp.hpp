@@ -10,7 +10,8 @@
 namespace kavra::tiles {
 
 // A 32-bit BMP as RGBA (rows in either order); any other BMP through the
-// general picture reader, as an opaque picture. Nothing for any problem.
+// general picture reader, as an opaque picture. Nothing for any problem, and
+// for a picture with an edge longer than 65536 pixels.
 std::optional<Raster> read_bmp(const std::filesystem::path& path);
 
 // The file write_bmp writes: the 54-byte header, then the pixels top to
