@@ -350,6 +350,8 @@ private slots:
         Browser b;
         b->show();
         QVERIFY(b->property("kavra_tool_window").toBool());
+        b->activateWindow();  // the editing keys act in the active window that accepts them
+        QTRY_VERIFY(QApplication::activeWindow() == b.d.data());
         b.w->on_add_team(true);
         QCOMPARE(b.w->pack()["teams"].size(), std::size_t{1});
         QTest::keyClick(b->close_button, Qt::Key_Z, Qt::ControlModifier);

@@ -23,7 +23,10 @@ std::optional<std::vector<std::string>> FormationNames::get() const {
 }
 
 const std::filesystem::path& REPO() {
-    static const std::filesystem::path root = knowledge::_repo_root().value_or(std::filesystem::path());
+    // The checker sits in bin/ beside the port tree it checks for.
+    static const std::filesystem::path root =
+        knowledge::port_root_from(knowledge::own_program().parent_path().parent_path(), 0)
+            .value_or(std::filesystem::path());
     return root;
 }
 

@@ -70,8 +70,9 @@ private:
 };
 extern FormationNames FORMATION_NAMES;
 
-// Root of the port's source tree, found as the knowledge tables find it
-// (knowledge::_repo_root), or an empty path.
+// Root of the port's source tree the checker sits in: the parent of the
+// folder holding the running program when it is a port root
+// (knowledge::port_root_from), else an empty path.
 const std::filesystem::path& REPO();
 
 // The quantiser's step (2 to 9) of a rating: knowledge::rating_to_nibble.

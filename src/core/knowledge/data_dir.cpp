@@ -22,8 +22,8 @@ Overrides& overrides() {
 
 constexpr bool kPackagedBuild = KAVRA_PACKAGED_BUILD;
 
-// The running program's own file, links resolved; empty when the system does
-// not say.
+}  // namespace
+
 std::filesystem::path own_program() {
     std::error_code ec;
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -31,7 +31,18 @@ std::filesystem::path own_program() {
     return program;
 }
 
-}  // namespace
+std::optional<std::filesystem::path> port_root_from(std::filesystem::path folder, int levels) {
+    if (folder.empty()) return std::nullopt;
+    folder = std::filesystem::absolute(folder).lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    for (int step = 0; step <= levels; ++step) {
+        if (is_port_root(folder)) return folder;
+        const std::filesystem::path parent = folder.parent_path();
+        if (parent == folder) break;
+        folder = parent;
+    }
+    return std::nullopt;
+}
 
 std::filesystem::path installed_data_dir(const std::filesystem::path& program) {
     if (program.empty()) return KAVRA_INSTALLED_DATA_DIR;
@@ -71,13 +82,7 @@ std::optional<std::filesystem::path> _repo_root() {
     // holding it, then up to four more folders above.
     std::filesystem::path folder = std::filesystem::absolute(data_dir()).lexically_normal();
     if (!folder.has_filename()) folder = folder.parent_path();
-    for (int step = 0; step < 5; ++step) {
-        const std::filesystem::path parent = folder.parent_path();
-        if (parent == folder) break;
-        folder = parent;
-        if (is_port_root(folder)) return folder;
-    }
-    return std::nullopt;
+    return port_root_from(folder.parent_path(), 4);
 }
 
 void _set_data_dir_for_tests(std::optional<std::filesystem::path> dir) {

@@ -53,6 +53,12 @@ std::filesystem::path snapshot_path();
 std::optional<std::filesystem::path> _repo_root();
 // Whether `folder` holds KAVRANative/kavra_formation.c.
 bool is_port_root(const std::filesystem::path& folder);
+// The one way to find a port tree: the first of `folder` and up to `levels`
+// folders above it that is a port root, or nothing.
+std::optional<std::filesystem::path> port_root_from(std::filesystem::path folder, int levels);
+// The running program's own file, links resolved; empty when the system does
+// not say.
+std::filesystem::path own_program();
 // The names of the rows of the formation table in
 // `root`/KAVRANative/kavra_formation.c, each once, in table order (bytes that
 // are not UTF-8 read as replacement characters); nothing when the file cannot
