@@ -168,7 +168,7 @@ private slots:
                     }
                 }
                 if (!shots.isEmpty() && (iid == "pack" || iid == "team:0" || iid == "team:1" || iid == "team:2" ||
-                                         iid == "player:2:0")) {
+                                         iid == "player:2:0" || iid == "stadium:0")) {
                     const QString name =
                         QStringLiteral("%1/%2-%3").arg(shots, QString(iid).replace(':', '_')).arg(size.width());
                     w->grab().save(name + QStringLiteral(".png"));
