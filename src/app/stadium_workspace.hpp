@@ -14,6 +14,7 @@
 #include "draft/stadium_draft.hpp"
 #include "geometry/scene.hpp"
 #include "pack/history.hpp"
+#include "profile/stadium_assets.hpp"
 
 #include <QWidget>
 
@@ -149,6 +150,10 @@ private:
     void set_validation_text(const QString& text);
     void show_messages(const std::vector<Diagnostic>& diagnostics);
     void after_attach(const std::filesystem::path& folder);
+    // Runs an artwork writer on the draft's profile into a new folder of the
+    // pack and attaches the result, or shows its findings or error.
+    void write_artwork(const std::function<profile::ImportResult(const Json& profile,
+                                                                 const std::filesystem::path& folder)>& writer);
     std::optional<std::filesystem::path> new_art_folder() const;
     std::optional<int> base_layout() const;
 

@@ -240,11 +240,18 @@ void StadiumWorkspace::_create_artwork() {
         set_validation_text(QStringLiteral("Choose your cartridge to initialize template map references."));
         return;
     }
+    if (!draft->profile()) return;
+    write_artwork([&](const Json& profile, const fs::path& folder) {
+        return artwork::create_artwork(profile, *rom, folder);
+    });
+}
+
+void StadiumWorkspace::write_artwork(
+    const std::function<profile::ImportResult(const Json& profile, const fs::path& folder)>& writer) {
     try {
-        if (!draft->profile()) return;
         const Json profile = *draft->profile();
         const fs::path folder = *new_art_folder();
-        const profile::ImportResult made = artwork::create_artwork(profile, *rom, folder);
+        const profile::ImportResult made = writer(profile, folder);
         if (!made.diagnostics.empty()) {
             show_messages(made.diagnostics);
             return;
@@ -296,18 +303,9 @@ void StadiumWorkspace::_recompile_artwork() {
     const QPointer<StadiumWorkspace> alive(this);
     const cartridge::Image* rom = get_rom_ ? get_rom_() : nullptr;
     if (!alive || !rom || !draft->profile()) return;
-    try {
-        const Json profile = *draft->profile();
-        const fs::path folder = *new_art_folder();
-        const profile::ImportResult made = artwork::recompile_artwork(profile, *rom, source, folder);
-        if (!made.diagnostics.empty()) {
-            show_messages(made.diagnostics);
-            return;
-        }
-        after_attach(folder);
-    } catch (const std::exception& e) {
-        set_validation_text(QString::fromStdString(e.what()));
-    }
+    write_artwork([&](const Json& profile, const fs::path& folder) {
+        return artwork::recompile_artwork(profile, *rom, source, folder);
+    });
 }
 
 void StadiumWorkspace::_import_artwork() {
