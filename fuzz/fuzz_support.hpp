@@ -13,6 +13,9 @@
 #include <string_view>
 #include <vector>
 
+// The entry point every target defines; libFuzzer or the replay program calls it.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
 namespace kavra::fuzz {
 
 // Stops the run with a message; libFuzzer keeps the input as a crash.

@@ -64,8 +64,6 @@ std::filesystem::path base_folder(const Studio& studio) {
     return studio.path ? studio.path->parent_path() : std::filesystem::current_path();
 }
 
-}  // namespace
-
 void _team_slot_note(const Json& team, QLabel* note) {
     const auto id = whole_member(team, "team_id");
     QStringList lines;
@@ -197,6 +195,8 @@ void _photo_row(Studio& studio, QWidget* parent, int first_row, Json& team) {
     redraw();
 }
 
+}  // namespace
+
 void editor_team(Studio& studio, std::size_t index) {
     QWidget* pane = studio.editor;
     Json& team = studio.pack()["teams"].at(index);
@@ -268,10 +268,10 @@ void editor_team(Studio& studio, std::size_t index) {
             studio.refresh_tree(false, iid);
         });
         QObject::connect(load, &QPushButton::clicked, load, [&studio, &team] {
-            const long long id = whole_member(team, "team_id").value_or(0);
+            const long long number = whole_member(team, "team_id").value_or(0);
             std::optional<std::size_t> at;
             try {
-                at = studio.import_team(static_cast<int>(std::clamp<long long>(id, INT_MIN, INT_MAX)));
+                at = studio.import_team(static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX)));
             } catch (const std::exception& e) {
                 studio.set_status(QString::fromStdString(e.what()));  // a slot the cartridge does not hold
                 return;

@@ -87,7 +87,7 @@ TEST(CloneArtwork, RefusesWithMessages) {
 }
 
 // A pack whose stadiums take the given ids.
-Json pack_with_stadium_ids(std::initializer_list<int> ids) {
+static Json pack_with_stadium_ids(std::initializer_list<int> ids) {
     Json pack = pack::new_pack();
     for (int id : ids) pack["stadiums"].push_back(pack::new_stadium(id));
     return pack;

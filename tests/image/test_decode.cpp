@@ -35,14 +35,14 @@ std::string encode_with_qt(const Raster& r, const char* format) {
 }  // namespace
 
 // Two flat halves on the 8-pixel block grid, so lossy codecs keep each colour close.
-Raster halves() {
+static Raster halves() {
     Raster r(16, 16, {200, 60, 30, 255});
     for (int y = 0; y < 16; ++y)
         for (int x = 8; x < 16; ++x) r.set_pixel(x, y, {20, 90, 240, 255});
     return r;
 }
 
-bool close_to(Rgba a, Rgba b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24; }
+static bool close_to(Rgba a, Rgba b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24; }
 
 TEST(Decode, ReadsEveryPictureFormatWithoutAGuiApplication) {
     const Raster picture = halves();

@@ -34,7 +34,9 @@ TEST(ItemId, ReadsEveryKindAndRefusesWhatIsNone) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ItemId::parse(c.text), c.id) << c.text;
-        if (c.id) EXPECT_EQ(c.id->text(), c.text) << "written back as read";
+        if (c.id) {
+            EXPECT_EQ(c.id->text(), c.text) << "written back as read";
+        }
     }
 }
 
