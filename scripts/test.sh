@@ -14,7 +14,11 @@ ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600
 # compiler cache serves it). It is installed into a staging folder and the
 # .deb is unpacked; both are checked from outside the source tree.
 started=$SECONDS
-deb="$(bash scripts/package.sh | tee /dev/stderr | tail -n 1)"
+# (Captured, then shown: a tee to /dev/stderr would reopen, and so empty, a
+# log file that standard error is redirected to.)
+package_output="$(bash scripts/package.sh)"
+echo "$package_output"
+deb="$(tail -n 1 <<<"$package_output")"
 stage="$(mktemp -d "${TMPDIR:-/tmp}/kavra-stage.XXXXXX")"
 trap 'rm -rf "$stage"' EXIT
 DESTDIR="$stage/install" cmake --install build-package >/dev/null
