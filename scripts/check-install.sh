@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Checks an installed studio: bash scripts/check-install.sh PREFIX
+# Checks an installed studio: bash scripts/check-install.sh PREFIX [CARTRIDGE]
 # PREFIX holds bin/ and share/ (for a staging install, DESTDIR plus the prefix).
+# With CARTRIDGE (a dump, such as the synthetic test cartridge), the installed
+# editor's self-test also runs the stadium workflow on artwork made for it.
 # Everything runs from a scratch folder outside the source tree, with no
 # KAVRA_DATA_DIR, so the programs must find their data from their own place.
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: $0 PREFIX" >&2; exit 2; }
+[ $# -eq 1 ] || [ $# -eq 2 ] || { echo "usage: $0 PREFIX [CARTRIDGE]" >&2; exit 2; }
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 prefix="$(cd "$1" && pwd)"
+cartridge=""
+[ $# -eq 2 ] && cartridge="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
 bin="$prefix/bin"
 data="$prefix/share/kavra-mod-studio"
 unset KAVRA_DATA_DIR
@@ -49,5 +53,23 @@ status=0
 status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$bin/kavra-mod-studio" pack.json >studio.txt 2>&1 || status=$?
 [ "$status" -eq 124 ] || { cat studio.txt; fail "kavra-mod-studio ended at start (status $status)"; }
+
+# The self-test of the installed editor: every pane of the example pack, the
+# snapshot and the twelve pictures from the data folder, the tile window and
+# the checker; with a cartridge also the stadium workflow on editable artwork
+# that the installed kavra-mod makes for the example's authored stadium.
+selftest=(selftest.txt pack.json)
+if [ -n "$cartridge" ]; then
+  "$bin/kavra-mod" artwork create pack.json 1 "$cartridge" >artwork.txt || { cat artwork.txt; fail "kavra-mod artwork create failed"; }
+  selftest+=("$cartridge")
+fi
+status=0
+QT_QPA_PLATFORM=offscreen "$bin/kavra-mod-studio" --selftest "${selftest[@]}" >selftest-output.txt 2>&1 || status=$?
+[ "$status" -eq 0 ] || { cat selftest.txt selftest-output.txt 2>/dev/null; fail "the installed self-test failed (status $status)"; }
+grep -q "^captures loaded: 12 of 12$" selftest.txt || { cat selftest.txt; fail "the self-test did not find the pictures"; }
+if [ -n "$cartridge" ]; then
+  grep -q "^authored profiles: 1; " selftest.txt || { cat selftest.txt; fail "the self-test ran no stadium workflow"; }
+  [ -s selftest.txt.png ] || fail "the self-test did not capture the window"
+fi
 
 echo "check-install: $prefix ok"

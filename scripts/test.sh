@@ -21,10 +21,11 @@ echo "$package_output"
 deb="$(tail -n 1 <<<"$package_output")"
 stage="$(mktemp -d "${TMPDIR:-/tmp}/kavra-stage.XXXXXX")"
 trap 'rm -rf "$stage"' EXIT
+build/bin/synthetic-cartridge "$stage/synthetic.sfc" >/dev/null
 DESTDIR="$stage/install" cmake --install build-package >/dev/null
-bash scripts/check-install.sh "$stage/install/usr"
+bash scripts/check-install.sh "$stage/install/usr" "$stage/synthetic.sfc"
 dpkg-deb -x "$deb" "$stage/deb"
-bash scripts/check-install.sh "$stage/deb/usr"
+bash scripts/check-install.sh "$stage/deb/usr" "$stage/synthetic.sfc"
 depends="$(dpkg-deb -f "$deb" Depends)"
 for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
   [[ "$depends" == *"$lib"* ]] || { echo "package does not depend on $lib: $depends" >&2; exit 1; }

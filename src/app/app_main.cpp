@@ -1,3 +1,4 @@
+#include "selftest.hpp"
 #include "studio.hpp"
 #include "studio_recovery.hpp"
 #include "style.hpp"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 namespace kavra::app {
 
@@ -48,6 +50,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName(APP_NAME);
     apply_application_style(application);
+    if (argc > 1 && std::string_view(argv[1]) == "--selftest")
+        return selftest_command(std::vector<std::string>(argv + 2, argv + argc));
     open_main_window(argc, argv);
     const int status = QApplication::exec();
     // A test run still being staged is abandoned with its window: end without

@@ -80,6 +80,9 @@ public:
     // The workspace of the stadium pane on show, or nothing.
     QPointer<StadiumWorkspace> stadium_workspace;
     std::optional<std::filesystem::path> path;
+    // Whether settling a saved pack puts it on the "Open recent" list; off
+    // for the self-test, which leaves the user's settings alone.
+    bool remember_recent = true;
     bool dirty = false;
     std::vector<QPixmap> _images;
     bool _suspend = false;

@@ -50,7 +50,7 @@ void Studio::_settle() {
     set_title();
     recovery().settled();
     live_check->schedule();
-    if (path) RecentPacks::add(*path);
+    if (path && remember_recent) RecentPacks::add(*path);
 }
 
 void Studio::run_history_step(bool (pack::Document::*step)()) {
