@@ -3,8 +3,6 @@
 #include "studio_recovery.hpp"
 #include "style.hpp"
 
-#include "base/error.hpp"
-#include "pack/model.hpp"
 
 #include <QApplication>
 
@@ -20,19 +18,9 @@ void start(Studio& studio, const std::vector<std::string>& arguments) {
     if (!arguments.empty()) {
         const std::filesystem::path given = arguments.front();
         std::error_code error;
-        if (std::filesystem::is_regular_file(given, error)) {
-            try {
-                Json loaded = pack::load(given);
-                studio.replace_pack(std::move(loaded));
-                studio.path = given;
-                studio._settle();
-                studio.refresh_tree(true);
-            } catch (const Error& e) {
-                studio.dialogs().error(&studio, QStringLiteral("Cannot read that pack:\n\n") +
-                                                    QString::fromStdString(e.what()));
-                studio.recovery().offer_at_start(false);  // the pack on show is not the one asked for
-                return;
-            }
+        if (std::filesystem::is_regular_file(given, error) && !studio.load_pack(given)) {
+            studio.recovery().offer_at_start(false);  // the pack on show is not the one asked for
+            return;
         }
     }
     studio.recovery().offer_at_start();

@@ -1,5 +1,6 @@
 #include "keys_and_wheel.hpp"
 
+#include "commands.hpp"
 #include "studio.hpp"
 
 #include <QAbstractItemView>
@@ -55,30 +56,16 @@ bool KeysAndWheel::key(QObject* watched, QEvent* event) {
     if (!window) return false;
     const auto* press = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = press->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    const int k = press->key();
-    if (mods == Qt::ControlModifier) {
-        switch (k) {
-            case Qt::Key_N: studio_.on_new(); return true;
-            case Qt::Key_O: studio_.on_open(); return true;
-            case Qt::Key_S: studio_.on_save(); return true;
-            case Qt::Key_Z: studio_.on_undo(); return true;
-            case Qt::Key_Y: studio_.on_redo(); return true;
-            default: return false;
-        }
+    const Command* c = command_for_keys(QKeySequence(QKeyCombination(mods, static_cast<Qt::Key>(press->key()))));
+    if (!c) return false;
+    if (c->key_outside_text_only) {
+        const QWidget* focus = QApplication::focusWidget();
+        if (window != &studio_ || (focus && focus->window() != &studio_) || is_text_input(watched) ||
+            is_text_input(focus))
+            return false;
     }
-    if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && k == Qt::Key_Z) {
-        studio_.on_redo();
-        return true;
-    }
-    // A stadium goes without a question, so the key acts only on the main
-    // window's own selection and never while text is typed.
-    const QWidget* focus = QApplication::focusWidget();
-    if (mods == Qt::NoModifier && k == Qt::Key_Delete && window == &studio_ &&
-        (!focus || focus->window() == &studio_) && !is_text_input(watched) && !is_text_input(focus)) {
-        studio_.on_delete();
-        return true;
-    }
-    return false;
+    c->run(studio_);
+    return true;
 }
 
 bool KeysAndWheel::wheel(QObject* watched, QEvent* event) {

@@ -1,8 +1,9 @@
 #pragma once
 // The editing keys and the mouse wheel of the editor.
 //
-// The keys (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, Delete) act
-// on the open pack only while a window that edits it is the active window:
+// The keys of the command table (commands.hpp: Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Z,
+// Ctrl+Y, Ctrl+Shift+Z, Delete) act on the open pack only while a window that
+// edits it is the active window:
 // the main window, or a secondary tool window that opts in (see
 // accepts_editing_keys). In every other window - a modal dialog, the check
 // report, a combo box's list - the keys belong to that window's own widgets,

@@ -238,16 +238,10 @@ int selftest(const fs::path& report_path, const std::optional<fs::path>& pack_pa
         }
 
         progress.enter(3, pack_path ? "reading the pack " + pack_path->string() : "making the built-in pack");
-        if (pack_path) {
-            studio->replace_pack(pack::load(*pack_path));
-            studio->path = *pack_path;
-        } else {
-            studio->replace_pack(built_in_pack());
-        }
+        Json pack = pack_path ? pack::load(*pack_path) : built_in_pack();
 
         progress.enter(4, "adopting the pack");
-        studio->_settle();
-        studio->refresh_tree(true);
+        studio->adopt_pack(std::move(pack), pack_path);
 
         progress.enter(5, "building every pane");
         const int built = build_every_pane(*studio, progress);

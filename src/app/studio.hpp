@@ -145,6 +145,12 @@ public:
     void on_open();
     // Opens a pack file as "Open..." does, after the same question about unsaved changes.
     void open_pack(const std::filesystem::path& file);
+    // Reads a pack file and adopts it (adopt_pack); a file that cannot be read
+    // gets an error box and leaves the window as it was. True when adopted.
+    bool load_pack(const std::filesystem::path& file);
+    // Makes `pack`, read from `file` (or never saved), the window's pack with
+    // no unsaved changes, and shows it with its root selected.
+    void adopt_pack(Json pack, const std::optional<std::filesystem::path>& file);
     void on_save();
     void on_save_as();
     void on_quit();
@@ -198,7 +204,8 @@ private:
     void build_toolbar();
     void build_body();
     void set_title();
-    void load_pack(const std::filesystem::path& file);
+    // The status line and the recovery offer after Open.
+    void after_open(const std::filesystem::path& file);
     void run_history_step(bool (pack::Document::*step)());
     void after_removal();
     // Appends a stadium entry with id `id`, raises stadium_count to cover it,

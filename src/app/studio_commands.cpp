@@ -74,12 +74,16 @@ void Studio::on_undo() { run_history_step(&pack::Document::undo); }
 
 void Studio::on_redo() { run_history_step(&pack::Document::redo); }
 
-void Studio::on_new() {
-    if (!_confirm_discard()) return;
-    replace_pack(pack::new_pack());
-    path.reset();
+void Studio::adopt_pack(Json pack, const std::optional<std::filesystem::path>& file) {
+    replace_pack(std::move(pack));
+    path = file;
     _settle();
     refresh_tree(true);
+}
+
+void Studio::on_new() {
+    if (!_confirm_discard()) return;
+    adopt_pack(pack::new_pack(), std::nullopt);
     set_status(QStringLiteral("New pack."));
 }
 
@@ -87,28 +91,28 @@ void Studio::on_open() {
     if (!_confirm_discard()) return;
     const auto chosen = dialogs().open_file(this, QStringLiteral("Open a mod pack"), PACK_TYPES);
     if (!chosen) return;
-    load_pack(*chosen);
+    if (load_pack(*chosen)) after_open(*chosen);
 }
 
 void Studio::open_pack(const std::filesystem::path& file) {
     if (!_confirm_discard()) return;
-    load_pack(file);
+    if (load_pack(file)) after_open(file);
 }
 
-void Studio::load_pack(const std::filesystem::path& file) {
-    const std::optional<std::filesystem::path> chosen = file;
+bool Studio::load_pack(const std::filesystem::path& file) {
     Json loaded;
     try {
-        loaded = pack::load(*chosen);
+        loaded = pack::load(file);
     } catch (const Error& e) {
         dialogs().error(this, QStringLiteral("Cannot read that pack:\n\n") + QString::fromStdString(e.what()));
-        return;
+        return false;
     }
-    replace_pack(std::move(loaded));
-    path = chosen;
-    _settle();
-    refresh_tree(true);
-    set_status(QStringLiteral("Opened ") + QString::fromStdString(chosen->filename().string()));
+    adopt_pack(std::move(loaded), file);
+    return true;
+}
+
+void Studio::after_open(const std::filesystem::path& file) {
+    set_status(QStringLiteral("Opened ") + QString::fromStdString(file.filename().string()));
     recovery().offer();
 }
 

@@ -66,10 +66,7 @@ int main(int argc, char** argv) {
         studio.remember_recent = false;
         studio.rom_path = argv[2];
         studio.rom = cartridge::load_rom(argv[2]);
-        studio.replace_pack(pack::load(pack_file));
-        studio.path = pack_file;
-        studio._settle();
-        studio.refresh_tree(true);
+        studio.adopt_pack(pack::load(pack_file), pack_file);
         studio.show();
         settle();
 

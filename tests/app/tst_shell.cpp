@@ -289,6 +289,37 @@ private slots:
         QCOMPARE(w->selection(), std::string("stadium:0"));
     }
 
+    void every_shortcut_shown_in_a_menu_does_what_its_entry_does() {
+        Window w;
+        w->show();
+        w->activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == w.studio.get());
+        w->on_add_stadium();
+        w->tree->setFocus();
+        // The menu shows the keys; pressing them on the tree runs the entry.
+        QCOMPARE(w->action(QStringLiteral("Undo"))->text(), QStringLiteral("Undo\tCtrl+Z"));
+        QCOMPARE(w->action(QStringLiteral("Delete selection"))->text(), QStringLiteral("Delete selection\tDel"));
+        QTest::keyClick(w->tree, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->pack()["stadiums"].size(), std::size_t{0});
+        QTest::keyClick(w->tree, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w->pack()["stadiums"].size(), std::size_t{1});
+        QTest::keyClick(w->tree, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(w->tree, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // redo's second key
+        QCOMPARE(w->pack()["stadiums"].size(), std::size_t{1});
+        // Save (the pack was never saved: Save as asks for a file), Open, New.
+        QTest::keyClick(w->tree, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w.dialogs->asked.size(), 1);
+        w.dialogs->answers.push_back(Answer::no);  // discard the unsaved stadium
+        QTest::keyClick(w->tree, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(w.dialogs->asked.size(), 3);  // the question, then the file dialog
+        w.dialogs->answers.push_back(Answer::no);
+        QTest::keyClick(w->tree, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(w->pack()["stadiums"].empty());
+        // A key that is no command's goes to the widget.
+        QTest::keyClick(w->tree, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(w.dialogs->asked.size(), 4);
+    }
+
     void delete_key_leaves_the_pack_alone_while_text_is_typed() {
         Window w;
         w->show();

@@ -1,0 +1,105 @@
+#include "commands.hpp"
+
+#include <stdexcept>
+
+#include "studio.hpp"
+
+namespace kavra::app {
+
+namespace {
+
+using K = QKeySequence;
+
+std::vector<Command> make_commands() {
+    // clang-format off
+    return {
+        {CommandId::new_pack, QStringLiteral("New pack"), QStringLiteral("New"), 8, {K(Qt::CTRL | Qt::Key_N)}, false,
+         [](Studio& s) { s.on_new(); }},
+        {CommandId::open, QStringLiteral("Open..."), QStringLiteral("Open"), 8, {K(Qt::CTRL | Qt::Key_O)}, false,
+         [](Studio& s) { s.on_open(); }},
+        {CommandId::import_cartridge, QStringLiteral("Import from cartridge..."),
+         QStringLiteral("Import from cartridge"), 20, {}, false, [](Studio& s) { s.on_import(); }},
+        {CommandId::tiles, QStringLiteral("Pitch tiles..."), QStringLiteral("Pitch tiles"), 12, {}, false,
+         [](Studio& s) { s.on_tiles(); }},
+        {CommandId::save, QStringLiteral("Save"), QStringLiteral("Save"), 8, {K(Qt::CTRL | Qt::Key_S)}, false,
+         [](Studio& s) { s.on_save(); }},
+        {CommandId::save_as, QStringLiteral("Save as..."), {}, 0, {}, false, [](Studio& s) { s.on_save_as(); }},
+        {CommandId::export_pack, QStringLiteral("Export portable pack..."), {}, 0, {}, false,
+         [](Studio& s) { s.on_export(); }},
+        {CommandId::quit, QStringLiteral("Quit"), {}, 0, {}, false, [](Studio& s) { s.on_quit(); }},
+        {CommandId::undo, QStringLiteral("Undo"), {}, 0, {K(Qt::CTRL | Qt::Key_Z)}, false,
+         [](Studio& s) { s.on_undo(); }},
+        {CommandId::redo, QStringLiteral("Redo"), {}, 0, {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+         false, [](Studio& s) { s.on_redo(); }},
+        {CommandId::add_team, QStringLiteral("Add team (new, nothing replaced)"), QStringLiteral("Add team"), 10, {},
+         false, [](Studio& s) { s.on_add_team(true); }},
+        {CommandId::add_replacing_team, QStringLiteral("Add team (replace an existing one)"), {}, 0, {}, false,
+         [](Studio& s) { s.on_add_team(false); }},
+        {CommandId::add_stadium, QStringLiteral("Add stadium"), QStringLiteral("Add stadium"), 12, {}, false,
+         [](Studio& s) { s.on_add_stadium(); }},
+        {CommandId::duplicate, QStringLiteral("Duplicate selection"), {}, 0, {}, false,
+         [](Studio& s) { s.on_duplicate(); }},
+        {CommandId::delete_selection, QStringLiteral("Delete selection"), QStringLiteral("Delete"), 8,
+         {K(Qt::Key_Delete)}, true, [](Studio& s) { s.on_delete(); }},
+        {CommandId::check, {}, QStringLiteral("Check pack"), 12, {}, false, [](Studio& s) { s.on_validate(); }},
+        {CommandId::limits, QStringLiteral("What the cartridge can and cannot do"), {}, 0, {}, false,
+         [](Studio& s) { s.on_about_limits(); }},
+    };
+    // clang-format on
+}
+
+Entry use(CommandId id) { return {Entry::command, id}; }
+constexpr Entry SEPARATOR{Entry::separator, {}};
+constexpr Entry RECENT{Entry::recent, {}};
+
+}  // namespace
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> table = make_commands();
+    return table;
+}
+
+const Command& command(CommandId id) {
+    for (const Command& c : commands())
+        if (c.id == id) return c;
+    throw std::logic_error("a command missing from the table");
+}
+
+const std::vector<MenuLayout>& menu_layout() {
+    using enum CommandId;
+    static const std::vector<MenuLayout> menus = {
+        {QStringLiteral("File"),
+         {use(new_pack), use(open), RECENT, SEPARATOR, use(import_cartridge), use(tiles), SEPARATOR, use(save),
+          use(save_as), use(export_pack), SEPARATOR, use(quit)}},
+        {QStringLiteral("Edit"),
+         {use(undo), use(redo), SEPARATOR, use(add_team), use(add_replacing_team), use(add_stadium), SEPARATOR,
+          use(duplicate), use(delete_selection)}},
+        {QStringLiteral("Help"), {use(limits)}},
+    };
+    return menus;
+}
+
+const std::vector<Entry>& toolbar_layout() {
+    using enum CommandId;
+    static const std::vector<Entry> bar = {use(new_pack),
+                                           use(open),
+                                           use(save),
+                                           SEPARATOR,
+                                           use(add_team),
+                                           use(add_stadium),
+                                           use(delete_selection),
+                                           SEPARATOR,
+                                           use(check),
+                                           use(import_cartridge),
+                                           use(tiles)};
+    return bar;
+}
+
+const Command* command_for_keys(const QKeySequence& keys) {
+    for (const Command& c : commands())
+        for (const QKeySequence& k : c.keys)
+            if (k == keys) return &c;
+    return nullptr;
+}
+
+}  // namespace kavra::app

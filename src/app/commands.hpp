@@ -1,0 +1,67 @@
+#pragma once
+// Every command of the main window in one table, from which the menus, the
+// toolbar and the editing keys are built: a command's text, its button, its
+// keys and what it does are written once.
+#include <QKeySequence>
+#include <QString>
+#include <span>
+#include <vector>
+
+namespace kavra::app {
+
+class Studio;
+
+enum class CommandId {
+    new_pack,
+    open,
+    import_cartridge,
+    tiles,
+    save,
+    save_as,
+    export_pack,
+    quit,
+    undo,
+    redo,
+    add_team,
+    add_replacing_team,
+    add_stadium,
+    duplicate,
+    delete_selection,
+    check,
+    limits,
+};
+
+struct Command {
+    CommandId id;
+    QString menu_text;    // empty: in no menu
+    QString button_text;  // empty: not on the toolbar
+    int button_chars;     // the button's least width, in digits
+    // The keys; the first is shown in the menu.
+    std::vector<QKeySequence> keys;
+    // The key acts only on the main window's own selection, never while
+    // text is typed (a deleted stadium goes without a question).
+    bool key_outside_text_only;
+    void (*run)(Studio&);
+};
+
+// One place in a menu or on the toolbar: a command, a separator, or (in a
+// menu) the "Open recent" submenu.
+struct Entry {
+    enum Kind { command, separator, recent } kind;
+    CommandId id{};
+};
+
+struct MenuLayout {
+    QString title;
+    std::vector<Entry> entries;
+};
+
+const std::vector<Command>& commands();
+const Command& command(CommandId id);
+// The menu bar's menus and the toolbar, in order.
+const std::vector<MenuLayout>& menu_layout();
+const std::vector<Entry>& toolbar_layout();
+// The command whose keys include `keys`, or nullptr.
+const Command* command_for_keys(const QKeySequence& keys);
+
+}  // namespace kavra::app
