@@ -118,6 +118,8 @@ public:
     void _enable();
     void _reset();
     std::filesystem::path _art_source() const;
+    // The artwork source, or nothing with the reason in the validation line.
+    std::optional<std::filesystem::path> art_source_or_say();
     void _create_artwork();
     void _attach_artwork();
     void _recompile_artwork();

@@ -206,6 +206,15 @@ fs::path StadiumWorkspace::_art_source() const {
     return profile::resolve_asset(*draft->pack_dir, *reference);
 }
 
+std::optional<fs::path> StadiumWorkspace::art_source_or_say() {
+    try {
+        return _art_source();
+    } catch (const std::exception& e) {
+        set_validation_text(QString::fromStdString(e.what()));
+        return std::nullopt;
+    }
+}
+
 std::optional<fs::path> StadiumWorkspace::new_art_folder() const {
     if (!draft->pack_dir) return std::nullopt;
     for (;;) {
@@ -293,29 +302,19 @@ void StadiumWorkspace::_attach_artwork() {
 }
 
 void StadiumWorkspace::_recompile_artwork() {
-    fs::path source;
-    try {
-        source = _art_source();
-    } catch (const std::exception& e) {
-        set_validation_text(QString::fromStdString(e.what()));
-        return;
-    }
+    const std::optional<fs::path> source = art_source_or_say();
+    if (!source) return;
     const QPointer<StadiumWorkspace> alive(this);
     const cartridge::Image* rom = get_rom_ ? get_rom_() : nullptr;
     if (!alive || !rom || !draft->profile()) return;
     write_artwork([&](const Json& profile, const fs::path& folder) {
-        return artwork::recompile_artwork(profile, *rom, source, folder);
+        return artwork::recompile_artwork(profile, *rom, *source, folder);
     });
 }
 
 void StadiumWorkspace::_import_artwork() {
-    fs::path source;
-    try {
-        source = _art_source();
-    } catch (const std::exception& e) {
-        set_validation_text(QString::fromStdString(e.what()));
-        return;
-    }
+    const std::optional<fs::path> source = art_source_or_say();
+    if (!source) return;
     const QPointer<StadiumWorkspace> alive(this);
     const auto image = dialogs_.open_file(this, QStringLiteral("Import an 8px tile atlas"),
                                           {QStringLiteral("Images (*.png *.bmp *.jpg *.jpeg *.webp)")});
@@ -338,7 +337,7 @@ void StadiumWorkspace::_import_artwork() {
     try {
         const fs::path folder = *new_art_folder();
         const profile::ImportResult made =
-            artwork::import_image(*image, source, folder, number(slot), number(bank), placement, number(hd_scale));
+            artwork::import_image(*image, *source, folder, number(slot), number(bank), placement, number(hd_scale));
         const QString errors = joined(made.diagnostics, true);
         if (!errors.isEmpty()) {
             set_validation_text(errors);

@@ -72,7 +72,12 @@ int write_all(int fd, std::string_view content) {
 // exclusively, so it can never be a file that was there before.
 int create_temporary(const fs::path& target, mode_t mode, fs::path& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target.parent_path() / ("." + target.filename().string() + "." + random_hex(8) + ".tmp");
+        std::string name = ".";
+        name += target.filename().string();
+        name += '.';
+        name += random_hex(8);
+        name += ".tmp";
+        temporary = target.parent_path() / name;
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) return fd;
         if (errno != EEXIST) throw Error(target.string() + ": " + reason(errno));

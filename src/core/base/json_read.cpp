@@ -390,10 +390,10 @@ std::string reason_of(const Json::exception& e) {
     throw JsonSyntaxError(reason_of(e), line, column);
 }
 
-// Where the first NUL byte outside a string lies, or nothing. nlohmann's
-// reader takes such a byte for the end of the text and would accept
-// `{}\0 anything`, so the reader refuses it itself.
-std::optional<std::size_t> nul_outside_strings(std::string_view text) {
+// The position of the first byte outside string literals for which `stop`
+// is true, or nothing; `stop` sees every such byte in order.
+template <typename Stop>
+std::optional<std::size_t> first_outside_strings(std::string_view text, Stop&& stop) {
     bool in_string = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -402,32 +402,29 @@ std::optional<std::size_t> nul_outside_strings(std::string_view text) {
             else if (c == '"') in_string = false;
         } else if (c == '"') {
             in_string = true;
-        } else if (c == '\0') {
+        } else if (stop(c)) {
             return i;
         }
     }
     return std::nullopt;
 }
 
+// Where the first NUL byte outside a string lies, or nothing. nlohmann's
+// reader takes such a byte for the end of the text and would accept
+// `{}\0 anything`, so the reader refuses it itself.
+std::optional<std::size_t> nul_outside_strings(std::string_view text) {
+    return first_outside_strings(text, [](char c) { return c == '\0'; });
+}
+
 }  // namespace
 
 std::optional<std::size_t> nesting_beyond(std::string_view text, std::size_t levels) {
     std::size_t depth = 0;
-    bool in_string = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (in_string) {
-            if (c == '\\') ++i;
-            else if (c == '"') in_string = false;
-        } else if (c == '"') {
-            in_string = true;
-        } else if ((c == '[' || c == '{') && ++depth > levels) {
-            return i;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return std::nullopt;
+    return first_outside_strings(text, [&depth, levels](char c) {
+        if (c == '[' || c == '{') return ++depth > levels;
+        if ((c == ']' || c == '}') && depth > 0) --depth;
+        return false;
+    });
 }
 
 namespace {
