@@ -15,6 +15,7 @@ using namespace kavra;
 namespace {
 
 struct Input {
+    fuzz::Reader reader;
     int layout;
     int team;
     std::size_t size;
@@ -32,6 +33,8 @@ Input apply(std::vector<std::uint8_t>& image, const std::uint8_t* data, std::siz
     // -1 and 8 lie just outside the layouts and slots.
     in.layout = header[0] % 10 - 1;
     in.team = header[1] % 46 - 2;
+    in.reader = static_cast<fuzz::Reader>((header[2] >> 1) % fuzz::READ_KINDS);
+    if (in.reader == fuzz::READ_BY_SIZE) in.reader = static_cast<fuzz::Reader>(1 + size % (fuzz::READ_KINDS - 1));
     in.size = (header[2] & 1) ? u24(header + 3) % (fuzz::IMAGE_SIZE + 1) : fuzz::IMAGE_SIZE;
     std::size_t at = std::min(size, fuzz::IMAGE_HEADER);
     while (at + 5 <= size) {
@@ -97,25 +100,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const auto dump = fuzz::scratch() / "dump.sfc";
 
     const Input in = apply(image, data, size);
+    const auto reads = [&](fuzz::Reader r) { return in.reader == r; };
     // The decompressor on a stream of its own: the first patch's bytes.
-    check_decompressor(in.first_patch);
+    if (reads(fuzz::READ_DECOMPRESSOR)) check_decompressor(in.first_patch);
 
     const std::span<const std::uint8_t> view = std::span<const std::uint8_t>(image).first(in.size);
-    check_template(view, in.layout);
-    check_previews(view, in.layout);
+    if (reads(fuzz::READ_TEMPLATE)) check_template(view, in.layout);
+    if (reads(fuzz::READ_PREVIEWS)) check_previews(view, in.layout);
 
-    if (in.size == fuzz::IMAGE_SIZE) {
-        check_teams(image, in.team, in.layout);
-        if (in.team == -2) fuzz::refuses_cleanly("summary", [&] { cartridge::summary(image); });
-    } else {
-        const cartridge::Image cut(view.begin(), view.end());
-        check_teams(cut, in.team, in.layout);
+    if (reads(fuzz::READ_TEAMS) || reads(fuzz::READ_SUMMARY)) {
+        const auto read = [&](const cartridge::Image& rom) {
+            if (reads(fuzz::READ_TEAMS)) check_teams(rom, in.team, in.layout);
+            else fuzz::refuses_cleanly("summary", [&] { cartridge::summary(rom); });
+        };
+        if (in.size == fuzz::IMAGE_SIZE) read(image);
+        else read(cartridge::Image(view.begin(), view.end()));
     }
 
-    // The file reader refuses the (small) input itself as too small.
-    fuzz::write_bytes(dump, fuzz::as_text(data, size));
-    const bool loaded = fuzz::refuses_cleanly("load_rom", [&] { cartridge::load_rom(dump); });
-    fuzz::check(!loaded || size >= cartridge::ROM_SIZE_MIN, "load_rom accepted a file shorter than a cartridge");
+    if (reads(fuzz::READ_FILE)) {
+        // The file reader refuses the (small) input itself as too small.
+        fuzz::write_bytes(dump, fuzz::as_text(data, size));
+        const bool loaded = fuzz::refuses_cleanly("load_rom", [&] { cartridge::load_rom(dump); });
+        fuzz::check(!loaded || size >= cartridge::ROM_SIZE_MIN, "load_rom accepted a file shorter than a cartridge");
+    }
 
     for (const auto& [offset, length] : in.touched)
         std::fill_n(image.begin() + static_cast<std::ptrdiff_t>(offset), length, 0);

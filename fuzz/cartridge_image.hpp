@@ -4,7 +4,8 @@
 //
 //   byte 0     base layout / stadium slot selector
 //   byte 1     team selector
-//   byte 2     flags: bit 0 cuts the image to the size in bytes 3-5
+//   byte 2     flags: bit 0 cuts the image to the size in bytes 3-5;
+//              bits 1-3 pick the reader (0: chosen by the input's size)
 //   bytes 3-5  that size, little-endian (taken modulo the full size + 1)
 //   then       patches: offset (3 bytes LE), length (2 bytes LE), the bytes
 //
@@ -19,6 +20,20 @@ namespace kavra::fuzz {
 
 inline constexpr std::size_t IMAGE_SIZE = 2 * 1024 * 1024;
 inline constexpr std::size_t IMAGE_HEADER = 6;
+
+// One reader per input keeps each execution cheap.
+enum Reader : std::uint8_t {
+    READ_BY_SIZE = 0,
+    READ_DECOMPRESSOR,
+    READ_TEMPLATE,
+    READ_PREVIEWS,
+    READ_TEAMS,
+    READ_FILE,
+    READ_SUMMARY,
+    READ_KINDS
+};
+
+inline std::uint8_t reader_flags(Reader reader) { return static_cast<std::uint8_t>(reader << 1); }
 
 struct Patch {
     std::size_t offset;

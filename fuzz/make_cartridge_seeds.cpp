@@ -111,6 +111,15 @@ int main(int argc, char** argv) {
                                                 static_cast<std::uint8_t>(teams[layout] + 2), patches(image, keep));
         write(out + "/layout" + std::to_string(layout) + "_team" + std::to_string(teams[layout]), seed);
         if (layout == 0) {
+            // The same pieces for each reader on its own.
+            static const char* const names[] = {"", "decompressor", "template", "previews", "teams", "file", "summary"};
+            for (int reader = fuzz::READ_DECOMPRESSOR; reader < fuzz::READ_KINDS; ++reader) {
+                std::string alone = seed;
+                alone[2] = static_cast<char>(fuzz::reader_flags(static_cast<fuzz::Reader>(reader)));
+                write(out + "/layout0_" + names[reader], alone);
+            }
+        }
+        if (layout == 0) {
             // The same pieces in an image cut to 1 MiB: past the previews' size check.
             seed[2] = 1;
             seed[3] = 0;
@@ -127,7 +136,9 @@ int main(int argc, char** argv) {
         const std::size_t at = resources::_offset(placed[n].address);
         const std::size_t extent = (scratch[at] | (scratch[at + 1] << 8)) & 0x7FFF;
         const std::string bytes(scratch.begin() + at, scratch.begin() + at + extent);
-        write(out + "/resource" + std::to_string(n), fuzz::encode_patches(0, 0, {{at, bytes}}));
+        std::string seed = fuzz::encode_patches(0, 0, {{at, bytes}});
+        seed[2] = static_cast<char>(fuzz::reader_flags(fuzz::READ_DECOMPRESSOR));
+        write(out + "/resource" + std::to_string(n), seed);
     }
     return 0;
 }

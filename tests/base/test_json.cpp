@@ -153,3 +153,19 @@ TEST(Utf8, LengthTrimAndValidity) {
     EXPECT_FALSE(is_valid_utf8("\xED\xA0\x80"));   // surrogate
     EXPECT_TRUE(is_valid_utf8("\xF0\x9F\x98\x80"));
 }
+
+TEST(Utf8, RepairReplacesEachBadByteAndKeepsTheRest) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"", ""},
+        {"plain", "plain"},
+        {"M\xC3\xBCller", "M\xC3\xBCller"},
+        {"\xFF", "\xEF\xBF\xBD"},
+        {"a\xFF" "b\xFE", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
+        {"\xC0\x80x", "\xEF\xBF\xBD\xEF\xBF\xBDx"},      // overlong: two bad bytes
+        {"x\xE2\x82", "x\xEF\xBF\xBD\xEF\xBF\xBD"},      // cut sequence at the end
+        {"\xF0\x9F\x98\x80\xFF\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(repair_utf8(c.in), c.out) << c.in;
+}

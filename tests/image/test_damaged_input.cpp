@@ -133,3 +133,42 @@ TEST(DamagedPictures, CutOffBmpsAreRefusedNotPaintedBlack) {
         }
     }
 }
+
+// Found by fuzzing: headers whose pixel bytes would start at or past the end
+// of the file, whatever their compression, decoded differently on each read
+// (the decoder left the picture's memory as it was).
+TEST(DamagedPictures, PixelsStartingPastTheEndAreRefused) {
+    const auto bmp = [](std::uint32_t header_size, std::uint32_t compression, std::uint32_t offset, std::size_t size) {
+        std::string file(size, '\0');
+        const auto put = [&file](std::size_t at, std::uint32_t v) {
+            for (int i = 0; i < 4; ++i) file[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        };
+        file[0] = 'B';
+        file[1] = 'M';
+        put(2, static_cast<std::uint32_t>(size));
+        put(10, offset);
+        put(14, header_size);
+        put(18, 4);   // width
+        put(22, 4);   // height
+        file[26] = 1;  // planes
+        file[28] = 8;  // bits per pixel
+        put(30, compression);
+        return file;
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"run-length pixels at the end", bmp(40, 1, 120, 120)},
+        {"pixels far past the end", bmp(40, 0x39745374, 0x80000, 120)},
+        {"a header longer than the file", bmp(0xE90000, 0, 60, 120)},
+    };
+    for (const auto& c : cases) {
+        const auto problem = image::bmp_problem(c.bytes);
+        ASSERT_TRUE(problem) << c.what;
+        EXPECT_EQ(*problem, "the BMP file is cut short: it ends before the pixels its header declares") << c.what;
+        EXPECT_THROW(image::decode_bytes(c.bytes), Error) << c.what;
+    }
+    // Run-length pixels that are there are not measured.
+    EXPECT_FALSE(image::bmp_problem(bmp(40, 1, 54, 120)));
+}

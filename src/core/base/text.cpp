@@ -80,19 +80,22 @@ bool is_valid_utf8(std::string_view s) {
 }
 
 std::string repair_utf8(std::string_view s) {
+    if (is_valid_utf8(s)) return std::string(s);
     std::string out;
-    out.reserve(s.size());
+    out.reserve(s.size() + 16);
     char32_t cp;
+    std::size_t valid_from = 0;  // start of the stretch copied as it stands
     for (std::size_t i = 0; i < s.size();) {
         const std::size_t n = decode_one(s, i, cp);
         if (n == 0) {
+            out.append(s.substr(valid_from, i - valid_from));
             out += "\xEF\xBF\xBD";
-            ++i;
+            valid_from = ++i;
         } else {
-            out.append(s.substr(i, n));
             i += n;
         }
     }
+    out.append(s.substr(valid_from));
     return out;
 }
 

@@ -45,9 +45,14 @@ std::optional<std::string> bmp_problem(std::string_view file) {
     constexpr char CUT[] = "the BMP file is cut short: it ends before the pixels its header declares";
     constexpr std::size_t FILE_HEADER = 14, INFO_HEADER = 40;
     if (file.size() < FILE_HEADER + 4) return CUT;
+    const auto size = static_cast<std::int64_t>(file.size());
+    const std::int64_t offset = u32(file, 10);
+    // Whatever the header and compression, some pixel bytes must be there: a
+    // decoder sent past the end leaves the picture's memory as it found it.
+    if (offset >= size) return CUT;
     const std::uint32_t header = u32(file, FILE_HEADER);
     if (header < INFO_HEADER) return std::nullopt;  // the old 12-byte header: nothing fixed to measure
-    if (file.size() < FILE_HEADER + INFO_HEADER) return CUT;
+    if (file.size() < FILE_HEADER + INFO_HEADER || FILE_HEADER + std::int64_t{header} > size) return CUT;
     const std::uint32_t compression = u32(file, 30);
     if (compression != 0 && compression != 3) return std::nullopt;  // run-length data has no fixed size
     const std::int64_t width = static_cast<std::int32_t>(u32(file, 18));
@@ -55,9 +60,7 @@ std::optional<std::string> bmp_problem(std::string_view file) {
     const std::int64_t rows = height < 0 ? -height : height;
     const std::int64_t row = (width * u16(file, 28) + 31) / 32 * 4;  // rows are padded to 4 bytes
     if (width <= 0 || rows == 0 || row <= 0) return std::nullopt;     // sizes the reader refuses itself
-    const auto size = static_cast<std::int64_t>(file.size());
-    const std::int64_t offset = u32(file, 10);
-    if (offset > size || rows > (size - offset) / row) return CUT;
+    if (rows > (size - offset) / row) return CUT;
     return std::nullopt;
 }
 

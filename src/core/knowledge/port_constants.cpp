@@ -11,8 +11,6 @@
 
 namespace kavra::knowledge {
 
-namespace scan = knowledge::scan;
-
 std::optional<long long> Layout::get(std::string_view name) const {
     const auto it = values.find(name);
     if (it == values.end()) return std::nullopt;
