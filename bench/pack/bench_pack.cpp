@@ -41,11 +41,10 @@ void BM_LoadAndSave(benchmark::State& state) {
 BENCHMARK(BM_LoadAndSave)->Unit(benchmark::kMillisecond);
 
 void BM_CheckpointAfterOneChange(benchmark::State& state) {
-    Json pack = kavra::bench::maximal_pack();
     // A fixed clock and one group: every change merges, so the stacks stay small.
-    kavra::pack::Document history(pack, std::nullopt, [] { return 1.0; });
+    kavra::pack::Document history(kavra::bench::maximal_pack(), std::nullopt, [] { return 1.0; });
     const int field = 0;
-    Json& name = pack["teams"][20]["players"][7]["name"];
+    Json& name = history.pack()["teams"][20]["players"][7]["name"];
     int round = 0;
     for (auto _ : state) {
         name = (++round % 2) ? "Typed" : "Typing";
@@ -57,9 +56,8 @@ BENCHMARK(BM_CheckpointAfterOneChange)->Unit(benchmark::kMicrosecond)->Repetitio
 // A change that starts a new step keeps a whole copy on the undo stack; a
 // fixed number of iterations bounds the memory.
 void BM_CheckpointNewStep(benchmark::State& state) {
-    Json pack = kavra::bench::maximal_pack();
-    kavra::pack::Document history(pack);
-    Json& name = pack["teams"][20]["players"][7]["name"];
+    kavra::pack::Document history(kavra::bench::maximal_pack());
+    Json& name = history.pack()["teams"][20]["players"][7]["name"];
     int round = 0;
     for (auto _ : state) {
         name = (++round % 2) ? "Typed" : "Typing";
@@ -69,8 +67,7 @@ void BM_CheckpointNewStep(benchmark::State& state) {
 BENCHMARK(BM_CheckpointNewStep)->Unit(benchmark::kMicrosecond)->Iterations(100)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_CheckpointWithoutChange(benchmark::State& state) {
-    Json pack = kavra::bench::maximal_pack();
-    kavra::pack::Document history(pack);
+    kavra::pack::Document history(kavra::bench::maximal_pack());
     for (auto _ : state) benchmark::DoNotOptimize(history.checkpoint());
 }
 BENCHMARK(BM_CheckpointWithoutChange)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,7 +37,7 @@ void BM_workspace_drag_step(benchmark::State& state) {
     stadium["stadium_profile"] = profile::template_profile(bench::BASE_LAYOUT);
     stadium["stadium_profile"]["artwork"] = "stadium.json";
     pack["stadiums"] = Json::array({stadium});
-    pack::Document document(pack);
+    pack::Document document(std::move(pack));
     draft::StadiumDraft draft(document, 0, art.folder());
     app::QtDialogs dialogs;
     app::StadiumWorkspace workspace(nullptr, document, 0, {}, art.folder(), &draft, {}, dialogs);

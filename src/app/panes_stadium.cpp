@@ -71,19 +71,16 @@ QString slot_note(const Json& stadium) {
     return {};
 }
 
-// The draft of the stadium at `index`: the one kept for its entry while it
-// belongs to the current history, else a new one; brought up to date with the
-// stadium's position and the pack's folder.
+// The draft of the stadium at `index`: the one kept for its entry (the window
+// drops them all when it replaces the history), else a new one; brought up to
+// date with the stadium's position and the pack's folder.
 draft::StadiumDraft& stadium_draft(Studio& studio, std::size_t index) {
     const Json& stadiums = studio.pack()["stadiums"];
     // Forget drafts of entries that are gone, so a new entry never meets one.
     for (auto it = studio._stadium_drafts.begin(); it != studio._stadium_drafts.end();) {
-        bool present = &it->second->document == studio.document.get();
-        if (present) {
-            present = false;
-            for (const Json& record : stadiums)
-                if (StadiumKey(&record) == it->first) present = true;
-        }
+        bool present = false;
+        for (const Json& record : stadiums)
+            if (StadiumKey(&record) == it->first) present = true;
         it = present ? std::next(it) : studio._stadium_drafts.erase(it);
     }
     const Json& record = stadiums.at(index);

@@ -52,8 +52,7 @@ Studio::Studio(std::shared_ptr<Dialogs> dialogs, QWidget* parent)
     resize(1340, 820);
     setMinimumSize(940, 620);
     paint_window(this);
-    pack_data = std::make_unique<Json>(pack::new_pack());
-    document = std::make_unique<pack::Document>(*pack_data);
+    document = std::make_unique<pack::Document>(pack::new_pack());
     rom_path = _remembered_rom();
     build_menus();
     build_toolbar();
@@ -156,10 +155,8 @@ std::optional<std::filesystem::path> Studio::pack_folder() const {
 }
 
 void Studio::replace_pack(Json pack) {
-    // The history keeps a reference to the pack it was made for: that pack
-    // stays alive until the next settle gives the new one its own history.
-    if (!retired_pack_ || &document->pack != retired_pack_.get()) retired_pack_ = std::move(pack_data);
-    pack_data = std::make_unique<Json>(std::move(pack));
+    _stadium_drafts.clear();  // they work on the history being replaced
+    document = std::make_unique<pack::Document>(std::move(pack), path);
 }
 
 void Studio::add_tree_items() {
@@ -240,7 +237,7 @@ std::string Studio::selection() const {
 
 void Studio::show_selected() {
     const std::string iid = selection();
-    if (&document->pack == pack_data.get()) document->select(iid);
+    document->select(iid);
     _clear_editor();
     build_pane(*this, iid);
     editor->adjustSize();

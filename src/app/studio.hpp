@@ -71,11 +71,11 @@ public:
     explicit Studio(std::shared_ptr<Dialogs> dialogs = std::make_shared<QtDialogs>(), QWidget* parent = nullptr);
     ~Studio() override;
 
-    // The open pack; replaced by New and Open.
-    Json& pack() { return *pack_data; }
-    std::unique_ptr<Json> pack_data;
+    // The open pack, kept by its edit history; replaced by New and Open.
+    Json& pack() { return document->pack(); }
     std::unique_ptr<pack::Document> document;
-    // Stadium drafts of the stadium entries shown so far, keyed by the entry object.
+    // Stadium drafts of the stadium entries shown so far, keyed by the entry
+    // object; they work on `document` and go with it.
     std::map<StadiumKey, std::unique_ptr<draft::StadiumDraft>> _stadium_drafts;
     // The workspace of the stadium pane on show, or nothing.
     QPointer<StadiumWorkspace> stadium_workspace;
@@ -190,7 +190,9 @@ public:
     // Opens another tile browser over this window.
     TileDialog* on_tiles();
 
-    // Replaces the open pack; the history follows at the next settle.
+    // Replaces the open pack and its history at once: the new pack counts as
+    // saved, and the stadium drafts of the old one are dropped. The pane on
+    // show still refers to the old pack until the tree is refreshed.
     void replace_pack(Json pack);
     // Menu entries and toolbar buttons by their text, for the keys and tests.
     QAction* action(const QString& text) const;
@@ -219,7 +221,6 @@ private:
     std::filesystem::path resource_folder() const;
 
     std::shared_ptr<Dialogs> dialogs_;
-    std::unique_ptr<Json> retired_pack_;  // the pack the history still holds until it is settled
     bool title_set_ = false;
     bool closing_confirmed_ = false;
     QLabel* status_label_ = nullptr;

@@ -107,7 +107,7 @@ Report Studio::check_pack(profile::ProfileCache* cache) {
     if (const Json* stadiums = member(pack(), "stadiums"); stadiums && stadiums->is_array()) {
         for (std::size_t i = 0; i < stadiums->size(); ++i) {
             const auto found = _stadium_drafts.find(&(*stadiums)[i]);
-            if (found == _stadium_drafts.end() || &found->second->document != document.get()) continue;
+            if (found == _stadium_drafts.end()) continue;
             draft::StadiumDraft& draft = *found->second;
             draft.index = static_cast<int>(i);
             draft.pack_dir = path ? std::optional(path->parent_path()) : std::nullopt;

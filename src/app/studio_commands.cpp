@@ -25,11 +25,6 @@ const QStringList PACK_TYPES = {QStringLiteral("Mod pack (*.json)"), QStringLite
 
 void Studio::mark_dirty(pack::Document::Group group) {
     if (_suspend) return;
-    if (&document->pack != pack_data.get()) {
-        _stadium_drafts.clear();  // they belong to the history being replaced
-        document = std::make_unique<pack::Document>(*pack_data, path);
-        retired_pack_.reset();
-    }
     document->checkpoint(group);
     dirty = document->dirty();
     set_title();
@@ -38,14 +33,8 @@ void Studio::mark_dirty(pack::Document::Group group) {
 }
 
 void Studio::_settle() {
-    if (&document->pack != pack_data.get()) {
-        _stadium_drafts.clear();  // they belong to the history being replaced
-        document = std::make_unique<pack::Document>(*pack_data, path);
-        retired_pack_.reset();
-    } else {
-        document->path = path;
-        document->mark_saved();
-    }
+    document->path = path;
+    document->mark_saved();
     dirty = false;
     set_title();
     recovery().settled();
@@ -129,8 +118,7 @@ void Studio::on_save() {
     }
     _settle();
     // The drafts work in the folder the pack now lives in, also the one on show.
-    for (auto& [entry, draft] : _stadium_drafts)
-        if (&draft->document == document.get()) draft->pack_dir = std::filesystem::absolute(*path).parent_path();
+    for (auto& [entry, draft] : _stadium_drafts) draft->pack_dir = std::filesystem::absolute(*path).parent_path();
     if (stadium_workspace) stadium_workspace->refresh();
     set_status(QStringLiteral("Saved ") + QString::fromStdString(path->filename().string()));
 }

@@ -74,7 +74,7 @@ bool Studio::_export_ready() {
     if (!stadiums || !stadiums->is_array()) return true;
     for (std::size_t i = 0; i < stadiums->size(); ++i) {
         const auto found = _stadium_drafts.find(&(*stadiums)[i]);
-        if (found == _stadium_drafts.end() || &found->second->document != document.get()) continue;
+        if (found == _stadium_drafts.end()) continue;
         draft::StadiumDraft& draft = *found->second;
         draft.index = static_cast<int>(i);
         draft.pack_dir = pack_folder();

@@ -14,6 +14,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include <algorithm>
+
 using namespace kavra;
 using namespace kavra::app;
 using namespace kavra::app::testing;
@@ -335,6 +337,54 @@ private slots:
         QVERIFY(workspace(w)->draft->raw().empty());
         QCOMPARE(workspace(w)->variables.at("length_units")->text(), QStringLiteral("1792"));
         QCOMPARE(w->_stadium_drafts.size(), std::size_t{1});
+    }
+
+    void opening_a_pack_starts_a_clean_history_without_the_old_drafts() {
+        Window w;
+        const std::filesystem::path first = files / "first.json";
+        open_stadiums(w, {stadium_entry(8, 0)}, first);
+        QCOMPARE(w->document->path, std::optional(first));
+        workspace(w)->variables.at("length_units")->setText(QStringLiteral("16a"));
+        QCOMPARE(w->_stadium_drafts.size(), std::size_t{1});
+        const auto typed_finding = [&w] {
+            const std::vector<std::string> errors = w->check_pack().errors;
+            return std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+                return e.find("Enter a whole engine-unit value") != std::string::npos;
+            });
+        };
+        QVERIFY(typed_finding());
+        w->on_add_team();
+        QVERIFY(w->dirty);
+
+        // The same stadiums in another file, opened over the unsaved changes.
+        const std::filesystem::path second = files / "second.json";
+        pack::save(pack::load(first), second);
+        w.dialogs->answers.push_back(Answer::no);
+        w.dialogs->files.push_back(second);
+        w->on_open();
+        QCOMPARE(w->status(), QStringLiteral("Opened second.json"));
+        QVERIFY(w->_stadium_drafts.empty());
+        QCOMPARE(w->document->path, std::optional(second));
+        QVERIFY(!w->dirty && !w->document->dirty());
+        QCOMPARE(w->document->undo_steps(), std::size_t{0});
+        QCOMPARE(w->pack()["teams"].size(), std::size_t{0});
+        w->on_undo();  // nothing to undo in the new history
+        QCOMPARE(w->pack()["teams"].size(), std::size_t{0});
+        QVERIFY(!typed_finding());
+        select(*w, "stadium:0");
+        QVERIFY(workspace(w)->draft->raw().empty());
+        QCOMPARE(workspace(w)->variables.at("length_units")->text(), QStringLiteral("1792"));
+        QCOMPARE(&workspace(w)->draft->document, w->document.get());
+
+        // Edits go to the new history, and New gives the next pack one without a file.
+        workspace(w)->variables.at("length_units")->setText(QStringLiteral("1600"));
+        QCOMPARE(w->document->undo_steps(), std::size_t{1});
+        w.dialogs->answers.push_back(Answer::no);
+        w->on_new();
+        QVERIFY(w->_stadium_drafts.empty());
+        QCOMPARE(w->document->path, std::nullopt);
+        QCOMPARE(w->document->undo_steps(), std::size_t{0});
+        QVERIFY(!w->dirty && !w->document->dirty());
     }
 
     void saving_gives_the_shown_workspace_its_folder() {

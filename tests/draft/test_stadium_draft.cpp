@@ -47,8 +47,8 @@ std::string error_of(const std::function<void()>& action) {
 }
 
 struct DraftFixture : ::testing::Test {
-    Json pack = two_stadiums();
-    Document document{pack};
+    Document document{two_stadiums()};
+    Json& pack = document.pack();
     kavra::test::TempDir dir;
     StadiumDraft draft{document, 1, dir.path()};
 };
@@ -81,8 +81,8 @@ TEST_F(DraftFixture, TypedValuesReachThePackOnlyWhenTheProfileStaysValid) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field + " = '" + c.text + "'");
-        Json local_pack = two_stadiums();
-        Document local_document{local_pack};
+        Document local_document{two_stadiums()};
+        const Json& local_pack = local_document.pack();
         StadiumDraft local{local_document, 1, dir.path()};
         EXPECT_EQ(local.set_text(c.field, c.text), c.written);
         const Json& geometry = geometry_of(local_pack, 1);
@@ -112,13 +112,13 @@ TEST_F(DraftFixture, CameraValueWithoutCameraCreatesItInTwoSteps) {
     Document fresh{pack};
     StadiumDraft local{fresh, 1, dir.path()};
     EXPECT_TRUE(local.set_text("min_y", "0096"));
-    EXPECT_EQ(geometry_of(pack, 1)["camera"], (Json{{"min_y", 96}}));
+    EXPECT_EQ(geometry_of(fresh.pack(), 1)["camera"], (Json{{"min_y", 96}}));
     EXPECT_EQ(local.raw_text("min_y"), "0096");
     EXPECT_EQ(fresh.undo_steps(), 2u);
     ASSERT_TRUE(fresh.undo());
-    EXPECT_EQ(geometry_of(pack, 1)["camera"], Json::object());
+    EXPECT_EQ(geometry_of(fresh.pack(), 1)["camera"], Json::object());
     ASSERT_TRUE(fresh.undo());
-    EXPECT_FALSE(geometry_of(pack, 1).contains("camera"));
+    EXPECT_FALSE(geometry_of(fresh.pack(), 1).contains("camera"));
 }
 
 TEST_F(DraftFixture, TypedTextsAreReportedFirstAndAlone) {
@@ -245,7 +245,7 @@ TEST_F(DraftFixture, ResetRestoresTheLayoutKeepingOtherKeys) {
 
     EXPECT_TRUE(local.raw().empty());
     EXPECT_EQ(fresh.undo_steps(), 1u);
-    const Json& geometry = geometry_of(pack, 1);
+    const Json& geometry = geometry_of(fresh.pack(), 1);
     EXPECT_EQ(geometry["length_units"], 1792);
     EXPECT_EQ(geometry["width_units"], 576);
     EXPECT_EQ(geometry["pitch_colour"], "green");
@@ -255,8 +255,8 @@ TEST_F(DraftFixture, ResetRestoresTheLayoutKeepingOtherKeys) {
                                         {"left_shear_anchor", 256},
                                         {"max_x_cap", 2368},
                                         {"right_shear_anchor", 2000}}));
-    EXPECT_EQ(pack["stadiums"][1]["stadium_profile"]["artwork"], "art/stadium.json");
-    EXPECT_EQ(pack["stadiums"][1]["stadium_profile"]["note"], "kept");
+    EXPECT_EQ(fresh.pack()["stadiums"][1]["stadium_profile"]["artwork"], "art/stadium.json");
+    EXPECT_EQ(fresh.pack()["stadiums"][1]["stadium_profile"]["note"], "kept");
     // The extra camera key keeps its finding.
     const std::vector<Diagnostic> found = local.diagnostics();
     EXPECT_NE(std::find(found.begin(), found.end(),

@@ -13,9 +13,9 @@ namespace {
 
 // A history over a small pack with a hand-driven clock.
 struct HistoryTest : ::testing::Test {
-    Json pack = pack::new_pack();
     double now = 100.0;
-    pack::Document doc{pack, std::nullopt, [this] { return now; }};
+    pack::Document doc{pack::new_pack(), std::nullopt, [this] { return now; }};
+    Json& pack = doc.pack();
     const int field_a = 0;  // stand-ins for two text fields
     const int field_b = 0;
 
@@ -54,9 +54,9 @@ TEST_F(HistoryTest, ChangesOfOneGroupMergeWhileLessThanThreeQuarterSecondsApart)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Json local = pack::new_pack();
         double clock = 10.0;
-        pack::Document history(local, std::nullopt, [&clock] { return clock; });
+        pack::Document history(pack::new_pack(), std::nullopt, [&clock] { return clock; });
+        Json& local = history.pack();
         local["name"] = "A";
         ASSERT_TRUE(history.checkpoint(&field_a));
         if (c.select_between) history.select("teams");
@@ -124,7 +124,7 @@ TEST_F(HistoryTest, UndoAndRedoRestoreThePackInPlaceAndTheSelection) {
     ASSERT_TRUE(doc.checkpoint());
     doc.select("stadiums");
     ASSERT_TRUE(doc.undo());
-    EXPECT_EQ(&doc.pack, address);
+    EXPECT_EQ(&doc.pack(), address);
     EXPECT_TRUE(pack["teams"].empty());
     EXPECT_EQ(doc.selection, "team:0");
     doc.select("pack");
@@ -134,6 +134,46 @@ TEST_F(HistoryTest, UndoAndRedoRestoreThePackInPlaceAndTheSelection) {
     ASSERT_TRUE(doc.undo());
     EXPECT_EQ(doc.selection, "pack");
     EXPECT_FALSE(doc.undo());
+}
+
+TEST(HistoryOwnership, TheHistoryKeepsItsOwnPackAndTheSameObjectThroughUndoAndRedo) {
+    Json callers = pack::new_pack();
+    pack::Document doc{callers};
+    Json& live = doc.pack();
+    const pack::Document& shown = doc;
+    EXPECT_EQ(&shown.pack(), &live);
+    EXPECT_NE(&live, &callers);
+
+    // What the caller does with its Json afterwards is none of the history's business.
+    callers["name"] = "Changed by the caller";
+    callers["teams"].push_back(pack::new_team());
+    EXPECT_EQ(live, pack::new_pack());
+    EXPECT_FALSE(doc.dirty());
+    EXPECT_FALSE(doc.checkpoint());
+    EXPECT_EQ(doc.undo_steps(), 0u);
+
+    live["name"] = "First";
+    ASSERT_TRUE(doc.checkpoint());
+    live["teams"].push_back(pack::new_team());
+    ASSERT_TRUE(doc.checkpoint());
+    EXPECT_EQ(callers["name"], "Changed by the caller") << "edits of the history stay in its own pack";
+    EXPECT_EQ(callers["teams"].size(), 1u);
+
+    ASSERT_TRUE(doc.undo());
+    EXPECT_EQ(&doc.pack(), &live);
+    EXPECT_EQ(live["name"], "First");
+    EXPECT_TRUE(live["teams"].empty());
+    ASSERT_TRUE(doc.undo());
+    EXPECT_EQ(&doc.pack(), &live);
+    EXPECT_EQ(live, pack::new_pack());
+    EXPECT_FALSE(doc.dirty());
+    ASSERT_TRUE(doc.redo());
+    ASSERT_TRUE(doc.redo());
+    EXPECT_EQ(&doc.pack(), &live);
+    EXPECT_EQ(live["name"], "First");
+    EXPECT_EQ(live["teams"].size(), 1u);
+    EXPECT_TRUE(doc.dirty());
+    EXPECT_EQ(callers["name"], "Changed by the caller");
 }
 
 TEST_F(HistoryTest, ANewChangeAfterAnUndoEmptiesRedo) {

@@ -91,7 +91,7 @@ std::optional<std::string> StadiumDraft::raw_text(std::string_view field) const 
 }
 
 const Json* StadiumDraft::stadium() const {
-    const Json* stadiums = member(document.pack, "stadiums");
+    const Json* stadiums = member(document.pack(), "stadiums");
     if (!stadiums || !stadiums->is_array() || index < 0 || static_cast<std::size_t>(index) >= stadiums->size())
         return nullptr;
     return &(*stadiums)[static_cast<std::size_t>(index)];

@@ -62,10 +62,10 @@ double Document::steady_seconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-Document::Document(Json& pack_, std::optional<std::filesystem::path> path_, Clock clock)
-    : pack(pack_), path(std::move(path_)), clock_(std::move(clock)), saved_(pack_), last_{pack_, "pack"} {}
+Document::Document(Json pack, std::optional<std::filesystem::path> path_, Clock clock)
+    : path(std::move(path_)), pack_(std::move(pack)), clock_(std::move(clock)), saved_(pack_), last_{pack_, "pack"} {}
 
-bool Document::dirty() const { return pack != saved_; }
+bool Document::dirty() const { return pack_ != saved_; }
 
 void Document::select(std::string identifier) {
     selection = std::move(identifier);
@@ -75,7 +75,7 @@ void Document::select(std::string identifier) {
 
 bool Document::record(Snapshot earlier, Group group) {
     // Comparing before copying keeps an unchanged checkpoint cheap.
-    if (pack == earlier.pack) {
+    if (pack_ == earlier.pack) {
         last_ = {std::move(earlier.pack), selection};
         return false;
     }
@@ -84,7 +84,7 @@ bool Document::record(Snapshot earlier, Group group) {
     if (merges) {
         // The step on top of the undo stack already leads back; the earlier
         // copy is brought up to date in place instead of copied again.
-        update_copy(earlier.pack, pack);
+        update_copy(earlier.pack, pack_);
         last_ = {std::move(earlier.pack), selection};
     } else {
         undo_.push_back(std::move(earlier));
@@ -102,7 +102,7 @@ bool Document::checkpoint(Group group) {
 }
 
 void Document::restore(const Snapshot& snapshot) {
-    pack = snapshot.pack;
+    pack_ = snapshot.pack;
     selection = snapshot.selection;
     last_ = this->snapshot();
     end_group();
@@ -131,7 +131,7 @@ bool Document::cancel_edit() {
 
 bool Document::set_value(const JsonPath& field, const Json& value) {
     if (field.empty()) throw Error("A field path is required");
-    Json* parent = &pack;
+    Json* parent = &pack_;
     for (std::size_t i = 0; i + 1 < field.size(); ++i) {
         parent = step_into(*parent, field[i]);
         if (!parent)
@@ -150,7 +150,7 @@ bool Document::set_value(const JsonPath& field, const Json& value) {
 
 void Document::mark_saved() {
     commit_edit();
-    saved_ = pack;
+    saved_ = pack_;
     last_ = snapshot();
     end_group();
 }

@@ -24,13 +24,15 @@ public:
 
     static double steady_seconds();
 
-    // `pack` is the caller's live pack and must outlive the history; it counts
-    // as saved. Restoring a step replaces its contents in place, so the object
-    // itself stays valid while every object inside it is replaced.
-    explicit Document(Json& pack, std::optional<std::filesystem::path> path = std::nullopt,
+    // The history keeps `pack` as the live pack it records; it counts as saved.
+    explicit Document(Json pack, std::optional<std::filesystem::path> path = std::nullopt,
                       Clock clock = steady_seconds);
 
-    Json& pack;
+    // The live pack. It is the same object for the history's life: restoring
+    // a step replaces its contents in place, so a reference to it stays valid
+    // while every object inside it is replaced.
+    Json& pack() { return pack_; }
+    const Json& pack() const { return pack_; }
     // The pack's file; kept for the shell, not used by the history.
     std::optional<std::filesystem::path> path;
     // The tree item identifier on show.
@@ -64,11 +66,12 @@ private:
         std::string selection;
     };
 
-    Snapshot snapshot() const { return {pack, selection}; }
+    Snapshot snapshot() const { return {pack_, selection}; }
     bool record(Snapshot earlier, Group group);
     void restore(const Snapshot& snapshot);
     void end_group() { group_ = nullptr; }
 
+    Json pack_;
     Clock clock_;
     Json saved_;
     Snapshot last_;
