@@ -155,7 +155,10 @@ std::optional<std::filesystem::path> Studio::pack_folder() const {
 }
 
 void Studio::replace_pack(Json pack) {
-    _stadium_drafts.clear();  // they work on the history being replaced
+    // The pane on show and the stadium drafts work on the pack being replaced:
+    // the pane goes first, so nothing of it can reach that pack any more.
+    _clear_editor();
+    _stadium_drafts.clear();
     document = std::make_unique<pack::Document>(std::move(pack), path);
 }
 

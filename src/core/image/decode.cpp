@@ -52,7 +52,7 @@ std::optional<std::string> bmp_problem(std::string_view file) {
     if (offset >= size) return CUT;
     const std::uint32_t header = u32(file, FILE_HEADER);
     if (header < INFO_HEADER) return std::nullopt;  // the old 12-byte header: nothing fixed to measure
-    if (file.size() < FILE_HEADER + INFO_HEADER || FILE_HEADER + std::int64_t{header} > size) return CUT;
+    if (file.size() < FILE_HEADER + INFO_HEADER || static_cast<std::int64_t>(FILE_HEADER + header) > size) return CUT;
     const std::uint32_t compression = u32(file, 30);
     if (compression != 0 && compression != 3) return std::nullopt;  // run-length data has no fixed size
     const std::int64_t width = static_cast<std::int32_t>(u32(file, 18));
