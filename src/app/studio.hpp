@@ -89,7 +89,8 @@ public:
     std::optional<std::filesystem::path> rom_path;
     std::optional<cartridge::Image> rom;  // the cartridge image once read; kept for the run
 
-    // Test runs: one runner for the window's life, at most one staging at a time.
+    // Test runs: one runner for the window's life, at most one staging at a
+    // time. Public for the launch suite, which drives a run step by step.
     std::unique_ptr<launch::GameRunner> game_runner = std::make_unique<launch::GameRunner>();
     std::shared_ptr<LaunchQueue> _launch_queue = std::make_shared<LaunchQueue>();
     bool _launch_pending = false;
@@ -158,7 +159,6 @@ public:
     void on_add_stadium();
     void on_duplicate();
     void on_delete();
-    bool _confirm_discard();
 
     // Checking.
     void on_validate();
@@ -171,8 +171,6 @@ public:
     void on_about_limits();
 
     // Cartridge.
-    std::optional<std::filesystem::path> _remembered_rom() const;
-    void _remember_rom(const std::filesystem::path& rom);
     const cartridge::Image* cartridge_bytes(bool ask = true);
     void on_import();
     // Both throw Error when the cartridge does not hold that slot or the
@@ -181,18 +179,15 @@ public:
     std::optional<std::size_t> import_stadium(int slot);
 
     // Export and test runs (studio_launch.cpp).
-    bool _export_ready();
     void on_export();
     void on_test_stadium(int index);
-    void _poll_test();
     void on_stop_test();
-    static std::function<launch::StagedRun(const launch::LaunchRequest&)> default_stager();
     // Opens another tile browser over this window.
     TileDialog* on_tiles();
 
     // Replaces the open pack and its history at once: the new pack counts as
-    // saved, and the stadium drafts of the old one are dropped. The pane on
-    // show still refers to the old pack until the tree is refreshed.
+    // saved; the pane on show and the stadium drafts of the old one are
+    // dropped first. adopt_pack does this with the path, settle and tree.
     void replace_pack(Json pack);
     // Menu entries and toolbar buttons by their text, for the keys and tests.
     QAction* action(const QString& text) const;
@@ -202,6 +197,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Asks about unsaved changes; true when the pack may be replaced.
+    bool _confirm_discard();
+    // The cartridge remembered in the settings file, and remembering one.
+    std::optional<std::filesystem::path> _remembered_rom() const;
+    void _remember_rom(const std::filesystem::path& rom);
+    // Test runs: whether the pack may be exported, the watch on a run, the real stager.
+    bool _export_ready();
+    void _poll_test();
+    static std::function<launch::StagedRun(const launch::LaunchRequest&)> default_stager();
     void build_menus();
     void build_toolbar();
     void build_body();
