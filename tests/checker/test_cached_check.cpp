@@ -69,6 +69,13 @@ TEST(CachedCheck, ArtworkIsJudgedAgainWhenAFileItReadChangedAndResultsEqualAFres
     set_time(dir / "art" / "bg1.meta", 5);
     check();
     EXPECT_EQ(cache.judged, 5u);
+    // Rewritten in place at the same size with its modification time put
+    // back (as a copy that keeps times does): judged again all the same.
+    const auto before = fs::last_write_time(dir / "art" / "bg1.meta");
+    write_file(dir / "art" / "bg1.meta", std::string(8192, '\1'));
+    fs::last_write_time(dir / "art" / "bg1.meta", before);
+    check();
+    EXPECT_EQ(cache.judged, 6u);
     // The palette file the manifest names, there and then removed.
     write_file(dir / "art" / "stadium.pal", "x");
     check();

@@ -4,39 +4,11 @@
 #include <set>
 #include <string>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#include <time.h>
-#endif
-
 namespace kavra::profile {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-#ifndef _WIN32
-std::optional<ManifestCache::Stamp> stamp_of(const fs::path& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
-    ManifestCache::Stamp s;
-    s.path = path;
-    s.device = static_cast<std::uint64_t>(st.st_dev);
-    s.inode = static_cast<std::uint64_t>(st.st_ino);
-    s.size = static_cast<std::uint64_t>(st.st_size);
-    s.mode = static_cast<std::uint32_t>(st.st_mode);
-    s.mtime = std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
-    s.ctime = std::int64_t{st.st_ctim.tv_sec} * 1'000'000'000 + st.st_ctim.tv_nsec;
-    return s;
-}
-
-// Wall-clock time on the clock file systems stamp change times with.
-std::int64_t now_ns() {
-    timespec t {};
-    ::clock_gettime(CLOCK_REALTIME, &t);
-    return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
-}
-#endif
 
 // Every file name a manifest gives: the layer files, the uploads, the palette
 // and the HD replacements.
@@ -71,7 +43,7 @@ std::shared_ptr<const ManifestResult> ManifestCache::compile(const fs::path& man
     kept_.reset();
     stamps_.clear();
 #ifndef _WIN32
-    const std::int64_t looked_at = now_ns();
+    const std::int64_t looked_at = stamp_clock_now();
 #endif
     auto result = std::make_shared<ManifestResult>();
     result->manifest = read_manifest(manifest_path);
@@ -88,13 +60,13 @@ void ManifestCache::keep(const fs::path& manifest_path, std::shared_ptr<const Ma
 #ifndef _WIN32
     if (!result->compiled.diagnostics.empty()) return;
     const fs::path folder = manifest_path.parent_path();
-    std::vector<Stamp> stamps;
+    std::vector<FileStamp> stamps;
     std::set<fs::path> seen;
     const auto add = [&](const fs::path& path) {
         if (!seen.insert(path).second) return true;
-        const auto s = stamp_of(path);
-        if (!s || S_ISLNK(s->mode)) return false;  // a link could be pointed elsewhere unseen
-        stamps.push_back(*s);
+        const FileStamp s = stamp_of(path, Links::as_themselves);
+        if (!s.exists || s.is_link()) return false;  // a link could be pointed elsewhere unseen
+        stamps.push_back(s);
         return true;
     };
     if (!add(folder) || !add(manifest_path)) return;
@@ -112,7 +84,7 @@ void ManifestCache::keep(const fs::path& manifest_path, std::shared_ptr<const Ma
     const std::vector<fs::path>& read = result->compiled.dependencies;
     if (!std::equal(files.begin(), files.end(), read.begin(), read.end())) return;
     const std::int64_t recent = looked_at - margin_.count();
-    if (std::any_of(stamps.begin(), stamps.end(), [recent](const Stamp& s) { return s.ctime >= recent; })) return;
+    if (std::any_of(stamps.begin(), stamps.end(), [recent](const FileStamp& s) { return s.ctime >= recent; })) return;
     kept_path_ = manifest_path;
     kept_ = std::move(result);
     stamps_ = std::move(stamps);
@@ -125,7 +97,7 @@ void ManifestCache::keep(const fs::path& manifest_path, std::shared_ptr<const Ma
 
 bool ManifestCache::unchanged() const {
 #ifndef _WIN32
-    return std::all_of(stamps_.begin(), stamps_.end(), [](const Stamp& s) { return stamp_of(s.path) == s; });
+    return kavra::unchanged(stamps_, Links::as_themselves);
 #else
     return false;
 #endif

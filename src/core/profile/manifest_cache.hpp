@@ -11,11 +11,11 @@
 // next request compiles afresh. Results with diagnostics, and folders reached
 // through links, are never kept either. POSIX only; elsewhere it always
 // compiles.
+#include "base/file_stamp.hpp"
 #include "base/json.hpp"
 #include "profile/stadium_assets.hpp"
 
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -38,14 +38,6 @@ public:
     // How many requests the kept result answered.
     std::size_t hits() const { return hits_; }
 
-    struct Stamp {
-        std::filesystem::path path;
-        std::uint64_t device = 0, inode = 0, size = 0;
-        std::uint32_t mode = 0;
-        std::int64_t mtime = 0, ctime = 0;  // nanoseconds
-        friend bool operator==(const Stamp&, const Stamp&) = default;
-    };
-
 private:
     void keep(const std::filesystem::path& manifest_path, std::shared_ptr<const ManifestResult> result,
               std::int64_t looked_at);
@@ -54,7 +46,7 @@ private:
     std::chrono::nanoseconds margin_;
     std::filesystem::path kept_path_;
     std::shared_ptr<const ManifestResult> kept_;
-    std::vector<Stamp> stamps_;
+    std::vector<FileStamp> stamps_;
     std::size_t hits_ = 0;
 };
 

@@ -13,21 +13,6 @@ thread_local FileNotes* current_notes = nullptr;
 
 }  // namespace
 
-FileStamp stamp_of(const fs::path& path) {
-    FileStamp stamp{path};
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (ec || !fs::exists(status)) return stamp;
-    stamp.exists = true;
-    if (fs::is_regular_file(status)) {
-        stamp.size = fs::file_size(path, ec);
-        if (ec) stamp.size = 0;
-    }
-    const auto modified = fs::last_write_time(path, ec);
-    if (!ec) stamp.modified = static_cast<std::int64_t>(modified.time_since_epoch().count());
-    return stamp;
-}
-
 FileNotes::FileNotes() : outer_(current_notes) { current_notes = this; }
 
 FileNotes::~FileNotes() { current_notes = outer_; }
@@ -45,8 +30,7 @@ std::vector<Diagnostic> ProfileCache::validate(const Json& stadium, const fs::pa
     key += dump_json_line(*profile);
     auto it = entries_.find(key);
     if (it != entries_.end()) {
-        const auto& stamps = it->second.stamps;
-        if (std::all_of(stamps.begin(), stamps.end(), [](const FileStamp& s) { return stamp_of(s.path) == s; })) {
+        if (unchanged(it->second.stamps)) {
             it->second.used = true;
             ++kept;
             return it->second.found;

@@ -2,28 +2,18 @@
 // Findings of stadium profiles with attached artwork, kept until a file they
 // read changes. Judging artwork reads its manifest, layer files, palette and
 // HD pictures; a check of a pack in memory after each edit keeps the findings
-// of profiles that did not change and whose files are as they were (same
-// path, size and modification time, present or absent alike).
+// of profiles that did not change and whose files are as they were (their
+// stamps, present or absent alike, are the same).
+#include "base/file_stamp.hpp"
 #include "base/report.hpp"
 #include "base/json.hpp"
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace kavra::profile {
-
-// What a file was when the checks looked at it.
-struct FileStamp {
-    std::filesystem::path path;
-    bool exists = false;
-    std::uintmax_t size = 0;
-    std::int64_t modified = 0;
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
-FileStamp stamp_of(const std::filesystem::path& path);
 
 // While one lives, every file name the asset resolver is asked for on this
 // thread is noted in `paths`, whether the file exists or not.
