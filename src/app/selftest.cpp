@@ -9,18 +9,18 @@
 #include "base/error.hpp"
 #include "base/fs.hpp"
 #include "base/json.hpp"
+#include "base/raster.hpp"
 #include "base/text.hpp"
 #include "cartridge/cartridge.hpp"
 #include "checker/validate_mod.hpp"
+#include "image/decode.hpp"
 #include "knowledge/repo.hpp"
 #include "pack/model.hpp"
 #include "pack_export/export.hpp"
 #include "preview/preview.hpp"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -191,13 +191,9 @@ int stadium_workflow(Studio& studio, const fs::path& pack_path, Progress& progre
 }
 
 void capture_window(Studio& studio, const fs::path& report_path) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!studio.grab().toImage().save(&buffer, "PNG")) throw Error("The window could not be captured");
     fs::path picture = report_path;
     picture += ".png";
-    write_file_atomic(picture, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    image::write_png(picture, Raster::from_qimage(studio.grab().toImage()));
 }
 
 std::string where_label(const Studio& studio) { return studio.path ? studio.path->string() : "<selftest>"; }
