@@ -89,16 +89,6 @@ public:
     std::optional<std::filesystem::path> rom_path;
     std::optional<cartridge::Image> rom;  // the cartridge image once read; kept for the run
 
-    // Test runs: one runner for the window's life, at most one staging at a
-    // time. Public for the launch suite, which drives a run step by step.
-    std::unique_ptr<launch::GameRunner> game_runner = std::make_unique<launch::GameRunner>();
-    std::shared_ptr<LaunchQueue> _launch_queue = std::make_shared<LaunchQueue>();
-    bool _launch_pending = false;
-    std::optional<std::filesystem::path> _game_executable;  // for this run of the editor only
-    // What the staging thread runs; tests put a slow or gated stager here.
-    std::function<launch::StagedRun(const launch::LaunchRequest&)> _stage = default_stager();
-    QTimer* _launch_timer = nullptr;  // single shot: 100 ms while staging, 200 ms while the game runs
-
     QTreeWidget* tree = nullptr;
     QScrollArea* canvas = nullptr;
     QWidget* editor = nullptr;
@@ -165,8 +155,7 @@ public:
     // The pack in memory checked as "Check pack" checks it, drafts' findings
     // included; with `cache`, unchanged stadium artwork is not judged again.
     Report check_pack(profile::ProfileCache* cache = nullptr);
-    LiveCheck* live_check = nullptr;
-    QMenu* recent_menu = nullptr;  // "Open recent"
+    LiveCheck* live_check = nullptr;  // the findings on the tree; the live-check benchmark drives it
     void _show_report(const Report& report);
     void on_about_limits();
 
@@ -197,6 +186,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The test suites reach these through a peer of their own.
+    friend struct StudioInternals;
+
+    // Test runs: one runner for the window's life, at most one staging at a time.
+    std::unique_ptr<launch::GameRunner> game_runner = std::make_unique<launch::GameRunner>();
+    std::shared_ptr<LaunchQueue> _launch_queue = std::make_shared<LaunchQueue>();
+    bool _launch_pending = false;
+    std::optional<std::filesystem::path> _game_executable;  // for this run of the editor only
+    // What the staging thread runs; tests put a slow or gated stager here.
+    std::function<launch::StagedRun(const launch::LaunchRequest&)> _stage = default_stager();
+    QTimer* _launch_timer = nullptr;  // single shot: 100 ms while staging, 200 ms while the game runs
+    QMenu* recent_menu = nullptr;  // "Open recent"
+
     // Asks about unsaved changes; true when the pack may be replaced.
     bool _confirm_discard();
     // The cartridge remembered in the settings file, and remembering one.

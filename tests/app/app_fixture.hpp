@@ -25,6 +25,35 @@ private:
     QByteArray old_;
 };
 
+}  // namespace kavra::app::testing
+
+namespace kavra::app {
+
+// The window's internals that the suites drive directly.
+struct StudioInternals {
+    explicit StudioInternals(Studio& s)
+        : game_runner(s.game_runner),
+          launch_queue(s._launch_queue),
+          launch_pending(s._launch_pending),
+          game_executable(s._game_executable),
+          stage(s._stage),
+          launch_timer(s._launch_timer),
+          recent_menu(s.recent_menu) {}
+    std::unique_ptr<launch::GameRunner>& game_runner;
+    std::shared_ptr<LaunchQueue>& launch_queue;
+    bool& launch_pending;
+    std::optional<std::filesystem::path>& game_executable;
+    std::function<launch::StagedRun(const launch::LaunchRequest&)>& stage;
+    QTimer*& launch_timer;
+    QMenu*& recent_menu;
+};
+
+}  // namespace kavra::app
+
+namespace kavra::app::testing {
+
+inline StudioInternals internals(Studio& studio) { return StudioInternals(studio); }
+
 struct Window {
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
     std::unique_ptr<Studio> studio = std::make_unique<Studio>(dialogs);

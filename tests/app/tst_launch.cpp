@@ -104,7 +104,7 @@ class LaunchTest : public QObject {
 
     std::shared_ptr<Gate> gate_staging(Window& w) {
         gate = std::make_shared<Gate>();
-        w->_stage = [g = gate](const LaunchRequest& request) {
+        internals(*w).stage = [g = gate](const LaunchRequest& request) {
             ++g->calls;
             g->wait();
             return launch::stage(request);
@@ -116,7 +116,7 @@ class LaunchTest : public QObject {
 
     // The log of the runner's current run once the stand-in has said it is ready.
     static fs::path wait_until_game_ready(Window& w) {
-        const fs::path log = w->game_runner->run()->log;
+        const fs::path log = internals(*w).game_runner->run()->log;
         for (int i = 0; i < 500 && kavra::test::read_file(log).find("\nready\n") == std::string::npos; ++i) QTest::qWait(10);
         return log;
     }
@@ -248,7 +248,7 @@ private slots:
             command(*w);
             QVERIFY2(w->status() == NOT_READY, name);
             QVERIFY2(w.dialogs->asked.isEmpty(), name);
-            QVERIFY(!w->_launch_pending);
+            QVERIFY(!internals(*w).launch_pending);
             // Put right, the same draft lets the command through.
             w->_stadium_drafts[stadium]->set_text("length_units", "1792");
             w.dialogs->files.clear();
@@ -275,10 +275,10 @@ private slots:
         QVERIFY(!w->rom);
 
         QTRY_VERIFY_WITH_TIMEOUT(w->status().startsWith(QStringLiteral("Test exited with code 3")), 20000);
-        const fs::path log = w->game_runner->run()->log;
+        const fs::path log = internals(*w).game_runner->run()->log;
         QCOMPARE(log.parent_path().parent_path(), fs::weakly_canonical(tests_root));
         QCOMPARE(w->status(), QStringLiteral("Test exited with code 3") + log_suffix(log));
-        QVERIFY(!w->_launch_pending);
+        QVERIFY(!internals(*w).launch_pending);
         const std::string game_output = kavra::test::read_file(log);
         QVERIFY(game_output.find("arg 0 " + fs::weakly_canonical(game).string() + "\n") != std::string::npos);
         QVERIFY(game_output.find("tree --mods-dir pics/rovers.bmp\n") != std::string::npos);
@@ -293,8 +293,8 @@ private slots:
         fs::rename(game, moved);
         w->on_test_stadium(0);  // asked, cancelled: nothing remembered, nothing staged
         QCOMPARE(w.dialogs->asked, QStringList{EXECUTABLE_TITLE});
-        QVERIFY(!w->_game_executable);
-        QVERIFY(!w->_launch_pending);
+        QVERIFY(!internals(*w).game_executable);
+        QVERIFY(!internals(*w).launch_pending);
         fs::rename(moved, game);
         w->on_test_stadium(0);  // the cancelled answer is not remembered either
         QCOMPARE(w.dialogs->asked, QStringList({EXECUTABLE_TITLE, EXECUTABLE_TITLE}));
@@ -307,19 +307,19 @@ private slots:
         Window w;
         open_saved(w);
         now = 0.0;  // never reaches the kill deadline: the polite request alone must end it
-        w->game_runner = std::make_unique<GameRunner>([this] { return now; });
+        internals(*w).game_runner = std::make_unique<GameRunner>([this] { return now; });
         auto held = gate_staging(w);
         answer_launch_dialogs(w);
         w->on_test_stadium(0);
-        QVERIFY(w->_launch_pending);
-        QCOMPARE(w->_launch_timer->interval(), 100);
+        QVERIFY(internals(*w).launch_pending);
+        QCOMPARE(internals(*w).launch_timer->interval(), 100);
 
         // The GUI thread runs its timers and the user edits while staging is held.
         bool fired = false;
         QTimer::singleShot(30, w.studio.get(), [&fired] { fired = true; });
         QTRY_VERIFY(fired);
         QTRY_COMPARE(held->calls.load(), 1);
-        QVERIFY(w->_launch_pending);
+        QVERIFY(internals(*w).launch_pending);
         QCOMPARE(w->status(), PREPARING);
         w->pack()["stadiums"][0]["name"] = "Renamed";
         w->mark_dirty();
@@ -330,21 +330,21 @@ private slots:
         // Stop while preparing shows the runner's status and cancels nothing.
         w->on_stop_test();
         QCOMPARE(w->status(), QStringLiteral("No test launched"));
-        QVERIFY(w->_launch_pending);
+        QVERIFY(internals(*w).launch_pending);
 
         held->release();
         QTRY_VERIFY_WITH_TIMEOUT(w->status().startsWith(QStringLiteral("Test running")), 20000);
         const fs::path log = wait_until_game_ready(w);
         QCOMPARE(w->status(), QStringLiteral("Test running") + log_suffix(log));
-        QCOMPARE(w->_launch_timer->interval(), 200);
+        QCOMPARE(internals(*w).launch_timer->interval(), 200);
         // The staged pack is the copy taken when the test was asked for.
-        const Json staged = parse_json(kavra::test::read_file(w->game_runner->run()->mods / "mod.json"));
+        const Json staged = parse_json(kavra::test::read_file(internals(*w).game_runner->run()->mods / "mod.json"));
         QCOMPARE(staged["stadiums"][0]["name"].get<std::string>(), std::string("Arena"));
 
-        const auto child = w->game_runner->child();
+        const auto child = internals(*w).game_runner->child();
         w->on_test_stadium(0);
         QCOMPARE(w->status(), BUSY);
-        QCOMPARE(w->game_runner->child(), child);
+        QCOMPARE(internals(*w).game_runner->child(), child);
         QCOMPARE(held->calls.load(), 1);
         QVERIFY(w.dialogs->asked.isEmpty());
 
@@ -352,7 +352,7 @@ private slots:
         w->on_stop_test();
         QVERIFY(w->status() == QStringLiteral("Stopping test\u2026") || w->status() == QStringLiteral("Test stopped"));
         QTRY_COMPARE_WITH_TIMEOUT(w->status(), QStringLiteral("Test stopped") + log_suffix(log), 20000);
-        QCOMPARE(w->game_runner->status().exit_code, std::optional(-SIGTERM));
+        QCOMPARE(internals(*w).game_runner->status().exit_code, std::optional(-SIGTERM));
     }
 
     void stand_in_ignoring_the_request_is_killed_after_the_delay() {
@@ -361,7 +361,7 @@ private slots:
         Window w;
         open_saved(w);
         now = 50.0;
-        w->game_runner = std::make_unique<GameRunner>([this] { return now; });
+        internals(*w).game_runner = std::make_unique<GameRunner>([this] { return now; });
         answer_launch_dialogs(w);
         w->on_test_stadium(0);
         QTRY_VERIFY_WITH_TIMEOUT(w->status().startsWith(QStringLiteral("Test running")), 20000);
@@ -371,10 +371,10 @@ private slots:
         now = 50.7;
         QTest::qWait(500);  // two polls and more before the deadline
         QCOMPARE(w->status(), QStringLiteral("Stopping test\u2026") + log_suffix(log));
-        QVERIFY(w->game_runner->child());
+        QVERIFY(internals(*w).game_runner->child());
         now = 50.75;
         QTRY_COMPARE_WITH_TIMEOUT(w->status(), QStringLiteral("Test stopped") + log_suffix(log), 5000);
-        QCOMPARE(w->game_runner->status().exit_code, std::optional(-SIGKILL));
+        QCOMPARE(internals(*w).game_runner->status().exit_code, std::optional(-SIGKILL));
     }
 
     void staging_failure_starts_no_game() {
@@ -386,12 +386,12 @@ private slots:
         w->pack()["stadiums"] = Json::array({Json{{"stadium_id", 3}, {"name", "Harbour"}}});
         answer_launch_dialogs(w);
         w->on_test_stadium(0);
-        QTRY_VERIFY(!w->_launch_pending);
+        QTRY_VERIFY(!internals(*w).launch_pending);
         QCOMPARE(w->status(), QStringLiteral("Test preparation failed: Choose a stadium within this pack's 8\u201332 slots"));
-        QCOMPARE(w->game_runner->status().state, std::string("staged"));
-        QVERIFY(!w->game_runner->child());
+        QCOMPARE(internals(*w).game_runner->status().state, std::string("staged"));
+        QVERIFY(!internals(*w).game_runner->child());
         QTest::qWait(250);
-        QVERIFY(!w->_launch_timer->isActive());
+        QVERIFY(!internals(*w).launch_timer->isActive());
     }
 
     void closing_the_window_while_staging_drops_the_result() {
@@ -404,7 +404,7 @@ private slots:
         answer_launch_dialogs(*w);
         (*w)->on_test_stadium(0);
         QTRY_COMPARE(held->calls.load(), 1);
-        std::weak_ptr<LaunchQueue> queue = (*w)->_launch_queue;
+        std::weak_ptr<LaunchQueue> queue = internals(**w).launch_queue;
         w.reset();  // does not wait for the held staging
         QCOMPARE(stagings_running(), 1);
         held->release();
