@@ -41,35 +41,41 @@ std::string metatiles() {
 
 }  // namespace
 
-ArtworkOnDisk::ArtworkOnDisk() : folder_(kavra::make_unique_dir(fs::temp_directory_path(), "kavra-bench-art-")) {
-    manifest_ = {{"version", 1}, {"base_layout", BASE_LAYOUT}, {"allocation_profile", profile::ALLOCATION_PROFILE},
-                 {"geometry", {{"length_units", 1792}, {"width_units", 576}}}, {"layers", kavra::Json::array()},
-                 {"tiles", kavra::Json::array()}, {"palette", "stadium.pal"}, {"hd", kavra::Json::array()}};
+Json write_artwork_folder(const fs::path& folder, int hd_records) {
+    Json manifest = {{"version", 1}, {"base_layout", BASE_LAYOUT}, {"allocation_profile", profile::ALLOCATION_PROFILE},
+                     {"geometry", {{"length_units", 1792}, {"width_units", 576}}}, {"layers", Json::array()},
+                     {"tiles", Json::array()}, {"palette", "stadium.pal"}, {"hd", Json::array()}};
     for (int layer = 0; layer < 2; ++layer) {
         const std::string stem = "layers/bg" + std::to_string(layer + 1);
-        put(folder_ / (stem + ".meta"), metatiles());
-        put(folder_ / (stem + ".map"), std::string(4096, '\x01'));
-        manifest_["layers"].push_back({{"layer", layer}, {"pages_x", profile::PAGES_X[BASE_LAYOUT]}, {"pages_y", 5},
-                                       {"metatiles", stem + ".meta"}, {"world_map", stem + ".map"}});
+        put(folder / (stem + ".meta"), metatiles());
+        put(folder / (stem + ".map"), std::string(4096, '\x01'));
+        manifest["layers"].push_back({{"layer", layer}, {"pages_x", profile::PAGES_X[BASE_LAYOUT]}, {"pages_y", 5},
+                                      {"metatiles", stem + ".meta"}, {"world_map", stem + ".map"}});
     }
     std::string palette;
     for (int i = 0; i < 48; ++i) palette += le(i % 16 == 0 ? 0 : static_cast<std::uint32_t>(i * 613 & 0x7FFF), 2);
-    put(folder_ / "stadium.pal", palette);
+    put(folder / "stadium.pal", palette);
     int slot = 0;
     for (const profile::Slot& s : profile::SLOTS[BASE_LAYOUT]) {
         const std::string name = "tiles/slot" + std::to_string(slot) + ".bin";
-        put(folder_ / name, std::string(static_cast<std::size_t>(s.capacity) * 32, '\x5A'));
-        manifest_["tiles"].push_back({{"slot", slot++}, {"offset_tiles", 0}, {"tile_count", s.capacity},
-                                      {"file", name}, {"palette_bank", 1}});
+        put(folder / name, std::string(static_cast<std::size_t>(s.capacity) * 32, '\x5A'));
+        manifest["tiles"].push_back({{"slot", slot++}, {"offset_tiles", 0}, {"tile_count", s.capacity},
+                                     {"file", name}, {"palette_bank", 1}});
     }
     const std::string bmp = hd_bmp();
-    for (int i = 0; i < HD_RECORDS; ++i) {
+    for (int i = 0; i < hd_records; ++i) {
         const std::string name = "hd/" + std::to_string(i) + ".bmp";
-        put(folder_ / name, bmp);
-        manifest_["hd"].push_back({{"key", kavra::format("%016X", i * 7919)}, {"file", name}});
+        put(folder / name, bmp);
+        manifest["hd"].push_back({{"key", kavra::format("%016X", i * 7919)}, {"file", name}});
     }
-    write_file_atomic(manifest_path(), dump_json(manifest_, 2, true));
+    fs::create_directories(folder);
+    write_file_atomic(folder / "stadium.json", dump_json(manifest, 2, true));
+    return manifest;
 }
+
+ArtworkOnDisk::ArtworkOnDisk()
+    : folder_(kavra::make_unique_dir(fs::temp_directory_path(), "kavra-bench-art-")),
+      manifest_(write_artwork_folder(folder_, HD_RECORDS)) {}
 
 ArtworkOnDisk::~ArtworkOnDisk() { kavra::remove_tree_quietly(folder_); }
 

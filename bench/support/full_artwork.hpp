@@ -11,6 +11,10 @@ namespace kavra::bench {
 inline constexpr int BASE_LAYOUT = 0;
 inline constexpr int HD_RECORDS = 512;
 
+// Writes such a folder into `folder` (created if missing) with `hd_records`
+// HD pictures, and returns its manifest.
+Json write_artwork_folder(const std::filesystem::path& folder, int hd_records);
+
 class ArtworkOnDisk {
 public:
     ArtworkOnDisk();

@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using kavra::test::message_of;
+
 // Artwork in pack/art with an unknown manifest key and a stray file it does not name.
 fs::path pack_with_artwork(const test::TempDir& dir) {
     const fs::path manifest = test::make_artwork(dir / "art");
@@ -21,15 +23,6 @@ fs::path pack_with_artwork(const test::TempDir& dir) {
     test::write_file(manifest, dump_json(m, 2, false));
     test::write_file(dir / "art" / "notes.txt", "not named");
     return manifest;
-}
-
-std::string message_of(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "(no error)";
 }
 
 }  // namespace

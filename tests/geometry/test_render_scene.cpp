@@ -2,6 +2,7 @@
 
 #include "base/error.hpp"
 #include "scene_fixtures.hpp"
+#include "test_support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@ namespace kavra::geometry {
 using namespace kavra::resources;
 namespace {
 
+using kavra::test::message_of;
+
 using test::SmallScene;
 using test::word;
 
@@ -20,15 +23,6 @@ constexpr Rgba TRANSPARENT{0, 0, 0, 0};
 Rgba colour_of(std::uint16_t bgr555) {
     auto c = [](int v) { return static_cast<std::uint8_t>(v * 255 / 31); };
     return {c(bgr555 & 31), c(bgr555 >> 5 & 31), c(bgr555 >> 10 & 31), 255};
-}
-
-std::string message_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "(no error)";
 }
 
 TEST(RenderNativeScene, RefusesBadInputsWithTheirMessages) {

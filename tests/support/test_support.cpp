@@ -1,5 +1,6 @@
 #include "test_support.hpp"
 
+#include "base/error.hpp"
 #include "base/fs.hpp"
 
 #include <array>
@@ -61,6 +62,15 @@ int run_command(const std::string& command, std::string* output) {
     const int status = ::pclose(pipe);
     if (output) *output = text;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string message_of(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "(no error)";
 }
 
 }  // namespace kavra::test

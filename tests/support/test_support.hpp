@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by every test suite.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace kavra::test {
@@ -31,5 +32,8 @@ std::string read_file(const std::filesystem::path& path);
 // Runs a command line through the shell; returns the exit status and fills
 // `output` with what it printed on standard output and standard error.
 int run_command(const std::string& command, std::string* output = nullptr);
+
+// The message of the project's error that `action` raises, or "(no error)".
+std::string message_of(const std::function<void()>& action);
 
 }  // namespace kavra::test
