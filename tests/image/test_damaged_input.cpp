@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <typeinfo>
@@ -136,8 +137,8 @@ TEST(DamagedPictures, CutOffBmpsAreRefusedNotPaintedBlack) {
 
 // Found by fuzzing: headers whose pixel bytes would start at or past the end
 // of the file, whatever their compression, decoded differently on each read
-// (the decoder left the picture's memory as it was).
-TEST(DamagedPictures, PixelsStartingPastTheEndAreRefused) {
+// (the decoder left the picture's memory as it was), old-style headers too.
+TEST(DamagedPictures, PixelsPastTheEndAreRefused) {
     const auto bmp = [](std::uint32_t header_size, std::uint32_t compression, std::uint32_t offset, std::size_t size) {
         std::string file(size, '\0');
         const auto put = [&file](std::size_t at, std::uint32_t v) {
@@ -155,6 +156,26 @@ TEST(DamagedPictures, PixelsStartingPastTheEndAreRefused) {
         put(30, compression);
         return file;
     };
+    // The old 12-byte header (and any shorter one, which readers take for it):
+    // 16-bit signed edges, 24 bits a pixel here, pixels right after it.
+    const auto old_bmp = [](std::uint32_t header_size, int width, int height, std::size_t size) {
+        std::string file(std::max<std::size_t>(size, 26), '\x40');
+        const auto put = [&file](std::size_t at, std::uint32_t v, int bytes) {
+            for (int i = 0; i < bytes; ++i) file[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        };
+        file[0] = 'B';
+        file[1] = 'M';
+        put(2, static_cast<std::uint32_t>(size), 4);
+        put(6, 0, 4);
+        put(10, 26, 4);
+        put(14, header_size, 4);
+        put(18, static_cast<std::uint16_t>(width), 2);
+        put(20, static_cast<std::uint16_t>(height), 2);
+        put(22, 1, 2);
+        put(24, 24, 2);
+        file.resize(size);
+        return file;
+    };
     const struct {
         const char* what;
         std::string bytes;
@@ -162,6 +183,10 @@ TEST(DamagedPictures, PixelsStartingPastTheEndAreRefused) {
         {"run-length pixels at the end", bmp(40, 1, 120, 120)},
         {"pixels far past the end", bmp(40, 0x39745374, 0x80000, 120)},
         {"a header longer than the file", bmp(0xE90000, 0, 60, 120)},
+        {"old header, rows past the end", old_bmp(12, 41, 41, 206)},
+        {"a header shorter than the old one, read as it", old_bmp(8, 9480, 256, 57)},
+        {"old header, top-down rows past the end", old_bmp(12, 4, -5, 26 + 48)},
+        {"a file ending inside the old header", old_bmp(12, 4, 4, 60).substr(0, 24)},
     };
     for (const auto& c : cases) {
         const auto problem = image::bmp_problem(c.bytes);
@@ -171,4 +196,12 @@ TEST(DamagedPictures, PixelsStartingPastTheEndAreRefused) {
     }
     // Run-length pixels that are there are not measured.
     EXPECT_FALSE(image::bmp_problem(bmp(40, 1, 54, 120)));
+    // Whole old-style files read, bottom-up and top-down.
+    for (const int height : {4, -4}) {
+        const std::string whole = old_bmp(12, 4, height, 26 + 4 * 12);
+        EXPECT_FALSE(image::bmp_problem(whole)) << height;
+        const Raster picture = image::decode_bytes(whole);
+        EXPECT_EQ(picture.width(), 4);
+        EXPECT_EQ(picture.height(), 4);
+    }
 }

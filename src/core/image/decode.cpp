@@ -51,15 +51,27 @@ std::optional<std::string> bmp_problem(std::string_view file) {
     // decoder sent past the end leaves the picture's memory as it found it.
     if (offset >= size) return CUT;
     const std::uint32_t header = u32(file, FILE_HEADER);
-    if (header < INFO_HEADER) return std::nullopt;  // the old 12-byte header: nothing fixed to measure
-    if (file.size() < FILE_HEADER + INFO_HEADER || static_cast<std::int64_t>(FILE_HEADER + header) > size) return CUT;
-    const std::uint32_t compression = u32(file, 30);
-    if (compression != 0 && compression != 3) return std::nullopt;  // run-length data has no fixed size
-    const std::int64_t width = static_cast<std::int32_t>(u32(file, 18));
-    const std::int64_t height = static_cast<std::int32_t>(u32(file, 22));
+    std::int64_t width = 0, height = 0, bits = 0;
+    if (header < INFO_HEADER) {
+        // Any shorter header is read as the old 12-byte one: signed 16-bit
+        // edges and never compressed, so its pixels have a fixed size too.
+        constexpr std::size_t OLD_HEADER = 12;
+        if (file.size() < FILE_HEADER + OLD_HEADER) return CUT;
+        width = static_cast<std::int16_t>(u16(file, 18));
+        height = static_cast<std::int16_t>(u16(file, 20));
+        bits = u16(file, 24);
+    } else {
+        if (file.size() < FILE_HEADER + INFO_HEADER || static_cast<std::int64_t>(FILE_HEADER + header) > size)
+            return CUT;
+        const std::uint32_t compression = u32(file, 30);
+        if (compression != 0 && compression != 3) return std::nullopt;  // run-length data has no fixed size
+        width = static_cast<std::int32_t>(u32(file, 18));
+        height = static_cast<std::int32_t>(u32(file, 22));
+        bits = u16(file, 28);
+    }
     const std::int64_t rows = height < 0 ? -height : height;
-    const std::int64_t row = (width * u16(file, 28) + 31) / 32 * 4;  // rows are padded to 4 bytes
-    if (width <= 0 || rows == 0 || row <= 0) return std::nullopt;     // sizes the reader refuses itself
+    const std::int64_t row = (width * bits + 31) / 32 * 4;          // rows are padded to 4 bytes
+    if (width <= 0 || rows == 0 || row <= 0) return std::nullopt;  // sizes the reader refuses itself
     if (rows > (size - offset) / row) return CUT;
     return std::nullopt;
 }
