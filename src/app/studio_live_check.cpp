@@ -80,6 +80,12 @@ void LiveCheck::schedule() { timer_.start(); }
 void LiveCheck::run() {
     timer_.stop();
     ++checks_run_;
+    // The formation names, looked up as "Check pack" does, so that the counts
+    // and the check window agree from the first check on.
+    if (!formations_looked_up_) {
+        _validator();
+        formations_looked_up_ = true;
+    }
     mark(checker::mark_tree(studio_.check_pack(&cache_)));
 }
 

@@ -48,6 +48,7 @@ private:
     checker::TreeMarks marks_;
     profile::ProfileCache cache_;
     int checks_run_ = 0;
+    bool formations_looked_up_ = false;
 };
 
 }  // namespace kavra::app

@@ -108,6 +108,20 @@ private slots:
             QVERIFY((*it)->toolTip(0).isEmpty());
         }
     }
+
+    // A fresh editor has not looked the formation names up before its first
+    // live check; that check looks them up as "Check pack" does, so a known
+    // formation draws no warning and the counts agree with the check window.
+    void the_first_check_knows_the_formation_names() {
+        checker::FORMATION_NAMES.clear();
+        Window w;
+        open(w, R"({"name": "Clean", "teams": [{"team_id": 1, "formation": "4-4-2"}]})");
+        QCOMPARE(mark_of(*w, "team:0"), Mark::none);
+        QCOMPARE(w->live_check->counts()->text(), QStringLiteral("0 errors, 0 warnings"));
+        w->on_validate();
+        QCOMPARE(w->status(), QStringLiteral("0 error(s), 0 warning(s)."));
+        QVERIFY(checker::FORMATION_NAMES.get().has_value());
+    }
 };
 
 QTEST_MAIN(LiveCheckTest)
