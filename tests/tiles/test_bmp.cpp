@@ -37,6 +37,21 @@ std::string bottom_up(const Raster& r) {
     return file.substr(0, 54) + pixels;
 }
 
+// An 8-bit run-length BMP of the given edges whose data only ends the picture.
+std::string run_length_8bit(std::uint32_t width, std::uint32_t height) {
+    std::string file = "BM";
+    const auto put = [&file](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) file += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    const std::uint32_t offset = 14 + 40 + 256 * 4;
+    put(offset + 2, 4), put(0, 4), put(offset, 4);
+    put(40, 4), put(width, 4), put(height, 4), put(1, 2), put(8, 2), put(1, 4), put(2, 4);
+    file += std::string(16, '\0');
+    file += std::string(256 * 4, '\x20');
+    file += std::string("\x00\x01", 2);
+    return file;
+}
+
 }  // namespace
 
 TEST(WriteBmp, WritesTheExactHeaderAndTopDownBgraRows) {
@@ -94,6 +109,8 @@ TEST(ReadBmp, GivesNothingForBrokenFiles) {
         {"zero width", good.substr(0, 18) + std::string(4, '\0') + good.substr(22)},
         {"huge height", good.substr(0, 22) + std::string("\x00\x00\x00\x80", 4) + good.substr(26)},
         {"24-bit garbage", good.substr(0, 28) + std::string("\x18\x00", 2) + std::string(30, '\x7f')},
+        {"run-length rows past the edge limit", run_length_8bit(4, 2'686'978)},
+        {"run-length columns past the edge limit", run_length_8bit(70'000, 2)},
     };
     for (const auto& c : cases) {
         test::write_file(dir / "x.bmp", c.content);

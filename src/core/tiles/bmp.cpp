@@ -66,6 +66,14 @@ std::optional<Raster> read_bmp(const std::filesystem::path& path) {
         const std::string file = read_file_bytes(path);
         if (file.size() < HEADER || file.compare(0, 2, "BM") != 0) return std::nullopt;
         if (u16(file, 28) == 32) return decode_32bit(file);
+        // Edges past the limit are refused before decoding: a few hundred
+        // bytes of run-length data can claim millions of rows.
+        constexpr std::uint32_t INFO_HEADER = 40;
+        if (u32(file, 14) >= INFO_HEADER) {
+            const std::int64_t width = static_cast<std::int32_t>(u32(file, 18));
+            const std::int64_t height = static_cast<std::int32_t>(u32(file, 22));
+            if (width > EDGE_MAX || height > EDGE_MAX || -height > EDGE_MAX) return std::nullopt;
+        }
         Raster picture = image::decode_bytes(file);  // refuses a cut-off file (image::bmp_problem)
         if (picture.width() > EDGE_MAX || picture.height() > EDGE_MAX) return std::nullopt;
         for (int y = 0; y < picture.height(); ++y)
