@@ -46,6 +46,33 @@ TEST(ParseJson, SyntaxErrorsCarryLineAndColumn) {
     }
 }
 
+// The reader's message quotes the token it read last, which can be as long as
+// the file: such errors were read with a regular expression that recursed once
+// per character and overflowed the stack (found by fuzzing).
+TEST(ParseJson, SyntaxErrorsAfterAVeryLongTokenCarryTheirPlace) {
+    const std::string long_text(300'000, 'x');
+    const struct {
+        std::string text;
+        int line, column;
+        std::string reason_start;
+    } cases[] = {
+        // (nlohmann's own count: the line feed that ends the string starts line 3)
+        {"{\n\"a\": \"" + long_text + "\n}", 3, 0, "syntax error while parsing value - invalid string: control"},
+        {"{\"a\": " + long_text + "}", 1, 7, "syntax error while parsing value - invalid literal"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parse_json(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const JsonSyntaxError& e) {
+            EXPECT_EQ(e.line, c.line);
+            EXPECT_EQ(e.column, c.column);
+            EXPECT_TRUE(e.reason.starts_with(c.reason_start)) << e.reason.substr(0, 200);
+            EXPECT_EQ(e.reason.find('\n'), std::string::npos);
+        }
+    }
+}
+
 TEST(ParseJson, NulOutsideAStringIsASyntaxErrorAtItsPlace) {
     using namespace std::string_literals;
     const struct {

@@ -17,7 +17,6 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
-#include <regex>
 #include <unordered_map>
 
 namespace kavra {
@@ -379,12 +378,37 @@ std::string reason_of(const Json::exception& e) {
     return reason;
 }
 
+// The whole number at the start of `text`, taken off it; nothing when there
+// is none or it is too long to be a position.
+std::optional<int> take_number(std::string_view& text) {
+    std::size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+    if (digits == 0 || digits > 9) return std::nullopt;
+    int value = 0;
+    for (std::size_t i = 0; i < digits; ++i) value = value * 10 + (text[i] - '0');
+    text.remove_prefix(digits);
+    return value;
+}
+
+// Takes `word` off the start of `text`; false when it is not there.
+bool take(std::string_view& text, std::string_view word) {
+    if (!text.starts_with(word)) return false;
+    text.remove_prefix(word.size());
+    return true;
+}
+
 [[noreturn]] void throw_syntax_error(std::string_view text, const Json::parse_error& e) {
-    // nlohmann: "[json.exception.parse_error.101] parse error at line L, column C: reason"
-    static const std::regex shape(R"(line (\d+), column (\d+): (.*))");
-    std::cmatch m;
-    if (std::regex_search(e.what(), m, shape))
-        throw JsonSyntaxError(m[3].str(), std::stoi(m[1].str()), std::stoi(m[2].str()));
+    // nlohmann: "[json.exception.parse_error.101] parse error at line L, column C: reason".
+    // Read by hand: the reason quotes the token read last, which can be as
+    // long as the file, and a regular expression recurses once per character.
+    std::string_view what = e.what();
+    if (const auto at = what.find("line "); at != std::string_view::npos) {
+        std::string_view rest = what.substr(at + 5);
+        const auto line = take_number(rest);
+        const bool column_follows = line && take(rest, ", column ");
+        const auto column = column_follows ? take_number(rest) : std::nullopt;
+        if (column && take(rest, ": ")) throw JsonSyntaxError(std::string(rest.substr(0, rest.find('\n'))), *line, *column);
+    }
     // Position counted by hand when the message has none.
     const auto [line, column] = position_of(text, e.byte > 0 ? e.byte - 1 : 0);
     throw JsonSyntaxError(reason_of(e), line, column);
