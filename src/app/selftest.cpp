@@ -79,18 +79,6 @@ void process_events() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QTreeWidgetItem* find_item(QTreeWidget& tree, const QString& iid) {
-    std::vector<QTreeWidgetItem*> stack;
-    for (int i = 0; i < tree.topLevelItemCount(); ++i) stack.push_back(tree.topLevelItem(i));
-    while (!stack.empty()) {
-        QTreeWidgetItem* item = stack.back();
-        stack.pop_back();
-        if (item->data(0, Qt::UserRole).toString() == iid) return item;
-        for (int i = 0; i < item->childCount(); ++i) stack.push_back(item->child(i));
-    }
-    return nullptr;
-}
-
 // Selects a tree item and builds its pane once.
 void show_item(Studio& studio, QTreeWidgetItem* item) {
     {
@@ -153,7 +141,7 @@ void check_authored_stadium(Studio& studio) {
     if (workspace->ready_for_test()) throw Error("Invalid geometry was accepted");
     length->setText(remembered);
     process_events();
-    if (!workspace->ready_for_test()) throw Error("");
+    if (!workspace->ready_for_test()) throw Error("The geometry put back after the invalid draft was refused");
     workspace->notebook->setCurrentWidget(workspace->artwork_tab);
     workspace->_preview_scene();
     process_events();
@@ -171,7 +159,7 @@ int stadium_workflow(Studio& studio, const fs::path& pack_path, Progress& progre
         if (!(*stadiums)[i].is_object() || !truthy_member((*stadiums)[i], "stadium_profile")) continue;
         const std::string iid = format("stadium:%zu", i);
         progress.item = iid;
-        QTreeWidgetItem* item = find_item(*studio.tree, QString::fromStdString(iid));
+        QTreeWidgetItem* item = studio.tree_item(iid);
         if (!item) throw Error("The tree has no item " + iid);
         show_item(studio, item);
         process_events();

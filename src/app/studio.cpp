@@ -208,15 +208,8 @@ void Studio::refresh_tree(bool select_root, const std::optional<std::string>& se
     tree->blockSignals(true);
     tree->clear();
     add_tree_items();
-    QTreeWidgetItem* target = tree->topLevelItem(0);
-    if (chosen) {
-        const QString wanted = QString::fromStdString(*chosen);
-        for (QTreeWidgetItemIterator it(tree); *it; ++it)
-            if ((*it)->data(0, IID_ROLE).toString() == wanted) {
-                target = *it;
-                break;
-            }
-    }
+    QTreeWidgetItem* target = chosen ? tree_item(*chosen) : nullptr;
+    if (!target) target = tree->topLevelItem(0);
     tree->setCurrentItem(target);
     target->setSelected(true);
     tree->scrollToItem(target);
@@ -226,10 +219,15 @@ void Studio::refresh_tree(bool select_root, const std::optional<std::string>& se
     live_check->run();
 }
 
-void Studio::relabel(const std::string& iid, const std::string& label) {
+QTreeWidgetItem* Studio::tree_item(const std::string& iid) const {
     const QString wanted = QString::fromStdString(iid);
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if ((*it)->data(0, IID_ROLE).toString() == wanted) (*it)->setText(0, tree_text(label));
+        if ((*it)->data(0, IID_ROLE).toString() == wanted) return *it;
+    return nullptr;
+}
+
+void Studio::relabel(const std::string& iid, const std::string& label) {
+    if (QTreeWidgetItem* item = tree_item(iid)) item->setText(0, tree_text(label));
 }
 
 std::string Studio::selection() const {

@@ -104,6 +104,8 @@ public:
     std::string selection() const;
     void show_selected();
     void _clear_editor();
+    // The tree item of a pack item identifier ("team:0", ...), or nothing.
+    QTreeWidgetItem* tree_item(const std::string& iid) const;
     // Sets the text of one tree item without rebuilding tree or pane.
     void relabel(const std::string& iid, const std::string& label);
 

@@ -61,11 +61,7 @@ struct Window {
     Studio& operator*() { return *studio; }
 };
 
-inline QTreeWidgetItem* tree_item(Studio& studio, const QString& iid) {
-    for (QTreeWidgetItemIterator it(studio.tree); *it; ++it)
-        if ((*it)->data(0, Qt::UserRole).toString() == iid) return *it;
-    return nullptr;
-}
+inline QTreeWidgetItem* tree_item(Studio& studio, const QString& iid) { return studio.tree_item(iid.toStdString()); }
 
 // Selects a tree item as the user would, which builds its pane.
 inline void select(Studio& studio, const QString& iid) {

@@ -71,13 +71,4 @@ Bytes counting(std::size_t count, std::uint8_t first) {
     return out;
 }
 
-std::string failure(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "no failure";
-}
-
 }  // namespace kavra::test

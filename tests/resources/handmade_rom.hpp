@@ -44,7 +44,4 @@ Bytes graphics_list(const std::vector<Upload>& uploads, std::uint16_t type = 0, 
 // 0, 1, 2, ... (count bytes, wrapping at 256) plus `first`.
 Bytes counting(std::size_t count, std::uint8_t first = 0);
 
-// The message of the Error that `action` throws, or "no failure".
-std::string failure(const std::function<void()>& action);
-
 }  // namespace kavra::test

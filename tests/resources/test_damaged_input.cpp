@@ -4,6 +4,7 @@
 #include "base/error.hpp"
 #include "base/text.hpp"
 #include "handmade_rom.hpp"
+#include "test_support.hpp"
 #include "stadium_resources_builder.hpp"
 
 #include "damage_support.hpp"
@@ -128,13 +129,13 @@ TEST(DamagedStadiumResources, ResourceAddressesAtTheImageEnd) {
         {{0x03}, "Compressed resource lies outside the cartridge"},
         {{0x03, 0x00}, "Invalid compressed resource extent"},
         {{0x04, 0x00, 0x81}, "Invalid compressed resource extent"},
-        {{0x04, 0x80, 0x81, 0x07}, "no failure"},
+        {{0x04, 0x80, 0x81, 0x07}, "(no error)"},
         {{0xFF, 0x7F, 0x00}, "Invalid compressed resource extent"},
     };
     for (const auto& c : cases) {
         Bytes image(0x10000 - 8, 0);
         image.insert(image.end(), c.tail.begin(), c.tail.end());
-        EXPECT_EQ(test::failure([&] { _decompress(image, 0x81FFF8); }), c.message) << c.tail.size();
+        EXPECT_EQ(test::message_of([&] { _decompress(image, 0x81FFF8); }), c.message) << c.tail.size();
     }
 }
 

@@ -2,6 +2,7 @@
 // allocation limits.
 #include "base/error.hpp"
 #include "handmade_rom.hpp"
+#include "test_support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,7 @@ Bytes decode(const Bytes& stream, std::size_t maximum = resources::RESOURCE_MAXI
 }
 
 std::string failure(const Bytes& image, std::uint32_t address = AT, std::size_t maximum = resources::RESOURCE_MAXIMUM) {
-    try {
-        _decompress(image, address, maximum);
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "no failure";
+    return test::message_of([&] { _decompress(image, address, maximum); });
 }
 
 Bytes repeat(std::size_t n, std::uint8_t value) { return Bytes(n, value); }
@@ -149,10 +145,10 @@ TEST(Decompress, AllocationFailsAtTheByteBeyondTheMaximum) {
     EXPECT_EQ(decode(join({zeros_65534, copy_two})).size(), 65536u);
     EXPECT_EQ(failure(image_with(test::packed(join({zeros_65535, copy_two})))),
               "Decompressed resource exceeds its allocation");
-    EXPECT_EQ(failure(image_with(test::packed({0x83, 1, 2, 3, 0x00, 0xDF})), AT, 5), "no failure");
+    EXPECT_EQ(failure(image_with(test::packed({0x83, 1, 2, 3, 0x00, 0xDF})), AT, 5), "(no error)");
     EXPECT_EQ(failure(image_with(test::packed({0x83, 1, 2, 3, 0x04, 0xDF})), AT, 5),
               "Decompressed resource exceeds its allocation");
-    EXPECT_EQ(failure(image_with(test::packed({0x80})), AT, 0), "no failure");
+    EXPECT_EQ(failure(image_with(test::packed({0x80})), AT, 0), "(no error)");
 }
 
 }  // namespace

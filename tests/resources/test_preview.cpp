@@ -3,6 +3,7 @@
 // palette records, and the refusals.
 #include "base/error.hpp"
 #include "handmade_rom.hpp"
+#include "test_support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ struct PreviewRom : test::HandmadeRom {
     std::uint32_t next = 0xA08000;
 };
 
-using test::failure;
+using test::message_of;
 
 Bytes slice(const Bytes& bytes, std::size_t at, std::size_t n) {
     return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + n));
@@ -113,7 +114,7 @@ TEST(ReadPreviewResources, AcceptsUploadsAndPalettesEndingAtTheirLimits) {
 
 TEST(ReadPreviewResources, ReadsAtMostSixtyFourRecordsPerList) {
     const struct { int records; bool terminated; const char* message; } cases[] = {
-        {64, true, "no failure"},
+        {64, true, "(no error)"},
         {64, false, "Unterminated native graphics descriptor"},  // a 65th record follows
         {65, true, "Unterminated native graphics descriptor"},
     };
@@ -123,7 +124,7 @@ TEST(ReadPreviewResources, ReadsAtMostSixtyFourRecordsPerList) {
         const int records = c.terminated ? c.records : c.records + 1;
         rom.put(LISTS[2], test::graphics_list(std::vector<Upload>(static_cast<std::size_t>(records), {0x2000, source}),
                                               0, c.terminated));
-        EXPECT_EQ(failure([&] { rom.read(); }), c.message) << c.records;
+        EXPECT_EQ(message_of([&] { rom.read(); }), c.message) << c.records;
     }
 }
 
@@ -154,7 +155,7 @@ TEST(ReadPreviewResources, RefusesBadListsUploadsAndPalettes) {
     for (const auto& c : cases) {
         PreviewRom rom;
         c.setup(rom);
-        EXPECT_EQ(failure([&] { rom.read(); }), c.message) << c.name;
+        EXPECT_EQ(message_of([&] { rom.read(); }), c.message) << c.name;
     }
 }
 
@@ -163,11 +164,11 @@ TEST(ReadPreviewResources, RefusesShortImagesAndLayoutsOutsideZeroToSeven) {
     PreviewRom rom;
     Bytes short_image = rom.image;
     short_image.pop_back();
-    EXPECT_EQ(failure([&] { read_preview_resources(short_image, LAYOUT); }), message);
+    EXPECT_EQ(message_of([&] { read_preview_resources(short_image, LAYOUT); }), message);
     for (const int layout : {-1, 8})
-        EXPECT_EQ(failure([&] { read_preview_resources(rom.image, layout); }), message) << layout;
+        EXPECT_EQ(message_of([&] { read_preview_resources(rom.image, layout); }), message) << layout;
     for (const Json& layout : {Json(true), Json(5.5), Json("5"), Json(8)})
-        EXPECT_EQ(failure([&] { read_preview_resources(rom.image, layout); }), message) << layout.dump();
+        EXPECT_EQ(message_of([&] { read_preview_resources(rom.image, layout); }), message) << layout.dump();
     EXPECT_EQ(read_preview_resources(rom.image, Json(LAYOUT)).cgram, rom.read().cgram);
 }
 

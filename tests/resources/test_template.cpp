@@ -2,6 +2,7 @@
 // interleaving, overlapping records, the tables, and every refusal.
 #include "base/error.hpp"
 #include "handmade_rom.hpp"
+#include "test_support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ struct TemplateRom : test::HandmadeRom {
     std::uint32_t next = 0x838000;
 };
 
-using test::failure;
+using test::message_of;
 
 Bytes first(const Bytes& bytes, std::size_t n) { return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)); }
 
@@ -108,7 +109,7 @@ TEST(ReadTemplate, DeinterleavesFlaggedPlainRecords) {
 TEST(ReadTemplate, AcceptsRecordsEndingExactlyAtTheEndOfWram) {
     TemplateRom rom;
     rom.records({{0x7FFFFA, rom.add({1, 2, 3, 4, 5, 6})}, {0x7FFFFA, rom.add({7, 8, 9}) | BYTE_MAP}});
-    EXPECT_EQ(failure([&] { rom.read(); }), "no failure");
+    EXPECT_EQ(message_of([&] { rom.read(); }), "(no error)");
 }
 
 TEST(ReadTemplate, RefusesBadDescriptorsAndRecords) {
@@ -135,7 +136,7 @@ TEST(ReadTemplate, RefusesBadDescriptorsAndRecords) {
     for (const auto& c : cases) {
         TemplateRom rom;
         c.setup(rom);
-        EXPECT_EQ(failure([&] { rom.read(); }), c.message) << c.name;
+        EXPECT_EQ(message_of([&] { rom.read(); }), c.message) << c.name;
     }
 }
 
@@ -144,7 +145,7 @@ TEST(ReadTemplate, RefusesListsCutByTheImageEnd) {
     const struct { Bytes tail; const char* message; } cases[] = {
         {{}, "Unterminated original stadium descriptors"},
         {{0xFF}, "Unterminated original stadium descriptors"},
-        {{0xFF, 0xFF}, "no failure"},
+        {{0xFF, 0xFF}, "(no error)"},
         {{0xFF, 0xFE}, "Truncated original stadium descriptor"},
         {{0x00, 0xD0, 0x7F, 0x00, 0x80}, "Truncated original stadium descriptor"},
     };
@@ -155,16 +156,16 @@ TEST(ReadTemplate, RefusesListsCutByTheImageEnd) {
         Bytes list = test::wram_list({{0x7F8000, source}}, 1, false);
         list.insert(list.end(), c.tail.begin(), c.tail.end());
         rom.put(LIST, list);
-        EXPECT_EQ(failure([&] { rom.read(); }), c.message) << c.tail.size();
+        EXPECT_EQ(message_of([&] { rom.read(); }), c.message) << c.tail.size();
     }
 }
 
 TEST(ReadTemplate, RefusesAnImageWithoutTheDescriptorTable) {
     const std::size_t table_end = 0xEF61 + 2 * LAYOUT + 2;
-    EXPECT_EQ(failure([&] { read_template(Bytes(table_end - 1, 0), LAYOUT); }),
+    EXPECT_EQ(message_of([&] { read_template(Bytes(table_end - 1, 0), LAYOUT); }),
               "Cartridge does not contain the stadium descriptor table");
     // With the table present the reader goes on to the (missing) list.
-    EXPECT_EQ(failure([&] { read_template(Bytes(table_end, 0), LAYOUT); }), "Expected original stadium WRAM descriptors");
+    EXPECT_EQ(message_of([&] { read_template(Bytes(table_end, 0), LAYOUT); }), "Expected original stadium WRAM descriptors");
 }
 
 TEST(ReadTemplate, RefusesLayoutsOutsideZeroToSeven) {
@@ -172,10 +173,10 @@ TEST(ReadTemplate, RefusesLayoutsOutsideZeroToSeven) {
     rom.records({});
     const char* message = "Original layout must be an integer from 0 to 7";
     for (const int layout : {-1, 8, 100})
-        EXPECT_EQ(failure([&] { read_template(rom.image, layout); }), message) << layout;
+        EXPECT_EQ(message_of([&] { read_template(rom.image, layout); }), message) << layout;
     for (const Json& layout : {Json(true), Json(false), Json(1.5), Json(3.0), Json("3"), Json(nullptr), Json(-1), Json(8),
                                Json(std::uint64_t{1} << 40)})
-        EXPECT_EQ(failure([&] { read_template(rom.image, layout); }), message) << layout.dump();
+        EXPECT_EQ(message_of([&] { read_template(rom.image, layout); }), message) << layout.dump();
     EXPECT_EQ(read_template(rom.image, Json(LAYOUT)).stride, 768);
 }
 
