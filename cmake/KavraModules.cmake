@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers that turn the source folders into targets. Every folder lists its
 # own sources; a target whose sources are missing stops the configuration.
 

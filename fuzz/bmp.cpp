@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The BMP reader and the tile-dump reader (a dump folder of one file). The
 // reader answers nothing for any problem and never raises; a picture it reads
 // is written back by the BMP writer and reads back equal; the dump holds the

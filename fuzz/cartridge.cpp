@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers of the user's cartridge dump: the resource decompressor, the
 // stadium template and preview-resource readers, and the team, kit, formation
 // and stadium readers. Each returns or raises kavra::Error; what they return

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The input format of the cartridge target: a small input describes a whole
 // image, so the fuzzer reaches past the readers' size checks.

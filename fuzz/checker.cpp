@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pack checker on arbitrary pack JSON: it judges content and never
 // raises, whatever the pack holds; resource files are looked for in an empty
 // folder. The same pack checked twice gives the same report.

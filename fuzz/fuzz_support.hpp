@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the fuzz targets: a private scratch folder for the files a reader
 // is handed, splitting one input into several files, and the contract every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fuzz-cartridge-seeds OUTDIR: writes the seed corpus of the cartridge target
 // from the synthetic cartridge. Each seed holds only the pieces of the image
 // that one base layout's resources and one team's records are read from (found

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The artwork manifest reader and compiler. Input: the manifest text, a line
 // "--8<--", then the bytes of the one file "f.bmp" beside it (the folder also
 // holds zero-filled layer files under layers/). The reader returns or raises

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pack text as the editor and `kavra-mod fmt` read it: UTF-8 check, comment
 // removal, the JSON reader and the pack loader; then the canonical save, which
 // must read back to the same pack.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port-source parsers of the knowledge tables. Input: four files
 // separated by lines "--8<--": KAVRANative/kavra_formation.c,
 // KAVRANative/kavra_formation.h, KAVRANative/kavra_mod_rom.c and

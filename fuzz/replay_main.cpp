@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regression replay: an ordinary program (no libFuzzer) that feeds every
 // file of the given folders, and every file named, to the target's
 // LLVMFuzzerTestOneInput. A broken contract aborts on the file it names.

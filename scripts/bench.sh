@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks optimised (-O2, no sanitizers) and runs them all.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installed studio: bash scripts/check-install.sh PREFIX [CARTRIDGE]
 # PREFIX holds bin/ and share/ (for a staging install, DESTDIR plus the prefix).
 # With CARTRIDGE (a dump, such as the synthetic test cartridge), the installed

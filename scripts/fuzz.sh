@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/fuzz.sh [TARGET|all] [SECONDS]
 # Builds the libFuzzer targets of fuzz/ with clang into build-fuzz/ and runs
 # TARGET (default: all of them, one after another) for SECONDS each (default

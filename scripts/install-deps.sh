@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build needs; quiet and quick when all are present.
 # With --fuzz also clang and its runtime libraries (libFuzzer), for scripts/fuzz.sh.
 set -euo pipefail

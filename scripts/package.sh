@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the installable Debian package of the studio in build-package/:
 # optimised, packaged (data found beside the programs), no tests or benchmarks.
 # Prints the path of the .deb; install it with: sudo apt-get install ./FILE.deb

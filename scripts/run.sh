@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the editor alone (optimised, no sanitizers,
 # tests or benchmarks) in build-run/, and opens the bundled example pack or the
 # pack named: bash scripts/run.sh [PACK]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the README's pictures of the editor, docs/team-pane.png and
 # docs/stadium-pane.png, with the editor itself: the example pack with the
 # synthetic cartridge, editable artwork made for its authored stadium, drawn

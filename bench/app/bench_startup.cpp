@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from starting the editor to its first painted window, on the example
 // pack (or the pack named by KAVRA_BENCH_PACK).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import of a 256 x 256 picture at HD scale 4, recompilation of artwork that
 // carries it, and reading a tile dump of 500 tiles.
 #include "artwork/artwork.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pack checker on the maximal pack, and the validate_mod command over 200 files.
 #include "maximal_pack.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the geometry compiler and the scene renderer on the synthetic
 // cartridge. Goals: compile_geometry at most 3 ms per layout shortened by 256
 // units; the whole-background render at most 5 times the time to fill a raster

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One live check of the editor, tree marking included, on the maximal pack
 // after a one-field edit. Four stadiums carry artwork folders of their own
 // (layer files, palette, tile uploads and HD pictures), which the check reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading, saving and history checkpoints on the maximal pack.
 #include "maximal_pack.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // compile_manifest of a full artwork folder: two layer files, a palette, an
 // upload filling every slot of layout 0 and 512 HD replacement pictures.
 #include "full_artwork.hpp"

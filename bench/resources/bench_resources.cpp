@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the stadium resource readers on the synthetic cartridge's grounds:
 // unpacking (output bytes per second), one layout's template, one layout's
 // preview resources.

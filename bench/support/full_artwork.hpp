@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A complete artwork folder on disk for the benchmarks: two layer files, a
 // palette, an upload filling every slot of layout 0 and 512 HD replacement

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tile browser on a dump of 4,000 tiles (a whole match): opening the dump
 // into the window up to its first paint, and one click on a thumbnail with the
 // repaint it causes, against a pack that already replaces 300 of the tiles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One drag motion step of the stadium workspace (the motion handler through
 // its full refresh: re-validation, which compiles the attached artwork, the
 // canvas and the atlas), offscreen, on a stadium whose artwork has two

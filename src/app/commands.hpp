@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every command of the main window in one table, from which the menus, the
 // toolbar and the editing keys are built: a command's text, its button, its

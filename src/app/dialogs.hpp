@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every question the editor asks the user goes through this interface: file,
 // folder and colour dialogs and message boxes. The window uses QtDialogs;

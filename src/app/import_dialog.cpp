@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "import_dialog.hpp"
 
 #include "studio.hpp"

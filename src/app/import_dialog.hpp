@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window that lists every stock team and stadium slot of the cartridge
 // and imports the selected ones into the open pack as one undo step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one object a test-run staging thread shares with the window: the thread
 // puts its result here and the window takes it on its timer, never waiting.

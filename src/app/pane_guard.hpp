@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pane handler that waits - for a dialog, a timer - may come back to a pane
 // that was rebuilt meanwhile (an undo, a deleted item, a new pack): the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editing panes shown on the right of the main window, one per kind of
 // tree item; each is built from scratch every time its item is selected.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pack pane and the two group panes.
 #include "panes.hpp"
 #include "panes_support.hpp"

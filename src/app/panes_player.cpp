@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player pane: name with its character check, number, position, the
 // appearance byte with its capture, and the ten ratings with their bands.
 #include "panes.hpp"

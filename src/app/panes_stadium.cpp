@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stadium pane: slot, names, the display pitch size with its picture, the
 // embedded stadium workspace and the launch row.
 #include "panes.hpp"

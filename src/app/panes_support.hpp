@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Row builders shared by the panes, beside the shell's form helpers.
 #include <QString>

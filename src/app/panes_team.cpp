@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The team pane: mode, replaced slot, names, shape with its formation picture,
 // strip with its kit picture, and the squad photograph.
 #include "pane_guard.hpp"

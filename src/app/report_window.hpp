@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window that shows a check's findings: one coloured line per finding.
 #include "base/report.hpp"

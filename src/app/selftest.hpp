@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's self-test: builds the main window without showing it, shows
 // every pane of a pack once, checks the knowledge snapshot and the captured

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "stadium_canvas.hpp"
 
 #include "stadium_workspace.hpp"

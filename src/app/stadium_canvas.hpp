@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The workspace's geometry canvas: the pitch in the game's sheared projection
 // with its camera box, centre circle, goals and the two drag handles. It

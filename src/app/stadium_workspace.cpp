@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workspace's construction, its geometry tab and the refresh cycle that
 // keeps every widget in step with the draft.
 #include "stadium_workspace.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The authoring pane of one stadium's independent profile: the native pitch on
 // a sheared canvas whose edges drag on the 32-unit grid, the seven geometry

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workspace's artwork tab: every operation writes a complete new artwork
 // folder "stadium-art-<8 hex>" in the pack folder and then points the profile
 // at its manifest through the draft, so undo simply points back. Folders of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's main window: it owns the open pack, its file and its edit
 // history, shows the pack as a tree on the left and the pane of the selected

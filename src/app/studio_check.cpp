@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking the pack in memory with the same checker the command line uses.
 #include "studio.hpp"
 

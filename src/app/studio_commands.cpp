@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File and edit commands, and the two ways every change reaches the history.
 #include "studio.hpp"
 #include "studio_recovery.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form helpers: every pane builds its rows with these, and every field
 // writes straight into the open pack and reports the change through mark_dirty.
 #include "studio.hpp"

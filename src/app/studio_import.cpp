@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's cartridge dump: remembered in the settings file, loaded once per
 // run, and the source of stock teams and stadiums imported into the pack.
 #include "studio.hpp"

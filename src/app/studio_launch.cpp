@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export and test commands: publishing the pack in memory as a portable
 // folder, and trying a stadium in the game. A test run is staged on a thread
 // of its own, which owns nothing but its request (with its own copy of the

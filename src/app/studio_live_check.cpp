@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live check's widgets: markers and tooltips on the tree, the counts on
 // the status bar.
 #include "studio_live_check.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The live check: the pack in memory is checked as "Check pack" checks it,
 // shortly after each change, and the tree and the status bar show the result.

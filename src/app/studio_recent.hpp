@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The packs opened or saved last, kept with QSettings in the user's
 // configuration folder (not in the settings file that remembers the

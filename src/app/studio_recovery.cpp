@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery copies of the open pack: written after a pause in editing, removed
 // when the pack is saved, replaced or its changes are thrown away, and offered
 // back when a pack with copies (or, at start, an untitled one) comes up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's recovery copies: while the pack has unsaved changes a copy
 // is written 2 s after the last change; settling the pack (New, Open, Save,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The thumbnail canvas of the tile browser: tiles in rows of sixteen, each
 // drawn 40 pixels square with nearest-neighbour sampling, replaced tiles

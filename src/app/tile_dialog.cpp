@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tile_dialog.hpp"
 
 #include "keys_and_wheel.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tile browser: shows a --dump-tiles folder as thumbnails, grass first,
 // marks the tiles a tile pack already replaces, and writes a replacement for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A spin box over whole numbers whose text is the user's own: it accepts any
 // text while typing, so a value out of range or a half-typed number stays in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared set-up of the editor's QtTest suites: a home folder of the test's own
 // (the settings file lives there) and a window answered by scripted dialogs.

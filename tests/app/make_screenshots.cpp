@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make-screenshots PACK DUMP OUTDIR: the README's pictures of the editor, made
 // by the editor itself. Opens PACK with DUMP as the cartridge, shows its first
 // team and saves the window as OUTDIR/team-pane.png, then shows the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An editor that dies: opens the pack named first on the command line in the
 // real main window, types the third argument into the pack's name field and
 // waits for its recovery copy (written into the folder named second) to be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the editor's questions from queues the test fills, and records what
 // was asked, so no modal dialog ever opens in a test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared set-up of the stadium pane suites: packs with stadiums, the pane's
 // workspace, and pointer events with the button held, as a drag sends them.

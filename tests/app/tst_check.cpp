@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking from the editor and the report window.
 #include "app_fixture.hpp"
 #include "report_window.hpp"

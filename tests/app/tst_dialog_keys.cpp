@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing keys and the dialogs panes open: Qt's own colour and file
 // dialogs, opened through the editor's real code path, receiving real key
 // events; the check report window; a tool window that asks for the keys; and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form helpers every pane builds its rows with.
 #include "app_fixture.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cartridge: the remembered dump in the settings file, and importing stock
 // teams and stadiums from the synthetic cartridge.
 #include "app_fixture.hpp"

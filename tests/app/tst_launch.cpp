@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export and test commands: portable exports of the pack in memory, and test
 // runs staged on a background thread with the synthetic cartridge and the
 // stand-in game in the game's place, while the window goes on working.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live check: markers and tooltips on the tree, the counts on the status bar.
 #include "app_fixture.hpp"
 #include "report_window.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-edited packs whose members hold values of another type or far out of
 // range, at every level: showing any item of the tree neither fails nor
 // changes the pack, and the commands that read the pack cope with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the panes look: every label's text fits its label in every pane of a
 // varied pack at the default and the smallest window size, the team pane
 // needs no sideways scrolling, and the smaller points of the team, player

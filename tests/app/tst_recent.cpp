@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Open recent" and opening a pack file dropped on the window.
 #include "app_fixture.hpp"
 #include "studio_recent.hpp"

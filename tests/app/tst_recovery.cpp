@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery copies of unsaved packs: the pause before a copy is written, what
 // removes it, and how the next window offers it back, down to a real crash.
 #include "app_fixture.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The self-test, in process and as the editor's "--selftest" command: the
 // built-in pack, a pack without a dump, the stadium workflow on an authored
 // profile with artwork and the synthetic cartridge, a pack without a profile,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: start state, tree, title, and every file and edit command.
 #include "app_fixture.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The artwork tab of the stadium workspace, on the synthetic cartridge:
 // create, recompile, attach, import into upload slots, the atlas usage line,
 // the compiled scene preview and picking a placement on it.

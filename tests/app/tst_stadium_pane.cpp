@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stadium pane and the geometry side of its workspace: slot note, names,
 // pitch picture, the draft table, the profile buttons, typing and dragging.
 #include "stadium_fixture.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pack, group and team panes.
 #include "app_fixture.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tile browser: a dump folder the tests write, its thumbnails, the
 // selection, and replacements written into a tile pack.
 #include "app_fixture.hpp"

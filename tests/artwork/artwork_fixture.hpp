@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers to build and inspect artwork folders made from the fixture cartridge.
 #include "base/json.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures and a source artwork for the import tests.
 #include "artwork/artwork.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cartridge/cartridge.hpp"
 #include "import_helpers.hpp"
 #include "pack/model.hpp"

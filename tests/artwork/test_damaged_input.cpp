@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged manifests, files and requests: the artwork writers answer with
 // diagnostics (clone_artwork with kavra::Error), never another exception or a
 // crash, and never leave a staging folder behind.

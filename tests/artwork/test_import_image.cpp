@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "artwork/artwork_files.hpp"
 #include "geometry/native_background.hpp"
 #include "import_helpers.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one atomic file writer.
 #include "base/error.hpp"
 #include "base/fs.hpp"

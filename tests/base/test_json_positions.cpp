@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the members of a JSON text begin.
 #include "base/error.hpp"
 #include "base/json_positions.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project's reader and writer against nlohmann's own parser and
 // serializer, on random documents and on damaged copies of them: the same
 // values with the same number types, the same text, the same refusals.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every cartridge test starts from fresh caches, with the knowledge module
 // pointed at the fixture port tree (formations, team names and layout).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod cartridge on the synthetic dump.
 #include "cartridge_fixture.hpp"
 #include "roster_builder.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged dumps and damaged layouts: every reader returns or refuses with
 // kavra::Error, never another exception, a crash or a read past the image.
 #include "cartridge_fixture.hpp"

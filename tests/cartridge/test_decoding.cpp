@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names, ratings, positions and colours as the cartridge stores them.
 #include "cartridge_fixture.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the cartridge layout comes from.
 #include "cartridge_fixture.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a dump file: copier headers, size limits and the refusals.
 #include "cartridge_fixture.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The synthetic cartridge is accepted and reads back as the data it was built from.
 #include "cartridge_fixture.hpp"
 #include "roster_builder.hpp"

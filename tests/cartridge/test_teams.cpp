@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Teams on small hand-made images: rosters, attributes, formations and kits.
 #include "cartridge_fixture.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared helpers of the checker's tests: expected findings as lists of texts.
 #include "checker/validate_mod.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A check with the artwork cache gives what a fresh check gives, whatever
 // changed on disk between two checks.
 #include "checker_cases.hpp"

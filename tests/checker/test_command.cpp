@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // validate_mod, run as a program.
 #include "checker_cases.hpp"
 

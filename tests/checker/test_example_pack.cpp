@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bundled example pack stays loadable and clean.
 #include "checker_cases.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Player rules: names, positions, ratings, appearance, spread and the quantiser.
 #include "checker_cases.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stadium rules and the pack's stadium slots.
 #include "checker_cases.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which tree item of the editor each finding marks.
 #include "checker_cases.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The top-level steps, files and formation names.
 #include "checker_cases.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small hand-made templates, VRAM and CGRAM images for the geometry suite.
 #include "base/json.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-page background (256 x 256 pixels) whose 64 cells each own a block,
 // so single tile words can be set freely, plus hand-made VRAM and CGRAM.

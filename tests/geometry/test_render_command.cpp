@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod render against the synthetic cartridge.
 #include "geometry/artwork_preview.hpp"
 

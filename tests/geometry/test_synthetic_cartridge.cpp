@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiler and the preview against the synthetic cartridge's grounds.
 #include "geometry/artwork_preview.hpp"
 #include "geometry/geometry_compiler.hpp"

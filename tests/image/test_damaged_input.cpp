@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged picture files: the picture readers give a whole raster or refuse
 // with kavra::Error, never another exception or a crash.
 #include "base/error.hpp"

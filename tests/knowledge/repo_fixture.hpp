@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Points the knowledge module at a data folder for one test and starts its
 // cache afresh; everything is put back when the test ends.

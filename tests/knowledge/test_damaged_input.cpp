@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged snapshots and damaged port sources: the knowledge module answers
 // with a record whose shape callers can rely on, or with kavra::Error; the
 // source parsers never throw anything else, crash or loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the one knowledge record comes from, and how it is shared.
 #include "repo_fixture.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three table parsers on the fixture port tree and on altered copies of it.
 #include "repo_fixture.hpp"
 

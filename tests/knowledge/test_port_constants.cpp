@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cartridge layout as read from the port's pack writer.
 #include "knowledge/port_constants.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed snapshot and the bake command.
 #include "repo_fixture.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "knowledge/repo.hpp"
 
 #include <gtest/gtest.h>

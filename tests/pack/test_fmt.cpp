@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod fmt, run as a program.
 #include "test_support.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New entries, labels, colours and cloning.
 #include "pack/model.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared set-up of the preview tests: a small knowledge record of invented
 // formations and a captures folder of the test's own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small artwork folders built in a temporary directory: a valid baseline
 // manifest with its layer files and palette, which each test then breaks.

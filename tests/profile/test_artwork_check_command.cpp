@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod artwork check MANIFEST
 #include "artwork_fixture.hpp"
 

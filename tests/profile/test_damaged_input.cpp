@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged manifests, profiles and artwork files: the rules and the compiler
 // report findings and never throw or crash; the manifest reader refuses bad
 // text with kavra::Error.

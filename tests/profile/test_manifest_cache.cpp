@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manifest cache against a fresh compile: after any change to a file the
 // kept result came from, the next request gives what a fresh compile gives.
 #include "artwork_fixture.hpp"

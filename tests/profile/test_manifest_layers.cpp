@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manifest's header fields and its two layer records.
 #include "artwork_fixture.hpp"
 

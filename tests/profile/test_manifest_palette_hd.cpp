@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stadium palette and the HD replacement records.
 #include "artwork_fixture.hpp"
 

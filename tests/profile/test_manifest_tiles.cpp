@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tile uploads: slot ranges, palette banks, placements and VRAM overlap.
 #include "artwork_fixture.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview atlas of uploaded characters, and the character decoder.
 #include "artwork_fixture.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Artwork attached to a profile: found through the path rule, read, compiled,
 // compared with the profile, and its findings reported below the profile.
 #include "artwork_fixture.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/error.hpp"
 #include "profile/stadium_profile.hpp"
 #include "test_support.hpp"

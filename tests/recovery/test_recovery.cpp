@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery store: names, records, listing, damaged copies and age pruning.
 #include "recovery/recovery.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small hand-made cartridge images for the stadium resource readers.
 #include "resources/stadium_resources.hpp"

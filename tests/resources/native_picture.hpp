@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plain reference drawing of one background layer of a template, for
 // checking what the synthetic grounds show: world map -> metatile block ->

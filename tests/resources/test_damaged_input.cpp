@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged cartridge images: the decompressor and both stadium readers return
 // or refuse with kavra::Error, never another exception, a crash, a read past
 // the image or an endless loop.

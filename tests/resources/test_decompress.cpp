@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resource decoder: the six commands, the ring window, the extent and
 // allocation limits.
 #include "base/error.hpp"

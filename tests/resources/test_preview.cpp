@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // read_preview_resources on hand-made 2 MiB images: the graphics lists in
 // their order, list types, the record limit, VRAM and CGRAM bounds, the four
 // palette records, and the refusals.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stadium resources of the synthetic cartridge: every compressed resource
 // unpacks to its source, the encoder uses all six commands, and each base
 // layout yields a template and preview resources that show a stadium.

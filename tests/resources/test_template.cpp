@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // read_template on small hand-made images: where records land, byte maps,
 // interleaving, overlapping records, the tables, and every refusal.
 #include "base/error.hpp"

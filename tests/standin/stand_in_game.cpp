@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-in for the native game in tests of test runs. It writes to standard
 // output what it was started with: its command line, working directory,
 // environment and the content of the files it was handed; one line goes to

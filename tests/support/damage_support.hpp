@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the tests that feed readers damaged input (GoogleTest suites).
 #include "base/error.hpp"

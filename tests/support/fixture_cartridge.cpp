@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixture_cartridge.hpp"
 
 #include "geometry/native_background.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small invented cartridge image holding one stadium layout (its template
 // and its stadium palette), shared by the artwork tests and benchmarks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small source folders for export tests: 32-bit and 24-bit BMP pictures and a
 // complete artwork folder for base layout 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Greedy encoder for the game's resource compression. At each position it
 // takes the command that saves the most bytes; bytes no command saves on
 // gather into literal runs.

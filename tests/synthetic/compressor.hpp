@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An encoder for the game's resource compression, for building test
 // cartridges. It chooses among all six commands (window copy, literal run,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // synthetic-cartridge OUT [--header]: writes the synthetic test cartridge, a
 // 2 MiB image of invented data (optionally behind a 512-byte copier header).
 #include "roster_builder.hpp"

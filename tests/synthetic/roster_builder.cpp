@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "roster_builder.hpp"
 
 #include "knowledge/repo.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The squads, formations, kits and grounds of the synthetic cartridge: invented
 // test data, placed where the fixture port tree's layout says.

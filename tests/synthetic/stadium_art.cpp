@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cuts the painted grounds into characters, tile words and metatile blocks.
 #include "stadium_art.hpp"
 

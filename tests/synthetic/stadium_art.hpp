@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The synthetic stock grounds in the game's native formats: 4-bit planar
 // characters, tile words, metatile blocks, world maps and BGR555 palettes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Places the synthetic grounds into a cartridge image the way the game's
 // stadium loader expects to find them: tables in bank 0x81, descriptor lists
 // in bank 0x82, palette records in bank 0x89 and compressed resources in the

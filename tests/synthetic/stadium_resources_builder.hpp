@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stadium resources of the synthetic cartridge: for each base layout 0-7,
 // WRAM descriptor lists, dimension and stride tables, graphics descriptor lists

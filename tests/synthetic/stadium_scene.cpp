@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The invented grounds: a striped pitch with its markings and goals, grass
 // around it, advertising boards, and stands with crowd, aisles and
 // a roof. Everything outside the pitch zone repeats every 32 pixels (crowd,

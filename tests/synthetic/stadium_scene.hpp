@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paints the invented stock grounds of the synthetic cartridge, one 8 x 8
 // background tile at a time, in scene coordinates: scene pixel (sx, sy) is

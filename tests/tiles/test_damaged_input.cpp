@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged BMP files: the tile reader gives a whole picture or nothing, never
 // an exception, a crash or a read past the file; a dump skips what it cannot use.
 #include "base/error.hpp"

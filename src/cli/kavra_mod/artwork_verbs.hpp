@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The verbs of `kavra-mod artwork VERB ...`. A verb defined in its own file
 // registers itself at start-up:

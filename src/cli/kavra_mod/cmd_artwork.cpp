@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod artwork VERB ...: work on a stadium's artwork folder.
 #include "artwork_verbs.hpp"
 #include "subcommand.hpp"

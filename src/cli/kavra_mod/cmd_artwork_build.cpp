@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod artwork create|recompile|import: the stadium workspace's artwork
 // commands on a saved pack. Each writes a new artwork folder into the pack
 // folder, points the stadium's profile at it when it compiles cleanly and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod bake: writes the knowledge snapshot from the port's source tree.
 #include "subcommand.hpp"
 

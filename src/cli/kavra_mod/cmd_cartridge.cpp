@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod cartridge: what the editor's import window would offer from a dump.
 #include "subcommand.hpp"
 

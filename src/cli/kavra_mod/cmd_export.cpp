@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod export: write a portable copy of a pack (its "mod.json" and only
 // the files its keys name) into a new folder.
 #include "subcommand.hpp"

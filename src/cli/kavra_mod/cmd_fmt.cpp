@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod fmt: load a pack as the editor does (comments allowed) and save it
 // in canonical form, in place or to another file.
 #include "subcommand.hpp"

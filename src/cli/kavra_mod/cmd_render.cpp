@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod render: draws a stadium of a pack as the editor's "Preview compiled
 // stadium" does, with the base layout's graphics from the user's dump.
 #include "subcommand.hpp"

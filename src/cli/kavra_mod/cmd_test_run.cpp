@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod test-run: try one of a pack's stadiums in the native game. Stages
 // an isolated run, starts the game, reports each change of its status and
 // exits with the game's exit status. Ctrl+C stops the game politely, and by

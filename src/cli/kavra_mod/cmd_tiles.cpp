@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod tiles: list an HD tile dump the way the tile browser orders it.
 #include "subcommand.hpp"
 #include "tiles/tiles.hpp"

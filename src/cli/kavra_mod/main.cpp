@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod: command-line access to the editor's core operations.
 #include "subcommand.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Subcommands of kavra-mod register themselves at start-up:
 //   static int run_fmt(const std::vector<std::string>& args);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the stand-in pictures the previews show where captures of the game
 // would go: a plan view of each of the eight grounds (62 x 46, landscape) and
 // one footballer in the four palettes of the appearance value. They are made

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // validate_mod: checks mod packs for content the game drops or misreads.
 #include "checker/validate_mod.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The artwork writers. Artwork folders are never edited in place: each writer
 // builds a complete new folder in a hidden staging directory beside the

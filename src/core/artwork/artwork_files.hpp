@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File work of the artwork writers: every file they write into a staging
 // directory goes through here, so that tests can make a chosen write fail.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A duplicated stadium's own copy of the artwork.
 #include "artwork/artwork.hpp"
 #include "artwork/artwork_files.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Duplicating a stadium entry: a free slot, and artwork of its own.
 #include "artwork/artwork.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editable artwork for a profile that has none.
 #include "artwork/artwork.hpp"
 #include "artwork/artwork_files.hpp"

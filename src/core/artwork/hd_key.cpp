@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "artwork/native_layer.hpp"
 
 #include "base/error.hpp"

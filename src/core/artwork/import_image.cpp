@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tile atlas imported into one measured upload slot of an artwork.
 #include "artwork/artwork.hpp"
 #include "artwork/artwork_files.hpp"

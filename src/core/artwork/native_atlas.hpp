@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture at native resolution reduced to what the game draws: binary
 // transparency, one bank of at most 15 colours and 4-bit planar characters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Edits of one native background layer shared by recompilation and import:
 // recolouring the words that show a run of characters, and laying an image's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generated artwork regenerated for a new pitch length, keeping everything the
 // author added.
 #include "artwork/artwork.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Raw bytes: cartridge images, compressed resources, native tile data.
 #include <cstdint>

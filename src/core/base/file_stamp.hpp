@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a file or folder is at one moment, to tell later whether it changed:
 // its identity (device and inode), size, type and mode, modification time and

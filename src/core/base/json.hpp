@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project's JSON layer: every module reads, writes and describes JSON
 // through these functions, so the rules live in one place.

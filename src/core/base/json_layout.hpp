@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How dump_json lays out an array or object, for writers that decide
 // themselves what goes into each entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the members and elements of a JSON text begin, so that a message about
 // a pack can name the line a person has to edit.

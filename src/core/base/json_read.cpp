@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing JSON text into the ordered tree.
 //
 // A direct reader handles well-formed text, which is what the editor loads

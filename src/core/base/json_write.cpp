@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the ordered tree as text, straight into one buffer.
 #include "base/json.hpp"
 

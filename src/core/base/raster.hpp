@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project's own picture type: 8-bit RGBA, rows top to bottom.
 #include <QImage>

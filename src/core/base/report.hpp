@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Findings shared by the stadium rules, the compilers and the pack checker.
 #include <string>

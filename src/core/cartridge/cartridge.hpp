@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the stock teams, kits and grounds out of the user's own dump of the
 // cartridge. Only reads: nothing is ever written into the image. The layout

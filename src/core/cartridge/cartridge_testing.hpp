@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hooks for tests only: the normal program never calls these.
 #include "knowledge/port_constants.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding the cartridge's names, nibbles, position codes and colours.
 #include "cartridge/cartridge.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cartridge layout of this process.
 #include "cartridge/cartridge.hpp"
 #include "cartridge/cartridge_testing.hpp"

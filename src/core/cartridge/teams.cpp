@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stock teams: rosters, attributes, formation labels and kits.
 #include "cartridge/cartridge.hpp"
 

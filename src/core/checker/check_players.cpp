@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Player rules: names, positions, ratings, appearance and the squad's spread.
 #include "checker/checks_common.hpp"
 #include "checker/validate_mod.hpp"

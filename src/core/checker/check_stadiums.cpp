@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stadium rules: ids, plates, names, pitch sizes and the pack's stadium slots.
 #include "checker/checks_common.hpp"
 #include "checker/validate_mod.hpp"

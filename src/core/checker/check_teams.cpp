@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Team rules: ids and added teams, formation, plate, pictures, kit, tactics
 // and squad.
 #include "checker/checks_common.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: validate_mod [-h] [--strict] [--json] packs [packs ...]
 #include "checker/validate_mod.hpp"
 

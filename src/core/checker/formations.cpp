@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formation names: set by a host program, or read from the port's source tree.
 #include "checker/validate_mod.hpp"
 

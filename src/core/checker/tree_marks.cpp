@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "checker/tree_marks.hpp"
 
 namespace kavra::checker {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the editor's tree shows of a check: the findings each tree item is
 // about, and on every item the worst of its own and its descendants'.

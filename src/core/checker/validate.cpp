@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking a pack file or a pack in memory: the top-level steps.
 #include "checker/checks_common.hpp"
 #include "checker/validate_mod.hpp"

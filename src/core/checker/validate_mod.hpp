@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pack checker: finds content that the game loads without complaint and
 // then drops or plays differently. Every finding is a sentence prefixed by its

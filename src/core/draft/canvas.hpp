@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stadium canvas's transform: the game's shear, scaled and moved.
 // canvas = (origin.x + (u + v) * scale, origin.y + v * scale).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The authoring state of one stadium's profile. Typed values are kept as the
 // user typed them and reach the pack only when the whole profile stays valid;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's "Preview compiled stadium": a profile (and its compiled artwork,
 // if any) drawn with its base layout's characters and colours from the

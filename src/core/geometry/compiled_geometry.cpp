@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/compiled_geometry.hpp"
 
 namespace kavra::geometry {

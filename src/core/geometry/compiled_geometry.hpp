@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The native structures of one ground: both background layers' metatile
 // definitions and world maps, the engine values that go with the pitch size,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns a stadium profile plus its base layout's template into the native
 // background structures for the profile's (shortened) pitch.

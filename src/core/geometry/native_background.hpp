@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's background model shared by the geometry compiler, the scene
 // renderer and the artwork writers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws compiled background layers the way the game shows them, from a VRAM
 // image (characters) and a CGRAM image (colours).

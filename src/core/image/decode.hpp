@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures in, pictures out: Qt's image readers and the PNG writer, always
 // through the project's 8-bit RGBA raster.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Resizing with the four filters the editor uses.
 #include "base/raster.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quarter turns, flips, crops and pastes of RGBA rasters.
 #include "base/raster.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixed limits of the cartridge that no pack states. Every module takes them
 // from here; the pack checker names some of them its own way

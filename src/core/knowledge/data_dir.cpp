@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the editor's data folder and the port's source tree are.
 #include "knowledge/repo.hpp"
 #include "knowledge/repo_testing.hpp"

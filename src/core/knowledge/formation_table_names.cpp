@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the formation table, for checking a team's formation: every
 // row "{ "name", ..." that begins a line of kavra_formation.c.
 #include "knowledge/repo.hpp"

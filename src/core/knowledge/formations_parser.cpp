@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formation library as the port's kavra_formation.c and .h write it.
 #include "knowledge/repo.hpp"
 

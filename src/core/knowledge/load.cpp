@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one knowledge record of the process: from the port's tree when the
 // editor runs inside one, from the snapshot otherwise.
 #include "knowledge/repo.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The team-slot names of kavra_mod_rom.c and the stock-ground table of the
 // port's modding guide.
 #include "knowledge/repo.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cartridge layout written down in the port's pack writer
 // (KAVRANative/kavra_mod_rom.c): file offsets, counts, the name character set

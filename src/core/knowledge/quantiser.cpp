@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a 0-99 rating is stored in the cartridge's 4-bit fields, and back.
 #include "knowledge/repo.hpp"
 

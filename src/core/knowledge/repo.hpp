@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game knowledge tables: formation library, team-slot names, stock
 // stadiums and cartridge constants, read from the port's source tree when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hooks for tests only: the normal program never calls these. They let a test
 // start the process-wide caches afresh and point the module at a fixture.

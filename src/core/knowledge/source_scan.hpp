@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small cursor over C source text, shared by the parsers of the port's
 // tables. Nothing here allocates more than the token it returns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which of the eight stock grounds a ground or stadium number stands for.
 #include "knowledge/repo.hpp"
 

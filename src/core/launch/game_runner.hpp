@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Owns the game process of a test run: starts it on a staged run directory,
 // watches it without ever blocking, and stops it politely, then by force.

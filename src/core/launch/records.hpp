@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The immutable records of a native test run: what to test, the prepared run
 // directory, and what the runner last saw of the game process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The undo and redo history of the open pack, built on whole-pack snapshots.
 // A pane may change the pack in any way and then ask for a checkpoint; runs

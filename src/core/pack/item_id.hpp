@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The identifiers of the main window's tree items, which the edit history also
 // keeps in its snapshots: "pack", "teams", "team:T", "player:T:P",

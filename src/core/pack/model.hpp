@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mod pack as a file and as a tree in memory: reading (with the comments
 // hand-written packs carry), writing in a stable member order without losing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kit colours: parsing "#RRGGBB" and the game's strip shading.
 #include "pack/model.hpp"
 

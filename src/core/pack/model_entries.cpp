@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Defaults of new packs, teams, players and stadiums.
 #include "pack/model.hpp"
 

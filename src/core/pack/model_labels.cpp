@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One-line labels of the editor's tree.
 #include "pack/model.hpp"
 

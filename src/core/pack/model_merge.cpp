@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding entries to a pack's lists: new entries, and teams and stadiums read
 // from the cartridge merged into the entries they replace.
 #include "pack/model.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The portable export: a new folder holding the pack as "mod.json" and exactly
 // the files its keys point to, each reference rewritten to a clean relative

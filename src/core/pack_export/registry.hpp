@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files one export carries, by their path relative to the source folder.
 #include "base/json.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing primitives on the RGBA raster. Corners are inclusive pixels; real
 // coordinates are rounded to the nearest pixel; everything is clipped.

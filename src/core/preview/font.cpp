@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap font of the previews: every machine draws the same pixels.
 #include "preview/draw.hpp"
 

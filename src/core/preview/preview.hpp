@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small pictures drawn beside values whose numbers do not show what the game
 // will show: kit shades, formations on their ground, pitch sizes, appearance

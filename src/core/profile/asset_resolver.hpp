@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one path rule for files named by a pack or an artwork manifest, with the
 // folder resolved once for callers that resolve many names against it.

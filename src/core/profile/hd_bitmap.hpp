@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checks an HD replacement picture must pass before the game loads it: an
 // uncompressed 32-bit BMP whose image is a square of at most 512 pixels on the

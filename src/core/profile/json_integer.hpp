@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // JSON integers as the stadium rules see them: never booleans, never numbers
 // written with a fraction.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "profile/manifest_cache.hpp"
 
 #include <algorithm>

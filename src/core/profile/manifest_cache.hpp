@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the last compilation of an artwork manifest while none of the files it
 // read has changed, so that views which re-validate on every pointer motion do

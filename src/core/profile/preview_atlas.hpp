@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of an artwork's uploaded characters, coloured with the stadium
 // banks its metatiles draw them with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Findings of stadium profiles with attached artwork, kept until a file they
 // read changes. Judging artwork reads its manifest, layer files, palette and

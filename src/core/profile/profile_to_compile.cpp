@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile a stadium is drawn and compiled with.
 #include "profile/stadium_profile.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/error.hpp"
 #include "profile/asset_resolver.hpp"
 #include "profile/profile_cache.hpp"

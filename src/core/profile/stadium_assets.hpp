@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Compiles a stadium's own background artwork (a `stadium.json` manifest and
 // the native files it names) against the measured VRAM and palette allocation

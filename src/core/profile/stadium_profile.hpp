@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of a stadium's `stadium_profile`: the stock layouts a new ground
 // is built on, the safe path rule for every file a pack or artwork names, and

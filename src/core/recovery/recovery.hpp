@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Recovery copies of unsaved packs. While a pack has unsaved changes the
 // editor keeps a copy of it in a folder of the user's data; after a crash the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bounded little-endian reads from the cartridge image, shared by the readers
 // of stadium resources. A read that would leave the image throws Error.

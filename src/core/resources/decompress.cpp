@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's resource compression: a 16-bit header (length, interleaved flag)
 // followed by a command stream decoded through a 1 KiB ring window.
 #include "resources/cartridge_words.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rebuilds the background characters (VRAM) and colours (CGRAM) that the game
 // loads for one base layout by day in fine weather.
 #include "resources/cartridge_words.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the stock stadium layouts out of the user's cartridge image: the
 // compressed resources the game unpacks into work RAM (metatile definitions

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game's stadium loader leaves in work RAM for one base layout: the
 // metatile definitions and world maps of both background layers, plus the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rebuilds what the game's stadium loader leaves in work RAM for one base
 // layout: it walks the layout's WRAM descriptor list and unpacks each resource
 // to its destination, then reads the dimension and stride tables.

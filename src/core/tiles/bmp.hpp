@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one picture format the game's HD tile loader reads: 32-bit BMP with
 // rows stored top to bottom.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // HD tile dumps (what the game writes with --dump-tiles) and tile packs
 // (replacement pictures named by tile identity).
