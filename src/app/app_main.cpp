@@ -20,7 +20,7 @@ void start(Studio& studio, const std::vector<std::string>& arguments) {
         const std::filesystem::path given = arguments.front();
         std::error_code error;
         if (std::filesystem::is_regular_file(given, error) && !studio.load_pack(given)) {
-            studio.recovery().offer_at_start(false);  // the pack on show is not the one asked for
+            studio.recovery().offer_at_start(given);  // its copies may be all that is left of it
             return;
         }
     }

@@ -125,7 +125,7 @@ void Studio::on_test_stadium(int index) {
         request.stadium_id = stadium_id_at(pack(), index);
         request.pack = pack();  // the thread's own deep copy: editing goes on meanwhile
         request.source_dir = resource_folder();
-        request.test_root = fs::temp_directory_path() / "kavra-studio-tests";
+        request.test_root = launch::user_test_root();
     } catch (const std::exception& e) {
         set_status(QStringLiteral("Test preparation failed: ") + qtext(e.what()));
         return;

@@ -3,7 +3,9 @@
 // The main window's recovery copies: while the pack has unsaved changes a copy
 // is written 2 s after the last change; settling the pack (New, Open, Save,
 // start) or discarding its changes removes it; on start and on Open the
-// copies a crashed editor left behind are offered back.
+// copies a crashed editor left behind are offered back (never those of an
+// editor still running). While copies cannot be written, a sign in the status
+// bar says so until one is written again.
 #include "recovery/recovery.hpp"
 
 #include <QObject>
@@ -13,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
 class QTimer;
 
 namespace kavra::app {
@@ -34,6 +37,8 @@ public:
     // The copy this window writes for its pack as it now stands.
     std::filesystem::path own_file();
     QTimer* timer() const { return timer_; }
+    // The status bar's sign that the unsaved changes have no copy.
+    QLabel* failure_sign() const { return failure_sign_; }
 
     // The pack changed (or went back to its saved state).
     void changed();
@@ -44,16 +49,25 @@ public:
     // The debounce timer ran out: writes the copy when it is due.
     void on_timer();
 
-    // On start: removes old copies, then (unless `offer_copies` is false)
-    // offers those of the pack on show, or of packs never saved when no pack
-    // was opened.
-    void offer_at_start(bool offer_copies = true);
-    // Offers the copies other editors left of the pack on show.
+    // On start: removes old copies, then offers those of the pack on show,
+    // or of packs never saved when no pack was opened. When the pack asked
+    // for (`unreadable`) could not be read, its copies are offered all the
+    // same, one of them to be saved over it, and then those never saved.
+    void offer_at_start(const std::optional<std::filesystem::path>& unreadable = std::nullopt);
+    // Offers the copies ended editors left of the pack on show.
     void offer();
 
 private:
     void write_now();
     void remove_own();
+    void remove_adopted();
+    void show_failure(const QString& reason);
+    // Lists the damaged copies in one message and removes them if the user says so.
+    void report_damaged(const std::vector<recovery::Damaged>& damaged);
+    // Asks about each copy in turn; true when one was recovered. `file`, when
+    // given, is the unreadable pack a recovered copy stands in for.
+    bool ask_each(const std::vector<recovery::Copy>& copies,
+                  const std::optional<std::filesystem::path>& file = std::nullopt);
     bool apply(const recovery::Copy& copy);
 
     Studio& studio_;
@@ -66,8 +80,9 @@ private:
     std::optional<std::filesystem::path> stamped_path_;
     std::optional<recovery::FileStamp> stamp_;
     std::optional<std::filesystem::path> own_;    // the copy last written
-    std::vector<std::filesystem::path> adopted_;  // recovered copies, removed once the edit is safe again
+    std::vector<recovery::Copy> adopted_;  // recovered copies (locks held), removed once the edit is safe again
     bool failure_reported_ = false;
+    QLabel* failure_sign_;
 };
 
 }  // namespace kavra::app

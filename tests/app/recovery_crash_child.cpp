@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An editor that dies: opens the pack named first on the command line in the
-// real main window, types the third argument into the pack's name field and
-// waits for its recovery copy (written into the folder named second) to be
-// written by the window's own timer, until the test kills it.
+// An editor that dies: opens the pack named first on the command line ("-" for
+// a new, untitled pack) in the real main window, types the third argument into
+// the pack's name field and waits for its recovery copy (written into the
+// folder named second) to be written by the window's own timer, until the test
+// kills it.
 #include "studio.hpp"
 #include "studio_recovery.hpp"
 
@@ -11,6 +12,9 @@
 #include <QTest>
 
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -21,7 +25,9 @@ int main(int argc, char** argv) {
     auto* studio = new kavra::app::Studio;
     studio->recovery().use(argv[2]);
     studio->show();
-    kavra::app::start(*studio, {argv[1]});
+    // "-": a pack never saved.
+    kavra::app::start(*studio, std::string_view(argv[1]) == "-" ? std::vector<std::string>{}
+                                                                : std::vector<std::string>{argv[1]});
     const QList<QLineEdit*> fields = studio->editor->findChildren<QLineEdit*>();
     if (fields.isEmpty()) return 3;
     QLineEdit* name = fields.front();

@@ -11,12 +11,16 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace kavra;
 using namespace kavra::app;
@@ -82,10 +86,12 @@ class RecoveryTest : public QObject {
         w->recovery().on_timer();
         QVERIFY(fs::exists(w->recovery().own_file()));
     }
+    // The copies in the data folder (the editors' lock files beside them are no copies).
     std::vector<fs::path> copies() const {
         std::vector<fs::path> out;
         std::error_code error;
-        for (const auto& entry : fs::directory_iterator(folder, error)) out.push_back(entry.path());
+        for (const auto& entry : fs::directory_iterator(folder, error))
+            if (entry.path().extension() == recovery::SUFFIX) out.push_back(entry.path());
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -120,8 +126,8 @@ private slots:
         QCOMPARE(copies().size(), std::size_t{1});
         QVERIFY(!timer->isActive());
 
-        const recovery::Copy copy = recovery::read_copy(copies().front());
-        QCOMPARE(copy.record.time, last + 2.0);
+        const recovery::Copy copy = recovery::read_copy(copies().front(), now);
+        QCOMPARE(copy.record.time, std::int64_t(last + 2.0));  // whole seconds
         QCOMPARE(pack::canonical_text(copy.pack), pack::canonical_text((*w)->pack()));
         QVERIFY(copy.pack["zz_pack"].is_object() && copy.pack["teams"][0].contains("team_extra") &&
                 copy.pack["teams"][0]["players"][0].contains("player_extra") &&
@@ -132,7 +138,7 @@ private slots:
         // With the real timer and clock: a typed change is in the copy about 2 s later.
         (*w)->recovery().use(folder);
         type_name(*w, QStringLiteral("Autumn Cup"));
-        QTRY_COMPARE_WITH_TIMEOUT(recovery::read_copy(copies().front()).pack["name"], Json("Autumn Cup"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(recovery::read_copy(copies().front(), now).pack["name"], Json("Autumn Cup"), 10000);
         QCOMPARE(copies().size(), std::size_t{1});
     }
 
@@ -268,7 +274,7 @@ private slots:
         QCOMPARE((*w)->pack()["name"], Json("One"));
         QVERIFY((*w)->dirty && !(*w)->path);
         std::vector<std::string> names;
-        for (const fs::path& file : copies()) names.push_back(plain(recovery::read_copy(file).pack["name"]));
+        for (const fs::path& file : copies()) names.push_back(plain(recovery::read_copy(file, now).pack["name"]));
         std::sort(names.begin(), names.end());
         QCOMPARE(names, (std::vector<std::string>{"One", "Saved", "Three"}));  // Two discarded, One now this window's
     }
@@ -282,30 +288,150 @@ private slots:
         now += 10;
         write_copy(*b);
         QVERIFY((*a)->recovery().own_file() != (*b)->recovery().own_file());
-        QCOMPARE(recovery::read_copy((*a)->recovery().own_file()).pack["name"], Json("From A"));
-        QCOMPARE(recovery::read_copy((*b)->recovery().own_file()).pack["name"], Json("From B"));
+        QCOMPARE(recovery::read_copy((*a)->recovery().own_file(), now).pack["name"], Json("From A"));
+        QCOMPARE(recovery::read_copy((*b)->recovery().own_file(), now).pack["name"], Json("From B"));
 
-        auto c = open_pack({Answer::cancel, Answer::cancel});
-        QCOMPARE(c->dialogs->asked, (QStringList{question(now), question(now - 10)}));
+        // A and B still run: a third window neither offers nor removes their copies.
+        auto c = open_pack({Answer::no, Answer::no});
+        QCOMPARE(c->dialogs->asked, QStringList{});
+        QCOMPARE(copies().size(), std::size_t{2});
 
         (*a)->on_save();  // only A's own copy goes; B's file stamp no longer matches
-        QCOMPARE(copies(), std::vector<fs::path>{(*b)->recovery().own_file()});
+        const fs::path left_by_b = (*b)->recovery().own_file();
+        QCOMPARE(copies(), std::vector<fs::path>{left_by_b});
+        b.reset();  // B ends without closing, as a crash leaves it
+        auto d = open_pack({Answer::cancel});
+        QCOMPARE(d->dialogs->asked, QStringList{question(now, CHANGED)});
+        QCOMPARE(copies(), std::vector<fs::path>{left_by_b});
     }
 
-    void a_damaged_copy_is_reported_and_left_and_the_pack_opens_as_it_is() {
+    // Damaged copies (cut off, or with an absurd time that must never reach
+    // the offer's date text) are named in one message, whatever their number;
+    // "No" keeps them and the pack opens as it is, "Yes" removes them all.
+    void damaged_copies_are_listed_in_one_message_that_can_remove_them() {
         now = recovery::Store::system_seconds();  // a damaged copy's age is its file's
-        fs::create_directories(folder);
-        const fs::path damaged = folder / (recovery::key_of(pack_file) + "-77-0badc0de" + recovery::SUFFIX);
-        const std::string text = "{\"kavra_recovery\": 1, \"pack_path\": null, \"time\": 1, \"pid\": 77,";
-        kavra::test::write_file(damaged, text);
+        const std::string body = pack::canonical_text(parse_json(PACK));
+        const std::string key = recovery::key_of(pack_file);
+        const struct {
+            const char* name;
+            std::string text;
+            const char* reason;
+        } kinds[] = {
+            {"cut off", "{\"kavra_recovery\": 1, \"pack_path\": null, \"time\": 1, \"pid\": 77,", "cut off"},
+            {"time out of range",
+             R"({"kavra_recovery": 1, "pack_path": ")" + recovery::normal_path(pack_file).string() +
+                 R"(", "time": 1e300, "pid": 77, "file_size": null, "file_modified_ns": null, "pack_bytes": )" +
+                 std::to_string(body.size()) + "}\n" + body,
+             "\"time\""},
+        };
+        for (const auto& kind : kinds) {
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            std::vector<fs::path> damaged;
+            for (int i = 0; i < 25; ++i) {
+                damaged.push_back(folder / (key + "-77-" + std::to_string(10000000 + i) + recovery::SUFFIX));
+                kavra::test::write_file(damaged.back(), kind.text);
+            }
+            auto kept = open_pack({Answer::no});
+            QCOMPARE(kept->dialogs->asked.size(), 1);
+            const QString message = kept->dialogs->asked.front();
+            QVERIFY2(message.startsWith(QStringLiteral("25 recovery copies cannot be read:")), qPrintable(message));
+            QVERIFY2(message.contains(QLatin1String(kind.reason)) && message.contains(QStringLiteral("and 15 more")),
+                     qPrintable(message));
+            const auto named = std::count_if(damaged.begin(), damaged.end(), [&](const fs::path& file) {
+                return message.contains(QString::fromStdString(file.string()));
+            });
+            QCOMPARE(named, 10);
+            QVERIFY(kept->dialogs->errors.isEmpty());
+            QCOMPARE((*kept)->pack()["name"], Json("Spring Cup"));
+            QVERIFY(!(*kept)->dirty);
+            QCOMPARE(copies().size(), std::size_t{25});
+            QCOMPARE(kavra::test::read_file(damaged.front()), kind.text);
+
+            auto removing = open_pack({Answer::yes});
+            QCOMPARE(removing->dialogs->asked.size(), 1);
+            QVERIFY2(copies().empty(), kind.name);
+            QCOMPARE((*removing)->pack()["name"], Json("Spring Cup"));
+        }
+    }
+
+    // Another running editor (a real process, the crash child) keeps its copy:
+    // a window opening the same pack, or starting untitled, neither offers,
+    // adopts nor removes it. Once the child is killed, its copy is offered.
+    void a_running_editors_copy_is_left_to_it_until_it_dies() {
+        const auto launch = [&](QProcess& child, const QString& pack, const char* name) {
+            child.setProgram(QString::fromStdString((kavra::test::bin_dir() / "recovery-crash-child").string()));
+            child.setArguments({pack, QString::fromStdString(folder.string()), QString::fromUtf8(name)});
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start();
+            QVERIFY(child.waitForStarted());
+        };
+        QProcess on_pack, untitled;
+        launch(on_pack, QString::fromStdString(pack_file.string()), "Live Cup");
+        launch(untitled, QStringLiteral("-"), "Live Untitled");
+        QTRY_VERIFY_WITH_TIMEOUT(copies().size() == 2 || on_pack.state() == QProcess::NotRunning ||
+                                     untitled.state() == QProcess::NotRunning,
+                                 60000);
+        QVERIFY(on_pack.state() == QProcess::Running && untitled.state() == QProcess::Running);
+        const std::vector<fs::path> live = copies();
+
+        now = recovery::Store::system_seconds() + 60 * 24 * 3600;  // even when old enough to prune
+        for (const Answer answer : {Answer::no, Answer::yes}) {
+            auto w = open_pack({answer});
+            QCOMPARE(w->dialogs->asked, QStringList{});
+            QCOMPARE((*w)->pack()["name"], Json("Spring Cup"));
+            auto fresh = open({}, {answer});
+            QCOMPARE(fresh->dialogs->asked, QStringList{});
+            QVERIFY(!(*fresh)->dirty);
+        }
+        QCOMPARE(copies(), live);
+
+        for (QProcess* child : {&on_pack, &untitled}) {
+            child->kill();
+            QVERIFY(child->waitForFinished());
+        }
+        now = recovery::Store::system_seconds();
         auto w = open_pack({Answer::yes});
-        QCOMPARE(w->dialogs->errors.size(), 1);
-        QVERIFY2(w->dialogs->errors.front().contains(QString::fromStdString(damaged.string())),
-                 qPrintable(w->dialogs->errors.front()));
-        QVERIFY(w->dialogs->asked.isEmpty());
-        QCOMPARE((*w)->pack()["name"], Json("Spring Cup"));
-        QVERIFY(!(*w)->dirty);
-        QCOMPARE(kavra::test::read_file(damaged), text);
+        QCOMPARE(w->dialogs->asked.size(), 1);
+        QCOMPARE((*w)->pack()["name"], Json("Live Cup"));
+        auto fresh = open({}, {Answer::yes});
+        QCOMPARE(fresh->dialogs->asked.size(), 1);
+        QCOMPARE((*fresh)->pack()["name"], Json("Live Untitled"));
+    }
+
+    // The pack asked for at start no longer reads: after "Cannot read that
+    // pack" its copies are offered all the same, one recovered in its place
+    // (saved over it), and the copies of packs never saved after them.
+    void copies_of_a_pack_that_no_longer_reads_are_offered_at_start() {
+        {
+            auto crashed = open_pack();
+            type_name(*crashed, QStringLiteral("Good Cup"));
+            write_copy(*crashed);
+            auto crashed_untitled = open({});
+            type_name(*crashed_untitled, QStringLiteral("Sketch"));
+            write_copy(*crashed_untitled);
+        }
+        kavra::test::write_file(pack_file, "{\"name\": \"Spring Cup\", \"teams\": [");  // broken on disk
+
+        auto later = open_pack({Answer::cancel, Answer::yes});
+        QCOMPARE(later->dialogs->errors.size(), 1);
+        QVERIFY(later->dialogs->errors.front().startsWith(QStringLiteral("Cannot read that pack")));
+        QCOMPARE(later->dialogs->asked.size(), 2);
+        QVERIFY2(later->dialogs->asked[0].contains(QStringLiteral("cannot be read")), qPrintable(later->dialogs->asked[0]));
+        QVERIFY2(later->dialogs->asked[1].contains(QStringLiteral("\"Sketch\" was never saved")),
+                 qPrintable(later->dialogs->asked[1]));
+        QCOMPARE((*later)->pack()["name"], Json("Sketch"));
+        QVERIFY((*later)->dirty && !(*later)->path);
+        later.reset();
+
+        auto w = open_pack({Answer::yes});
+        QCOMPARE(w->dialogs->asked.size(), 1);
+        QCOMPARE((*w)->pack()["name"], Json("Good Cup"));
+        QCOMPARE((*w)->path, std::optional<fs::path>(pack_file));
+        QVERIFY((*w)->dirty);
+        (*w)->on_save();
+        QCOMPARE(pack::load(pack_file)["name"], Json("Good Cup"));
+        QCOMPARE(pack::load(pack_file)["teams"][0]["team_extra"], parse_json(PACK)["teams"][0]["team_extra"]);
     }
 
     void copies_older_than_thirty_days_are_removed_at_start() {
@@ -318,7 +444,7 @@ private slots:
         now = START;
         auto w = open({}, {});
         QCOMPARE(copies().size(), std::size_t{1});
-        QCOMPARE(recovery::read_copy(copies().front()).pack["name"], Json("Aged 29"));
+        QCOMPARE(recovery::read_copy(copies().front(), now).pack["name"], Json("Aged 29"));
     }
 
     void a_data_folder_that_cannot_be_written_is_reported_once_and_editing_goes_on() {
@@ -330,19 +456,27 @@ private slots:
         QVERIFY2((*w)->status().startsWith(QStringLiteral("Cannot keep a recovery copy: ")),
                  qPrintable((*w)->status()));
         QVERIFY(w->dialogs->errors.isEmpty());
+        // The status line moves on; the sign in the status bar stays until a copy is written.
+        QLabel* sign = (*w)->recovery().failure_sign();
+        QVERIFY((*w)->statusBar()->findChildren<QLabel*>().contains(sign));
+        QVERIFY(sign->isVisibleTo(&**w));
+        QVERIFY2(sign->toolTip().contains(QStringLiteral("no recovery copy")), qPrintable(sign->toolTip()));
+        QVERIFY(!sign->accessibleName().isEmpty());
         (*w)->set_status(QStringLiteral("Ready."));
         type_name(*w, QStringLiteral("Second"));
         QVERIFY((*w)->recovery().timer()->isActive());  // tried again at the next change
         now += 2;
         (*w)->recovery().on_timer();
         QCOMPARE((*w)->status(), QStringLiteral("Ready."));  // once
+        QVERIFY(sign->isVisibleTo(&**w));
         QVERIFY((*w)->dirty);
         QCOMPARE((*w)->pack()["name"], Json("Second"));
 
         fs::remove(*files / "data");
         type_name(*w, QStringLiteral("Third"));
         write_copy(*w);
-        QCOMPARE(recovery::read_copy((*w)->recovery().own_file()).pack["name"], Json("Third"));
+        QCOMPARE(recovery::read_copy((*w)->recovery().own_file(), now).pack["name"], Json("Third"));
+        QVERIFY(!sign->isVisibleTo(&**w));
     }
 
     // The real question box, answered with keys: Escape decides later, Return

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 using kavra::test::run_command;
 using kavra::test::TempDir;
@@ -26,16 +28,18 @@ struct TestRunFixture : ::testing::Test {
 
     // The command line, run with the system's temporary directory inside the test's folder.
     std::string command(const std::string& mode, const fs::path& game) const {
-        return "TMPDIR='" + (dir / "tmp").string() + "' STANDIN_GAME_MODE=" + mode + " '" +
+        return "unset XDG_RUNTIME_DIR; TMPDIR='" + (dir / "tmp").string() + "' STANDIN_GAME_MODE=" + mode + " '" +
                (kavra::test::bin_dir() / "kavra-mod").string() + "' test-run --game '" + game.string() +
                "' --dump '" + (dir / "game.sfc").string() + "' '" + (dir / "pack" / "pack.json").string() +
                "' --stadium 0";
     }
     fs::path stand_in() const { return kavra::test::bin_dir() / "stand-in-game"; }
+    // The user's own folder for runs in the temporary folder.
+    fs::path test_root() const { return dir / "tmp" / ("kavra-studio-tests-" + std::to_string(::geteuid())); }
 
     fs::path only_run_directory() const {
         std::vector<fs::path> runs;
-        for (const auto& entry : fs::directory_iterator(dir / "tmp" / "kavra-studio-tests")) runs.push_back(entry.path());
+        for (const auto& entry : fs::directory_iterator(test_root())) runs.push_back(entry.path());
         EXPECT_EQ(runs.size(), 1u);
         return runs.empty() ? fs::path() : runs[0];
     }
@@ -56,8 +60,8 @@ TEST_F(TestRunFixture, ReportsEachStatusAndExitsWithTheGamesStatus) {
 TEST_F(TestRunFixture, InterruptStopsTheGameAndForcesItWhenIgnored) {
     // Ctrl+C reaches only the command here; the stand-in ignores the polite request.
     const std::string script = command("ignore-term", stand_in()) + " & pid=$!; "
-                               "until grep -qs '^ready$' '" + (dir / "tmp").string() +
-                               "'/kavra-studio-tests/*/native.log; do sleep 0.02; done; "
+                               "until grep -qs '^ready$' '" + test_root().string() +
+                               "'/*/native.log; do sleep 0.02; done; "
                                "kill -INT $pid; wait $pid";
     std::string output;
     EXPECT_EQ(run_command(script, &output), 128 + 9);
@@ -70,7 +74,7 @@ TEST_F(TestRunFixture, PreparationFailureExitsWithOne) {
     std::string output;
     EXPECT_EQ(run_command(command("exit:0", dir / "no-game"), &output), 1);
     EXPECT_EQ(output, "Test preparation failed: Choose an existing game executable\n");
-    EXPECT_FALSE(fs::exists(dir / "tmp" / "kavra-studio-tests"));
+    EXPECT_FALSE(fs::exists(test_root()));
 }
 
 TEST_F(TestRunFixture, AMissingTemporaryFolderIsAPreparationFailure) {
@@ -80,4 +84,16 @@ TEST_F(TestRunFixture, AMissingTemporaryFolderIsAPreparationFailure) {
     EXPECT_EQ(output, "Test preparation failed: The temporary folder " + (dir / "tmp").string() +
                           " cannot be used: No such file or directory\n");
     EXPECT_FALSE(fs::exists(dir / "tmp"));
+}
+
+// A link planted under the name the runs would use, to a folder the user can
+// write, turns the run away before anything is staged there.
+TEST_F(TestRunFixture, ALinkWhereTheTestFolderGoesIsRefused) {
+    fs::create_directories(dir / "elsewhere");
+    fs::create_directory_symlink(dir / "elsewhere", test_root());
+    std::string output;
+    EXPECT_EQ(run_command(command("exit:0", stand_in()), &output), 1);
+    EXPECT_EQ(output, "Test preparation failed: The test folder " + test_root().string() +
+                          " is a link; test runs are staged only in a folder of your own\n");
+    EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
 }

@@ -14,6 +14,9 @@
 #include <map>
 #include <regex>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 using kavra::Json;
 using kavra::launch::LaunchRequest;
@@ -236,4 +239,86 @@ TEST_F(StageFixture, FailedExportLeavesTheRunWithoutMods) {
     std::set<std::string> left;
     for (const auto& entry : fs::directory_iterator(runs[0])) left.insert(entry.path().filename().string());
     EXPECT_EQ(left, std::set<std::string>{"saves"});
+}
+
+// The staged run holds the pack as edited: with the usual umask of 022 every
+// folder of it is still 0700 and every file 0600, the test root too.
+TEST_F(StageFixture, TheStagedRunIsTheUsersAlone) {
+    const auto mode = [](const fs::path& p) { return fs::symlink_status(p).permissions() & fs::perms::mask; };
+    const mode_t old_mask = ::umask(022);
+    const StagedRun run = run_stage();
+    ::umask(old_mask);
+    EXPECT_EQ(mode(request.test_root), fs::perms::owner_all);
+    EXPECT_EQ(mode(run.directory), fs::perms::owner_all);
+    std::size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(run.directory)) {
+        SCOPED_TRACE(entry.path().string());
+        if (entry.is_symlink()) continue;
+        if (entry.is_directory()) {
+            EXPECT_EQ(mode(entry.path()), fs::perms::owner_all);
+        } else {
+            EXPECT_EQ(mode(entry.path()), fs::perms::owner_read | fs::perms::owner_write);
+            ++files;
+        }
+    }
+    EXPECT_GE(files, 3u) << "the pack, the configuration and the script";
+}
+
+// A test root that another user could have made or pointed elsewhere is
+// refused before anything is written: a link (even to a folder of the
+// user's), a folder others can write, another user's folder, a file.
+TEST_F(StageFixture, RefusesATestRootThatIsNotTheUsersOwnFolder) {
+    const fs::path elsewhere = dir / "elsewhere";
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+        const char* reason;
+    } cases[] = {
+        {"link", [&] { fs::create_directory_symlink(elsewhere, request.test_root); }, "is a link"},
+        {"writable by others",
+         [&] {
+             fs::create_directory(request.test_root);
+             fs::permissions(request.test_root, fs::perms::all);
+         },
+         "can be written by other users"},
+        {"another user's",
+         [&] {
+             fs::create_directory(request.test_root);
+             ASSERT_EQ(::chown(request.test_root.c_str(), ::geteuid() + 1, static_cast<gid_t>(-1)), 0);
+         },
+         "belongs to another user"},
+        {"a file", [&] { write_file(request.test_root, "x"); }, "is not a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) == "another user's" && ::geteuid() != 0) continue;  // only root can give a folder away
+        fs::remove_all(dir / "runs");
+        fs::remove_all(elsewhere);
+        fs::create_directories(dir / "runs");
+        fs::create_directories(elsewhere);
+        c.plant();
+        try {
+            run_stage();
+            ADD_FAILURE() << "staged";
+        } catch (const kavra::Error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(fs::is_empty(elsewhere));
+        if (fs::is_directory(fs::symlink_status(request.test_root))) {
+            EXPECT_TRUE(fs::is_empty(request.test_root));
+        }
+    }
+}
+
+// Runs go to the user's runtime folder when there is one, else to a folder
+// named for the user in the temporary folder, never to one shared name.
+TEST(TestRoot, IsTheUsersOwn) {
+    ScopedEnvironment environment;
+    environment.set("XDG_RUNTIME_DIR", "/run/user/4242");
+    EXPECT_EQ(kavra::launch::user_test_root(), fs::path("/run/user/4242/kavra-studio-tests"));
+    TempDir temporary;
+    environment.set("TMPDIR", temporary.path().string());
+    ::unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(kavra::launch::user_test_root(),
+              temporary.path() / ("kavra-studio-tests-" + std::to_string(::geteuid())));
 }

@@ -91,19 +91,7 @@ kavra::launch::LaunchRequest request_for(const Arguments& args) {
     request.executable = args.game;
     request.rom = args.dump;
     request.source_dir = pack_path.parent_path();
-    std::error_code ec;
-    const fs::path temporary = fs::temp_directory_path(ec);
-    if (ec) {
-        // The folder the environment names (as the library looks for it) is missing or no folder.
-        std::string named = "/tmp";
-        for (const char* variable : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"})
-            if (const char* value = std::getenv(variable)) {
-                named = value;
-                break;
-            }
-        throw kavra::Error("The temporary folder " + named + " cannot be used: " + ec.message());
-    }
-    request.test_root = temporary / "kavra-studio-tests";
+    request.test_root = kavra::launch::user_test_root();
     return request;
 }
 

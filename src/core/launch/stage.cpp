@@ -7,6 +7,7 @@
 #include "pack_export/export.hpp"
 #include "geometry/geometry_compiler.hpp"
 #include "launch/menu_script.hpp"
+#include "launch/test_root.hpp"
 #include "resources/stadium_resources.hpp"
 
 #include <map>
@@ -24,6 +25,13 @@ namespace {
 constexpr std::size_t COPIER_HEADER = 512;
 
 fs::path resolved_absolute(const fs::path& path) { return fs::weakly_canonical(fs::absolute(path)); }
+
+// The folder's own name is kept: a link there is refused, never followed.
+fs::path resolved_parent(const fs::path& path) {
+    fs::path normal = fs::absolute(path).lexically_normal();
+    if (!normal.has_filename()) normal = normal.parent_path();
+    return resolved_absolute(normal.parent_path()) / normal.filename();
+}
 
 // The game reads variables of its own and of its runtime ("KAVRA_",
 // "MORTAVE_") and the SDL drivers: none of the editor's may reach a test.
@@ -99,7 +107,7 @@ StagedRun stage(const LaunchRequest& request, const TemplateReader& read_templat
         normalised.executable = resolved_absolute(request.executable);
         normalised.rom = resolved_absolute(request.rom);
         normalised.source_dir = resolved_absolute(request.source_dir);
-        normalised.test_root = resolved_absolute(request.test_root);
+        normalised.test_root = resolved_parent(request.test_root);
     } catch (const fs::filesystem_error& e) {
         throw Error(e.what());
     }
@@ -117,11 +125,12 @@ StagedRun stage(const LaunchRequest& request, const TemplateReader& read_templat
 
     StagedRun run;
     try {
-        fs::create_directories(normalised.test_root);
+        make_private_root(normalised.test_root);
         run.directory = normalised.test_root / random_hex(32);
         if (!fs::create_directory(run.directory)) throw Error(run.directory.string() + ": already exists");
         run.saves = run.directory / "saves";
         fs::create_directory(run.saves);
+        make_private_tree(run.directory);
     } catch (const fs::filesystem_error& e) {
         throw Error(e.what());
     }
@@ -132,6 +141,8 @@ StagedRun stage(const LaunchRequest& request, const TemplateReader& read_templat
     pack_export::export_pack(copy, normalised.source_dir, run.mods);
     write_file_atomic(run.config, isolated_config(pack_name));
     write_file_atomic(run.script, script);
+    // The staged pack holds the user's unsaved changes: the user's alone.
+    make_private_tree(run.directory);
     run.environment = game_environment();
     run.request = std::move(normalised);
     return run;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "launch/records.hpp"
+#include "launch/test_root.hpp"
 #include "resources/template.hpp"
 
 #include <cstdint>

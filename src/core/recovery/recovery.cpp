@@ -6,11 +6,15 @@
 #include "base/text.hpp"
 #include "pack/model.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace kavra::recovery {
 namespace fs = std::filesystem;
@@ -31,13 +35,24 @@ bool ends_with(const std::string& text, std::string_view tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-double seconds_of(fs::file_time_type time) {
-    const auto system = std::chrono::file_clock::to_sys(time);
-    return std::chrono::duration<double>(system.time_since_epoch()).count();
+// The modification time of a folder entry itself (a link is not followed).
+std::optional<double> entry_seconds(const fs::path& file) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0) return std::nullopt;
+    return static_cast<double>(status.st_mtim.tv_sec) + static_cast<double>(status.st_mtim.tv_nsec) * 1e-9;
 }
 
+// Whether a folder entry is a regular file, looked at without following a
+// link or opening it: a pipe, device or link is never handed to a reader.
+bool is_plain_file(const fs::directory_entry& entry) {
+    std::error_code error;
+    return fs::is_regular_file(entry.symlink_status(error)) && !error;
+}
+
+constexpr const char* NOT_A_FILE = "it is not a regular file";
+
 // The record's members, checked; throws Error naming what is wrong.
-Record read_record(const Json& head) {
+Record read_record(const Json& head, double now) {
     const auto need = [&](const char* key) -> const Json& {
         const Json* value = member(head, key);
         if (!value) throw Error(std::string("the record lacks \"") + key + "\"");
@@ -53,7 +68,11 @@ Record read_record(const Json& head) {
         throw Error("the record's \"pack_path\" is neither a path nor null");
     const Json& time = need("time");
     if (!time.is_number()) throw Error("the record's \"time\" is not a number");
-    record.time = time.get<double>();
+    const double seconds = time.get<double>();
+    if (!std::isfinite(seconds) || seconds != std::floor(seconds) || seconds < EARLIEST_TIME ||
+        seconds > now + FUTURE_SLACK_SECONDS)
+        throw Error("the record's \"time\" is not a plausible time: " + dump_json_line(time));
+    record.time = static_cast<std::int64_t>(seconds);
     const Json& pid = need("pid");
     if (!is_whole(pid)) throw Error("the record's \"pid\" is not a whole number");
     record.pid = pid.get<long long>();
@@ -106,13 +125,13 @@ std::string copy_text(const Json& pack, const Record& record) {
     return dump_json_line(head) + "\n" + body;
 }
 
-Copy read_copy(const fs::path& file) {
+Copy read_copy(const fs::path& file, double now) {
     const std::string text = read_file_bytes(file);
     const std::size_t line_end = text.find('\n');
     if (line_end == std::string::npos) throw Error("the copy is cut off before its pack");
     try {
         const Json head = parse_json(std::string_view(text).substr(0, line_end));
-        Copy copy{file, read_record(head), {}};
+        Copy copy{file, read_record(head, now), {}, {}};
         const Json* bytes = member(head, "pack_bytes");
         if (!bytes || !bytes->is_number_unsigned()) throw Error("the record lacks the pack's length");
         const std::size_t expected = bytes->get<std::size_t>();
@@ -154,16 +173,57 @@ fs::path Store::copy_file(const std::optional<fs::path>& pack_path) const {
     return folder_ / (key_of(pack_path) + "-" + owner_ + SUFFIX);
 }
 
-fs::path Store::write(const Json& pack, const std::optional<fs::path>& pack_path,
-                      const std::optional<FileStamp>& stamp) const {
+void Store::make_folder() const {
+    const auto fail = [&](const std::string& why) { throw Error(folder_.string() + ": " + why); };
     std::error_code error;
-    fs::create_directories(folder_, error);
-    if (error) throw Error(folder_.string() + ": " + error.message());
-    Record record{pack_path ? std::optional<fs::path>(normal_path(*pack_path)) : std::nullopt, now(),
-                  static_cast<long long>(::getpid()), stamp};
+    if (folder_.has_parent_path()) fs::create_directories(folder_.parent_path(), error);
+    if (error) fail(error.message());
+    if (::mkdir(folder_.c_str(), S_IRWXU) != 0 && errno != EEXIST) fail(std::strerror(errno));
+    struct stat status {};
+    if (::stat(folder_.c_str(), &status) != 0) fail(std::strerror(errno));
+    if (!S_ISDIR(status.st_mode)) fail("not a folder");
+    if (status.st_uid != ::geteuid()) fail("the folder belongs to another user, so copies there would not be private");
+    // Created under any umask, or left open by an older editor: the user's alone.
+    if ((status.st_mode & 07777) != S_IRWXU && ::chmod(folder_.c_str(), S_IRWXU) != 0) fail(std::strerror(errno));
+}
+
+fs::path Store::write(const Json& pack, const std::optional<fs::path>& pack_path,
+                      const std::optional<FileStamp>& stamp) {
+    make_folder();
+    if (!own_lock_) {
+        own_lock_ = OwnerLock::try_take(folder_, owner_);
+        if (!own_lock_) throw Error(folder_.string() + ": cannot lock this editor's recovery copies");
+    }
+    Record record{pack_path ? std::optional<fs::path>(normal_path(*pack_path)) : std::nullopt,
+                  static_cast<std::int64_t>(std::floor(now())), static_cast<long long>(::getpid()), stamp};
     const fs::path file = copy_file(pack_path);
     write_file_atomic(file, copy_text(pack, record));
+    // A new file took the umask's mode (a replaced one keeps this one); the
+    // folder keeps others out meanwhile.
+    if (::chmod(file.c_str(), S_IRUSR | S_IWUSR) != 0) {
+        const int cause = errno;
+        remove_copy(file);
+        throw Error(file.string() + ": " + std::strerror(cause));
+    }
     return file;
+}
+
+bool Store::claim(const fs::path& copy, std::shared_ptr<OwnerLock>& lock) const {
+    const std::optional<std::string> owner = owner_of(copy);
+    if (!owner) return true;
+    lock = claim_owner(*owner);
+    return lock != nullptr;
+}
+
+std::shared_ptr<OwnerLock> Store::claim_owner(const std::string& owner) const {
+    if (owner == owner_) return nullptr;
+    std::weak_ptr<OwnerLock>& held = claimed_[owner];
+    std::shared_ptr<OwnerLock> lock = held.lock();
+    if (!lock) {
+        lock = OwnerLock::try_take(folder_, owner);
+        held = lock;
+    }
+    return lock;
 }
 
 Found Store::find(const std::optional<fs::path>& pack_path) const {
@@ -172,19 +232,26 @@ Found Store::find(const std::optional<fs::path>& pack_path) const {
     if (!fs::exists(folder_, error)) return found;
     const std::string prefix = key_of(pack_path) + "-";
     const std::optional<fs::path> wanted = pack_path ? std::optional<fs::path>(normal_path(*pack_path)) : std::nullopt;
-    const fs::path own = copy_file(pack_path);
+    const double time = now();
     fs::directory_iterator it(folder_, error);
     if (error) throw Error(folder_.string() + ": " + error.message());
     for (; it != fs::directory_iterator(); it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (!name.starts_with(prefix) || !ends_with(name, SUFFIX) || it->path() == own) continue;
+        if (!name.starts_with(prefix) || !ends_with(name, SUFFIX)) continue;
+        std::shared_ptr<OwnerLock> lock;
+        if (!claim(it->path(), lock)) continue;  // its editor is still running
+        if (!is_plain_file(*it)) {
+            found.damaged.push_back({it->path(), NOT_A_FILE, lock});
+            continue;
+        }
         try {
-            Copy copy = read_copy(it->path());
+            Copy copy = read_copy(it->path(), time);
+            copy.lock = lock;
             const bool same = wanted ? copy.record.pack_path && normal_path(*copy.record.pack_path) == *wanted
                                      : !copy.record.pack_path;
             if (same) found.copies.push_back(std::move(copy));  // else another pack whose path hashes alike
         } catch (const Error& e) {
-            found.damaged.push_back({it->path(), e.what()});
+            found.damaged.push_back({it->path(), e.what(), lock});
         }
     }
     if (error) throw Error(folder_.string() + ": " + error.message());
@@ -197,26 +264,35 @@ std::vector<fs::path> Store::prune() const {
     std::vector<fs::path> removed;
     std::error_code error;
     if (!fs::exists(folder_, error)) return removed;
-    const double oldest = now() - MAX_AGE_SECONDS;
+    const double time = now();
+    const double oldest = time - MAX_AGE_SECONDS;
+    // Held to the end, so lock files are removed after their copies.
+    std::vector<std::shared_ptr<OwnerLock>> locks;
     fs::directory_iterator it(folder_, error);
     for (; !error && it != fs::directory_iterator(); it.increment(error)) {
         const std::string name = it->path().filename().string();
+        if (ends_with(name, LOCK_SUFFIX)) {
+            // An ended editor's lock file goes once its last copy has gone.
+            const std::string owner = name.substr(0, name.size() - std::strlen(LOCK_SUFFIX));
+            if (std::shared_ptr<OwnerLock> lock = claim_owner(owner)) locks.push_back(std::move(lock));
+            continue;
+        }
         const bool copy = ends_with(name, SUFFIX);
-        if (!copy && !ends_with(name, std::string(SUFFIX) + ".tmp")) continue;
-        std::optional<double> time;
-        if (copy) {
+        const bool half_written =
+            ends_with(name, ".tmp") && name.find(SUFFIX) != std::string::npos;  // the atomic writer's leftovers
+        if (!copy && !half_written) continue;
+        std::shared_ptr<OwnerLock> lock;
+        if (copy && !claim(it->path(), lock)) continue;
+        if (lock) locks.push_back(lock);
+        std::optional<double> when;
+        if (copy && is_plain_file(*it)) {
             try {
-                time = read_copy(it->path()).record.time;
+                when = static_cast<double>(read_copy(it->path(), time).record.time);
             } catch (const Error&) {
             }
         }
-        if (!time) {
-            std::error_code stat_error;
-            const fs::file_time_type modified = fs::last_write_time(it->path(), stat_error);
-            if (stat_error) continue;
-            time = seconds_of(modified);
-        }
-        if (*time < oldest && remove_copy(it->path())) removed.push_back(it->path());
+        if (!when) when = entry_seconds(it->path());
+        if (when && *when < oldest && remove_copy(it->path())) removed.push_back(it->path());
     }
     return removed;
 }

@@ -17,13 +17,21 @@
 //    "pack_bytes": 812}
 //   { ...the pack as a save writes it... }
 //
-// file_size and file_modified_ns describe the pack file as it was when the
-// editor loaded or last saved it; pack_bytes lets a reader tell a cut-off copy.
+// time is whole seconds since the epoch; file_size and file_modified_ns
+// describe the pack file as it was when the editor loaded or last saved it;
+// pack_bytes lets a reader tell a cut-off copy.
+//
+// The folder is the user's alone (0700) and so is every copy (0600). A copy
+// belongs to the editor that writes it for as long as that editor runs (see
+// owner_lock.hpp): no other editor offers, adopts, removes or prunes it.
 #include "base/json.hpp"
+#include "recovery/owner_lock.hpp"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +42,10 @@ inline constexpr const char* SUFFIX = ".kavra-recovery";
 inline constexpr const char* UNTITLED_KEY = "untitled";
 // Copies older than this are removed at start.
 inline constexpr double MAX_AGE_SECONDS = 30.0 * 24 * 60 * 60;
+// A record's time is plausible from 2001-09-09 up to a day past the reader's
+// clock (clocks of one machine disagree by less); any other is damage.
+inline constexpr double EARLIEST_TIME = 1e9;
+inline constexpr double FUTURE_SLACK_SECONDS = 24.0 * 60 * 60;
 
 // Size and modification time of a pack file.
 struct FileStamp {
@@ -52,7 +64,7 @@ std::string key_of(const std::optional<std::filesystem::path>& pack_path);
 
 struct Record {
     std::optional<std::filesystem::path> pack_path;  // nothing: never saved
-    double time = 0;                                 // seconds since the epoch
+    std::int64_t time = 0;                           // whole seconds since the epoch
     long long pid = 0;
     std::optional<FileStamp> stamp;  // the pack file as loaded or last saved
 };
@@ -61,12 +73,16 @@ struct Copy {
     std::filesystem::path file;
     Record record;
     Json pack;
+    // Its writer's lock, held by whoever found the copy: while it is held no
+    // other editor takes the copy. Shared by the copies of one writer.
+    std::shared_ptr<OwnerLock> lock;
 };
 
-// A copy that cannot be read, and why.
+// A copy that cannot be read (or is no regular file), and why.
 struct Damaged {
     std::filesystem::path file;
     std::string reason;
+    std::shared_ptr<OwnerLock> lock;
 };
 
 struct Found {
@@ -76,8 +92,9 @@ struct Found {
 
 // The text of a copy file.
 std::string copy_text(const Json& pack, const Record& record);
-// Reads a copy file. Throws Error when it cannot be read, is damaged or cut off.
-Copy read_copy(const std::filesystem::path& file);
+// Reads a copy file, judging its record's time by `now` (seconds since the
+// epoch). Throws Error when it cannot be read, is damaged or cut off.
+Copy read_copy(const std::filesystem::path& file, double now);
 
 // True when the pack file on disk is not what the copy's record says it was:
 // another size or modification time, gone, or there when it was not.
@@ -94,27 +111,44 @@ public:
     static double system_seconds();
 
     explicit Store(std::filesystem::path folder, Clock clock = system_seconds);
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
 
     const std::filesystem::path& folder() const { return folder_; }
     double now() const { return clock_(); }
     // The file this store writes for that pack.
     std::filesystem::path copy_file(const std::optional<std::filesystem::path>& pack_path) const;
-    // Writes the pack's copy atomically (the folder is created when missing)
-    // and returns its file. Throws Error.
+    // Writes the pack's copy atomically, private to the user, and returns its
+    // file. The folder is created 0700 when missing and set to 0700 when the
+    // user owns it; a folder of another user is refused. From the first
+    // write on, the store holds its copies' lock. Throws Error.
     std::filesystem::path write(const Json& pack, const std::optional<std::filesystem::path>& pack_path,
-                                const std::optional<FileStamp>& stamp) const;
-    // Every copy of that pack (of packs never saved, for nothing) other than
-    // this store's own, newest first; copies that cannot be read apart.
+                                const std::optional<FileStamp>& stamp);
+    // Every copy of that pack (of packs never saved, for nothing) whose
+    // writer has ended, newest first, each with its writer's lock taken;
+    // copies that cannot be read (or are no regular files) apart. Copies of
+    // running editors, this store's own among them, are left out.
     Found find(const std::optional<std::filesystem::path>& pack_path) const;
-    // Removes copies older than MAX_AGE_SECONDS (by their recorded time, or by
-    // the file's modification time when the record cannot be read) and
-    // left-over half-written files as old. Returns the files removed.
+    // Removes copies of ended editors older than MAX_AGE_SECONDS (by their
+    // recorded time, or by the file's modification time when the record
+    // cannot be read), left-over half-written files as old, and the lock
+    // files of ended editors with no copy left. Returns the files removed.
     std::vector<std::filesystem::path> prune() const;
 
 private:
+    void make_folder() const;
+    // Takes the lock of the writer of `copy` into `lock`; false while the
+    // writer runs (or another store holds its lock). One lock serves all this
+    // store's finds while any of them keeps it. A name without a writer
+    // leaves `lock` empty.
+    bool claim(const std::filesystem::path& copy, std::shared_ptr<OwnerLock>& lock) const;
+    std::shared_ptr<OwnerLock> claim_owner(const std::string& owner) const;
+
     std::filesystem::path folder_;
     Clock clock_;
     std::string owner_;  // "<pid>-<random tag>"
+    std::unique_ptr<OwnerLock> own_lock_;
+    mutable std::map<std::string, std::weak_ptr<OwnerLock>> claimed_;  // by owner
 };
 
 }  // namespace kavra::recovery
