@@ -319,9 +319,14 @@ private slots:
         } kinds[] = {
             {"cut off", "{\"kavra_recovery\": 1, \"pack_path\": null, \"time\": 1, \"pid\": 77,", "cut off"},
             {"time out of range",
-             R"({"kavra_recovery": 1, "pack_path": ")" + recovery::normal_path(pack_file).string() +
-                 R"(", "time": 1e300, "pid": 77, "file_size": null, "file_modified_ns": null, "pack_bytes": )" +
-                 std::to_string(body.size()) + "}\n" + body,
+             dump_json_line(Json{{"kavra_recovery", 1},
+                                 {"pack_path", recovery::normal_path(pack_file).string()},
+                                 {"time", 1e300},
+                                 {"pid", 77},
+                                 {"file_size", nullptr},
+                                 {"file_modified_ns", nullptr},
+                                 {"pack_bytes", body.size()}}) +
+                 "\n" + body,
              "\"time\""},
         };
         for (const auto& kind : kinds) {
