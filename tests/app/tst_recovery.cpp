@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -527,6 +528,39 @@ private slots:
             QCOMPARE(studio.dirty, key == Qt::Key_Return);
             QCOMPARE(copies().size(), std::size_t{1});
             studio.recovery().discard();
+        }
+    }
+
+    // The real message for 25 damaged copies: one box, answered with a click;
+    // No keeps them all, Yes (the next time) removes them all.
+    void twenty_five_damaged_copies_make_one_real_box() {
+        now = recovery::Store::system_seconds();
+        fs::create_directories(folder);
+        for (int i = 0; i < 25; ++i)
+            kavra::test::write_file(folder / (recovery::key_of(pack_file) + "-77-" + std::to_string(20000000 + i) +
+                                              recovery::SUFFIX),
+                                    "{\"kavra_recovery\": 1,");
+        for (const QMessageBox::StandardButton choice : {QMessageBox::No, QMessageBox::Yes}) {
+            Studio studio(std::make_shared<QtDialogs>());
+            studio.recovery().use(folder, [this] { return now; });
+            studio.show();
+            int boxes = 0;
+            QPointer<QMessageBox> last;
+            QTimer answer;
+            answer.setInterval(50);
+            connect(&answer, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || box == last) return;
+                last = box;
+                ++boxes;
+                QTest::mouseClick(box->button(choice), Qt::LeftButton);
+            });
+            answer.start();
+            start(studio, {pack_file.string()});
+            answer.stop();
+            QCOMPARE(boxes, 1);
+            QCOMPARE(copies().size(), choice == QMessageBox::No ? std::size_t{25} : std::size_t{0});
+            QCOMPARE(studio.pack()["name"], Json("Spring Cup"));
         }
     }
 
