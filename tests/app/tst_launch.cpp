@@ -21,6 +21,8 @@
 #include <regex>
 #include <set>
 
+#include <unistd.h>
+
 using namespace kavra;
 using namespace kavra::app;
 using namespace kavra::app::testing;
@@ -124,8 +126,9 @@ class LaunchTest : public QObject {
 
 private slots:
     void initTestCase() {
-        // Test runs are staged under the system's temporary directory: this test's own.
-        tests_root = files / "tmp" / "kavra-studio-tests";
+        // Test runs are staged in the user's folder in the system's temporary directory: this test's own.
+        tests_root = files / "tmp" / ("kavra-studio-tests-" + std::to_string(::geteuid()));
+        qunsetenv("XDG_RUNTIME_DIR");
         fs::create_directories(files / "tmp");
         qputenv("TMPDIR", QByteArray::fromStdString((files / "tmp").string()));
         qputenv("STANDIN_GAME_LIFETIME", "30");
