@@ -115,7 +115,9 @@ void Locator::list_items(const QString& query) {
     const auto& items = index_->items();
     for (const locate::Match& match : locate::search(*index_, query.toStdString(), LIMIT)) {
         const locate::Item& item = items[match.item];
-        auto* row = new QTreeWidgetItem(list, {QString::fromStdString(item.title), QString::fromStdString(item.path)});
+        const QString group = item.kind == locate::Kind::stadium ? tr("Stadiums") : tr("Teams");
+        const QString path = group + QStringLiteral(" \u203a ") + QString::fromStdString(item.path);
+        auto* row = new QTreeWidgetItem(list, {QString::fromStdString(item.title), path});
         row->setForeground(1, palette().brush(QPalette::PlaceholderText));
         row->setData(0, KIND_ROLE, static_cast<int>(RowKind::item));
         row->setData(0, TARGET_ROLE, QString::fromStdString(item.iid));

@@ -31,7 +31,7 @@ TreeFilter::TreeFilter(Studio& studio) : QObject(&studio), studio_(studio) {
     field->setClearButtonEnabled(true);
     field->setFixedWidth(tree->width());
     if (auto* row = qobject_cast<QBoxLayout*>(body->layout())) {
-        row->replaceWidget(tree, column);
+        delete row->replaceWidget(tree, column);  // the layout item that held the tree
     }
     layout->addWidget(field);
     layout->addWidget(tree, 1);

@@ -124,8 +124,9 @@ private slots:
         HistoryView* view = open_view(w);
         QVERIFY(view);
         select(*w, QStringLiteral("pack"));
-        auto* name = w->editor->findChild<QLineEdit*>(QStringLiteral("name"));
+        auto* name = w->editor->findChildren<QLineEdit*>().value(0);  // the pack's name comes first
         QVERIFY(name);
+        QCOMPARE(name->text(), QStringLiteral("Cup"));
         name->setFocus();
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Spring"));

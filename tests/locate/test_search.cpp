@@ -70,11 +70,11 @@ TEST(Index, ListsTeamsPlayersAndStadiumsWithPathsAndIds) {
     EXPECT_EQ(items[0].id, "t12");
     EXPECT_EQ(items[0].names, (std::vector<std::string>{"dunmark", "dunmark fc"}));
     EXPECT_EQ(items[1].iid, "player:0:0");
-    EXPECT_EQ(items[1].path, "Teams \u203a Dunmark \u203a 9 Roberts");
+    EXPECT_EQ(items[1].path, "Dunmark \u203a 9 Roberts");
     EXPECT_EQ(items[1].shirt, 9);
     EXPECT_EQ(items[8].iid, "team:2");
     EXPECT_EQ(items[8].id, "") << "an added team has no slot id";
-    EXPECT_EQ(items[9].path, "Stadiums \u203a Roker Park (ROKER)");
+    EXPECT_EQ(items[9].path, "Roker Park (ROKER)");
     EXPECT_EQ(items[9].id, "s9");
 }
 

@@ -10,7 +10,7 @@ namespace kavra::locate {
 
 namespace {
 
-const char* const SEPARATOR = " \u203a ";
+constexpr std::string_view SEPARATOR = " \u203a ";
 
 std::string text_of(const Json& entry, std::string_view key) {
     const Json* value = member(entry, key);
@@ -51,7 +51,7 @@ Index::Index(const Json& pack) {
             item.iid = pack::ItemId::for_team(t).text();
             item.title = text_of(team, "name");
             if (item.title.empty()) item.title = "unnamed";
-            item.path = std::string("Teams") + SEPARATOR + item.title;
+            item.path = item.title;
             add_names(item, team, {"name", "plate_name", "short_name"});
             if (!truthy_member(team, "new_team"))
                 if (const auto id = whole_of(team, "team_id")) item.id = format("t%lld", *id);
@@ -69,7 +69,7 @@ Index::Index(const Json& pack) {
                 std::string name = text_of(player, "name");
                 if (name.empty()) name = "?";
                 one.title = one.shirt ? format("%lld ", *one.shirt) + name : name;
-                one.path = team_path + SEPARATOR + one.title;
+                one.path = team_path + std::string(SEPARATOR) + one.title;
                 add_names(one, player, {"name"});
                 one.team = team_item;
                 items_.push_back(std::move(one));
@@ -89,7 +89,7 @@ Index::Index(const Json& pack) {
                 item.title = name.empty() ? (plate.empty() ? std::string("unnamed") : plate) : name;
             else
                 item.title = fold(name) == fold(plate) ? name : name + " (" + plate + ")";
-            item.path = std::string("Stadiums") + SEPARATOR + item.title;
+            item.path = item.title;
             add_names(item, stadium, {"name", "display_name"});
             if (const auto id = whole_of(stadium, "stadium_id")) item.id = format("s%lld", *id);
             items_.push_back(std::move(item));
