@@ -6,6 +6,11 @@
 #include <QListWidget>
 
 namespace kavra::app {
+namespace {
+
+constexpr int DOCK_WIDTH = 200;
+
+}  // namespace
 
 HistoryView::HistoryView(Studio& studio) : QDockWidget(tr("History"), &studio), studio_(studio) {
     setObjectName(QStringLiteral("historyView"));
@@ -58,6 +63,7 @@ HistoryView& toggle_history_view(Studio& studio) {
     if (!view) {
         view = new HistoryView(studio);
         studio.addDockWidget(Qt::LeftDockWidgetArea, view);
+        studio.resizeDocks({view}, {DOCK_WIDTH}, Qt::Horizontal);  // the pane keeps its room
         view->show();
         return *view;
     }

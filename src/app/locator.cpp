@@ -17,6 +17,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kavra::app {
 namespace {
 
@@ -86,8 +88,10 @@ void Locator::open(Mode mode) {
 void Locator::place() {
     const QRect area = studio_.centralWidget() ? studio_.centralWidget()->geometry() : studio_.rect();
     const int width = std::min(WIDTH, area.width() - 24);
-    const int row = list->fontMetrics().height() + 6;
-    const int height = field->sizeHint().height() + row * ROWS + 24;
+    // As tall as the matches need, up to ROWS of them.
+    const int rows = std::clamp(list->topLevelItemCount(), 1, ROWS);
+    const int row = list->topLevelItemCount() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height() + 4;
+    const int height = field->sizeHint().height() + row * rows + 2 * list->frameWidth() + 18;
     setGeometry(area.left() + (area.width() - width) / 2, area.top() + 6, width, height);
 }
 
@@ -108,6 +112,7 @@ void Locator::update_list() {
     }
     // The best match is current, also when it cannot run: Enter never runs another one.
     if (list->topLevelItemCount() > 0) list->setCurrentItem(list->topLevelItem(0));
+    if (isVisible()) place();
 }
 
 void Locator::list_items(const QString& query) {
