@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "history_view.hpp"
+#include "locator.hpp"
 #include "studio.hpp"
 
 namespace kavra::app {
@@ -45,6 +47,11 @@ std::vector<Command> make_commands() {
         {CommandId::check, {}, QStringLiteral("Check pack"), 12, {}, false, [](Studio& s) { s.on_validate(); }},
         {CommandId::limits, QStringLiteral("What the cartridge can and cannot do"), {}, 0, {}, false,
          [](Studio& s) { s.on_about_limits(); }},
+        {CommandId::locate, QStringLiteral("Go to item..."), {}, 0, {K(Qt::CTRL | Qt::Key_K)}, false,
+         [](Studio& s) { open_locator(s, Locator::Mode::items); }},
+        {CommandId::find_command, QStringLiteral("Find a command..."), {}, 0, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+         false, [](Studio& s) { open_locator(s, Locator::Mode::commands); }},
+        {CommandId::history, QStringLiteral("History"), {}, 0, {}, false, [](Studio& s) { toggle_history_view(s); }},
     };
     // clang-format on
 }
@@ -75,6 +82,7 @@ const std::vector<MenuLayout>& menu_layout() {
         {QStringLiteral("Edit"),
          {use(undo), use(redo), SEPARATOR, use(add_team), use(add_replacing_team), use(add_stadium), SEPARATOR,
           use(duplicate), use(delete_selection)}},
+        {QStringLiteral("View"), {use(locate), use(find_command), SEPARATOR, use(history)}},
         {QStringLiteral("Help"), {use(limits)}},
     };
     return menus;

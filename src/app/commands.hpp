@@ -30,6 +30,9 @@ enum class CommandId {
     delete_selection,
     check,
     limits,
+    locate,
+    find_command,
+    history,
 };
 
 struct Command {

@@ -7,6 +7,7 @@
 #include "style.hpp"
 
 #include "base/error.hpp"
+#include "pack/step_name.hpp"
 #include "profile/json_integer.hpp"
 #include "profile/stadium_profile.hpp"
 
@@ -299,6 +300,8 @@ void StadiumWorkspace::_drag(QPointF at) {
 
 void StadiumWorkspace::_release() {
     if (!_drag_field) return;
+    if (const Json* stadium = draft->stadium())
+        draft->document.name_next_step(pack::drag_step_name(*_drag_field, *stadium, static_cast<std::size_t>(draft->index)));
     draft->end_drag();
     _drag_field.reset();
     if (on_change_) on_change_();

@@ -7,6 +7,7 @@
 #include "studio_live_check.hpp"
 #include "studio_recent.hpp"
 #include "style.hpp"
+#include "tree_filter.hpp"
 #include "studio_recovery.hpp"
 
 #include "base/text.hpp"
@@ -62,6 +63,7 @@ Studio::Studio(std::shared_ptr<Dialogs> dialogs, QWidget* parent)
     recovery_ = new StudioRecovery(*this);
     live_check = new LiveCheck(*this);
     new RecentAndDrop(*this, recent_menu);
+    new TreeFilter(*this);
     refresh_tree(true);
 }
 
@@ -161,6 +163,7 @@ void Studio::replace_pack(Json pack) {
     _clear_editor();
     _stadium_drafts.clear();
     document = std::make_unique<pack::Document>(std::move(pack), path);
+    emit history_changed();
 }
 
 void Studio::add_tree_items() {
@@ -215,6 +218,7 @@ void Studio::refresh_tree(bool select_root, const std::optional<std::string>& se
     target->setSelected(true);
     tree->scrollToItem(target);
     tree->blockSignals(false);
+    emit tree_rebuilt();
     show_selected();
     // A rebuilt tree has no markers: mark it at once.
     live_check->run();

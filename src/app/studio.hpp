@@ -135,6 +135,8 @@ public:
     void _settle();
     void on_undo();
     void on_redo();
+    // Undoes or redoes until `done` steps of the history are done (the history view).
+    void go_to_history_step(std::size_t done);
     void on_new();
     void on_open();
     // Opens a pack file as "Open..." does, after the same question about unsaved changes.
@@ -160,6 +162,10 @@ public:
     Report check_pack(profile::ProfileCache* cache = nullptr);
     LiveCheck* live_check = nullptr;  // the findings on the tree; the live-check benchmark drives it
     void _show_report(const Report& report);
+    // Shows the item a check's finding is about, and for a stadium profile
+    // finding puts the focus into its field; false when the finding names no
+    // item of the pack. `diagnostics` are the check's located profile findings.
+    bool go_to_finding(const std::vector<Diagnostic>& diagnostics, const std::string& finding);
     void on_about_limits();
 
     // Cartridge.
@@ -184,6 +190,13 @@ public:
     // Menu entries and toolbar buttons by their text, for the keys and tests.
     QAction* action(const QString& text) const;
     QToolButton* tool_button(const QString& text) const;
+
+signals:
+    // The tree was built again (another pack, undo, redo, added or removed items).
+    void tree_rebuilt();
+    // The history gained, merged, undid or redid a step, was saved, or was
+    // replaced with the pack.
+    void history_changed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -217,7 +230,7 @@ private:
     void set_title();
     // The status line and the recovery offer after Open.
     void after_open(const std::filesystem::path& file);
-    void run_history_step(bool (pack::Document::*step)());
+    void run_history_step(const std::function<bool(pack::Document&)>& step);
     void after_removal();
     // Appends a stadium entry with id `id`, raises stadium_count to cover it,
     // records the step and selects the new item.

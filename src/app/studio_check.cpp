@@ -126,6 +126,16 @@ Report Studio::check_pack(profile::ProfileCache* cache) {
     return report;
 }
 
+bool Studio::go_to_finding(const std::vector<Diagnostic>& diagnostics, const std::string& finding) {
+    const auto target = locate_finding(pack(), diagnostics, finding);
+    if (!target) return false;
+    refresh_tree(false, target->iid);
+    if (selection() != target->iid) return false;
+    activateWindow();
+    if (target->diagnostic && stadium_workspace) stadium_workspace->focus_diagnostic(*target->diagnostic);
+    return true;
+}
+
 void Studio::_show_report(const Report& report) {
     const Json* name = member(pack(), "name");
     const QString title = QStringLiteral("Check - ") +
@@ -133,14 +143,8 @@ void Studio::_show_report(const Report& report) {
     auto* window = new ReportWindow(this, title, report);
     // A double-clicked finding shows its item; a stadium geometry finding also
     // puts the focus into its field. Resolved against the pack as it is then.
-    connect(window, &ReportWindow::finding_opened, this, [this, diagnostics = report.diagnostics](const std::string& finding) {
-        const auto target = locate_finding(pack(), diagnostics, finding);
-        if (!target) return;
-        refresh_tree(false, target->iid);
-        if (selection() != target->iid) return;
-        activateWindow();
-        if (target->diagnostic && stadium_workspace) stadium_workspace->focus_diagnostic(*target->diagnostic);
-    });
+    connect(window, &ReportWindow::finding_opened, this,
+            [this, diagnostics = report.diagnostics](const std::string& finding) { go_to_finding(diagnostics, finding); });
     window->show();
     set_status(QStringLiteral("%1 error(s), %2 warning(s).").arg(report.errors.size()).arg(report.warnings.size()));
 }

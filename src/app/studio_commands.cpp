@@ -31,6 +31,7 @@ void Studio::mark_dirty(pack::Document::Group group) {
     set_title();
     recovery().changed();
     live_check->schedule();
+    emit history_changed();
 }
 
 void Studio::_settle() {
@@ -40,18 +41,20 @@ void Studio::_settle() {
     set_title();
     recovery().settled();
     live_check->schedule();
+    emit history_changed();
     if (path && remember_recent) RecentPacks::add(*path);
 }
 
-void Studio::run_history_step(bool (pack::Document::*step)()) {
+void Studio::run_history_step(const std::function<bool(pack::Document&)>& step) {
     _suspend = true;
     try {
-        if ((document.get()->*step)()) {
+        if (step(*document)) {
             _stadium_drafts.clear();  // every entry is now a copy from the history
             refresh_tree(false, document->selection);
             dirty = document->dirty();
             set_title();
             recovery().changed();
+            emit history_changed();
         }
     } catch (...) {
         _suspend = false;
@@ -63,6 +66,10 @@ void Studio::run_history_step(bool (pack::Document::*step)()) {
 void Studio::on_undo() { run_history_step(&pack::Document::undo); }
 
 void Studio::on_redo() { run_history_step(&pack::Document::redo); }
+
+void Studio::go_to_history_step(std::size_t done) {
+    run_history_step([done](pack::Document& history) { return history.go_to_step(done); });
+}
 
 void Studio::adopt_pack(Json pack, const std::optional<std::filesystem::path>& file) {
     replace_pack(std::move(pack));

@@ -2,6 +2,7 @@
 #include "pack/history.hpp"
 
 #include "base/error.hpp"
+#include "pack/step_name.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -64,7 +65,7 @@ double Document::steady_seconds() {
 }
 
 Document::Document(Json pack, std::optional<std::filesystem::path> path_, Clock clock)
-    : path(std::move(path_)), pack_(std::move(pack)), clock_(std::move(clock)), saved_(pack_), last_{pack_, "pack"} {}
+    : path(std::move(path_)), pack_(std::move(pack)), clock_(std::move(clock)), saved_(pack_), last_{pack_, "pack", {}} {}
 
 bool Document::dirty() const { return pack_ != saved_; }
 
@@ -75,9 +76,11 @@ void Document::select(std::string identifier) {
 }
 
 bool Document::record(Snapshot earlier, Group group) {
+    std::string name = std::move(next_name_);
+    next_name_.clear();
     // Comparing before copying keeps an unchanged checkpoint cheap.
     if (pack_ == earlier.pack) {
-        last_ = {std::move(earlier.pack), selection};
+        last_ = {std::move(earlier.pack), selection, {}};
         return false;
     }
     const double now = clock_();
@@ -86,8 +89,12 @@ bool Document::record(Snapshot earlier, Group group) {
         // The step on top of the undo stack already leads back; the earlier
         // copy is brought up to date in place instead of copied again.
         update_copy(earlier.pack, pack_);
-        last_ = {std::move(earlier.pack), selection};
+        last_ = {std::move(earlier.pack), selection, {}};
+        if (saved_step_ == undo_.size()) saved_step_.reset();
     } else {
+        // A saved state among the undone steps goes with them.
+        if (saved_step_ && *saved_step_ > undo_.size()) saved_step_.reset();
+        earlier.step = name.empty() ? step_name(earlier.pack, pack_) : std::move(name);
         undo_.push_back(std::move(earlier));
         last_ = snapshot();
     }
@@ -123,6 +130,7 @@ bool Document::commit_edit() {
 }
 
 bool Document::cancel_edit() {
+    next_name_.clear();
     if (!before_) return false;
     Snapshot earlier = std::move(*before_);
     before_.reset();
@@ -152,6 +160,7 @@ bool Document::set_value(const JsonPath& field, const Json& value) {
 void Document::mark_saved() {
     commit_edit();
     saved_ = pack_;
+    saved_step_ = undo_.size();
     last_ = snapshot();
     end_group();
 }
@@ -160,6 +169,7 @@ bool Document::undo() {
     commit_edit();
     if (undo_.empty()) return false;
     redo_.push_back(snapshot());
+    redo_.back().step = std::move(undo_.back().step);
     Snapshot earlier = std::move(undo_.back());
     undo_.pop_back();
     restore(earlier);
@@ -170,9 +180,28 @@ bool Document::redo() {
     commit_edit();
     if (redo_.empty()) return false;
     undo_.push_back(snapshot());
+    undo_.back().step = std::move(redo_.back().step);
     Snapshot later = std::move(redo_.back());
     redo_.pop_back();
     restore(later);
+    return true;
+}
+
+void Document::name_next_step(std::string name) { next_name_ = std::move(name); }
+
+std::vector<std::string> Document::step_names() const {
+    std::vector<std::string> names;
+    names.reserve(undo_.size() + redo_.size());
+    for (const Snapshot& done : undo_) names.push_back(done.step);
+    for (auto undone = redo_.rbegin(); undone != redo_.rend(); ++undone) names.push_back(undone->step);
+    return names;
+}
+
+bool Document::go_to_step(std::size_t done) {
+    commit_edit();
+    if (done > undo_.size() + redo_.size() || done == undo_.size()) return false;
+    while (undo_.size() > done) undo();
+    while (undo_.size() < done) redo();
     return true;
 }
 

@@ -61,13 +61,27 @@ public:
     std::size_t undo_steps() const { return undo_.size(); }
     std::size_t redo_steps() const { return redo_.size(); }
 
+    // The name the next recorded step takes instead of the one derived from
+    // what it changed (step_name); dropped when the next record records nothing.
+    void name_next_step(std::string name);
+    // Every step's name, oldest first: the undo_steps() done ones, then the
+    // undone ones that redo would bring back.
+    std::vector<std::string> step_names() const;
+    // How many steps were done when the pack was last saved, opened or
+    // created; nothing once that state has left the history.
+    std::optional<std::size_t> saved_step() const { return saved_step_; }
+    // Undoes or redoes until `done` steps are done; false when `done` is past
+    // the last step or already reached.
+    bool go_to_step(std::size_t done);
+
 private:
     struct Snapshot {
         Json pack;
         std::string selection;
+        std::string step;  // on the stacks: the name of the step between this state and its neighbour
     };
 
-    Snapshot snapshot() const { return {pack_, selection}; }
+    Snapshot snapshot() const { return {pack_, selection, {}}; }
     bool record(Snapshot earlier, Group group);
     void restore(const Snapshot& snapshot);
     void end_group() { group_ = nullptr; }
@@ -81,6 +95,8 @@ private:
     std::vector<Snapshot> redo_;
     Group group_ = nullptr;
     double group_time_ = 0.0;
+    std::string next_name_;
+    std::optional<std::size_t> saved_step_ = 0;
 };
 
 }  // namespace kavra::pack

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history_view.hpp"
+
+#include "studio.hpp"
+
+#include <QListWidget>
+
+namespace kavra::app {
+namespace {
+
+constexpr int DOCK_WIDTH = 200;
+
+}  // namespace
+
+HistoryView::HistoryView(Studio& studio) : QDockWidget(tr("History"), &studio), studio_(studio) {
+    setObjectName(QStringLiteral("historyView"));
+    setAccessibleName(tr("History"));
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    list = new QListWidget(this);
+    list->setObjectName(QStringLiteral("historyList"));
+    list->setAccessibleName(tr("Edit steps"));
+    list->setUniformItemSizes(true);
+    setWidget(list);
+    const auto jump = [this](QListWidgetItem* item) {
+        const int row = list->row(item);
+        if (row >= 0) studio_.go_to_history_step(static_cast<std::size_t>(row));
+    };
+    connect(list, &QListWidget::itemClicked, this, jump);
+    connect(list, &QListWidget::itemActivated, this, jump);
+    connect(&studio, &Studio::history_changed, this, &HistoryView::refresh);
+    refresh();
+}
+
+void HistoryView::refresh() {
+    const pack::Document& history = *studio_.document;
+    const std::vector<std::string> steps = history.step_names();
+    const std::size_t done = history.undo_steps();
+    const std::optional<std::size_t> saved = history.saved_step();
+    const QBrush undone = palette().brush(QPalette::Disabled, QPalette::Text);
+    list->blockSignals(true);
+    // The rows are updated in place: a click that jumps keeps its row.
+    const int count = static_cast<int>(steps.size()) + 1;
+    while (list->count() > count) delete list->takeItem(list->count() - 1);
+    while (list->count() < count) list->addItem(new QListWidgetItem);
+    for (std::size_t row = 0; row <= steps.size(); ++row) {
+        QString text = row == 0 ? tr("Pack as opened") : QString::fromStdString(steps[row - 1]);
+        if (saved == row) text += tr("  \u2014 saved");
+        QListWidgetItem* item = list->item(static_cast<int>(row));
+        item->setText(text);
+        item->setToolTip(row == done ? tr("The pack is here") : tr("Click to undo or redo to here"));
+        item->setForeground(row > done ? undone : palette().brush(QPalette::Active, QPalette::Text));
+        QFont font = list->font();
+        font.setBold(row == done);
+        item->setFont(font);
+    }
+    list->setCurrentRow(static_cast<int>(done));
+    list->scrollToItem(list->currentItem());
+    list->blockSignals(false);
+}
+
+HistoryView& toggle_history_view(Studio& studio) {
+    auto* view = studio.findChild<HistoryView*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!view) {
+        view = new HistoryView(studio);
+        studio.addDockWidget(Qt::LeftDockWidgetArea, view);
+        studio.resizeDocks({view}, {DOCK_WIDTH}, Qt::Horizontal);  // the pane keeps its room
+        view->show();
+        return *view;
+    }
+    view->setVisible(!view->isVisible());
+    if (view->isVisible()) view->refresh();
+    return *view;
+}
+
+}  // namespace kavra::app

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The history view: a dock beside the tree listing the edit history's steps
+// by name, oldest first, under a first row for the pack as opened. The step
+// the pack is at is the current row; steps undone since are greyed; the state
+// last saved is marked. Clicking a row (or Enter on it) undoes or redoes to it.
+#include <QDockWidget>
+
+class QListWidget;
+
+namespace kavra::app {
+
+class Studio;
+
+class HistoryView : public QDockWidget {
+    Q_OBJECT
+public:
+    explicit HistoryView(Studio& studio);
+    QListWidget* list = nullptr;
+
+    // Lists the history as it is now.
+    void refresh();
+
+private:
+    Studio& studio_;
+};
+
+// Shows the window's history view, made on first use, or hides it when shown.
+HistoryView& toggle_history_view(Studio& studio);
+
+}  // namespace kavra::app

@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "locator.hpp"
+
+#include "command_search.hpp"
+#include "commands.hpp"
+#include "studio.hpp"
+#include "studio_live_check.hpp"
+
+#include "checker/tree_marks.hpp"
+#include "locate/fold.hpp"
+#include "locate/search.hpp"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kavra::app {
+namespace {
+
+constexpr int WIDTH = 620;
+constexpr int ROWS = 12;
+
+QString folded(const QString& text) { return QString::fromStdString(locate::fold(text.toStdString())); }
+
+}  // namespace
+
+Locator::Locator(Studio& studio) : QFrame(&studio), studio_(studio) {
+    setObjectName(QStringLiteral("locator"));
+    setAccessibleName(tr("Locator"));
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    field = new QLineEdit(this);
+    field->setObjectName(QStringLiteral("locatorField"));
+    field->setClearButtonEnabled(true);
+    layout->addWidget(field);
+    list = new QTreeWidget(this);
+    list->setObjectName(QStringLiteral("locatorList"));
+    list->setAccessibleName(tr("Matches"));
+    list->setColumnCount(2);
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setFocusPolicy(Qt::NoFocus);  // the keys stay in the field
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    layout->addWidget(list);
+    field->installEventFilter(this);
+    connect(field, &QLineEdit::textChanged, this, &Locator::update_list);
+    connect(list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        list->setCurrentItem(item);
+        accept_current();
+    });
+    // Clicking elsewhere in the window closes the locator.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (isVisible() && now && now != this && !isAncestorOf(now)) hide();
+    });
+    hide();
+}
+
+void Locator::open(Mode mode) {
+    mode_ = mode;
+    index_.reset();
+    if (mode == Mode::items) index_.emplace(studio_.pack());
+    field->setAccessibleName(mode == Mode::items ? tr("Go to item") : tr("Find a command"));
+    field->setPlaceholderText(mode == Mode::items
+                                  ? tr("Name, id (t12, s9), team and shirt number, or ! for the findings")
+                                  : tr("Command"));
+    field->blockSignals(true);
+    field->clear();
+    field->blockSignals(false);
+    update_list();
+    place();
+    show();
+    raise();
+    field->setFocus(Qt::ShortcutFocusReason);
+}
+
+void Locator::place() {
+    const QRect area = studio_.centralWidget() ? studio_.centralWidget()->geometry() : studio_.rect();
+    const int width = std::min(WIDTH, area.width() - 24);
+    // As tall as the matches need, up to ROWS of them.
+    const int rows = std::clamp(list->topLevelItemCount(), 1, ROWS);
+    const int row = list->topLevelItemCount() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height() + 4;
+    const int height = field->sizeHint().height() + row * rows + 2 * list->frameWidth() + 18;
+    setGeometry(area.left() + (area.width() - width) / 2, area.top() + 6, width, height);
+}
+
+void Locator::update_list() {
+    list->clear();
+    const QString query = field->text();
+    if (mode_ == Mode::commands)
+        list_commands(query);
+    else if (query.startsWith('!'))
+        list_findings(query.mid(1));
+    else
+        list_items(query);
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = list->topLevelItem(i);
+        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        if (!row->data(0, AVAILABLE_ROLE).toBool())
+            for (const int column : {0, 1}) row->setForeground(column, palette().brush(QPalette::Disabled, QPalette::Text));
+    }
+    // The best match is current, also when it cannot run: Enter never runs another one.
+    if (list->topLevelItemCount() > 0) list->setCurrentItem(list->topLevelItem(0));
+    if (isVisible()) place();
+}
+
+void Locator::list_items(const QString& query) {
+    if (!index_) return;
+    const auto& items = index_->items();
+    for (const locate::Match& match : locate::search(*index_, query.toStdString(), LIMIT)) {
+        const locate::Item& item = items[match.item];
+        const QString group = item.kind == locate::Kind::stadium ? tr("Stadiums") : tr("Teams");
+        const QString path = group + QStringLiteral(" \u203a ") + QString::fromStdString(item.path);
+        auto* row = new QTreeWidgetItem(list, {QString::fromStdString(item.title), path});
+        row->setForeground(1, palette().brush(QPalette::PlaceholderText));
+        row->setData(0, KIND_ROLE, static_cast<int>(RowKind::item));
+        row->setData(0, TARGET_ROLE, QString::fromStdString(item.iid));
+        row->setData(0, AVAILABLE_ROLE, true);
+    }
+}
+
+void Locator::list_findings(const QString& query) {
+    const std::string wanted = folded(query).toStdString();
+    const auto& findings = studio_.live_check->marks().findings;
+    for (std::size_t i = 0; i < findings.size() && list->topLevelItemCount() < LIMIT; ++i) {
+        const checker::Finding& finding = findings[i];
+        const std::string text = finding.location.empty() ? finding.message : finding.location + ": " + finding.message;
+        if (!wanted.empty() && locate::fold(text).find(wanted) == std::string::npos) continue;
+        const bool error = finding.severity == "error";
+        auto* row = new QTreeWidgetItem(list, {QString::fromStdString(text), error ? tr("error") : tr("warning")});
+        row->setIcon(0, LiveCheck::icon(error ? checker::Mark::error : checker::Mark::warning));
+        row->setToolTip(0, row->text(0));
+        row->setData(0, KIND_ROLE, static_cast<int>(RowKind::finding));
+        row->setData(0, TARGET_ROLE, static_cast<qulonglong>(i));
+        row->setData(0, AVAILABLE_ROLE, true);
+    }
+}
+
+void Locator::list_commands(const QString& query) {
+    for (const RankedCommand& found : find_commands(studio_, query)) {
+        const Command& c = *found.command;
+        const QString keys = c.keys.empty() ? QString() : c.keys.front().toString(QKeySequence::NativeText);
+        auto* row = new QTreeWidgetItem(list, {command_text(c), keys});
+        row->setData(0, KIND_ROLE, static_cast<int>(RowKind::command));
+        row->setData(0, TARGET_ROLE, static_cast<int>(c.id));
+        row->setData(0, AVAILABLE_ROLE, found.available);
+        if (!found.available) row->setToolTip(0, tr("Not available now"));
+    }
+}
+
+bool Locator::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != field || event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
+    auto* press = static_cast<QKeyEvent*>(event);
+    switch (press->key()) {
+        case Qt::Key_Escape: close_locator(); return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: accept_current(); return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: {
+            // The list moves its current row as its own keys would.
+            QKeyEvent copy(press->type(), press->key(), press->modifiers());
+            QApplication::sendEvent(list, &copy);
+            return true;
+        }
+        default: return false;
+    }
+}
+
+void Locator::close_locator() {
+    hide();
+    if (studio_.tree) studio_.tree->setFocus(Qt::OtherFocusReason);
+}
+
+void Locator::accept_current() {
+    QTreeWidgetItem* row = list->currentItem();
+    if (!row || !row->data(0, AVAILABLE_ROLE).toBool()) return;
+    const auto kind = static_cast<RowKind>(row->data(0, KIND_ROLE).toInt());
+    const QVariant target = row->data(0, TARGET_ROLE);
+    close_locator();
+    switch (kind) {
+        case RowKind::item: go_to_item(studio_, target.toString().toStdString()); break;
+        case RowKind::command: run_command(studio_, static_cast<CommandId>(target.toInt())); break;
+        case RowKind::finding: {
+            const auto& findings = studio_.live_check->marks().findings;
+            const std::size_t i = target.toULongLong();
+            if (i >= findings.size()) break;
+            const checker::Finding& finding = findings[i];
+            const std::string text =
+                finding.location.empty() ? finding.message : finding.location + ": " + finding.message;
+            // Where the check window's double-click goes; else the item the checker names.
+            if (!studio_.go_to_finding(studio_.check_pack().diagnostics, text))
+                go_to_item(studio_, checker::tree_item(finding.item));
+            break;
+        }
+    }
+}
+
+bool go_to_item(Studio& studio, const std::string& iid) {
+    QTreeWidgetItem* item = studio.tree_item(iid);
+    if (!item) return false;
+    for (QTreeWidgetItem* shown = item; shown; shown = shown->parent()) shown->setHidden(false);
+    if (item->parent()) item->parent()->setExpanded(true);
+    studio.tree->setCurrentItem(item);
+    item->setSelected(true);
+    studio.tree->scrollToItem(item);
+    studio.tree->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+Locator& open_locator(Studio& studio, Locator::Mode mode) {
+    auto* locator = studio.findChild<Locator*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!locator) locator = new Locator(studio);
+    locator->open(mode);
+    return *locator;
+}
+
+}  // namespace kavra::app

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The search field above the main window's tree: while it holds text, the tree
+// shows only the items the locator would find for it and the items above them.
+#include "locate/index.hpp"
+
+#include <QObject>
+
+#include <optional>
+
+class QLineEdit;
+
+namespace kavra::app {
+
+class Studio;
+
+class TreeFilter : public QObject {
+    Q_OBJECT
+public:
+    // Puts the field above `studio`'s tree.
+    explicit TreeFilter(Studio& studio);
+    QLineEdit* field = nullptr;
+
+    // Hides the tree items that neither match nor lead to a match.
+    void apply();
+
+private:
+    Studio& studio_;
+    std::optional<locate::Index> index_;  // of the pack as the tree shows it
+};
+
+}  // namespace kavra::app

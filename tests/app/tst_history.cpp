@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The history view: named steps, jumping back and forth by clicks, the saved
+// mark, merged keystrokes and cancelled drags.
+#include "stadium_fixture.hpp"
+
+#include "history_view.hpp"
+
+#include <QAction>
+#include <QListWidget>
+#include <QToolButton>
+
+using namespace kavra;
+using namespace kavra::app;
+using namespace kavra::app::testing;
+
+namespace {
+
+QStringList rows(const HistoryView& view) {
+    QStringList texts;
+    for (int i = 0; i < view.list->count(); ++i) texts << view.list->item(i)->text();
+    return texts;
+}
+
+void click_row(HistoryView& view, int row) {
+    QListWidgetItem* item = view.list->item(row);
+    QVERIFY(item);
+    QTest::mouseClick(view.list->viewport(), Qt::LeftButton, {}, view.list->visualItemRect(item).center());
+}
+
+void show_window(Window& w) {
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.studio.get()));
+}
+
+HistoryView* open_view(Window& w) {
+    QAction* entry = w->action(QStringLiteral("History"));
+    if (!entry) return nullptr;
+    entry->trigger();
+    auto* view = w->findChild<HistoryView*>();
+    return view && view->isVisible() ? view : nullptr;
+}
+
+}  // namespace
+
+class HistoryTest : public QObject {
+    Q_OBJECT
+    TempHome home;
+    kavra::test::TempDir files;
+
+private slots:
+    void steps_are_named_and_clicks_go_back_and_forth() {
+        Window w;
+        Json start = pack::new_pack();
+        start["teams"] = Json::array({pack::new_team(false)});
+        start["teams"][0]["team_id"] = 3;
+        start["stadiums"] = Json::array({pack::new_stadium(8)});
+        start["stadium_count"] = 10;
+        w->replace_pack(start);
+        w->_settle();
+        w->refresh_tree(true);
+        show_window(w);
+        HistoryView* view = open_view(w);
+        QVERIFY(view);
+        QVERIFY(!view->accessibleName().isEmpty() && !view->list->accessibleName().isEmpty());
+        QCOMPARE(rows(*view), QStringList{QStringLiteral("Pack as opened  \u2014 saved")});
+        std::vector<Json> states = {w->pack()};
+
+        // Keystrokes in one field merge into one step.
+        select(*w, QStringLiteral("team:0"));
+        auto* name = w->editor->findChild<QLineEdit*>(QStringLiteral("name"));
+        QVERIFY(name);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Dunmark"));
+        states.push_back(w->pack());
+        // Deleting the stadium with its key, adding one from the toolbar.
+        select(*w, QStringLiteral("stadium:0"));
+        w->tree->setFocus();
+        QTest::keyClick(w->tree, Qt::Key_Delete);
+        states.push_back(w->pack());
+        w->tool_button(QStringLiteral("Add stadium"))->click();
+        states.push_back(w->pack());
+        const int added_id = w->pack()["stadiums"][0]["stadium_id"].get<int>();
+        const QStringList all = {QStringLiteral("Pack as opened  \u2014 saved"), QStringLiteral("Edit team 3 name"),
+                                 QStringLiteral("Delete stadium 8"), QStringLiteral("Add stadium %1").arg(added_id)};
+        QCOMPARE(rows(*view), all);
+        QCOMPARE(view->list->currentRow(), 3);
+
+        // Each click brings the pack to that step; the list keeps every step.
+        for (const int row : {1, 3, 0, 2, 1}) {
+            click_row(*view, row);
+            QCOMPARE(w->pack(), states[static_cast<std::size_t>(row)]);
+            QCOMPARE(w->document->undo_steps(), static_cast<std::size_t>(row));
+            QCOMPARE(rows(*view), all);
+            QCOMPARE(view->list->currentRow(), row);
+            QVERIFY(view->list->item(row)->font().bold());
+        }
+        // Steps after the current one are greyed; the tree follows.
+        QCOMPARE(view->list->item(2)->foreground().color(), view->palette().color(QPalette::Disabled, QPalette::Text));
+        QVERIFY(tree_item(*w, "stadium:0"));
+        // Undo and redo by key move the current row too.
+        w->tree->setFocus();
+        QTest::keyClick(w->tree, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(view->list->currentRow(), 2);
+        QTest::keyClick(w->tree, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(w->tree, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(view->list->currentRow(), 0);
+        QCOMPARE(w->pack(), states[0]);
+        // A new step drops the undone ones.
+        w->tool_button(QStringLiteral("Add team"))->click();
+        QCOMPARE(rows(*view).size(), 2);
+        QCOMPARE(rows(*view).value(1), QStringLiteral("Add team New Team"));
+    }
+
+    void the_saved_state_is_marked() {
+        Window w;
+        const auto file = files / "cup.json";
+        Json start = pack::new_pack();
+        start["name"] = "Cup";
+        pack::save(start, file);
+        QVERIFY(w->load_pack(file));
+        show_window(w);
+        HistoryView* view = open_view(w);
+        QVERIFY(view);
+        select(*w, QStringLiteral("pack"));
+        auto* name = w->editor->findChildren<QLineEdit*>().value(0);  // the pack's name comes first
+        QVERIFY(name);
+        QCOMPARE(name->text(), QStringLiteral("Cup"));
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Spring"));
+        w->tool_button(QStringLiteral("Add team"))->click();
+        QCOMPARE(rows(*view), (QStringList{QStringLiteral("Pack as opened  \u2014 saved"), QStringLiteral("Edit pack name"),
+                                           QStringLiteral("Add team New Team")}));
+        w->tree->setFocus();
+        QTest::keyClick(w->tree, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(w->tree, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(rows(*view), (QStringList{QStringLiteral("Pack as opened"), QStringLiteral("Edit pack name  \u2014 saved"),
+                                           QStringLiteral("Add team New Team")}));
+        QVERIFY(!w->dirty);
+        click_row(*view, 0);
+        QVERIFY(w->dirty);
+        QVERIFY(rows(*view).value(1).endsWith(QStringLiteral("saved")));
+        click_row(*view, 1);
+        QVERIFY(!w->dirty);
+        // A step taken from before the saved state leaves it out of the history.
+        click_row(*view, 0);
+        w->tool_button(QStringLiteral("Add stadium"))->click();
+        for (const QString& row : rows(*view)) QVERIFY2(!row.endsWith(QStringLiteral("saved")), qPrintable(row));
+    }
+
+    void drags_are_named_and_cancelled_drags_leave_no_step() {
+        Window w;
+        open_stadiums(w, {stadium_entry(9, 0)});
+        show_window(w);
+        HistoryView* view = open_view(w);
+        QVERIFY(view);
+        StadiumWorkspace* ws = workspace(w);
+        QVERIFY(ws);
+        mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
+        mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, 1700, 288), Qt::LeftButton);
+        mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, 1600, 288), Qt::LeftButton);
+        mouse(ws->canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 1600, 288), Qt::NoButton);
+        const QStringList after_drag = {QStringLiteral("Pack as opened  \u2014 saved"),
+                                        QStringLiteral("Drag length of stadium 9")};
+        QCOMPARE(rows(*view), after_drag);
+        const Json dragged = w->pack();
+        ws = workspace(w);
+        mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
+        mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, 1700, 288), Qt::LeftButton);
+        QTest::keyClick(ws->canvas, Qt::Key_Escape);
+        QCOMPARE(w->pack(), dragged);
+        QCOMPARE(rows(*view), after_drag);
+        QCOMPARE(view->list->currentRow(), 1);
+        // Undone through the view, the drag's length is gone.
+        click_row(*view, 0);
+        QCOMPARE(stored(w, 0, "length_units"), Json(1792));
+    }
+};
+
+QTEST_MAIN(HistoryTest)
+#include "tst_history.moc"
