@@ -43,18 +43,19 @@ private:
     friend class JsonPositionRecorder;
     friend Json parse_json(std::string_view text, JsonPositions& positions);
     TextPosition at(std::size_t code_point) const;
-    // The key of the entry `step` of the container recorded as entry `container`.
+    // The key of member `name` of the container recorded as entry `container`.
     static void set_key(std::string& key, std::uint32_t container, std::string_view name);
-    static void set_key(std::string& key, std::uint32_t container, std::size_t index);
 
     bool holds_text_ = false;
     // The code point each line begins at.
     std::vector<std::size_t> line_starts_{0};
     // By entry number, the code point each member or element begins at;
-    // entry 0 is the whole text. Each entry is keyed by its container's entry
-    // number and its own name or index, so no key holds a whole path.
+    // entry 0 is the whole text. A member is found by its container's entry
+    // number and its name, an element by its container's list of elements,
+    // so nothing recorded holds a whole path.
     std::vector<std::size_t> starts_{0};
-    std::unordered_map<std::string, std::uint32_t> entries_;
+    std::unordered_map<std::string, std::uint32_t> members_;
+    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> elements_;
 };
 
 // parse_json that also records where each member and element begins.

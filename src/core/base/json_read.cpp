@@ -30,17 +30,41 @@ class JsonPositionRecorder {
 public:
     JsonPositionRecorder(JsonPositions& positions, std::string_view text) : positions_(positions), text_(text) {}
 
-    template <typename Step>
-    void enter(const Step& step, std::size_t offset) {
-        JsonPositions::set_key(key_, open_.back(), step);
-        const auto entry = static_cast<std::uint32_t>(positions_.starts_.size());
-        positions_.starts_.push_back(code_point_at(offset));
-        positions_.entries_.insert_or_assign(key_, entry);
-        open_.push_back(entry);
+    void enter(std::string_view name, std::size_t offset) {
+        JsonPositions::set_key(key_, open_.back().entry, name);
+        const std::uint32_t entry = add(offset);
+        positions_.members_.insert_or_assign(key_, entry);
+        open_.push_back({entry, {}});
     }
-    void leave() { open_.pop_back(); }
+    void enter(std::size_t /*index*/, std::size_t offset) {
+        const std::uint32_t entry = add(offset);
+        open_.back().elements.push_back(entry);
+        open_.push_back({entry, {}});
+    }
+    void leave() {
+        keep_elements(open_.back());
+        open_.pop_back();
+    }
+    // Once the whole text is read: the elements of a top-level array.
+    void finish() { keep_elements(open_.front()); }
 
 private:
+    struct Open {
+        std::uint32_t entry;
+        std::vector<std::uint32_t> elements;  // of its value, when that is an array
+    };
+
+    std::uint32_t add(std::size_t offset) {
+        const auto entry = static_cast<std::uint32_t>(positions_.starts_.size());
+        positions_.starts_.push_back(code_point_at(offset));
+        return entry;
+    }
+    void keep_elements(Open& open) {
+        if (open.elements.empty()) return;
+        open.elements.shrink_to_fit();
+        positions_.elements_.insert_or_assign(open.entry, std::move(open.elements));
+    }
+
     // Offsets come in increasing order, so the text is counted once.
     std::size_t code_point_at(std::size_t offset) {
         for (; counted_bytes_ < offset; ++counted_bytes_)
@@ -52,7 +76,7 @@ private:
     std::string_view text_;
     std::size_t counted_bytes_ = 0;
     std::size_t counted_points_ = 0;
-    std::vector<std::uint32_t> open_{0};  // the entries of the containers being read
+    std::vector<Open> open_{Open{0, {}}};  // the entries whose values are being read
     std::string key_;
 };
 
@@ -590,9 +614,12 @@ Json parse_json(std::string_view text, JsonPositions& positions) {
     // positions; a text with a syntax error answers where the error is.
     try {
         JsonPositionRecorder recorder(positions, text);
-        return parse_json_recording(text, &recorder);
+        Json value = parse_json_recording(text, &recorder);
+        recorder.finish();
+        return value;
     } catch (const JsonSyntaxError& e) {
-        positions.entries_.clear();
+        positions.members_.clear();
+        positions.elements_.clear();
         positions.starts_.resize(1);
         positions.syntax_error = TextPosition{e.line, e.column};
         throw;
@@ -601,14 +628,7 @@ Json parse_json(std::string_view text, JsonPositions& positions) {
 
 void JsonPositions::set_key(std::string& key, std::uint32_t container, std::string_view name) {
     key.assign(reinterpret_cast<const char*>(&container), sizeof container);
-    key += 'n';
     key += name;
-}
-
-void JsonPositions::set_key(std::string& key, std::uint32_t container, std::size_t index) {
-    key.assign(reinterpret_cast<const char*>(&container), sizeof container);
-    key += 'i';
-    key.append(reinterpret_cast<const char*>(&index), sizeof index);
 }
 
 TextPosition JsonPositions::at(std::size_t code_point) const {
@@ -623,14 +643,15 @@ TextPosition JsonPositions::find(const JsonPath& path) const {
     for (const PathStep& step : path) {
         if (const auto* name = std::get_if<std::string>(&step)) {
             set_key(key, entry, std::string_view(*name));
+            const auto it = members_.find(key);
+            if (it == members_.end()) break;
+            entry = it->second;
         } else {
             const int index = std::get<int>(step);
-            if (index < 0) break;
-            set_key(key, entry, static_cast<std::size_t>(index));
+            const auto it = elements_.find(entry);
+            if (index < 0 || it == elements_.end() || static_cast<std::size_t>(index) >= it->second.size()) break;
+            entry = it->second[static_cast<std::size_t>(index)];
         }
-        const auto it = entries_.find(key);
-        if (it == entries_.end()) break;
-        entry = it->second;
     }
     if (entry != 0) return at(starts_[entry]);
     return syntax_error.value_or(TextPosition{});

@@ -11,6 +11,7 @@ namespace kavra::checker {
 
 using detail::given;
 using detail::text_length;
+using detail::whole_member;
 using detail::whole_value;
 
 namespace {
@@ -23,13 +24,13 @@ std::string identify(Report& report, const Json& stadium, int index, SeenIds& se
         report.error(where, "no stadium_id, so it names no stadium");
         return where;
     }
-    const auto value = whole_value(*id);
+    const auto value = whole_member(stadium, "stadium_id");
     if (!value) {
         report.error(where, "stadium_id must be a number");
         return where;
     }
     if (*value < 0 || *value >= STADIUM_MAX) {
-        report.error(where, "stadium_id " + plain(*id) +
+        report.error(where, "stadium_id " + plain_member(stadium, "stadium_id") +
                                 format(" does not exist; there are at most %d stadium slots (0 to %d)", STADIUM_MAX,
                                        STADIUM_MAX - 1));
         return where;
@@ -59,11 +60,11 @@ void check_pitch(Report& report, const std::string& where, const Json& stadium, 
                  const std::pair<int, int>& range) {
     const Json* size = member(stadium, key);
     if (!size) return;
-    const auto value = whole_value(*size);
+    const auto value = whole_member(stadium, key);
     if (!value)
         report.error(where, std::string(key) + " must be a whole number");
     else if (*value < range.first || *value > range.second)
-        report.warn(where, std::string(key) + " " + plain(*size) +
+        report.warn(where, std::string(key) + " " + plain_member(stadium, key) +
                                format(" is outside the %d-%d the cartridge's own stadiums use, and will be clamped",
                                       range.first, range.second));
 }
@@ -112,7 +113,7 @@ void check_stadium_count(Report& report, const std::string& where, const Json& p
                          {"stadiums", highest_at});
         return;
     }
-    const auto count = whole_value(*count_value);
+    const auto count = whole_member(pack, "stadium_count");
     if (!count) {
         report.error(where, "stadium_count must be a number", count_member);
         return;
