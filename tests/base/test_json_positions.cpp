@@ -116,7 +116,7 @@ TEST(JsonSyntaxErrors, PlacedAtTheStartOfTheBadToken) {
         {"[1,]", 1, 4, ""},
         {"{\"a\": 1 2}", 1, 9, ""},
         {"{\"a\": \"abc", 1, 7, "'\"abc'"},
-        {"{\"a\": 1", 1, 9, ""},
+        {"{\"a\": 1", 1, 8, ""},  // just past the end
         {"{\"a\":" + tabs + "\x04}", 1, 6 + 1'000, "'<U+0004>'"},
     };
     for (const auto& c : cases) {
@@ -127,7 +127,9 @@ TEST(JsonSyntaxErrors, PlacedAtTheStartOfTheBadToken) {
         } catch (const JsonSyntaxError& e) {
             EXPECT_EQ(e.line, c.line) << e.what();
             EXPECT_EQ(e.column, c.column) << e.what();
-            if (!c.quoted.empty()) EXPECT_NE(e.reason.find("last read: " + c.quoted), std::string::npos) << e.reason;
+            if (!c.quoted.empty()) {
+                EXPECT_NE(e.reason.find("last read: " + c.quoted), std::string::npos) << e.reason;
+            }
             EXPECT_LT(e.reason.size(), 200u);
         }
     }

@@ -85,6 +85,9 @@ public:
 
 // Equal values, the same number types and the same member order.
 ::testing::AssertionResult same_tree(const Json& a, const Json& b, const std::string& where = "$") {
+    // A number beyond a double's range stands in the reference as a marker.
+    if (a.is_number_float() && std::isinf(a.get<double>()) && (b == OUT_OF_RANGE_MARK || b == -OUT_OF_RANGE_MARK))
+        return ::testing::AssertionSuccess();
     if (a.type() != b.type())
         return ::testing::AssertionFailure() << where << ": " << a.type_name() << " against " << b.type_name();
     if (a.is_object()) {
@@ -101,9 +104,6 @@ public:
             if (auto r = same_tree(a[i], b[i], where + "[" + std::to_string(i) + "]"); !r) return r;
         return ::testing::AssertionSuccess();
     }
-    // A number beyond a double's range stands in the reference as a marker.
-    if (a.is_number_float() && std::isinf(a.get<double>()) && (b == OUT_OF_RANGE_MARK || b == -OUT_OF_RANGE_MARK))
-        return ::testing::AssertionSuccess();
     if (a != b) return ::testing::AssertionFailure() << where << ": " << a.dump() << " against " << b.dump();
     return ::testing::AssertionSuccess();
 }
@@ -120,7 +120,8 @@ std::optional<Json> reference_parse(std::string text) {
             const std::string what = e.what();
             const std::size_t open = what.find('\'');
             const std::string number = what.substr(open + 1, what.rfind('\'') - open - 1);
-            const std::string mark = std::to_string(OUT_OF_RANGE_MARK);
+            // (a space after it, so that what followed the number stays apart)
+            const std::string mark = std::to_string(OUT_OF_RANGE_MARK) + " ";
             for (std::size_t at = text.find(number); at != std::string::npos; at = text.find(number, at + mark.size()))
                 text.replace(at, number.size(), mark);
         } catch (const Json::exception&) {  // syntax errors

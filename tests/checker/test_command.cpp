@@ -248,6 +248,21 @@ TEST_F(CommandTest, JsonOutputOfPackLevelFindings) {
     for (const std::string& pack : {first, second, third, fourth}) expect_same_findings(pack);
 }
 
+// A syntax error quotes a few dozen characters of its token, however long.
+TEST_F(CommandTest, ASyntaxErrorQuotesItsTokenBriefly) {
+    const std::string pack = (dir / "tabs.json").string();
+    write_file(pack, "{\"a\":" + std::string(1'000'000, '\t') + "\x04}");
+    std::string output;
+    EXPECT_EQ(run_command(program() + " " + pack, &output), 1);
+    EXPECT_EQ(output, "== " + pack + "\n   ERROR   " + pack +
+                          ": line 1: syntax error while parsing value - invalid literal; last read: '<U+0004>'\n");
+    EXPECT_EQ(run_command(program() + " --json " + pack, &output), 1);
+    const Json all = parse_json(output);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0]["line"], 1);
+    EXPECT_EQ(all[0]["column"], 1'000'006);
+}
+
 // The example pack and the maximal pack: --json gives the plain findings.
 TEST_F(CommandTest, JsonOutputOfTheExampleAndMaximalPacks) {
     expect_same_findings((kavra::test::source_dir() / "assets" / "examples" / "example_pack.json").string());

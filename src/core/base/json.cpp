@@ -89,10 +89,11 @@ Json read_json_file_lenient(const std::filesystem::path& path) {
 }
 
 const std::string* kept_number_text(const Json& object, std::string_view key) {
+    if (!object.is_object() || object.get_ref<const Json::object_t&>().number_texts.empty()) return nullptr;
     const Json* value = member(object, key);
     if (!value || !value->is_number()) return nullptr;
     const auto& texts = object.get_ref<const Json::object_t&>().number_texts;
-    return texts.empty() ? nullptr : json_numbers::still_valid(texts.find(std::string(key)), *value);
+    return json_numbers::still_valid(texts.find(std::string(key)), *value);
 }
 
 const std::string* kept_number_text(const Json& array, std::size_t index) {

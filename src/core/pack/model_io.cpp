@@ -4,6 +4,7 @@
 
 #include "base/error.hpp"
 #include "base/json_layout.hpp"
+#include "base/json_numbers.hpp"
 #include "base/text.hpp"
 
 #include <algorithm>
@@ -65,8 +66,14 @@ void append_plain(std::string& out, const Json& value, int depth) { append_json(
 
 // A member's value; a number in the text it was read from when that was kept.
 void append_member(std::string& out, const Json& object, std::string_view key, const Json& value, int depth) {
-    if (const std::string* text = kept_number_text(object, key)) out += *text;
-    else append_plain(out, value, depth);
+    const auto& texts = object.get_ref<const Json::object_t&>().number_texts;
+    if (value.is_number() && !texts.empty()) {
+        if (const std::string* text = json_numbers::still_valid(texts.find(std::string(key)), value)) {
+            out += *text;
+            return;
+        }
+    }
+    append_plain(out, value, depth);
 }
 
 const Json& array_member(const Json& pack, std::string_view key) {
