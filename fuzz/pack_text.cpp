@@ -29,6 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Refusing to save a pack whose lists are not lists is a clean refusal.
     if (!fuzz::refuses_cleanly("pack::canonical_text", [&] { text = pack::canonical_text(pack); })) return 0;
     fuzz::never_raises("pack::save", [&] { pack::save(pack, saved); });
+    // Containers deeper than eight levels are written on one line, so no save
+    // is more than ten times its text (plus the lists the loader adds).
+    fuzz::check(text.size() <= 10 * size + 64, "a saved pack is many times larger than its text");
 
     Json again;
     fuzz::never_raises("pack::load of a saved pack", [&] { again = pack::load(saved); });

@@ -193,6 +193,32 @@ private slots:
         QVERIFY(!w->dirty);
     }
 
+    // Numbers the reader cannot hold exactly are saved as they were written,
+    // after a field was typed into, undone and redone, in members the editor
+    // does not show.
+    void save_keeps_numbers_as_written() {
+        const auto file = write_pack(files, "numbers.json",
+                                     R"({"name": "N", "teams": [{"team_id": 1, "mystery": 1e-400,
+                                     "players": [{"name": "A", "zz": 123456789012345678901234567890}]}], "extra": [-0]})");
+        Window w;
+        QVERIFY(w->load_pack(file));
+        select(*w, QStringLiteral("pack"));
+        QLineEdit* field = w->editor->findChildren<QLineEdit*>().front();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("Renamed"));
+        QCOMPARE(w->pack()["name"], Json("Renamed"));
+        w->on_undo();
+        w->on_redo();
+        QCOMPARE(w->pack()["name"], Json("Renamed"));
+        w->on_save();
+        QVERIFY(!w->dirty);
+        const std::string saved = kavra::test::read_file(file);
+        for (const char* written : {"\"mystery\": 1e-400", "\"zz\": 123456789012345678901234567890",
+                                    "\"extra\": [\n    -0\n  ]"})
+            QVERIFY2(saved.find(written) != std::string::npos, saved.c_str());
+    }
+
     void add_stadium_takes_the_lowest_free_slot_and_raises_the_count() {
         struct Case {
             const char* pack;

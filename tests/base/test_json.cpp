@@ -57,8 +57,8 @@ TEST(ParseJson, SyntaxErrorsAfterAVeryLongTokenCarryTheirPlace) {
         int line, column;
         std::string reason_start;
     } cases[] = {
-        // (nlohmann's own count: the line feed that ends the string starts line 3)
-        {"{\n\"a\": \"" + long_text + "\n}", 3, 0, "syntax error while parsing value - invalid string: control"},
+        // at the string's opening quote
+        {"{\n\"a\": \"" + long_text + "\n}", 2, 6, "syntax error while parsing value - invalid string: control"},
         {"{\"a\": " + long_text + "}", 1, 7, "syntax error while parsing value - invalid literal"},
     };
     for (const auto& c : cases) {
@@ -86,7 +86,7 @@ TEST(ParseJson, NulOutsideAStringIsASyntaxErrorAtItsPlace) {
         {"{\n  \"a\":\0 1}"s, 2, 7},
         {"[1,\n 2\0]"s, 2, 3},
         {"[1,,2]\0"s, 1, 4},                 // an earlier fault is reported first
-        {"{\"a\": \"x\0y\"}"s, 1, 9},        // inside a string it must be escaped
+        {"{\"a\": \"x\0y\"}"s, 1, 7},        // inside a string it must be escaped: the string is at fault
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(literal(std::string_view(c.text)));

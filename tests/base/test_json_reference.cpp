@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The project's reader and writer against nlohmann's own parser and
 // serializer, on random documents and on damaged copies of them: the same
-// values with the same number types, the same text, the same refusals.
+// values with the same number types, the same text, the same refusals, but
+// for numbers beyond a double's range, which nlohmann refuses and the
+// project's reader takes (as infinities that keep their text).
 #include "base/error.hpp"
 #include "base/json.hpp"
 
@@ -16,6 +18,9 @@
 using namespace kavra;
 
 namespace {
+
+// Stands in nlohmann's reading for a number beyond a double's range.
+constexpr std::int64_t OUT_OF_RANGE_MARK = 987654321987;
 
 class RandomDocuments {
 public:
@@ -80,6 +85,9 @@ public:
 
 // Equal values, the same number types and the same member order.
 ::testing::AssertionResult same_tree(const Json& a, const Json& b, const std::string& where = "$") {
+    // A number beyond a double's range stands in the reference as a marker.
+    if (a.is_number_float() && std::isinf(a.get<double>()) && (b == OUT_OF_RANGE_MARK || b == -OUT_OF_RANGE_MARK))
+        return ::testing::AssertionSuccess();
     if (a.type() != b.type())
         return ::testing::AssertionFailure() << where << ": " << a.type_name() << " against " << b.type_name();
     if (a.is_object()) {
@@ -101,12 +109,26 @@ public:
 }
 
 // What nlohmann makes of the text: the value, or nothing when it refuses it.
-std::optional<Json> reference_parse(const std::string& text) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception&) {  // syntax errors and numbers too large for a double
-        return std::nullopt;
+// A number it refuses as too large for a double is replaced by a marker (each
+// place its text appears), and the text read again.
+std::optional<Json> reference_parse(std::string text) {
+    for (int numbers = 0; numbers < 20; ++numbers) {
+        try {
+            return Json::parse(text);
+        } catch (const Json::out_of_range& e) {
+            // "... number overflow parsing '<number>'"
+            const std::string what = e.what();
+            const std::size_t open = what.find('\'');
+            const std::string number = what.substr(open + 1, what.rfind('\'') - open - 1);
+            // (a space after it, so that what followed the number stays apart)
+            const std::string mark = std::to_string(OUT_OF_RANGE_MARK) + " ";
+            for (std::size_t at = text.find(number); at != std::string::npos; at = text.find(number, at + mark.size()))
+                text.replace(at, number.size(), mark);
+        } catch (const Json::exception&) {  // syntax errors
+            return std::nullopt;
+        }
     }
+    return std::nullopt;
 }
 
 ::testing::AssertionResult parses_like_reference(const std::string& text) {
@@ -220,26 +242,21 @@ TEST(JsonReference, ReaderFindsRepeatedNamesInLargeObjects) {
     EXPECT_EQ(v.begin().key(), "k0");
 }
 
-TEST(JsonReference, NumberTooLargeIsASyntaxErrorAtTheNumber) {
+TEST(JsonReference, NumbersBeyondADoublesRangeAreReadAsInfinities) {
     struct Case {
         const char* text;
-        int line;
-        int column;
+        double value;
     } cases[] = {
-        {"[1, 2,\n  1e400]", 2, 3},
-        {"{\"a\": -2E4674}", 1, 7},
-        {"123456789e301", 1, 1},
-        {"[0.000001e320]", 1, 2},
+        {"[1, 2,\n  1e400]", std::numeric_limits<double>::infinity()},
+        {"[-2E4674]", -std::numeric_limits<double>::infinity()},
+        {"[123456789e301]", std::numeric_limits<double>::infinity()},
+        {"[0.000001e320]", std::numeric_limits<double>::infinity()},
     };
     for (const auto& c : cases) {
-        try {
-            parse_json(c.text);
-            ADD_FAILURE() << "accepted " << c.text;
-        } catch (const JsonSyntaxError& e) {
-            EXPECT_NE(e.reason.find("number overflow"), std::string::npos) << e.reason;
-            EXPECT_EQ(e.line, c.line) << c.text;
-            EXPECT_EQ(e.column, c.column) << c.text;
-        }
+        SCOPED_TRACE(c.text);
+        const Json value = parse_json(c.text);
+        EXPECT_EQ(value.back().get<double>(), c.value);
+        ASSERT_NE(kept_number_text(value, value.size() - 1), nullptr);
     }
     // Too small is not too large: it reads as zero or a tiny fraction.
     EXPECT_EQ(parse_json("1e-400"), Json(0.0));

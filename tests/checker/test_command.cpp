@@ -6,6 +6,11 @@
 #include "knowledge/repo.hpp"
 #include "test_support.hpp"
 
+#include "pack/model.hpp"
+#ifdef KAVRA_MAXIMAL_PACK
+#include "maximal_pack.hpp"
+#endif
+
 namespace kavra::checker {
 namespace {
 
@@ -133,6 +138,26 @@ std::vector<Json> entries(const std::string& output, const std::string& where, c
     return out;
 }
 
+// The default output rebuilt from the --json output of `pack` is the default
+// output, word for word; every entry has a place.
+void expect_same_findings(const std::string& pack) {
+    SCOPED_TRACE(pack);
+    std::string output;
+    run_command(program() + " --json " + pack, &output);
+    std::string lines;
+    run_command(program() + " " + pack, &lines);
+    std::string rebuilt = "== " + pack + "\n";
+    const Json all = parse_json(output);
+    for (const Json& entry : all) {
+        rebuilt += std::string(entry["severity"] == "error" ? "   ERROR   " : "   warning ") +
+                   entry["location"].get<std::string>() + ": " + entry["message"].get<std::string>() + "\n";
+        EXPECT_TRUE(entry["line"].is_number_integer() && entry["line"] >= 1) << entry;
+        EXPECT_TRUE(entry["column"].is_number_integer() && entry["column"] >= 1) << entry;
+    }
+    if (all.empty()) rebuilt += "   looks good\n";
+    EXPECT_EQ(rebuilt, lines);
+}
+
 TEST_F(CommandTest, JsonOutputPointsAtTheMemberEachLocationNames) {
     const std::string pack = (dir / "located.json").string();
     write_file(pack, LOCATED_PACK);
@@ -177,14 +202,75 @@ TEST_F(CommandTest, JsonOutputPointsAtTheMemberEachLocationNames) {
         if (entry["severity"] == "warning") seen_warning = true;
         else EXPECT_FALSE(seen_warning);
     }
-    // The same findings as the default output, word for word.
-    std::string lines;
-    run_command(program() + " " + pack, &lines);
-    std::string rebuilt = "== " + pack + "\n";
-    for (const Json& entry : all)
-        rebuilt += std::string(entry["severity"] == "error" ? "   ERROR   " : "   warning ") +
-                   entry["location"].get<std::string>() + ": " + entry["message"].get<std::string>() + "\n";
-    EXPECT_EQ(rebuilt, lines);
+    expect_same_findings(pack);
+}
+
+// Pack-level findings point at the member they name; a number the reader
+// cannot hold exactly moves no place.
+TEST_F(CommandTest, JsonOutputOfPackLevelFindings) {
+    const std::string first = (dir / "first.json").string();
+    write_file(first, "{\n  \"name\": \"P\",\n  \"stadium_count\": 40,\n  \"teams\": {}\n}\n");
+    const std::string second = (dir / "second.json").string();
+    write_file(second,
+               "{\n  \"name\": \"P\", \"tiny\": 1e-400, \"huge\": 123456789012345678901234567890,\n"
+               "  \"stadium_count\": 9,\n"
+               "  \"stadiums\": [\n"
+               "    {\"stadium_id\": 9, \"name\": \"A\"},\n"
+               "    {\"stadium_id\": 8, \"pitch_length\": 0}\n"
+               "  ]\n"
+               "}\n");
+    const std::string third = (dir / "third.json").string();
+    write_file(third, "{\"name\": \"\xC3\xA9\xC3\xA9\",\n \"teams\": []}");
+    const std::string fourth = (dir / "fourth.json").string();
+    write_file(fourth, "{\"name\": \"\xC3\xA9\", \"stadium_count\": \"x\",\n \"stadiums\": 3}");
+    const struct {
+        std::string pack;
+        std::string message;
+        int line, column;
+    } cases[] = {
+        {first, "stadium_count 40 is outside 8 to 32", 3, 3},
+        {first, "\"teams\" must be an array", 4, 3},
+        {second, "stadium_id 9 needs stadium_count of at least 10", 3, 3},
+        {second, "stadium 8 is added but never named", 6, 5},
+        {third, "\"teams\" is empty", 2, 2},
+        {fourth, "stadium_count must be a number", 1, 15},
+        {fourth, "\"stadiums\" must be an array", 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pack + ": " + c.message);
+        std::string output;
+        run_command(program() + " --json " + c.pack, &output);
+        const std::vector<Json> found = entries(output, c.pack, c.message);
+        ASSERT_EQ(found.size(), 1u) << output;
+        EXPECT_EQ(found.front()["line"], c.line);
+        EXPECT_EQ(found.front()["column"], c.column);
+    }
+    for (const std::string& pack : {first, second, third, fourth}) expect_same_findings(pack);
+}
+
+// A syntax error quotes a few dozen characters of its token, however long.
+TEST_F(CommandTest, ASyntaxErrorQuotesItsTokenBriefly) {
+    const std::string pack = (dir / "tabs.json").string();
+    write_file(pack, "{\"a\":" + std::string(1'000'000, '\t') + "\x04}");
+    std::string output;
+    EXPECT_EQ(run_command(program() + " " + pack, &output), 1);
+    EXPECT_EQ(output, "== " + pack + "\n   ERROR   " + pack +
+                          ": line 1: syntax error while parsing value - invalid literal; last read: '<U+0004>'\n");
+    EXPECT_EQ(run_command(program() + " --json " + pack, &output), 1);
+    const Json all = parse_json(output);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0]["line"], 1);
+    EXPECT_EQ(all[0]["column"], 1'000'006);
+}
+
+// The example pack and the maximal pack: --json gives the plain findings.
+TEST_F(CommandTest, JsonOutputOfTheExampleAndMaximalPacks) {
+    expect_same_findings((kavra::test::source_dir() / "assets" / "examples" / "example_pack.json").string());
+#ifdef KAVRA_MAXIMAL_PACK
+    const std::string maximal = (dir / "maximal.json").string();
+    write_file(maximal, pack::canonical_text(bench::maximal_pack()));
+    expect_same_findings(maximal);
+#endif
 }
 
 TEST_F(CommandTest, JsonOutputOfFilesThatAreNotPacks) {
@@ -210,7 +296,9 @@ TEST_F(CommandTest, JsonOutputOfFilesThatAreNotPacks) {
     EXPECT_EQ(all[0]["line"], line);
     EXPECT_EQ(all[0]["column"], column);
     EXPECT_EQ(all[1]["message"], "no such file");
-    EXPECT_EQ(all[1]["line"], 1);
+    // A file that could not be read has no place in it.
+    EXPECT_TRUE(all[1]["line"].is_null()) << all[1];
+    EXPECT_TRUE(all[1]["column"].is_null()) << all[1];
     // Exit status as without --json; a clean run prints an empty array.
     EXPECT_EQ(run_command(program() + " --json " + clean + " " + warned, &output), 0);
     EXPECT_EQ(run_command(program() + " --json --strict " + clean + " " + warned, &output), 1);

@@ -104,6 +104,24 @@ TEST(CheckerPlayers, EachRuleOfAPlayer) {
     }
 }
 
+// Numbers the reader cannot hold exactly are judged by their value: a whole
+// number written beyond 64 bits is out of range and quoted as written; a number
+// written with an exponent is no whole number, however large.
+TEST(CheckerPlayers, NumbersBeyondWhatTheReaderHoldsAreJudgedByValue) {
+    Report report;
+    check_player(report, "L",
+                 parse_json(R"({"name": "A", "shirt_number": 1, "speed": 123456789012345678901234567890,
+                    "stamina": -9223372036854775809, "jumping": 1e400, "balance": 1e-400, "technique": -0,
+                    "hair_style": 18446744073709551616})"),
+                 3);
+    expect_findings(report,
+                    {"L: speed is 123456789012345678901234567890; the scale is 0 to 99",
+                     "L: balance must be a whole number", "L: jumping must be a whole number",
+                     "L: stamina is -9223372036854775809; the scale is 0 to 99",
+                     "L: hair_style is 18446744073709551616; it is half a byte, 0 to 15"},
+                    {});
+}
+
 Json squad(std::initializer_list<Json> speeds) {
     Json players = Json::array();
     for (const Json& speed : speeds) players.push_back(Json{{"speed", speed}, {"goalkeeping", 50}});

@@ -92,7 +92,9 @@ TEST(CheckerFiles, FileLevelFaultsBecomeFindingsAtThePath) {
         {"comments", "// c\n{\"name\": \"N\", \"teams\": []}", "line 1: "},
         {"byte-order mark", "\xEF\xBB\xBF{\"name\": \"N\", \"teams\": []}", "line 1: "},
         {"not UTF-8", "{\"name\": \"\xFF\", \"teams\": []}", "cannot be read: "},
-        {"number too large for the reader", "{\"name\": \"N\",\n \"teams\": [], \"x\": -1e999}", "line 2: number overflow"},
+        // beyond a double's range: read, and kept as written
+        {"number too large for a double", "{\"name\": \"N\",\n \"teams\": [{\"team_id\": 1, \"formation\": \"4-4-2\"}], \"x\": -1e999}",
+         nullptr},
         {"NUL byte after the pack", std::string("{\"name\": \"N\", \"teams\": []}\n\0 this is not json", 45),
          "line 2: syntax error - NUL byte"},
     };

@@ -48,6 +48,10 @@ TEST(FmtCommand, AnUnreadablePackExitsOneAndTouchesNothing) {
         {"top level not an object", "[]", "a pack must be a JSON object"},
         {"malformed JSON", "{\"name\": }", "line 1"},
         {"NUL byte after the pack", std::string("{\"name\": \"A\"}\0 not json", 23), "line 1, column 14"},
+        // at the string's opening quote, not column 0 of the next line
+        {"raw line break in a string", "{\"name\": \"A\nB\"}", "line 1, column 10: "},
+        // columns count characters
+        {"bad token after accented text", "{\"n\xC3\xA4me\": tru}", "line 1, column 10: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

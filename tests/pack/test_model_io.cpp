@@ -76,7 +76,8 @@ TEST(PackLoad, FailuresCarryTheReadersMessage) {
         {"unterminated block comment drops the rest", "{\"name\": \"A\" /* }", "line 1"},
         {"malformed JSON", "{\n\"name\": }", "line 2"},
         {"not UTF-8", "{\"name\": \"\xFF\"}", "UTF-8"},
-        {"number too large", "{\"teams\": [],\n \"x\": 1e999}", "line 2, column 7: number overflow"},
+        // a number beyond a double's range is read; the fault after it is found where it is
+        {"fault after a number too large", "{\"teams\": [],\n \"x\": 1e999, \"y\": tru}", "line 2, column 19: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,6 +2,7 @@
 #include "base/json.hpp"
 
 #include "base/error.hpp"
+#include "base/json_numbers.hpp"
 #include "base/text.hpp"
 
 #include <cstdio>
@@ -87,32 +88,24 @@ Json read_json_file_lenient(const std::filesystem::path& path) {
     return parse_json(strip_comments(read_text_strict(path)));
 }
 
-std::string dump_json_line(const Json& value) {
-    if (value.is_object()) {
-        if (value.empty()) return "{}";
-        std::string out = "{";
-        bool first = true;
-        for (auto it = value.begin(); it != value.end(); ++it) {
-            if (!first) out += ", ";
-            first = false;
-            out += json_quote(it.key());
-            out += ": ";
-            out += dump_json_line(it.value());
-        }
-        return out + "}";
-    }
-    if (value.is_array()) {
-        if (value.empty()) return "[]";
-        std::string out = "[";
-        bool first = true;
-        for (const auto& el : value) {
-            if (!first) out += ", ";
-            first = false;
-            out += dump_json_line(el);
-        }
-        return out + "]";
-    }
-    return value.dump(-1, ' ', true, Json::error_handler_t::replace);
+const std::string* kept_number_text(const Json& object, std::string_view key) {
+    if (!object.is_object() || object.get_ref<const Json::object_t&>().number_texts.empty()) return nullptr;
+    const Json* value = member(object, key);
+    if (!value || !value->is_number()) return nullptr;
+    const auto& texts = object.get_ref<const Json::object_t&>().number_texts;
+    return json_numbers::still_valid(texts.find(std::string(key)), *value);
+}
+
+const std::string* kept_number_text(const Json& array, std::size_t index) {
+    if (!array.is_array() || index >= array.size() || !array[index].is_number()) return nullptr;
+    const auto& texts = array.get_ref<const Json::array_t&>().number_texts;
+    return texts.empty() ? nullptr : json_numbers::still_valid(texts.find(index), array[index]);
+}
+
+std::string plain_member(const Json& object, std::string_view key) {
+    if (const std::string* text = kept_number_text(object, key)) return *text;
+    const Json* value = member(object, key);
+    return value ? plain(*value) : std::string();
 }
 
 namespace {

@@ -6,15 +6,78 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace kavra {
 
-// Member order is kept as read or created.
-using Json = nlohmann::ordered_json;
+namespace json_detail {
+
+// The texts of the numbers a container holds that the reader could not hold
+// exactly, by member name or element index. Most containers keep none, so
+// the table is only allocated when a text is kept; it is copied and moved
+// with its container. Values compare equal whatever texts they keep.
+template <typename Key>
+class NumberTexts {
+public:
+    NumberTexts() = default;
+    NumberTexts(const NumberTexts& other) : texts_(clone(other)) {}
+    NumberTexts(NumberTexts&&) noexcept = default;
+    NumberTexts& operator=(const NumberTexts& other) {
+        if (this != &other) texts_ = clone(other);
+        return *this;
+    }
+    NumberTexts& operator=(NumberTexts&&) noexcept = default;
+    ~NumberTexts() = default;
+
+    const std::string* find(const Key& key) const {
+        if (!texts_) return nullptr;
+        const auto it = texts_->find(key);
+        return it == texts_->end() ? nullptr : &it->second;
+    }
+    void keep(Key key, std::string text) {
+        if (!texts_) texts_ = std::make_unique<Table>();
+        (*texts_)[std::move(key)] = std::move(text);
+    }
+    bool empty() const { return !texts_ || texts_->empty(); }
+
+private:
+    using Table = std::unordered_map<Key, std::string>;
+    static std::unique_ptr<Table> clone(const NumberTexts& other) {
+        return other.texts_ ? std::make_unique<Table>(*other.texts_) : nullptr;
+    }
+    std::unique_ptr<Table> texts_;
+};
+
+// nlohmann's ordered map and vector, each with the texts of its numbers.
+template <class Key, class T, class IgnoredLess = std::less<Key>,
+          class Allocator = std::allocator<std::pair<const Key, T>>>
+struct ObjectWithTexts : nlohmann::ordered_map<Key, T, IgnoredLess, Allocator> {
+    using nlohmann::ordered_map<Key, T, IgnoredLess, Allocator>::ordered_map;
+    NumberTexts<Key> number_texts;
+};
+
+template <class T, class Allocator = std::allocator<T>>
+struct ArrayWithTexts : std::vector<T, Allocator> {
+    using std::vector<T, Allocator>::vector;
+    NumberTexts<std::size_t> number_texts;
+};
+
+}  // namespace json_detail
+
+// Member order is kept as read or created. A number the reader cannot hold
+// exactly (beyond 64-bit integers, beyond a double's precision, out of a
+// double's range, -0) is held as the nearest double (an integer 0 for -0) and
+// its container keeps the text it was written with; the writer writes that
+// text back as long as the value still is what the text reads as.
+using Json = nlohmann::basic_json<json_detail::ObjectWithTexts, json_detail::ArrayWithTexts>;
 
 // A value counts as true unless it is false, 0, null, "", [] or {}.
 bool truthy(const Json& value);
@@ -59,6 +122,15 @@ std::string json_quote(std::string_view text);
 // and a text as a JSON string literal.
 void append_json(std::string& out, const Json& value, int indent, int depth);
 void append_json_string(std::string& out, std::string_view text);
+
+// The text the number in member `key` of `object` (element `index` of
+// `array`) was written with, when the reader kept it and the value still is
+// what the text reads as; else nullptr.
+const std::string* kept_number_text(const Json& object, std::string_view key);
+const std::string* kept_number_text(const Json& array, std::size_t index);
+// plain() of member `key` of `object`, a number in the text it was written
+// with when that was kept ("" when there is no such member).
+std::string plain_member(const Json& object, std::string_view key);
 
 // Text forms used in messages. plain (%s): text as it is, numbers in decimal,
 // true/false/null as True/False/None, containers in literal form.

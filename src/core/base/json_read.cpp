@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing JSON text into the ordered tree.
 //
-// A direct reader handles well-formed text, which is what the editor loads
-// nearly every time, without nlohmann's token-by-token lexer. Whenever it meets
-// anything it is not sure of (a syntax error, a number that does not fit) it
-// gives up and nlohmann's parser reads the whole text again, so the values,
-// their types and every error message are those of nlohmann. Text nested
-// deeper than MAX_JSON_NESTING is refused either way.
+// A direct reader reads every well-formed text, without nlohmann's
+// token-by-token lexer; numbers it cannot hold exactly keep their text in
+// their container (json_numbers.hpp). When it meets a syntax error it gives up
+// and nlohmann's parser reads the text again for the error's reason, which is
+// then placed at the start of the bad token, with the token quoted briefly.
+// Text nested deeper than MAX_JSON_NESTING is refused either way.
 #include "base/json.hpp"
 
 #include "base/error.hpp"
+#include "base/json_numbers.hpp"
 #include "base/json_positions.hpp"
 #include "base/text.hpp"
 
@@ -19,17 +20,70 @@
 #include <cstring>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace kavra {
+
+// Records, while the direct reader reads, where each member and element
+// begins, in code points, under its container's entry number.
+class JsonPositionRecorder {
+public:
+    JsonPositionRecorder(JsonPositions& positions, std::string_view text) : positions_(positions), text_(text) {}
+
+    void enter(std::string_view name, std::size_t offset) {
+        JsonPositions::set_key(key_, open_.back().entry, name);
+        const std::uint32_t entry = add(offset);
+        positions_.members_.insert_or_assign(key_, entry);
+        open_.push_back({entry, {}});
+    }
+    void enter(std::size_t /*index*/, std::size_t offset) {
+        const std::uint32_t entry = add(offset);
+        open_.back().elements.push_back(entry);
+        open_.push_back({entry, {}});
+    }
+    void leave() {
+        keep_elements(open_.back());
+        open_.pop_back();
+    }
+    // Once the whole text is read: the elements of a top-level array.
+    void finish() { keep_elements(open_.front()); }
+
+private:
+    struct Open {
+        std::uint32_t entry;
+        std::vector<std::uint32_t> elements;  // of its value, when that is an array
+    };
+
+    std::uint32_t add(std::size_t offset) {
+        const auto entry = static_cast<std::uint32_t>(positions_.starts_.size());
+        positions_.starts_.push_back(code_point_at(offset));
+        return entry;
+    }
+    void keep_elements(Open& open) {
+        if (open.elements.empty()) return;
+        open.elements.shrink_to_fit();
+        positions_.elements_.insert_or_assign(open.entry, std::move(open.elements));
+    }
+
+    // Offsets come in increasing order, so the text is counted once.
+    std::size_t code_point_at(std::size_t offset) {
+        for (; counted_bytes_ < offset; ++counted_bytes_)
+            if ((static_cast<unsigned char>(text_[counted_bytes_]) & 0xC0) != 0x80) ++counted_points_;
+        return counted_points_;
+    }
+
+    JsonPositions& positions_;
+    std::string_view text_;
+    std::size_t counted_bytes_ = 0;
+    std::size_t counted_points_ = 0;
+    std::vector<Open> open_{Open{0, {}}};  // the entries whose values are being read
+    std::string key_;
+};
 
 namespace {
 
 // Thrown inside the direct reader to hand the text over to nlohmann.
 struct GiveUp {};
-// A number too large for a double; nlohmann reports it without a position.
-struct NumberOverflow {
-    std::size_t offset;
-};
 // An array or object past the deepest nesting taken.
 struct TooDeep {
     std::size_t offset;
@@ -43,10 +97,9 @@ constexpr std::size_t LINEAR_LOOKUP_LIMIT = 32;
 
 class DirectReader {
 public:
-    // With `offsets`, the reader records where each member and element
-    // begins, keyed by its path (JsonPositions::append_step).
-    explicit DirectReader(std::string_view text, std::unordered_map<std::string, std::size_t>* offsets = nullptr)
-        : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), offsets_(offsets) {}
+    // With `recorder`, the reader records where each member and element begins.
+    explicit DirectReader(std::string_view text, JsonPositionRecorder* recorder = nullptr)
+        : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), recorder_(recorder) {}
 
     Json read_document() {
         skip_space();
@@ -56,8 +109,15 @@ public:
         return value;
     }
 
+    // The numbers read so far that a double cannot hold (begin and end offsets).
+    const std::vector<std::pair<std::size_t, std::size_t>>& out_of_range() const { return out_of_range_; }
+
 private:
-    using Member = std::pair<std::string, Json>;
+    struct Member {
+        std::string name;
+        Json value;
+        std::string number_text;  // kept text of a number value, or empty
+    };
 
     const char* begin_;
     const char* p_;
@@ -66,18 +126,13 @@ private:
     // kept between containers so their storage is reused.
     std::vector<std::vector<Member>> members_;
     std::vector<std::vector<Json>> elements_;
-    std::unordered_map<std::string, std::size_t>* offsets_;
-    std::string path_;  // the path of the value being read, when recording
+    std::vector<std::vector<std::pair<std::size_t, std::string>>> element_texts_;
+    JsonPositionRecorder* recorder_;
+    // The kept text of the number read last, when it needs one.
+    std::string number_text_;
+    std::vector<std::pair<std::size_t, std::size_t>> out_of_range_;
 
-    // Records where the entry at `step` begins; returns the length of the
-    // path to go back to once the entry is read.
-    template <typename Step>
-    std::size_t enter(const Step& step, const char* start) {
-        const std::size_t mark = path_.size();
-        JsonPositions::append_step(path_, step);
-        (*offsets_)[path_] = static_cast<std::size_t>(start - begin_);
-        return mark;
-    }
+    std::size_t offset(const char* at) const { return static_cast<std::size_t>(at - begin_); }
 
     void skip_space() {
         while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
@@ -93,7 +148,9 @@ private:
         p_ += length;
     }
 
+    // A value; a number that needs its text leaves it in number_text_.
     Json read_value(int depth) {
+        number_text_.clear();
         switch (peek()) {
             case '{': return read_object(depth + 1);
             case '[': return read_array(depth + 1);
@@ -107,7 +164,7 @@ private:
 
     template <typename T>
     std::vector<T>& scratch(std::vector<std::vector<T>>& lists, int depth) {
-        if (static_cast<std::size_t>(depth) > MAX_JSON_NESTING) throw TooDeep{static_cast<std::size_t>(p_ - begin_)};
+        if (static_cast<std::size_t>(depth) > MAX_JSON_NESTING) throw TooDeep{offset(p_)};
         if (lists.size() <= static_cast<std::size_t>(depth)) lists.resize(depth + 1);
         return lists[depth];
     }
@@ -142,60 +199,72 @@ private:
             if (peek() != ':') throw GiveUp{};
             ++p_;
             skip_space();
-            const std::size_t mark = offsets_ ? enter(std::string_view(name), start) : 0;
+            if (recorder_) recorder_->enter(std::string_view(name), offset(start));
             Json value = read_value(depth);
-            if (offsets_) path_.resize(mark);
+            if (recorder_) recorder_->leave();
             // Deeper containers may have grown the list of lists; look it up again.
-            add_member(members_[depth], index, std::move(name), std::move(value));
+            add_member(members_[depth], index,
+                       Member{std::move(name), std::move(value), std::exchange(number_text_, std::string())});
         });
         std::vector<Member>& list = members_[depth];
         Json object(Json::value_t::object);
         auto& map = object.get_ref<Json::object_t&>();
         map.reserve(list.size());
-        for (Member& m : list) map.emplace_back(std::move(m.first), std::move(m.second));
+        for (Member& m : list) {
+            if (!m.number_text.empty()) map.number_texts.keep(m.name, std::move(m.number_text));
+            map.emplace_back(std::move(m.name), std::move(m.value));
+        }
         list.clear();
         return object;
     }
 
     // A name read twice keeps the place of its first appearance and takes the
-    // value of its last.
+    // value (and kept number text) of its last.
     static void add_member(std::vector<Member>& list, std::unordered_map<std::string, std::size_t>& index,
-                           std::string name, Json value) {
+                           Member member) {
         if (list.size() < LINEAR_LOOKUP_LIMIT) {
             for (Member& m : list) {
-                if (m.first == name) {
-                    m.second = std::move(value);
+                if (m.name == member.name) {
+                    m.value = std::move(member.value);
+                    m.number_text = std::move(member.number_text);
                     return;
                 }
             }
-            list.emplace_back(std::move(name), std::move(value));
+            list.push_back(std::move(member));
             if (list.size() == LINEAR_LOOKUP_LIMIT)
-                for (std::size_t i = 0; i < list.size(); ++i) index.emplace(list[i].first, i);
+                for (std::size_t i = 0; i < list.size(); ++i) index.emplace(list[i].name, i);
             return;
         }
-        auto [it, added] = index.emplace(name, list.size());
+        auto [it, added] = index.emplace(member.name, list.size());
         if (!added) {
-            list[it->second].second = std::move(value);
+            list[it->second].value = std::move(member.value);
+            list[it->second].number_text = std::move(member.number_text);
             return;
         }
-        list.emplace_back(std::move(name), std::move(value));
+        list.push_back(std::move(member));
     }
 
     Json read_array(int depth) {
         scratch(elements_, depth).clear();
-        std::size_t index = 0;
+        scratch(element_texts_, depth).clear();
+        std::size_t count = 0;
         read_entries(']', [&] {
-            const std::size_t mark = offsets_ ? enter(index++, p_) : 0;
+            if (recorder_) recorder_->enter(count, offset(p_));
             Json value = read_value(depth);
-            if (offsets_) path_.resize(mark);
+            if (recorder_) recorder_->leave();
+            if (!number_text_.empty())
+                element_texts_[depth].emplace_back(count, std::exchange(number_text_, std::string()));
             elements_[depth].push_back(std::move(value));
+            ++count;
         });
         std::vector<Json>& list = elements_[depth];
         Json array(Json::value_t::array);
         auto& items = array.get_ref<Json::array_t&>();
         items.reserve(list.size());
         for (Json& v : list) items.push_back(std::move(v));
+        for (auto& [i, text] : element_texts_[depth]) items.number_texts.keep(i, std::move(text));
         list.clear();
+        element_texts_[depth].clear();
         return array;
     }
 
@@ -308,56 +377,33 @@ private:
             if (p_ == end_ || !is_digit(*p_)) throw GiveUp{};
             while (p_ != end_ && is_digit(*p_)) ++p_;
         }
-        // Whole numbers: negative ones are signed, the others unsigned, as
-        // nlohmann stores them; one that does not fit is read as a fraction.
+        // Whole numbers that fit 64 bits (negative ones signed, the others
+        // unsigned, as nlohmann stores them) are held exactly, but for -0.
         if (whole) {
             if (negative) {
                 std::int64_t value = 0;
                 const auto [ptr, ec] = std::from_chars(start, p_, value);
-                if (ec == std::errc() && ptr == p_) return Json(value);
+                if (ec == std::errc() && ptr == p_) {
+                    if (value == 0) number_text_.assign(start, p_);
+                    return Json(value);
+                }
             } else {
                 std::uint64_t value = 0;
                 const auto [ptr, ec] = std::from_chars(start, p_, value);
                 if (ec == std::errc() && ptr == p_) return Json(value);
             }
         }
-        double value = 0;
-        const auto [ptr, ec] = std::from_chars(start, p_, value);
-        if (ec == std::errc() && ptr == p_ && std::isfinite(value)) return Json(value);
-        if (ec == std::errc::result_out_of_range && overflows(start, p_))
-            throw NumberOverflow{static_cast<std::size_t>(start - begin_)};
-        throw GiveUp{};
-    }
-
-    // Whether a number (well formed, not zero) out of a double's range is
-    // too large rather than too small: the power of ten of its first
-    // significant digit is positive.
-    static bool overflows(const char* start, const char* end) {
-        const char* p = start + (*start == '-');
-        const char* mantissa_end = std::find_if(p, end, [](char c) { return c == 'e' || c == 'E'; });
-        const char* dot = std::find(p, mantissa_end, '.');
-        long long power = 0;
-        const char* first = std::find_if(p, dot, [](char c) { return c != '0'; });
-        if (first != dot) {
-            power = dot - first - 1;
-        } else {
-            const char* fraction = dot == mantissa_end ? dot : dot + 1;
-            const char* digit = std::find_if(fraction, mantissa_end, [](char c) { return c != '0'; });
-            power = -(digit - fraction) - 1;
+        const std::string_view text(start, static_cast<std::size_t>(p_ - start));
+        Json value = json_numbers::value_of(text);
+        if (json_numbers::needs_text(text, value)) {
+            number_text_.assign(text);
+            if (!std::isfinite(value.get<double>())) out_of_range_.emplace_back(offset(start), offset(p_));
         }
-        if (mantissa_end != end) {
-            const char* q = mantissa_end + 1;
-            const bool negative = *q == '-';
-            if (*q == '+' || *q == '-') ++q;
-            long long exponent = 0;
-            for (; q != end && exponent < 1000000000LL; ++q) exponent = exponent * 10 + (*q - '0');
-            power += negative ? -exponent : exponent;
-        }
-        return power > 0;
+        return value;
     }
 };
 
-// Line and column (from 1) of the byte at `offset`.
+// Line and column (from 1, the column in code points) of the byte at `offset`.
 std::pair<int, int> position_of(std::string_view text, std::size_t offset) {
     int line = 1, column = 1;
     const std::size_t upto = std::min(offset, text.size());
@@ -365,54 +411,109 @@ std::pair<int, int> position_of(std::string_view text, std::size_t offset) {
         if (text[i] == '\n') {
             ++line;
             column = 1;
-        } else {
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
             ++column;
         }
     }
     return {line, column};
 }
 
-// nlohmann's message without its "[json.exception...] " prefix.
-std::string reason_of(const Json::exception& e) {
-    std::string reason = e.what();
-    if (const auto pos = reason.find("] "); pos != std::string::npos) reason = reason.substr(pos + 2);
+// nlohmann's message without its "[json.exception...] " prefix and position.
+std::string_view reason_of(const Json::exception& e) {
+    std::string_view reason = e.what();
+    if (const auto pos = reason.find("] "); pos != std::string_view::npos) reason.remove_prefix(pos + 2);
+    // "parse error at line L, column C: reason"
+    if (reason.starts_with("parse error")) {
+        if (const auto pos = reason.find(": "); pos != std::string_view::npos) reason.remove_prefix(pos + 2);
+    }
     return reason;
 }
 
-// The whole number at the start of `text`, taken off it; nothing when there
-// is none or it is too long to be a position.
-std::optional<int> take_number(std::string_view& text) {
-    std::size_t digits = 0;
-    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
-    if (digits == 0 || digits > 9) return std::nullopt;
-    int value = 0;
-    for (std::size_t i = 0; i < digits; ++i) value = value * 10 + (text[i] - '0');
-    text.remove_prefix(digits);
-    return value;
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool is_structural(char c) { return c == '{' || c == '}' || c == '[' || c == ']' || c == ':' || c == ','; }
+
+// Where the token that holds the byte at `last` begins: a string from its
+// quote, a word (number or literal) from its first character. Past the end
+// of the text, the string or word it ends with is that token. For an error
+// of the lexer, a character that cuts a word short belongs to that word.
+std::size_t token_start(std::string_view text, std::size_t last, bool lexer_error) {
+    std::size_t start = text.size();
+    std::size_t word_start = text.size(), word_end = 0;  // the last word read
+    std::size_t i = 0;
+    while (i < text.size() && i <= last) {
+        const char c = text[i];
+        if (is_space(c)) {
+            ++i;
+            continue;
+        }
+        start = i;
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            ++i;
+        } else if (is_structural(c)) {
+            ++i;
+        } else {
+            while (i < text.size() && !is_space(text[i]) && !is_structural(text[i]) && text[i] != '"') ++i;
+            word_start = start;
+            word_end = i;
+        }
+    }
+    if (lexer_error && start == last && word_end == last && word_start < last) return word_start;
+    return start;
 }
 
-// Takes `word` off the start of `text`; false when it is not there.
-bool take(std::string_view& text, std::string_view word) {
-    if (!text.starts_with(word)) return false;
-    text.remove_prefix(word.size());
-    return true;
+// The longest token quoted in a syntax error, in characters.
+constexpr std::size_t QUOTE_LIMIT = 60;
+
+// A token as nlohmann's messages quote it (control characters as <U+XXXX>),
+// cut after QUOTE_LIMIT characters with "…".
+std::string quote_token(std::string_view token) {
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        const auto c = static_cast<unsigned char>(token[i]);
+        if ((c & 0xC0) != 0x80 && characters++ == QUOTE_LIMIT) {
+            out += "\xE2\x80\xA6";
+            break;
+        }
+        if (c <= 0x1F) out += format("<U+%.4X>", static_cast<unsigned>(c));
+        else out += static_cast<char>(c);
+    }
+    return out;
+}
+
+// nlohmann's reason with the token it quotes read from the text again,
+// from `start` to `end`, briefly.
+std::string brief_reason(std::string_view reason, std::string_view text, std::size_t start, std::size_t end) {
+    constexpr std::string_view LAST_READ = "; last read: '";
+    const auto open = reason.find(LAST_READ);
+    if (open == std::string_view::npos) return std::string(reason);
+    // The quote ends the reason, or comes before "; expected ...".
+    constexpr std::string_view EXPECTED = "'; expected ";
+    const auto expected = reason.rfind(EXPECTED);
+    const std::string_view after =
+        expected != std::string_view::npos && expected >= open + LAST_READ.size() ? reason.substr(expected + 1) : "";
+    const std::size_t stop = std::min(end, text.size());
+    std::string out(reason.substr(0, open + LAST_READ.size()));
+    out += quote_token(text.substr(std::min(start, stop), stop - std::min(start, stop)));
+    out += '\'';
+    out += after;
+    return out;
 }
 
 [[noreturn]] void throw_syntax_error(std::string_view text, const Json::parse_error& e) {
-    // nlohmann: "[json.exception.parse_error.101] parse error at line L, column C: reason".
-    // Read by hand: the reason quotes the token read last, which can be as
-    // long as the file, and a regular expression recurses once per character.
-    std::string_view what = e.what();
-    if (const auto at = what.find("line "); at != std::string_view::npos) {
-        std::string_view rest = what.substr(at + 5);
-        const auto line = take_number(rest);
-        const bool column_follows = line && take(rest, ", column ");
-        const auto column = column_follows ? take_number(rest) : std::nullopt;
-        if (column && take(rest, ": ")) throw JsonSyntaxError(std::string(rest.substr(0, rest.find('\n'))), *line, *column);
-    }
-    // Position counted by hand when the message has none.
-    const auto [line, column] = position_of(text, e.byte > 0 ? e.byte - 1 : 0);
-    throw JsonSyntaxError(reason_of(e), line, column);
+    // e.byte counts the bytes read, the bad one last; the error is placed at
+    // the start of the token it belongs to, or at the end for a text that
+    // stops too soon.
+    const std::string_view reason = reason_of(e);
+    const std::size_t last = e.byte > 0 ? e.byte - 1 : 0;
+    const bool lexer_error = reason.find("; last read: '") != std::string_view::npos;
+    const std::size_t start = reason.find("unexpected end of input") != std::string_view::npos
+                                  ? text.size()
+                                  : token_start(text, last, lexer_error);
+    const auto [line, column] = position_of(text, start);
+    throw JsonSyntaxError(brief_reason(reason, text, start, last + 1), line, column);
 }
 
 // The position of the first byte outside string literals for which `stop`
@@ -454,34 +555,44 @@ std::optional<std::size_t> nesting_beyond(std::string_view text, std::size_t lev
 
 namespace {
 
-Json parse_json_recording(std::string_view text, std::unordered_map<std::string, std::size_t>* offsets) {
-    std::optional<std::size_t> overflow;
+[[noreturn]] void throw_too_deep(std::string_view text, std::size_t offset) {
+    const auto [line, column] = position_of(text, offset);
+    throw JsonSyntaxError(TOO_DEEP, line, column);
+}
+
+Json parse_json_recording(std::string_view text, JsonPositionRecorder* recorder) {
+    DirectReader reader(text, recorder);
     try {
-        return DirectReader(text, offsets).read_document();
+        return reader.read_document();
     } catch (const GiveUp&) {
-    } catch (const NumberOverflow& e) {
-        overflow = e.offset;
     } catch (const TooDeep& e) {
-        const auto [line, column] = position_of(text, e.offset);
-        throw JsonSyntaxError(TOO_DEEP, line, column);
+        throw_too_deep(text, e.offset);
     }
-    if (const auto deep = nesting_beyond(text)) {
-        const auto [line, column] = position_of(text, *deep);
-        throw JsonSyntaxError(TOO_DEEP, line, column);
+    if (const auto deep = nesting_beyond(text)) throw_too_deep(text, *deep);
+    // nlohmann reads the text again for the reason of its syntax error. It
+    // refuses numbers beyond a double's range, which this reader takes: those
+    // read before the error are blanked out (a 0 and spaces, so nothing moves).
+    std::string blanked;
+    if (!reader.out_of_range().empty()) {
+        blanked.assign(text);
+        for (const auto& [begin, end] : reader.out_of_range()) {
+            blanked[begin] = '0';
+            std::fill(blanked.begin() + static_cast<std::ptrdiff_t>(begin) + 1,
+                      blanked.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+        }
     }
+    const std::string_view fallback = blanked.empty() ? text : std::string_view(blanked);
     const std::optional<std::size_t> nul = nul_outside_strings(text);
     try {
-        Json value = Json::parse(text.begin(), text.end());
+        Json value = Json::parse(fallback.begin(), fallback.end());
         if (!nul) return value;
     } catch (const Json::parse_error& e) {
         // An error nlohmann meets before the NUL byte comes first; its own
         // "end of input" at the NUL is the NUL's error.
         if (!nul || e.byte <= *nul) throw_syntax_error(text, e);
     } catch (const Json::out_of_range& e) {
-        // A number too large for a double. nlohmann gives no position; the
-        // direct reader knows where the number starts.
-        const auto [line, column] = position_of(text, overflow.value_or(0));
-        throw JsonSyntaxError(reason_of(e), line, column);
+        // A number past the direct reader's error; it cannot come first.
+        throw JsonSyntaxError(std::string(reason_of(e)), 1, 1);
     }
     const auto [line, column] = position_of(text, *nul);
     throw JsonSyntaxError("syntax error - NUL byte (U+0000) outside a string", line, column);
@@ -493,54 +604,56 @@ Json parse_json(std::string_view text) { return parse_json_recording(text, nullp
 
 Json parse_json(std::string_view text, JsonPositions& positions) {
     positions = JsonPositions();
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n') positions.line_starts_.push_back(i + 1);
-    // Well-formed text is always read by the direct reader; should nlohmann
-    // have to read it, the positions stay empty and everything answers 1:1.
+    positions.holds_text_ = true;
+    std::size_t code_points = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++code_points;
+        if (c == '\n') positions.line_starts_.push_back(code_points);
+    }
+    // Every well-formed text is read by the direct reader, which records the
+    // positions; a text with a syntax error answers where the error is.
     try {
-        return parse_json_recording(text, &positions.offsets_);
+        JsonPositionRecorder recorder(positions, text);
+        Json value = parse_json_recording(text, &recorder);
+        recorder.finish();
+        return value;
     } catch (const JsonSyntaxError& e) {
-        positions.offsets_.clear();
+        positions.members_.clear();
+        positions.elements_.clear();
+        positions.starts_.resize(1);
         positions.syntax_error = TextPosition{e.line, e.column};
         throw;
     }
 }
 
-void JsonPositions::append_step(std::string& key, std::string_view name) {
-    key += 'n';
-    key += std::to_string(name.size());
-    key += ':';
+void JsonPositions::set_key(std::string& key, std::uint32_t container, std::string_view name) {
+    key.assign(reinterpret_cast<const char*>(&container), sizeof container);
     key += name;
 }
 
-void JsonPositions::append_step(std::string& key, std::size_t index) {
-    key += 'i';
-    key += std::to_string(index);
-    key += ';';
-}
-
-TextPosition JsonPositions::at(std::size_t offset) const {
-    const auto next = std::upper_bound(line_starts_.begin(), line_starts_.end(), offset);
+TextPosition JsonPositions::at(std::size_t code_point) const {
+    const auto next = std::upper_bound(line_starts_.begin(), line_starts_.end(), code_point);
     const std::size_t line = static_cast<std::size_t>(next - line_starts_.begin());
-    return {static_cast<int>(line), static_cast<int>(offset - line_starts_[line - 1] + 1)};
+    return {static_cast<int>(line), static_cast<int>(code_point - line_starts_[line - 1] + 1)};
 }
 
 TextPosition JsonPositions::find(const JsonPath& path) const {
     std::string key;
-    std::optional<std::size_t> found;
+    std::uint32_t entry = 0;
     for (const PathStep& step : path) {
         if (const auto* name = std::get_if<std::string>(&step)) {
-            append_step(key, std::string_view(*name));
+            set_key(key, entry, std::string_view(*name));
+            const auto it = members_.find(key);
+            if (it == members_.end()) break;
+            entry = it->second;
         } else {
             const int index = std::get<int>(step);
-            if (index < 0) break;
-            append_step(key, static_cast<std::size_t>(index));
+            const auto it = elements_.find(entry);
+            if (index < 0 || it == elements_.end() || static_cast<std::size_t>(index) >= it->second.size()) break;
+            entry = it->second[static_cast<std::size_t>(index)];
         }
-        const auto it = offsets_.find(key);
-        if (it == offsets_.end()) break;
-        found = it->second;
     }
-    if (found) return at(*found);
+    if (entry != 0) return at(starts_[entry]);
     return syntax_error.value_or(TextPosition{});
 }
 

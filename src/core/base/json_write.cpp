@@ -3,6 +3,7 @@
 #include "base/json.hpp"
 
 #include "base/json_layout.hpp"
+#include "base/json_numbers.hpp"
 #include "base/text.hpp"
 
 #include <charconv>
@@ -68,6 +69,49 @@ void append_integer(std::string& out, T value) {
     out.append(buf, result.ptr);
 }
 
+// Arrays and objects nested deeper than this are written on one line, so no
+// line is indented by more than COMPACT_DEPTH levels and a text nested
+// a thousand levels deep does not grow a thousandfold when it is saved.
+constexpr int COMPACT_DEPTH = 8;
+
+void append_value(std::string& out, const Json& value, int indent, int depth, const std::string* number_text);
+
+// A number written with the text it was read from, when that was kept.
+void append_entry(std::string& out, const Json& value, int indent, int depth, const std::string* kept) {
+    append_value(out, value, indent, depth, json_numbers::still_valid(kept, value));
+}
+
+const std::string* kept_text(const Json::object_t& object, const std::string& name, const Json& value) {
+    return value.is_number() && !object.number_texts.empty() ? object.number_texts.find(name) : nullptr;
+}
+
+const std::string* kept_text(const Json::array_t& array, std::size_t index, const Json& value) {
+    return value.is_number() && !array.number_texts.empty() ? array.number_texts.find(index) : nullptr;
+}
+
+// The one-line form of a container: {"a": 1, "b": [1, 2]}.
+void append_compact(std::string& out, const Json& value) {
+    if (value.is_object()) {
+        const auto& object = value.get_ref<const Json::object_t&>();
+        out += '{';
+        for (const auto& [name, entry] : object) {
+            if (&name != &object.front().first) out += ", ";
+            append_json_string(out, name);
+            out += ": ";
+            append_entry(out, entry, -1, 0, kept_text(object, name, entry));
+        }
+        out += '}';
+        return;
+    }
+    const auto& items = value.get_ref<const Json::array_t&>();
+    out += '[';
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) out += ", ";
+        append_entry(out, items[i], -1, 0, kept_text(items, i, items[i]));
+    }
+    out += ']';
+}
+
 }  // namespace
 
 void append_json_string(std::string& out, std::string_view text) {
@@ -83,25 +127,41 @@ void append_json_string(std::string& out, std::string_view text) {
 }
 
 void append_json(std::string& out, const Json& value, int indent, int depth) {
+    append_value(out, value, indent, depth, nullptr);
+}
+
+namespace {
+
+void append_value(std::string& out, const Json& value, int indent, int depth, const std::string* number_text) {
     switch (value.type()) {
         case Json::value_t::object: {
-            const auto* members = value.get_ref<const Json::object_t&>().data();
-            append_container(out, '{', '}', value.size(), indent, depth, [&](std::size_t i, int d) {
+            if (indent < 0 || depth >= COMPACT_DEPTH) return append_compact(out, value);
+            const auto& object = value.get_ref<const Json::object_t&>();
+            const auto* members = object.data();
+            append_container(out, '{', '}', object.size(), indent, depth, [&](std::size_t i, int d) {
                 append_json_string(out, members[i].first);
                 out += ": ";
-                append_json(out, members[i].second, indent, d);
+                append_entry(out, members[i].second, indent, d, kept_text(object, members[i].first, members[i].second));
             });
             return;
         }
         case Json::value_t::array: {
+            if (indent < 0 || depth >= COMPACT_DEPTH) return append_compact(out, value);
             const auto& items = value.get_ref<const Json::array_t&>();
             append_container(out, '[', ']', items.size(), indent, depth,
-                             [&](std::size_t i, int d) { append_json(out, items[i], indent, d); });
+                             [&](std::size_t i, int d) { append_entry(out, items[i], indent, d, kept_text(items, i, items[i])); });
             return;
         }
         case Json::value_t::string: append_json_string(out, value.get_ref<const std::string&>()); return;
         case Json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; return;
         case Json::value_t::null: out += "null"; return;
+        default: break;
+    }
+    if (number_text) {
+        out += *number_text;
+        return;
+    }
+    switch (value.type()) {
         case Json::value_t::number_integer: append_integer(out, value.get<std::int64_t>()); return;
         case Json::value_t::number_unsigned: append_integer(out, value.get<std::uint64_t>()); return;
         default:
@@ -111,6 +171,8 @@ void append_json(std::string& out, const Json& value, int indent, int depth) {
     }
 }
 
+}  // namespace
+
 std::string dump_json(const Json& value, int indent, bool final_newline) {
     std::string out;
     if (indent < 0) {
@@ -119,6 +181,12 @@ std::string dump_json(const Json& value, int indent, bool final_newline) {
         append_json(out, value, indent, 0);
     }
     if (final_newline) out += '\n';
+    return out;
+}
+
+std::string dump_json_line(const Json& value) {
+    std::string out;
+    append_value(out, value, -1, 0, nullptr);
     return out;
 }
 

@@ -14,6 +14,7 @@ namespace kavra::checker {
 
 using detail::given;
 using detail::text_length;
+using detail::whole_member;
 using detail::whole_value;
 
 int rating_to_step(double rating) { return knowledge::rating_to_nibble(rating); }
@@ -80,18 +81,18 @@ void check_player(Report& report, const std::string& where, const Json& player, 
         const Json* value = member(player, attribute);
         if (!value) continue;
         const std::string key(attribute);
-        const auto rating = whole_value(*value);
+        const auto rating = whole_member(player, attribute);
         if (!rating)
             report.error(where, key + " must be a whole number");
         else if (*rating < 0 || *rating > 99)
-            report.error(where, key + " is " + plain(*value) + "; the scale is 0 to 99");
+            report.error(where, key + " is " + plain_member(player, attribute) + "; the scale is 0 to 99");
     }
     for (const char* key : {"skin_tone", "hair_style"}) {
         const Json* value = member(player, key);
         if (!value) continue;
-        const auto nibble = whole_value(*value);
+        const auto nibble = whole_member(player, key);
         if (!nibble || *nibble < 0 || *nibble > 15)
-            report.error(where, std::string(key) + " is " + plain(*value) + "; it is half a byte, 0 to 15");
+            report.error(where, std::string(key) + " is " + plain_member(player, key) + "; it is half a byte, 0 to 15");
     }
     if (const Json* skin = member(player, "skin_tone")) {
         const auto tone = whole_value(*skin);

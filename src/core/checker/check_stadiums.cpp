@@ -11,6 +11,7 @@ namespace kavra::checker {
 
 using detail::given;
 using detail::text_length;
+using detail::whole_member;
 using detail::whole_value;
 
 namespace {
@@ -23,13 +24,13 @@ std::string identify(Report& report, const Json& stadium, int index, SeenIds& se
         report.error(where, "no stadium_id, so it names no stadium");
         return where;
     }
-    const auto value = whole_value(*id);
+    const auto value = whole_member(stadium, "stadium_id");
     if (!value) {
         report.error(where, "stadium_id must be a number");
         return where;
     }
     if (*value < 0 || *value >= STADIUM_MAX) {
-        report.error(where, "stadium_id " + plain(*id) +
+        report.error(where, "stadium_id " + plain_member(stadium, "stadium_id") +
                                 format(" does not exist; there are at most %d stadium slots (0 to %d)", STADIUM_MAX,
                                        STADIUM_MAX - 1));
         return where;
@@ -59,11 +60,11 @@ void check_pitch(Report& report, const std::string& where, const Json& stadium, 
                  const std::pair<int, int>& range) {
     const Json* size = member(stadium, key);
     if (!size) return;
-    const auto value = whole_value(*size);
+    const auto value = whole_member(stadium, key);
     if (!value)
         report.error(where, std::string(key) + " must be a whole number");
     else if (*value < range.first || *value > range.second)
-        report.warn(where, std::string(key) + " " + plain(*size) +
+        report.warn(where, std::string(key) + " " + plain_member(stadium, key) +
                                format(" is outside the %d-%d the cartridge's own stadiums use, and will be clamped",
                                       range.first, range.second));
 }
@@ -92,41 +93,56 @@ void check_stadium(Report& report, const Json& stadium, int index, SeenIds& seen
 
 void check_stadium_count(Report& report, const std::string& where, const Json& pack, const Json& stadiums) {
     std::int64_t highest = -1;
-    for (const Json& stadium : stadiums)
-        if (const Json* id = member(stadium, "stadium_id"))
-            if (const auto value = whole_value(*id)) highest = std::max(highest, *value);
+    int highest_at = -1;  // the entry holding the highest id
+    for (std::size_t i = 0; i < stadiums.size(); ++i)
+        if (const Json* id = member(stadiums[i], "stadium_id"))
+            if (const auto value = whole_value(*id); value && *value > highest) {
+                highest = *value;
+                highest_at = static_cast<int>(i);
+            }
     // Only printed when at least 8; unsigned so that the next id cannot overflow.
     const auto top = static_cast<unsigned long long>(highest);
+    const JsonPath count_member{"stadium_count"};
 
     const Json* count_value = given(pack, "stadium_count");
     if (!count_value) {
         if (highest >= STADIUM_COUNT)
-            report.error(where, format("stadium_id %llu needs \"stadium_count\": %llu; the cartridge ships %d", top,
-                                       top + 1, STADIUM_COUNT));
+            report.error(where,
+                         format("stadium_id %llu needs \"stadium_count\": %llu; the cartridge ships %d", top, top + 1,
+                                STADIUM_COUNT),
+                         {"stadiums", highest_at});
         return;
     }
-    const auto count = whole_value(*count_value);
+    const auto count = whole_member(pack, "stadium_count");
     if (!count) {
-        report.error(where, "stadium_count must be a number");
+        report.error(where, "stadium_count must be a number", count_member);
         return;
     }
     if (*count < STADIUM_COUNT || *count > STADIUM_MAX) {
-        report.error(where, "stadium_count " + plain(*count_value) +
-                                format(" is outside %d to %d", STADIUM_COUNT, STADIUM_MAX));
+        report.error(where,
+                     "stadium_count " + plain_member(pack, "stadium_count") +
+                         format(" is outside %d to %d", STADIUM_COUNT, STADIUM_MAX),
+                     count_member);
         return;
     }
     if (highest >= *count)
-        report.error(where, format("stadium_id %llu needs stadium_count of at least %llu", top, top + 1));
+        report.error(where, format("stadium_id %llu needs stadium_count of at least %llu", top, top + 1), count_member);
     for (std::int64_t slot = STADIUM_COUNT; slot < *count; ++slot) {
-        const bool named = std::any_of(stadiums.begin(), stadiums.end(), [slot](const Json& stadium) {
+        int holder = -1;  // the entry of that slot, named or not
+        bool named = false;
+        for (std::size_t i = 0; i < stadiums.size() && !named; ++i) {
+            const Json& stadium = stadiums[i];
             const Json* id = member(stadium, "stadium_id");
-            return id && whole_value(*id) == slot &&
-                   (truthy_member(stadium, "name") || truthy_member(stadium, "display_name"));
-        });
+            if (!id || whole_value(*id) != slot) continue;
+            holder = static_cast<int>(i);
+            named = truthy_member(stadium, "name") || truthy_member(stadium, "display_name");
+        }
         if (!named)
-            report.warn(where, format("stadium %lld is added but never named, so its plate will be an unused "
-                                      "cartridge graphic",
-                                      static_cast<long long>(slot)));
+            report.warn(where,
+                        format("stadium %lld is added but never named, so its plate will be an unused "
+                               "cartridge graphic",
+                               static_cast<long long>(slot)),
+                        holder >= 0 ? JsonPath{"stadiums", holder} : count_member);
     }
 }
 

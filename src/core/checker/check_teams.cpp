@@ -12,6 +12,7 @@ namespace kavra::checker {
 
 using detail::given;
 using detail::text_length;
+using detail::whole_member;
 using detail::whole_value;
 
 namespace {
@@ -61,13 +62,13 @@ Identity identify(Report& report, const Json& team, int index, SeenIds& seen) {
         report.error(identity.where, "no team_id and no new_team, so it names no team and is dropped");
         return identity;
     }
-    const auto id = whole_value(*identity.id);
+    const auto id = whole_member(team, "team_id");
     if (!id) {
         report.error(identity.where, "team_id must be a number, not " + literal(*identity.id));
         return identity;
     }
     if (*id < 0 || *id >= TEAM_SLOTS) {
-        report.error(identity.where, "team_id " + plain(*identity.id) +
+        report.error(identity.where, "team_id " + plain_member(team, "team_id") +
                                          format(" does not exist; there are %d team slots (0 to %d); to add one, "
                                                 "say new_team",
                                                 TEAM_SLOTS, TEAM_SLOTS - 1));
@@ -104,11 +105,12 @@ void check_kit(Report& report, const std::string& where, const Json& team, const
             report.error(where, std::string(key) + " must be a colour like \"#C8102E\", not " + literal(*colour));
     const Json* kit_record = given(team, "kit_record");
     if (kit_record) {
-        const auto record = whole_value(*kit_record);
+        const auto record = whole_member(team, "kit_record");
         if (!record)
             report.error(where, "kit_record must be a number");
         else if (*record < 0 || *record >= KIT_RECORDS)
-            report.error(where, "kit_record " + plain(*kit_record) + format(" does not exist; there are %d", KIT_RECORDS));
+            report.error(where, "kit_record " + plain_member(team, "kit_record") +
+                                    format(" does not exist; there are %d", KIT_RECORDS));
     }
     if (const Json* stripes = given(team, "stripes"); stripes && !stripes->is_boolean())
         report.error(where, "stripes must be true or false");

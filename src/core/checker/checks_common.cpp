@@ -19,6 +19,15 @@ std::optional<std::int64_t> whole_value(const Json& value) {
     return value.get<std::int64_t>();
 }
 
+std::optional<std::int64_t> whole_member(const Json& object, std::string_view key) {
+    const Json* value = member(object, key);
+    if (!value) return std::nullopt;
+    if (const auto whole = whole_value(*value)) return whole;
+    const std::string* text = kept_number_text(object, key);
+    if (!text || text->find_first_of(".eE") != std::string::npos) return std::nullopt;
+    return text->starts_with('-') ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+}
+
 std::size_t text_length(const Json& text) { return utf8_length(text.get_ref<const std::string&>()); }
 
 std::string unshowable_characters(const std::string& text) {

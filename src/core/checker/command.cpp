@@ -34,7 +34,9 @@ constexpr const char* HELP =
     "  -h, --help  show this help message and exit\n"
     "  --strict    treat warnings as failures too\n"
     "  --json      print one JSON array of findings (file, severity, location,\n"
-    "              message, and the line and column of what the location names)\n";
+    "              message, and the line and column of what the location names:\n"
+    "              both count from 1, the column in characters (Unicode code\n"
+    "              points), and both are null for a file that could not be read)\n";
 
 int usage_error(std::FILE* err, const std::string& message) {
     std::fprintf(err, "%svalidate_mod: error: %s\n", USAGE, message.c_str());
@@ -97,14 +99,18 @@ int main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
             JsonPositions positions;
             validate(path, report, &positions);
             for (const Finding& finding : findings(report)) {
-                const TextPosition at = positions.find(finding.item);
                 Json entry = Json::object();
                 entry["file"] = path;
                 entry["severity"] = finding.severity;
                 entry["location"] = finding.location;
                 entry["message"] = finding.message;
-                entry["line"] = at.line;
-                entry["column"] = at.column;
+                entry["line"] = nullptr;
+                entry["column"] = nullptr;
+                if (positions.holds_text()) {
+                    const TextPosition at = positions.find(finding.item);
+                    entry["line"] = at.line;
+                    entry["column"] = at.column;
+                }
                 listed.push_back(std::move(entry));
             }
             if (!report.errors.empty() || (strict && !report.warnings.empty())) failed = true;

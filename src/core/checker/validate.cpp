@@ -79,7 +79,7 @@ void validate_data(const Json& pack, Report& report, const std::filesystem::path
         SeenIds seen;
         for (std::size_t i = 0; i < stadiums->size(); ++i) check_stadium(report, (*stadiums)[i], static_cast<int>(i), seen);
     } else if (stadiums) {
-        report.error(where, "\"stadiums\" must be an array");
+        report.error(where, "\"stadiums\" must be an array", {"stadiums"});
     }
     check_stadium_count(report, where, pack, stadium_list ? *stadiums : no_stadiums);
     profile::validate_pack_data(pack, absolute_directory(directory), report, cache);
@@ -91,10 +91,10 @@ void validate_data(const Json& pack, Report& report, const std::filesystem::path
         return;
     }
     if (!teams->is_array()) {
-        report.error(where, "\"teams\" must be an array");
+        report.error(where, "\"teams\" must be an array", {"teams"});
         return;
     }
-    if (teams->empty() && !changes_stadiums) report.warn(where, "\"teams\" is empty, so the pack changes nothing");
+    if (teams->empty() && !changes_stadiums) report.warn(where, "\"teams\" is empty, so the pack changes nothing", {"teams"});
 
     const auto formations = known_formations();
     std::size_t added = 0;

@@ -4,6 +4,7 @@
 
 #include "base/error.hpp"
 #include "base/json_layout.hpp"
+#include "base/json_numbers.hpp"
 #include "base/text.hpp"
 
 #include <algorithm>
@@ -63,6 +64,18 @@ void append_array(std::string& out, const Json& items, int depth, WriteItem&& wr
 
 void append_plain(std::string& out, const Json& value, int depth) { append_json(out, value, INDENT, depth); }
 
+// A member's value; a number in the text it was read from when that was kept.
+void append_member(std::string& out, const Json& object, std::string_view key, const Json& value, int depth) {
+    const auto& texts = object.get_ref<const Json::object_t&>().number_texts;
+    if (value.is_number() && !texts.empty()) {
+        if (const std::string* text = json_numbers::still_valid(texts.find(std::string(key)), value)) {
+            out += *text;
+            return;
+        }
+    }
+    append_plain(out, value, depth);
+}
+
 const Json& array_member(const Json& pack, std::string_view key) {
     static const Json empty = Json::array();
     const Json* value = member(pack, key);
@@ -75,7 +88,7 @@ void append_player(std::string& out, const Json& player, std::size_t slot, std::
     if (!player.is_object())
         throw Error(format("Cannot save the pack: player %zu of team %zu is not an object", slot, team));
     append_object(out, ordered_members(player, PLAYER_KEYS), depth,
-                  [&](std::string_view, const Json& value, int d) { append_plain(out, value, d); });
+                  [&](std::string_view key, const Json& value, int d) { append_member(out, player, key, value, d); });
 }
 
 void append_team(std::string& out, const Json& team, std::size_t index, int depth) {
@@ -83,7 +96,7 @@ void append_team(std::string& out, const Json& team, std::size_t index, int dept
     append_object(out, ordered_members(team, TEAM_KEYS), depth, [&](std::string_view key, const Json& value, int d) {
         // A "players" that is no list is carried through as it stands, like
         // any member the editor has no field for; the checker reports it.
-        if (key != "players" || !value.is_array()) return append_plain(out, value, d);
+        if (key != "players" || !value.is_array()) return append_member(out, team, key, value, d);
         append_array(out, value, d,
                      [&](const Json& player, std::size_t slot, int pd) { append_player(out, player, slot, index, pd); });
     });
@@ -92,7 +105,7 @@ void append_team(std::string& out, const Json& team, std::size_t index, int dept
 void append_stadium(std::string& out, const Json& stadium, std::size_t index, int depth) {
     if (!stadium.is_object()) throw Error(format("Cannot save the pack: stadium %zu is not an object", index));
     append_object(out, ordered_members(stadium, STADIUM_KEYS), depth,
-                  [&](std::string_view, const Json& value, int d) { append_plain(out, value, d); });
+                  [&](std::string_view key, const Json& value, int d) { append_member(out, stadium, key, value, d); });
 }
 
 }  // namespace
@@ -133,7 +146,7 @@ std::string canonical_text(const Json& pack) {
         if (key == "stadiums")
             return append_array(out, stadiums, depth,
                                 [&](const Json& stadium, std::size_t i, int d) { append_stadium(out, stadium, i, d); });
-        append_plain(out, value, depth);
+        append_member(out, pack, key, value, depth);
     });
     out += '\n';
     return out;
