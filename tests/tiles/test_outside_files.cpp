@@ -4,6 +4,7 @@
 // The reader refuses them without blocking and without decoding them, and the
 // dump lists the real tiles beside them.
 #include "base/error.hpp"
+#include "bmp_bomb.hpp"
 #include "image/decode.hpp"
 #include "test_support.hpp"
 #include "tiles/bmp.hpp"
@@ -25,40 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void put16(std::string& out, std::uint32_t v) {
-    out += static_cast<char>(v & 0xFF);
-    out += static_cast<char>((v >> 8) & 0xFF);
-}
-void put32(std::string& out, std::uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
-// An 8-bit run-length BMP of two colours whose header claims width x height
-// pixels; its data paints the first `runs` runs of 255 pixels and ends the picture.
-std::string rle8_bmp(std::uint32_t width, std::uint32_t height, int runs) {
-    std::string data;
-    for (int i = 0; i < runs; ++i) data += std::string{'\xFF', '\x01'};
-    data += std::string{'\x00', '\x01'};  // end of picture
-    constexpr std::uint32_t OFFSET = 14 + 40 + 2 * 4;
-    std::string out = "BM";
-    put32(out, OFFSET + static_cast<std::uint32_t>(data.size()));
-    put32(out, 0);
-    put32(out, OFFSET);
-    put32(out, 40);
-    put32(out, width);
-    put32(out, height);
-    put16(out, 1);
-    put16(out, 8);
-    put32(out, 1);  // run-length, 8 bits
-    put32(out, static_cast<std::uint32_t>(data.size()));
-    put32(out, 2835);
-    put32(out, 2835);
-    put32(out, 2);
-    put32(out, 0);
-    out += std::string{'\x00', '\x00', '\x00', '\x00', '\x00', '\xC8', '\x00', '\x00'};  // black, green
-    return out + data;
-}
+using test::rle8_bmp;
 
 std::string as_24_bit_bmp(const Raster& r) {
     QByteArray data;
@@ -93,7 +61,7 @@ TEST(TileLimits, EdgesPastTheLargestTileAreRefusedFromTheHeader) {
         bool read;
     } cases[] = {
         {"a run-length bomb claiming 5700 x 5700", rle8_bmp(5700, 5700, 500), false},
-        {"a run-length bomb stored top-down", rle8_bmp(5700, static_cast<std::uint32_t>(-5700), 500), false},
+        {"a run-length bomb stored top-down", rle8_bmp(5700, -5700, 500), false},
         {"a run-length picture of 513 x 8", rle8_bmp(513, 8, 20), false},
         {"a run-length tile of 512 x 512", rle8_bmp(512, 512, 500), true},
         {"a 24-bit tile of 512 x 512", as_24_bit_bmp(Raster(512, 512, {0, 200, 0, 255})), true},
