@@ -29,7 +29,13 @@ const Json& pack_at_limit() {
         one["teams"].push_back(teams[0]);
         const std::size_t per_team = kavra::pack::canonical_text(one).size() - base;
         const std::size_t room = kavra::read_limit::PACK.bytes - base;
-        for (std::size_t i = 0; i + 1 < room / per_team; ++i) grown["teams"].push_back(teams[i % teams.size()]);
+        std::size_t added = 0;
+        for (; added + 1 < room / per_team; ++added) grown["teams"].push_back(teams[added % teams.size()]);
+        // Teams differ in size: fill the rest with the average team.
+        const std::size_t size = kavra::pack::canonical_text(grown).size();
+        const std::size_t average = (size - base) / added + 1;
+        for (std::size_t more = (kavra::read_limit::PACK.bytes - size) * 98 / 100 / average; more > 0; --more, ++added)
+            grown["teams"].push_back(teams[added % teams.size()]);
         return grown;
     }();
     return pack;
@@ -68,6 +74,9 @@ void BM_OpenAtLimit(benchmark::State& state) {
     const double before = peak_resident_megabytes();
     for (auto _ : state) benchmark::DoNotOptimize(kavra::pack::load(file.path));
     state.counters["file_MiB"] = static_cast<double>(std::filesystem::file_size(file.path)) / (1 << 20);
+    // How far the limit lies above the largest valid pack.
+    state.counters["maximal_pack_MiB"] =
+        static_cast<double>(kavra::pack::canonical_text(kavra::bench::maximal_pack()).size()) / (1 << 20);
     state.counters["peak_RSS_MB"] = peak_resident_megabytes();
     state.counters["peak_RSS_before_MB"] = before;
 }
