@@ -131,7 +131,9 @@ public:
     QLabel* _image(QWidget* parent, const QImage& picture, const Placement& placement);
 
     // History and file commands.
-    void mark_dirty(pack::Document::Group group = nullptr);
+    // Records the change in the history; a form field names the value it
+    // wrote (`changed`), so that only that value is compared and kept.
+    void mark_dirty(pack::Document::Group group = nullptr, const Json* changed = nullptr);
     void _settle();
     void on_undo();
     void on_redo();

@@ -24,9 +24,12 @@ const QStringList PACK_TYPES = {QStringLiteral("Mod pack (*.json)"), QStringLite
 
 }  // namespace
 
-void Studio::mark_dirty(pack::Document::Group group) {
+void Studio::mark_dirty(pack::Document::Group group, const Json* changed) {
     if (_suspend) return;
-    document->checkpoint(group);
+    if (changed)
+        document->checkpoint(group, *changed);
+    else
+        document->checkpoint(group);
     dirty = document->dirty();
     set_title();
     recovery().changed();

@@ -75,7 +75,7 @@ EntryRow Studio::_bind_entry(QWidget* parent, int row, const QString& label, Jso
             return;
         }
         target[key] = text.toStdString();
-        mark_dirty(field);
+        mark_dirty(field, &target[key]);
         if (on_change) on_change();
     });
     return {field, note_label};
@@ -95,7 +95,7 @@ WholeSpinBox* Studio::_bind_int(QWidget* parent, int row, const QString& label, 
         const std::optional<int> number = read_whole(text, lo, hi);
         if (!number) return;
         target[key] = *number;
-        mark_dirty();
+        mark_dirty(nullptr, &target[key]);
         if (on_change) on_change();
     });
     return box;
@@ -125,7 +125,7 @@ QComboBox* Studio::_bind_combo(QWidget* parent, int row, const QString& label, J
     connect(combo, &QComboBox::currentTextChanged, combo, [this, combo, &target, key, on_change](const QString& text) {
         if (_suspend || combo->currentIndex() < 0) return;
         target[key] = text.toStdString();
-        mark_dirty();
+        mark_dirty(nullptr, &target[key]);
         if (on_change) on_change();
     });
     return combo;

@@ -6,6 +6,7 @@
 #include "tile_dialog.hpp"
 
 #include "base/text.hpp"
+#include "bmp_bomb.hpp"
 #include "image/decode.hpp"
 #include "tiles/bmp.hpp"
 
@@ -16,6 +17,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <sys/stat.h>
 
 using namespace kavra;
 using namespace kavra::app;
@@ -156,6 +159,24 @@ private slots:
         QCOMPARE(b->shown().size(), std::size_t(GRASS));
         QCOMPARE(b->selected, std::optional(grass_name(GRASS - 1)));
         QVERIFY(!b->pack_dir);
+    }
+
+    void a_fifo_a_device_and_a_bomb_beside_the_tiles_are_skipped() {
+        // A FIFO once held the window in open(), a link to /dev/zero filled
+        // the memory and a thousand-byte run-length BMP claiming 5700 x 5700
+        // pixels froze it for seconds: the button now opens the real tiles.
+        const fs::path odd = files / "odd-dump";
+        fs::create_directories(odd);
+        tiles::write_bmp(odd / (grass_name(0) + ".bmp"), tile(64));
+        QCOMPARE(::mkfifo((odd / (other_name(7) + ".bmp")).c_str(), 0600), 0);
+        fs::create_symlink("/dev/zero", odd / (other_name(8) + ".bmp"));
+        kavra::test::write_file(odd / (other_name(9) + ".bmp"), kavra::test::rle8_bmp(5700, 5700, 500));
+        Browser b;
+        b.dialogs().files.push_back(odd);
+        QTest::mouseClick(b->open_button, Qt::LeftButton);
+        QCOMPARE(names(b->shown()), std::vector<std::string>{grass_name(0)});
+        QVERIFY(b.dialogs().warnings.isEmpty());
+        QCOMPARE(b->where->text(), QStringLiteral("odd-dump  ->  no pack"));
     }
 
     void empty_dump_warns_and_stays_open() {

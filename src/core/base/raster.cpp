@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/raster.hpp"
 
+#include "base/bounded_read.hpp"
 #include "base/error.hpp"
 #include "base/json.hpp"
 
@@ -43,7 +44,11 @@ Raster Raster::from_qimage(const QImage& source) {
 }
 
 Raster Raster::load(const std::filesystem::path& path) {
-    QImageReader reader(QString::fromStdString(path.string()));
+    // Read as bytes through the bounded reader, then decoded from memory.
+    QByteArray bytes = QByteArray::fromStdString(read_bounded(path, read_limit::PICTURE));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     QImage image = reader.read();
     if (image.isNull())
         throw Error(path.string() + ": " + reader.errorString().toStdString());

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/text.hpp"
 
+#include "base/bounded_read.hpp"
 #include "base/error.hpp"
 
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace kavra {
 
@@ -45,10 +44,6 @@ std::size_t decode_one(std::string_view s, std::size_t i, char32_t& out) {
         return 0;
     out = cp;
     return len;
-}
-
-std::string errno_message(const std::filesystem::path& path, int err) {
-    return path.string() + ": " + std::strerror(err);
 }
 
 bool is_space(char32_t c) {
@@ -162,40 +157,10 @@ std::string normalize_newlines(std::string_view s) {
     return out;
 }
 
-std::string read_file_bytes(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw Error(errno_message(path, EISDIR));
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) throw Error(errno_message(path, errno ? errno : ENOENT));
-    std::string bytes;
-    struct stat info {};
-    std::size_t expected = 0;
-    if (::fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode)) expected = static_cast<std::size_t>(info.st_size);
-    // Read straight into the result; keep going in case the file grew.
-    std::size_t size = 0;
-    std::size_t want = expected + 1;
-    for (;;) {
-        bytes.resize(size + want);
-        const std::size_t n = std::fread(bytes.data() + size, 1, want, f);
-        size += n;
-        if (n < want) break;
-        want = 65536;
-    }
-    bytes.resize(size);
-    const bool failed = std::ferror(f) != 0;
-    const int err = errno;
-    std::fclose(f);
-    if (failed) throw Error(errno_message(path, err ? err : EIO));
-    return bytes;
-}
+// The text readers read through the bounded reader, as plain text files.
+std::string read_file_bytes(const std::filesystem::path& path) { return read_bounded(path, read_limit::TEXT); }
 
-std::string read_text_strict(const std::filesystem::path& path) {
-    std::string bytes = read_file_bytes(path);
-    if (!is_valid_utf8(bytes)) throw Error(path.string() + ": the file is not valid UTF-8 text");
-    // Most files have neither a byte-order mark nor CR line ends.
-    if (bytes.find('\r') == std::string::npos && !bytes.starts_with("\xEF\xBB\xBF")) return bytes;
-    return normalize_newlines(bytes);
-}
+std::string read_text_strict(const std::filesystem::path& path) { return read_bounded_text(path, read_limit::TEXT); }
 
 std::string read_text_lenient(const std::filesystem::path& path) {
     return normalize_newlines(repair_utf8(read_file_bytes(path)));

@@ -25,6 +25,10 @@ std::size_t utf8_length(std::string_view s);
 // Drops a leading byte-order mark and turns CR LF and lone CR into LF.
 std::string normalize_newlines(std::string_view s);
 
+// The text readers read through the bounded reader (base/bounded_read.hpp)
+// with the limit of a text file (read_limit::TEXT); a reader of a pack,
+// picture, tile, manifest, recovery copy, snapshot or cartridge uses
+// read_bounded with that kind's own limit.
 // Raw bytes of a file; throws Error with the system's reason.
 std::string read_file_bytes(const std::filesystem::path& path);
 // A text file as UTF-8 (BOM dropped, line ends normalised); throws Error when

@@ -2,6 +2,7 @@
 // Reading and checking the user's dump.
 #include "cartridge/cartridge.hpp"
 
+#include "base/bounded_read.hpp"
 #include "base/text.hpp"
 
 #include <QChar>
@@ -20,7 +21,7 @@ bool starts_with_letter(const std::string& text) {
 }  // namespace
 
 Image load_rom(const std::filesystem::path& path) {
-    const std::string bytes = read_file_bytes(path);
+    const std::string bytes = read_bounded(path, read_limit::CARTRIDGE);
     const std::string name = path.filename().string();
     const std::size_t skip = bytes.size() % 1024 == 512 ? 512 : 0;  // a copier header
     if (bytes.size() - skip < ROM_SIZE_MIN) throw NotACartridge(name + " is too small to be a cartridge");

@@ -3,6 +3,7 @@
 #include "checker/checks_common.hpp"
 #include "checker/validate_mod.hpp"
 
+#include "base/bounded_read.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
 #include "profile/stadium_profile.hpp"
@@ -40,7 +41,7 @@ void validate(const std::filesystem::path& path, Report& report, JsonPositions* 
     }
     std::string text;
     try {
-        text = read_file_bytes(path);
+        text = read_bounded(path, read_limit::PACK_TO_CHECK);
     } catch (const Error& e) {
         report.error(where, "cannot be read: " + reason_of(e, path));
         return;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "image/decode.hpp"
 
+#include "base/bounded_read.hpp"
 #include "base/error.hpp"
 #include "base/json.hpp"
 #include "base/text.hpp"
@@ -30,12 +31,13 @@ Raster read_with(QImageReader& reader, const std::string& what) {
     return Raster::from_qimage(picture);
 }
 
-Raster decode_named(std::string_view bytes, const std::string& what) {
+Raster decode_named(std::string_view bytes, const std::string& what, int max_megabytes = 0) {
     if (const auto problem = bmp_problem(bytes)) throw Error(what + ": " + *problem);
     QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    if (max_megabytes > 0) reader.setAllocationLimit(max_megabytes);
     return read_with(reader, what);
 }
 
@@ -78,10 +80,12 @@ std::optional<std::string> bmp_problem(std::string_view file) {
 }
 
 Raster decode_file(const std::filesystem::path& path) {
-    return decode_named(read_file_bytes(path), path.string());
+    return decode_named(read_bounded(path, read_limit::PICTURE), path.string());
 }
 
-Raster decode_bytes(std::string_view bytes) { return decode_named(bytes, "picture"); }
+Raster decode_bytes(std::string_view bytes, int max_megabytes) {
+    return decode_named(bytes, "picture", max_megabytes);
+}
 
 std::string encode_png(const Raster& raster) {
     QByteArray data;

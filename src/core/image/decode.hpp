@@ -15,8 +15,10 @@ namespace kavra::image {
 // Qt's image readers know, into RGBA. Throws Error with the reader's message.
 // A BMP must hold every pixel its header declares (bmp_problem).
 Raster decode_file(const std::filesystem::path& path);
-// The same for a picture held in memory.
-Raster decode_bytes(std::string_view bytes);
+// The same for a picture held in memory. With a nonzero `max_megabytes` a
+// picture whose pixels would take more memory than that is refused before
+// the decoder allocates them.
+Raster decode_bytes(std::string_view bytes, int max_megabytes = 0);
 
 // Why BMP file bytes cannot be a complete picture, or nothing when they can
 // (or are no BMP at all). Qt's reader paints whatever a cut-off or damaged BMP

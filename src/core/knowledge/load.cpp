@@ -4,6 +4,7 @@
 #include "knowledge/repo.hpp"
 #include "knowledge/repo_testing.hpp"
 
+#include "base/bounded_read.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
 #include "knowledge/port_constants.hpp"
@@ -66,7 +67,7 @@ bool usable_stock_stadium(const Json& stadium) {
 Json read_snapshot() {
     const std::filesystem::path path = snapshot_path();
     auto refuse = [&](const std::string& why) { throw Error(path.string() + " is not a knowledge snapshot: " + why); };
-    const std::string text = read_text_strict(path);
+    const std::string text = read_bounded_text(path, read_limit::SNAPSHOT);
     if (nesting_beyond(text)) refuse(format("nested more than %zu levels deep", MAX_JSON_NESTING));
     Json record = parse_json(text);
     for (const char* key : {"formations", "team_names", "stock_stadiums"}) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "launch/stage.hpp"
 
+#include "base/bounded_read.hpp"
 #include "base/error.hpp"
 #include "base/fs.hpp"
 #include "base/text.hpp"
@@ -63,7 +64,7 @@ void compile_profiles(const Json& pack, const fs::path& rom, const TemplateReade
         const Json* profile = member(stadium, "stadium_profile");
         if (!profile || !truthy(*profile) || truthy_member(*profile, "artwork")) continue;
         if (!image) {
-            image = read_file_bytes(rom);
+            image = read_bounded(rom, read_limit::CARTRIDGE);
             if (image->size() % 1024 == COPIER_HEADER) image->erase(0, COPIER_HEADER);
         }
         const Json* base = member(*profile, "base_layout");

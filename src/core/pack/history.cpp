@@ -2,10 +2,13 @@
 #include "pack/history.hpp"
 
 #include "base/error.hpp"
+#include "pack/item_id.hpp"
 #include "pack/step_name.hpp"
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
+#include <functional>
 
 namespace kavra::pack {
 
@@ -57,6 +60,76 @@ void update_copy(Json& copy, const Json& live) {
     copy = live;
 }
 
+// The value at `path` inside `root`, or nullptr when there is none.
+template <typename J>
+J* value_at(J& root, const JsonPath& path) {
+    J* node = &root;
+    for (const PathStep& step : path) {
+        if (const auto* name = std::get_if<std::string>(&step)) {
+            if (!node->is_object()) return nullptr;
+            const auto found = node->find(*name);
+            if (found == node->end()) return nullptr;
+            node = &*found;
+        } else {
+            const int index = std::get<int>(step);
+            if (!node->is_array() || index < 0 || static_cast<std::size_t>(index) >= node->size()) return nullptr;
+            node = &(*node)[static_cast<std::size_t>(index)];
+        }
+    }
+    return node;
+}
+
+// Looks for the value `node` inside `here` by address, the members of each
+// level before the levels below them; on success `path` leads to it.
+bool find_node(const Json& here, const Json* node, JsonPath& path) {
+    if (&here == node) return true;
+    if (here.is_object()) {
+        for (auto it = here.begin(); it != here.end(); ++it)
+            if (&*it == node) {
+                path.emplace_back(it.key());
+                return true;
+            }
+        for (auto it = here.begin(); it != here.end(); ++it) {
+            if (!it->is_structured()) continue;
+            path.emplace_back(it.key());
+            if (find_node(*it, node, path)) return true;
+            path.pop_back();
+        }
+    } else if (here.is_array()) {
+        const Json* first = here.empty() ? nullptr : &here[0];
+        if (first && !std::less<const Json*>()(node, first) && std::less<const Json*>()(node, first + here.size())) {
+            path.emplace_back(static_cast<int>(node - first));
+            return true;
+        }
+        for (std::size_t i = 0; i < here.size(); ++i) {
+            if (!here[i].is_structured()) continue;
+            path.emplace_back(static_cast<int>(i));
+            if (find_node(here[i], node, path)) return true;
+            path.pop_back();
+        }
+    }
+    return false;
+}
+
+bool starts_with(const JsonPath& path, const JsonPath& prefix) {
+    return prefix.size() <= path.size() && std::equal(prefix.begin(), prefix.end(), path.begin());
+}
+
+// Where the tree item `selection` lies in the pack (the pack itself for the
+// pack and the two list items).
+JsonPath item_path(const std::string& selection) {
+    const std::optional<ItemId> id = ItemId::parse(selection);
+    if (!id) return {};
+    const auto position = [](std::size_t i) { return static_cast<int>(std::min<std::size_t>(i, INT_MAX)); };
+    switch (id->kind) {
+        case ItemId::Kind::team: return {std::string("teams"), position(id->index)};
+        case ItemId::Kind::player:
+            return {std::string("teams"), position(id->index), std::string("players"), position(id->player)};
+        case ItemId::Kind::stadium: return {std::string("stadiums"), position(id->index)};
+        default: return {};
+    }
+}
+
 }  // namespace
 
 double Document::steady_seconds() {
@@ -65,9 +138,43 @@ double Document::steady_seconds() {
 }
 
 Document::Document(Json pack, std::optional<std::filesystem::path> path_, Clock clock)
-    : path(std::move(path_)), pack_(std::move(pack)), clock_(std::move(clock)), saved_(pack_), last_{pack_, "pack", {}} {}
+    : path(std::move(path_)), pack_(std::move(pack)), clock_(std::move(clock)), saved_(pack_),
+      last_{pack_, "pack", std::nullopt} {}
 
-bool Document::dirty() const { return pack_ != saved_; }
+bool Document::dirty() const {
+    if (trusted_ && known_) {
+        if (!differs_in_) return false;
+        const Json* live = value_at(pack_, *differs_in_);
+        const Json* saved = value_at(saved_, *differs_in_);
+        if (live && saved) return *live != *saved;
+    }
+    const bool differs = pack_ != saved_;
+    if (!differs) {
+        known_ = true;
+        differs_in_.reset();
+    }
+    return differs;
+}
+
+void Document::changed_at(const std::optional<JsonPath>& at) {
+    trusted_ = at.has_value();
+    if (!known_) return;
+    if (!at) {
+        known_ = false;
+    } else if (!differs_in_ || starts_with(*differs_in_, *at)) {
+        differs_in_ = at;  // the first difference, or one around the known one
+    } else if (!starts_with(*at, *differs_in_)) {
+        known_ = false;  // differences in two places: the next dirty() compares all
+    }
+}
+
+bool Document::merges(Group group, double now, const std::optional<JsonPath>& at) const {
+    if (group == nullptr || group != group_ || now - group_time_ >= MERGE_SECONDS) return false;
+    // The step on top must lead back from this change too: the whole pack,
+    // or a part that holds the place changed now.
+    if (undo_.empty() || !undo_.back().at) return true;
+    return at && starts_with(*at, *undo_.back().at);
+}
 
 void Document::select(std::string identifier) {
     selection = std::move(identifier);
@@ -80,16 +187,16 @@ bool Document::record(Snapshot earlier, Group group) {
     next_name_.clear();
     // Comparing before copying keeps an unchanged checkpoint cheap.
     if (pack_ == earlier.pack) {
-        last_ = {std::move(earlier.pack), selection, {}};
+        last_ = {std::move(earlier.pack), selection, std::nullopt};
+        trusted_ = true;  // the pack is as last recorded
         return false;
     }
     const double now = clock_();
-    const bool merges = group != nullptr && group == group_ && now - group_time_ < MERGE_SECONDS;
-    if (merges) {
+    if (merges(group, now, std::nullopt)) {
         // The step on top of the undo stack already leads back; the earlier
         // copy is brought up to date in place instead of copied again.
         update_copy(earlier.pack, pack_);
-        last_ = {std::move(earlier.pack), selection, {}};
+        last_ = {std::move(earlier.pack), selection, std::nullopt};
         if (saved_step_ == undo_.size()) saved_step_.reset();
     } else {
         // A saved state among the undone steps goes with them.
@@ -101,6 +208,45 @@ bool Document::record(Snapshot earlier, Group group) {
     redo_.clear();
     group_ = group;
     group_time_ = now;
+    changed_at(std::nullopt);
+    return true;
+}
+
+bool Document::record_at(JsonPath at, Group group) {
+    const Json* live = value_at(pack_, at);
+    Json* kept = value_at(last_.pack, at);
+    // Where the last recorded state has no such value (a member added now),
+    // the nearest enclosing value both have is compared.
+    while (!at.empty() && (!live || !kept || live->type() != kept->type())) {
+        at.pop_back();
+        live = value_at(pack_, at);
+        kept = value_at(last_.pack, at);
+    }
+    if (at.empty()) return record(std::move(last_), group);
+    std::string name = std::move(next_name_);
+    next_name_.clear();
+    if (*live == *kept) {
+        last_.selection = selection;
+        trusted_ = true;
+        return false;
+    }
+    const double now = clock_();
+    // A merged change leaves the step on top of the undo stack as it is; any
+    // other keeps the part's earlier value as the step.
+    if (merges(group, now, at)) {
+        if (saved_step_ == undo_.size()) saved_step_.reset();
+    } else {
+        if (saved_step_ && *saved_step_ > undo_.size()) saved_step_.reset();
+        // Named before the earlier value leaves the last recorded state.
+        std::string step = name.empty() ? step_name(last_.pack, pack_, at) : std::move(name);
+        undo_.push_back({std::move(*kept), last_.selection, at, std::move(step)});
+    }
+    *kept = *live;
+    last_.selection = selection;
+    redo_.clear();
+    group_ = group;
+    group_time_ = now;
+    changed_at(at);
     return true;
 }
 
@@ -109,17 +255,64 @@ bool Document::checkpoint(Group group) {
     return record(std::move(last_), group);
 }
 
+bool Document::checkpoint(Group group, const Json& changed) {
+    if (before_) return false;
+    const std::optional<JsonPath> at = locate(changed);
+    if (!at || at->empty()) return checkpoint(group);
+    return record_at(*at, group);
+}
+
+std::optional<JsonPath> Document::locate(const Json& node) {
+    if (&node == &pack_) return std::nullopt;
+    if (located_ == &node && value_at(pack_, located_at_) == &node) return located_at_;
+    // A form writes into the item on show, so that is searched first.
+    JsonPath found = item_path(selection);
+    const Json* item = value_at(pack_, found);
+    if (!item || !find_node(*item, &node, found)) {
+        found.clear();
+        if (!find_node(pack_, &node, found)) return std::nullopt;
+    }
+    located_ = &node;
+    located_at_ = found;
+    return found;
+}
+
 void Document::restore(const Snapshot& snapshot) {
-    pack_ = snapshot.pack;
     selection = snapshot.selection;
-    last_ = this->snapshot();
     end_group();
+    if (snapshot.at) {
+        Json* live = value_at(pack_, *snapshot.at);
+        Json* kept = value_at(last_.pack, *snapshot.at);
+        if (live && kept) {
+            *live = snapshot.pack;
+            *kept = snapshot.pack;
+            last_.selection = selection;
+            changed_at(snapshot.at);
+            return;
+        }
+    }
+    if (!snapshot.at) pack_ = snapshot.pack;
+    last_ = this->snapshot();
+    changed_at(std::nullopt);
+}
+
+void Document::step(std::vector<Snapshot>& from, std::vector<Snapshot>& to) {
+    Snapshot earlier = std::move(from.back());
+    from.pop_back();
+    const Json* live = earlier.at ? value_at(pack_, *earlier.at) : nullptr;
+    if (live)
+        to.push_back({*live, selection, earlier.at});
+    else
+        to.push_back(snapshot());
+    to.back().step = std::move(earlier.step);
+    restore(earlier);
 }
 
 void Document::begin_edit() {
     if (before_) throw Error("An edit transaction is already open");
     before_ = snapshot();
     end_group();
+    trusted_ = false;
 }
 
 bool Document::commit_edit() {
@@ -163,27 +356,22 @@ void Document::mark_saved() {
     saved_step_ = undo_.size();
     last_ = snapshot();
     end_group();
+    known_ = true;
+    differs_in_.reset();
+    trusted_ = false;
 }
 
 bool Document::undo() {
     commit_edit();
     if (undo_.empty()) return false;
-    redo_.push_back(snapshot());
-    redo_.back().step = std::move(undo_.back().step);
-    Snapshot earlier = std::move(undo_.back());
-    undo_.pop_back();
-    restore(earlier);
+    step(undo_, redo_);
     return true;
 }
 
 bool Document::redo() {
     commit_edit();
     if (redo_.empty()) return false;
-    undo_.push_back(snapshot());
-    undo_.back().step = std::move(redo_.back().step);
-    Snapshot later = std::move(redo_.back());
-    redo_.pop_back();
-    restore(later);
+    step(redo_, undo_);
     return true;
 }
 

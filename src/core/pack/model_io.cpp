@@ -2,6 +2,7 @@
 // Reading and writing pack files.
 #include "pack/model.hpp"
 
+#include "base/bounded_read.hpp"
 #include "base/error.hpp"
 #include "base/json_layout.hpp"
 #include "base/json_numbers.hpp"
@@ -111,7 +112,9 @@ void append_stadium(std::string& out, const Json& stadium, std::size_t index, in
 }  // namespace
 
 Json load(const std::filesystem::path& path) {
-    Json pack = read_json_file_lenient(path);
+    // The size is checked before a byte is parsed: a pack far past any valid
+    // one would take the editor minutes and gigabytes to open.
+    Json pack = parse_json(strip_comments(read_bounded_text(path, read_limit::PACK)));
     if (!pack.is_object()) throw Error("a pack must be a JSON object");
     if (!pack.contains("teams")) pack["teams"] = Json::array();
     if (!pack.contains("stadiums")) pack["stadiums"] = Json::array();

@@ -190,10 +190,7 @@ std::string plural(std::size_t count, const std::string& list) {
     return format("%zu entries of %s", count, list.c_str());
 }
 
-}  // namespace
-
-std::string step_name(const Json& before, const Json& after) {
-    const Difference found = difference(before, after);
+std::string name_of(const Difference& found, const Json& before, const Json& after) {
     if (found.kind == Difference::changed) {
         const Place place = place_of(after, found.path);
         const JsonPath field(found.path.begin() + static_cast<std::ptrdiff_t>(place.length), found.path.end());
@@ -216,6 +213,25 @@ std::string step_name(const Json& before, const Json& after) {
     std::string name = verb + plural(found.count, list);
     if (place.length > 0) name += " of " + place.words;
     return name;
+}
+
+}  // namespace
+
+std::string step_name(const Json& before, const Json& after) {
+    return name_of(difference(before, after), before, after);
+}
+
+std::string step_name(const Json& before, const Json& after, const JsonPath& within) {
+    const Json* b = &before;
+    const Json* a = &after;
+    for (const PathStep& step : within) {
+        b = child(b, step);
+        a = child(a, step);
+    }
+    if (!b || !a) return step_name(before, after);
+    Difference found = difference(*b, *a);
+    found.path.insert(found.path.begin(), within.begin(), within.end());
+    return name_of(found, before, after);
 }
 
 std::string drag_step_name(std::string_view dimension, const Json& stadium, std::size_t position) {

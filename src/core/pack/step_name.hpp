@@ -4,12 +4,16 @@
 // a pack, in words where the place has a name ("Edit team 3 name", "Add
 // stadium 9", "Delete team 4 slot 2") and as the field path where it has none.
 #include "base/json.hpp"
+#include "base/report.hpp"
 
 #include <string>
 
 namespace kavra::pack {
 
 std::string step_name(const Json& before, const Json& after);
+// The same when all that differs lies within `within`: only that part is
+// compared, so naming a field's edit costs the same in a pack of any size.
+std::string step_name(const Json& before, const Json& after, const JsonPath& within);
 
 // The names of steps whose command knows better than the difference:
 // "Drag length of stadium 9" (`dimension` "length_units" or "width_units"),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pack_export/export.hpp"
 
+#include "base/bounded_read.hpp"
 #include "base/error.hpp"
 #include "base/fs.hpp"
 #include "base/text.hpp"
@@ -54,7 +55,7 @@ void carry_each(Json& manifest, const char* list, const char* key, const fs::pat
 void collect_artwork(Json& profile, const fs::path& source, Registry& registry) {
     const fs::path manifest_file = resolve_asset(source, profile["artwork"]);
     const fs::path manifest_dir = manifest_file.parent_path();
-    Json manifest = parse_json(read_text_strict(manifest_file));
+    Json manifest = parse_json(read_bounded_text(manifest_file, read_limit::MANIFEST));
 
     const profile::CompiledAssets compiled = profile::compile_manifest(manifest, manifest_dir);
     if (!compiled.diagnostics.empty()) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pack_export/team_picture.hpp"
 
+#include "base/bounded_read.hpp"
 #include "base/error.hpp"
 #include "image/decode.hpp"
 
@@ -8,9 +9,6 @@
 #include <QByteArray>
 #include <QImageReader>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace kavra::pack_export {
 
@@ -20,15 +18,11 @@ constexpr std::size_t HEADER_BYTES = 54;
 constexpr std::size_t BITS_PER_PIXEL_AT = 28;
 
 std::string read_picture(const std::filesystem::path& file) {
-    std::FILE* in = std::fopen(file.c_str(), "rb");
-    if (!in) throw Error(file.string() + ": cannot be read: " + std::strerror(errno));
-    std::string bytes;
-    char chunk[1 << 16];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) bytes.append(chunk, n);
-    const int error = std::ferror(in) ? errno : 0;
-    std::fclose(in);
-    if (error) throw Error(file.string() + ": cannot be read: " + std::strerror(error));
-    return bytes;
+    try {
+        return read_bounded(file, read_limit::PICTURE);
+    } catch (const FileReadError& e) {
+        throw Error(file.string() + ": cannot be read: " + e.reason);
+    }
 }
 
 bool has_32_bit_bmp_header(const std::string& bytes) {

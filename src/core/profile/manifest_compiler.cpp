@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/bounded_read.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
 #include "profile/asset_resolver.hpp"
@@ -10,11 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kavra::profile {
 namespace fs = std::filesystem;
@@ -45,31 +42,13 @@ bool ends_with_bmp(const std::string& name) {
     return name.size() >= 4 && to_lower_ascii(std::string_view(name).substr(name.size() - 4)) == ".bmp";
 }
 
-// The bytes of a resolved regular file; when `required` is nonzero, a file of
+// The bytes of a resolved artwork file; when `required` is nonzero, a file of
 // another size fails with the size message before it is read.
 std::string read_bytes(const fs::path& path, std::size_t required = 0) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw Error(path.string() + ": " + std::strerror(errno));
-    struct stat st {};
-    std::string bytes;
-    bool ok = ::fstat(fd, &st) == 0;
-    const auto size = static_cast<std::size_t>(st.st_size);
-    if (ok && required && size != required) {
-        ::close(fd);
+    BoundedFile file(path, read_limit::ARTWORK_FILE);
+    if (required && file.size() != required)
         throw Error("Resource must contain exactly " + std::to_string(required) + " bytes");
-    }
-    if (ok) bytes.resize(size);
-    errno = 0;
-    for (std::size_t done = 0; ok && done < size;) {
-        const ssize_t n = ::read(fd, bytes.data() + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        done += ok ? static_cast<std::size_t>(n) : 0;
-    }
-    const int saved = errno;
-    ::close(fd);
-    if (!ok) throw Error(path.string() + ": " + std::strerror(saved ? saved : EIO));
-    return bytes;
+    return file.read_all();
 }
 
 class ManifestCompiler {

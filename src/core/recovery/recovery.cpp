@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recovery/recovery.hpp"
 
+#include "base/bounded_read.hpp"
 #include "base/error.hpp"
 #include "base/fs.hpp"
 #include "base/text.hpp"
@@ -126,7 +127,7 @@ std::string copy_text(const Json& pack, const Record& record) {
 }
 
 Copy read_copy(const fs::path& file, double now) {
-    const std::string text = read_file_bytes(file);
+    const std::string text = read_bounded(file, read_limit::RECOVERY_COPY);
     const std::size_t line_end = text.find('\n');
     if (line_end == std::string::npos) throw Error("the copy is cut off before its pack");
     try {

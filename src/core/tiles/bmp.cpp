@@ -1,21 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tiles/bmp.hpp"
 
+#include "base/bounded_read.hpp"
 #include "base/json.hpp"
 #include "base/text.hpp"
 #include "image/decode.hpp"
+#include "tiles/tiles.hpp"
 
 #include <cstdint>
 #include <exception>
+#include <utility>
 
 namespace kavra::tiles {
 
 namespace {
 
 constexpr std::size_t HEADER = 54;
-// The longest edge read, whatever the picture's format: write_bmp's files of
-// every picture read thus read back.
-constexpr std::int64_t EDGE_MAX = 1 << 16;
+// The longest edge read, whatever the picture's format. A dump holds the
+// game's 8 x 8 tiles at the dump's scale, and a pack's replacements are at
+// most MAX_EDGE (512: the native tile at scale 64), so no tile the game writes
+// or takes is larger. Every picture read is written back by write_bmp and
+// reads back.
+constexpr std::int64_t EDGE_MAX = MAX_EDGE;
+// The most the picture decoder may allocate for one tile: a 512 x 512 picture
+// at four bytes a pixel takes one.
+constexpr int DECODE_MEGABYTES = 2;
 
 std::uint32_t u32(const std::string& b, std::size_t at) {
     return std::uint32_t{static_cast<std::uint8_t>(b[at])} | std::uint32_t{static_cast<std::uint8_t>(b[at + 1])} << 8 |
@@ -33,6 +42,22 @@ void put16(std::string& out, std::uint32_t v) {
 void put32(std::string& out, std::uint32_t v) {
     put16(out, v & 0xFFFF);
     put16(out, v >> 16);
+}
+
+// The width and the number of rows the header claims, read as the picture
+// decoder reads them: 16-bit edges in the old 12-byte header, 32-bit in every
+// longer one; rows stored either way up.
+std::pair<std::int64_t, std::int64_t> claimed_edges(const std::string& file) {
+    constexpr std::uint32_t INFO_HEADER = 40;
+    std::int64_t width, height;
+    if (u32(file, 14) >= INFO_HEADER) {
+        width = static_cast<std::int32_t>(u32(file, 18));
+        height = static_cast<std::int32_t>(u32(file, 22));
+    } else {
+        width = static_cast<std::int16_t>(u16(file, 18));
+        height = static_cast<std::int16_t>(u16(file, 20));
+    }
+    return {width, height < 0 ? -height : height};
 }
 
 std::optional<Raster> decode_32bit(const std::string& file) {
@@ -64,18 +89,15 @@ std::optional<Raster> decode_32bit(const std::string& file) {
 
 std::optional<Raster> read_bmp(const std::filesystem::path& path) {
     try {
-        const std::string file = read_file_bytes(path);
+        const std::string file = read_bounded(path, read_limit::TILE);
         if (file.size() < HEADER || file.compare(0, 2, "BM") != 0) return std::nullopt;
         if (u16(file, 28) == 32) return decode_32bit(file);
-        // Edges past the limit are refused before decoding: a few hundred
-        // bytes of run-length data can claim millions of rows.
-        constexpr std::uint32_t INFO_HEADER = 40;
-        if (u32(file, 14) >= INFO_HEADER) {
-            const std::int64_t width = static_cast<std::int32_t>(u32(file, 18));
-            const std::int64_t height = static_cast<std::int32_t>(u32(file, 22));
-            if (width > EDGE_MAX || height > EDGE_MAX || -height > EDGE_MAX) return std::nullopt;
-        }
-        Raster picture = image::decode_bytes(file);  // refuses a cut-off file (image::bmp_problem)
+        // Edges past the limit are refused from the header, before decoding:
+        // a thousand bytes of run-length data can claim millions of pixels.
+        const auto [width, height] = claimed_edges(file);
+        if (width < 1 || width > EDGE_MAX || height < 1 || height > EDGE_MAX) return std::nullopt;
+        // Refuses a cut-off file (image::bmp_problem).
+        Raster picture = image::decode_bytes(file, DECODE_MEGABYTES);
         if (picture.width() > EDGE_MAX || picture.height() > EDGE_MAX) return std::nullopt;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {

@@ -12,7 +12,9 @@ namespace kavra::tiles {
 
 // A 32-bit BMP as RGBA (rows in either order); any other BMP through the
 // general picture reader, as an opaque picture. Nothing for any problem, and
-// for a picture with an edge longer than 65536 pixels.
+// for a picture with an edge longer than MAX_EDGE (512) pixels, which is
+// refused from its header before anything is decoded. At most the limit of a
+// tile file is read (read_limit::TILE).
 std::optional<Raster> read_bmp(const std::filesystem::path& path);
 
 // The file write_bmp writes: the 54-byte header, then the pixels top to

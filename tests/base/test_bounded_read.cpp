@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one reader of outside files: regular files within their limit only,
+// and never held up by a FIFO or a device.
+#include "base/bounded_read.hpp"
+#include "base/text.hpp"
+#include "test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace kavra;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr ReadLimit SMALL{"test file", 64};
+
+// Reads `file` on another thread: a reader blocked in open() fails the test
+// instead of hanging it, and is let go by opening the FIFO's other end.
+std::string read_within_seconds(const fs::path& file, const ReadLimit& limit) {
+    auto reading = std::async(std::launch::async, [&] {
+        std::string outcome;
+        try {
+            outcome = "read " + std::to_string(read_bounded(file, limit).size()) + " bytes";
+        } catch (const FileReadError& e) {
+            outcome = e.what();
+        }
+        return outcome;
+    });
+    if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        const int writer = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
+        reading.wait();
+        if (writer >= 0) ::close(writer);
+        return "blocked in open";
+    }
+    return reading.get();
+}
+
+}  // namespace
+
+TEST(BoundedRead, ReadsRegularFilesWithinTheLimitAndRefusesEverythingElse) {
+    test::TempDir dir;
+    test::write_file(dir / "plain.json", "{\"teams\": []}");
+    test::write_file(dir / "at_limit", std::string(SMALL.bytes, 'x'));
+    test::write_file(dir / "past_limit", std::string(SMALL.bytes + 1, 'x'));
+    ASSERT_EQ(::mkfifo((dir / "pipe.kavra-recovery").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.bmp");
+    fs::create_directory(dir / "folder.json");
+    fs::create_symlink(dir / "pipe.kavra-recovery", dir / "linked_pipe.json");
+
+    const std::string at = dir.path().string() + "/";
+    const struct {
+        const char* file;
+        std::string outcome;
+    } cases[] = {
+        {"plain.json", "read 13 bytes"},
+        {"at_limit", "read 64 bytes"},
+        {"past_limit", at + "past_limit: the file is larger than 64 bytes, the limit for a test file"},
+        {"pipe.kavra-recovery", at + "pipe.kavra-recovery: not a regular file"},
+        {"linked_pipe.json", at + "linked_pipe.json: not a regular file"},
+        {"zero.bmp", at + "zero.bmp: not a regular file"},
+        {"folder.json", at + "folder.json: Is a directory"},
+        {"missing.json", at + "missing.json: No such file or directory"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(read_within_seconds(dir / c.file, SMALL), c.outcome) << c.file;
+}
+
+TEST(BoundedRead, ANamedLimitTakesAFileOfExactlyItsSizeAndNoMore) {
+    test::TempDir dir;
+    const auto limit = read_limit::TILE;
+    test::write_file(dir / "just_under.bmp", std::string(limit.bytes, '\0'));
+    test::write_file(dir / "just_over.bmp", std::string(limit.bytes + 1, '\0'));
+    EXPECT_EQ(read_bounded(dir / "just_under.bmp", limit).size(), limit.bytes);
+    EXPECT_EQ(test::message_of([&] { read_bounded(dir / "just_over.bmp", limit); }),
+              (dir / "just_over.bmp").string() + ": the file is larger than 2 MiB, the limit for a tile");
+}
+
+TEST(BoundedRead, AFileThatGrowsPastTheLimitWhileReadIsRefused) {
+    // Files under /proc say they are empty and then give their text: the size
+    // checked at opening is no promise about what a read brings.
+    const fs::path status = "/proc/self/status";
+    BoundedFile file(status, SMALL);
+    EXPECT_EQ(file.size(), 0u);
+    EXPECT_EQ(test::message_of([&] { file.read_all(); }),
+              "/proc/self/status: the file is larger than 64 bytes, the limit for a test file");
+    EXPECT_GT(read_bounded(status, read_limit::TEXT).size(), SMALL.bytes);
+}
+
+TEST(BoundedRead, TextIsCheckedAndItsLineEndsNormalised) {
+    test::TempDir dir;
+    test::write_file(dir / "crlf.txt", "\xEF\xBB\xBF" "a\r\nb\rc");
+    test::write_file(dir / "latin1.txt", "caf\xE9");
+    EXPECT_EQ(read_bounded_text(dir / "crlf.txt", SMALL), "a\nb\nc");
+    EXPECT_EQ(test::message_of([&] { read_bounded_text(dir / "latin1.txt", SMALL); }),
+              (dir / "latin1.txt").string() + ": the file is not valid UTF-8 text");
+    // The older text readers go through the same reader.
+    EXPECT_EQ(test::message_of([&] { read_text_strict(dir / "zero"); }),
+              (dir / "zero").string() + ": No such file or directory");
+    fs::create_symlink("/dev/zero", dir / "zero");
+    EXPECT_EQ(test::message_of([&] { read_text_lenient(dir / "zero"); }), (dir / "zero").string() + ": not a regular file");
+}
+
+TEST(BoundedRead, SizesAreDescribedInTheirLargestWholeUnit) {
+    EXPECT_EQ(describe_size(16 * MIB), "16 MiB");
+    EXPECT_EQ(describe_size(512 * KIB), "512 KiB");
+    EXPECT_EQ(describe_size(MIB + 1), "1048577 bytes");
+    EXPECT_EQ(describe_size(1), "1 byte");
+}
