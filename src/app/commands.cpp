@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.hpp"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 
+#include "help_menu.hpp"
 #include "studio.hpp"
 
 namespace kavra::app {
@@ -45,6 +48,14 @@ std::vector<Command> make_commands() {
         {CommandId::check, {}, QStringLiteral("Check pack"), 12, {}, false, [](Studio& s) { s.on_validate(); }},
         {CommandId::limits, QStringLiteral("What the cartridge can and cannot do"), {}, 0, {}, false,
          [](Studio& s) { s.on_about_limits(); }},
+        {CommandId::manual, QCoreApplication::translate("kavra::app::HelpMenu", "Manual"), {}, 0, {K(Qt::Key_F1)},
+         false, [](Studio& s) { show_manual(s); }},
+        {CommandId::example_pack, QCoreApplication::translate("kavra::app::HelpMenu", "Open the example pack"), {}, 0,
+         {}, false, [](Studio& s) { open_example_pack(s); }},
+        {CommandId::about, QCoreApplication::translate("kavra::app::HelpMenu", "About KAVRA Mod Studio"), {}, 0, {},
+         false, [](Studio& s) { show_about(s); }},
+        {CommandId::about_qt, QCoreApplication::translate("kavra::app::HelpMenu", "About Qt"), {}, 0, {}, false,
+         [](Studio& s) { show_about_qt(s); }},
     };
     // clang-format on
 }
@@ -75,7 +86,7 @@ const std::vector<MenuLayout>& menu_layout() {
         {QStringLiteral("Edit"),
          {use(undo), use(redo), SEPARATOR, use(add_team), use(add_replacing_team), use(add_stadium), SEPARATOR,
           use(duplicate), use(delete_selection)}},
-        {QStringLiteral("Help"), {use(limits)}},
+        {QStringLiteral("Help"), {use(manual), use(example_pack), use(limits), SEPARATOR, use(about), use(about_qt)}},
     };
     return menus;
 }

@@ -30,6 +30,10 @@ enum class CommandId {
     delete_selection,
     check,
     limits,
+    manual,
+    example_pack,
+    about,
+    about_qt,
 };
 
 struct Command {
