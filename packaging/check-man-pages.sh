@@ -15,11 +15,12 @@ shift 2
 failed=0
 fail() { echo "check-man-pages: $*" >&2; failed=1; }
 
-# The page as plain text: font changes dropped, \- turned into -.
+# The page as plain text: font changes dropped, \- turned into -, without the
+# EXAMPLES section (its commands may use other programs' options).
 page_text() {
   local page="$1"
   { if [[ "$page" == *.gz ]]; then gzip -dc "$page"; else cat "$page"; fi; } \
-    | sed -e 's/\\f[BIRP]//g' -e 's/\\-/-/g'
+    | sed -e 's/\\f[BIRP]//g' -e 's/\\-/-/g' | awk '/^\.SH/ { examples = ($2 == "EXAMPLES") } !examples'
 }
 # Every option word (-x, --word) in a text, one a line, sorted and unique.
 options_in() { grep -oE '(^|[][ |,(])--?[A-Za-z][A-Za-z0-9-]*' | sed -E 's/^[][ |,(]//' | sort -u; }

@@ -9,6 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# Without -g: the programs are stripped and CPack makes no debug-symbol
+# package, so debugging information would only slow the build.
+export DEB_CXXFLAGS_MAINT_STRIP=-g
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 ldflags="$(dpkg-buildflags --get LDFLAGS)"
 generator=()

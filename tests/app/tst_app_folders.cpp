@@ -6,6 +6,7 @@
 #include "studio_recent.hpp"
 #include "studio_recovery.hpp"
 
+#include <QMenu>
 #include <QSettings>
 
 using namespace kavra;

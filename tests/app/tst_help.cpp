@@ -107,6 +107,9 @@ private slots:
 
         Window w;
         w->show();
+        w->activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == w.studio.get());
+        w->tree->setFocus();
         QTest::keyClick(w->tree, Qt::Key_F1);
         QPointer<ManualWindow> manual = w->findChild<ManualWindow*>();
         QVERIFY(manual);
@@ -126,8 +129,7 @@ private slots:
         // A build from the source tree shows the source tree's README.md.
         const std::optional<std::filesystem::path> readme = manual_file();
         QVERIFY(readme);
-        QCOMPARE(readme->filename(), std::filesystem::path("README.md"));
-        QCOMPARE(readme->parent_path(), (knowledge::data_dir() / "..").lexically_normal());
+        QCOMPARE(*readme, (knowledge::data_dir() / ".." / "README.md").lexically_normal());
 
         knowledge::_set_data_dir_for_tests(files / "bare" / "data");
         Window w;
