@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack after it installed (and stripped) the files to package: drops
-# the sections a plain strip leaves, the compiler's .comment and the .note
-# sections, from the programs, as Debian's dh_strip does.
+# what a plain strip leaves and dh_strip removes, the compiler's .comment and
+# a section named .note (the allocated .note.* sections stay), from the programs.
 find_program(OBJCOPY NAMES objcopy REQUIRED)
 file(GLOB_RECURSE programs LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/*")
 if(NOT programs)
