@@ -29,8 +29,26 @@ pictures=(pitch/slot{0..7}.png player/{00,10,20,30}.png)
 for f in baked.json "${pictures[@]}"; do
   [ -s "$data/$f" ] || fail "missing data file $data/$f"
 done
-[ -s "$prefix/share/applications/kavra-mod-studio.desktop" ] || fail "missing desktop entry"
-[ -s "$prefix/share/icons/hicolor/scalable/apps/kavra-mod-studio.svg" ] || fail "missing icon"
+id=org.kavra.ModStudio
+[ -s "$prefix/share/applications/$id.desktop" ] || fail "missing desktop entry"
+[ -s "$prefix/share/metainfo/$id.metainfo.xml" ] || fail "missing AppStream metainfo"
+[ -s "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "missing scalable icon"
+for size in 16 24 32 48 64 128 256; do
+  [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" ] || fail "missing ${size}-pixel icon"
+done
+[ -s "$data/examples/example_pack.json" ] || fail "missing example pack"
+for f in README copyright changelog.gz; do
+  [ -s "$prefix/share/doc/kavra-mod-studio/$f" ] || fail "missing documentation file $f"
+done
+
+# Each program names the release the metainfo names (--version, without a
+# display for the editor too), and its manual page is installed, names that
+# release and lists the options --help lists.
+version="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/$id.metainfo.xml" | head -n 1)"
+[ -n "$version" ] || fail "the metainfo names no release"
+bash "$source_dir/packaging/check-man-pages.sh" "$version" "$prefix/share/man/man1" \
+  "$bin/kavra-mod-studio" "$bin/kavra-mod" "$bin/validate_mod" >man-pages.txt 2>&1 \
+  || { cat man-pages.txt; fail "manual pages or --version out of step"; }
 
 # The command-line tools run.
 "$bin/kavra-mod" --help >help.txt || fail "kavra-mod --help failed"

@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages the build needs; quiet and quick when all are present.
+# Installs the Debian packages the build needs; quiet and quick when all are
+# present (one dpkg query for all of them).
 # With --fuzz also clang and its runtime libraries (libFuzzer), for scripts/fuzz.sh.
 set -euo pipefail
-PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-image-formats-plugins
+PACKAGES=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-image-formats-plugins
           nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-          ccache xvfb xauth fonts-dejavu-core dpkg-dev file)
+          ccache xvfb xauth fonts-dejavu-core dpkg-dev file
+          # The package checks: lintian, the desktop entry, the AppStream
+          # metainfo and the manual pages.
+          lintian desktop-file-utils appstream man-db)
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=(clang libclang-rt-14-dev)
 fi
+installed="$(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null | awk '/ install ok installed$/ { print $1 }' || true)"
 missing=()
 for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  grep -qxF "$p" <<<"$installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 SUDO=""

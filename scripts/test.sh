@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer, warnings as errors, and runs every test suite;
-# then builds the installable package and checks an installed copy of it.
+# then builds the installable package and checks it (scripts/check-package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,24 +11,7 @@ cmake --build build -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600
 
-# The package: optimised, without tests and benchmarks, in build-package/ (the
-# compiler cache serves it). It is installed into a staging folder and the
-# .deb is unpacked; both are checked from outside the source tree.
-started=$SECONDS
-# (Captured, then shown: a tee to /dev/stderr would reopen, and so empty, a
-# log file that standard error is redirected to.)
-package_output="$(bash scripts/package.sh)"
-echo "$package_output"
-deb="$(tail -n 1 <<<"$package_output")"
-stage="$(mktemp -d "${TMPDIR:-/tmp}/kavra-stage.XXXXXX")"
-trap 'rm -rf "$stage"' EXIT
-build/bin/synthetic-cartridge "$stage/synthetic.sfc" >/dev/null
-DESTDIR="$stage/install" cmake --install build-package >/dev/null
-bash scripts/check-install.sh "$stage/install/usr" "$stage/synthetic.sfc"
-dpkg-deb -x "$deb" "$stage/deb"
-bash scripts/check-install.sh "$stage/deb/usr" "$stage/synthetic.sfc"
-depends="$(dpkg-deb -f "$deb" Depends)"
-for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
-  [[ "$depends" == *"$lib"* ]] || { echo "package does not depend on $lib: $depends" >&2; exit 1; }
-done
-echo "package checked in $((SECONDS - started)) s: $(basename "$deb")"
+# The package: built, installed into a staging folder, unpacked, checked
+# from outside the source tree and judged by lintian, desktop-file-validate
+# and appstreamcli.
+bash scripts/check-package.sh

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app_identity.hpp"
 #include "selftest.hpp"
 #include "studio.hpp"
 #include "studio_recovery.hpp"
@@ -36,8 +37,9 @@ Studio* open_main_window(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = answer_information_request(argc, argv)) return *status;
     QApplication application(argc, argv);
-    application.setApplicationName(APP_NAME);
+    name_application(application);
     apply_application_style(application);
     if (argc > 1 && std::string_view(argv[1]) == "--selftest")
         return selftest_command(std::vector<std::string>(argv + 2, argv + argc));

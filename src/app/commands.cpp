@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.hpp"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 
 #include "history_view.hpp"
 #include "locator.hpp"
+#include "help_menu.hpp"
 #include "studio.hpp"
 
 namespace kavra::app {
@@ -52,6 +55,14 @@ std::vector<Command> make_commands() {
         {CommandId::find_command, QStringLiteral("Find a command..."), {}, 0, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
          false, [](Studio& s) { open_locator(s, Locator::Mode::commands); }},
         {CommandId::history, QStringLiteral("History"), {}, 0, {}, false, [](Studio& s) { toggle_history_view(s); }},
+        {CommandId::manual, QCoreApplication::translate("kavra::app::HelpMenu", "Manual"), {}, 0, {K(Qt::Key_F1)},
+         false, [](Studio& s) { show_manual(s); }},
+        {CommandId::example_pack, QCoreApplication::translate("kavra::app::HelpMenu", "Open the example pack"), {}, 0,
+         {}, false, [](Studio& s) { open_example_pack(s); }},
+        {CommandId::about, QCoreApplication::translate("kavra::app::HelpMenu", "About KAVRA Mod Studio"), {}, 0, {},
+         false, [](Studio& s) { show_about(s); }},
+        {CommandId::about_qt, QCoreApplication::translate("kavra::app::HelpMenu", "About Qt"), {}, 0, {}, false,
+         [](Studio& s) { show_about_qt(s); }},
     };
     // clang-format on
 }
@@ -83,7 +94,7 @@ const std::vector<MenuLayout>& menu_layout() {
          {use(undo), use(redo), SEPARATOR, use(add_team), use(add_replacing_team), use(add_stadium), SEPARATOR,
           use(duplicate), use(delete_selection)}},
         {QStringLiteral("View"), {use(locate), use(find_command), SEPARATOR, use(history)}},
-        {QStringLiteral("Help"), {use(limits)}},
+        {QStringLiteral("Help"), {use(manual), use(example_pack), use(limits), SEPARATOR, use(about), use(about_qt)}},
     };
     return menus;
 }

@@ -33,6 +33,10 @@ enum class CommandId {
     locate,
     find_command,
     history,
+    manual,
+    example_pack,
+    about,
+    about_qt,
 };
 
 struct Command {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "studio_recent.hpp"
 
+#include "app_identity.hpp"
 #include "studio.hpp"
 
 #include <QDragEnterEvent>
@@ -18,10 +19,7 @@ namespace {
 
 const QString KEY = QStringLiteral("recent_packs");
 
-QSettings settings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KAVRA"),
-                     QStringLiteral("KAVRA Mod Studio"));
-}
+QSettings settings() { return studio_settings(); }
 
 QString text_of(const std::filesystem::path& path) {
     std::error_code ec;
@@ -42,7 +40,10 @@ std::optional<std::filesystem::path> dropped_pack(const QMimeData* data) {
 }  // namespace
 
 QStringList RecentPacks::paths() {
-    QStringList list = settings().value(KEY).toStringList();
+    const QSettings store = settings();
+    // The list of version 0.1.0 until this version writes its own.
+    QStringList list = store.contains(KEY) ? store.value(KEY).toStringList()
+                                           : earlier_settings().value(KEY).toStringList();
     while (list.size() > LIMIT) list.removeLast();
     return list;
 }
@@ -58,8 +59,9 @@ void RecentPacks::add(const std::filesystem::path& path) {
 }
 
 void RecentPacks::clear() {
+    // An empty list, not none: none would bring back the list of version 0.1.0.
     QSettings store = settings();
-    store.remove(KEY);
+    store.setValue(KEY, QStringList{});
 }
 
 RecentAndDrop::RecentAndDrop(Studio& studio, QMenu* menu) : QObject(&studio), studio_(studio), menu_(menu) {

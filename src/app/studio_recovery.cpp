@@ -4,6 +4,7 @@
 // back when a pack with copies (or, at start, an untitled one) comes up.
 #include "studio_recovery.hpp"
 
+#include "app_identity.hpp"
 #include "studio.hpp"
 
 #include "base/error.hpp"
@@ -56,11 +57,7 @@ void StudioRecovery::use(std::filesystem::path folder, recovery::Store::Clock cl
 
 recovery::Store& StudioRecovery::store() {
     if (!store_) {
-        const std::filesystem::path folder =
-            folder_ ? *folder_
-                    : std::filesystem::path(
-                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()) /
-                          "recovery";
+        const std::filesystem::path folder = folder_ ? *folder_ : recovery_folder();
         store_ = std::make_unique<recovery::Store>(folder, clock_);
     }
     return *store_;

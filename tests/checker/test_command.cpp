@@ -2,6 +2,7 @@
 // validate_mod, run as a program.
 #include "checker_cases.hpp"
 
+#include "base/build_info.hpp"
 #include "base/error.hpp"
 #include "knowledge/repo.hpp"
 #include "test_support.hpp"
@@ -62,16 +63,20 @@ TEST_F(CommandTest, ReportLinesAndExitStatusOverSeveralFiles) {
 }
 
 TEST_F(CommandTest, BadCommandLinesExitTwoAndHelpExitsZero) {
+    // The version is the project's, as the manual page and the package give it.
+    const std::string version_line = "validate_mod (KAVRA Mod Studio) " + std::string(version()) + "\n";
     const struct {
         std::string args;
         int status;
         const char* shows;
     } cases[] = {
-        {"", 2, "usage: validate_mod [-h] [--strict] [--json] packs [packs ...]"},
+        {"", 2, "usage: validate_mod [-h] [--version] [--strict] [--json] packs [packs ...]"},
         {"--strict", 2, "the following arguments are required: packs"},
         {"--bogus " + clean, 2, "unrecognized arguments: --bogus"},
         {"-h", 0, "one or more .json mod packs"},
         {"--help " + clean, 0, "treat warnings as failures too"},
+        {"--version " + clean, 0, version_line.c_str()},
+        {"--vers", 0, version_line.c_str()},
         {"-- --strict", 1, "== --strict\n   ERROR   --strict: no such file"},
     };
     for (const auto& c : cases) {

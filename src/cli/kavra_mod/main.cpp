@@ -2,6 +2,8 @@
 // kavra-mod: command-line access to the editor's core operations.
 #include "subcommand.hpp"
 
+#include "base/build_info.hpp"
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -24,7 +26,11 @@ void print_help(std::FILE* out) {
                  "usage: kavra-mod SUBCOMMAND [ARGS...]\n\n"
                  "Command-line access to KAVRA Mod Studio's core operations.\n\nSubcommands:\n");
     for (const auto& s : all) std::fprintf(out, "  %-10s %s\n", s.name.c_str(), s.help.c_str());
-    std::fprintf(out, "\nRun 'kavra-mod SUBCOMMAND --help' for a subcommand's own help where it has one.\n");
+    std::fprintf(out,
+                 "\nOptions:\n"
+                 "  -h, --help  show this help message and exit\n"
+                 "  --version   show the program's version number and licence and exit\n"
+                 "\nRun 'kavra-mod SUBCOMMAND --help' for a subcommand's own help where it has one.\n");
 }
 
 }  // namespace
@@ -37,6 +43,10 @@ int main(int argc, char** argv) {
     const std::string name = argv[1];
     if (name == "-h" || name == "--help" || name == "help") {
         print_help(stdout);
+        return 0;
+    }
+    if (name == "--version") {
+        std::fputs(kavra::version_text("kavra-mod").c_str(), stdout);
         return 0;
     }
     for (const auto& s : kavra::cli::subcommands()) {

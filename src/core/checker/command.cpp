@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line: validate_mod [-h] [--strict] [--json] packs [packs ...]
+// The command line: validate_mod [-h] [--version] [--strict] [--json] packs [packs ...]
 #include "checker/validate_mod.hpp"
 
+#include "base/build_info.hpp"
 #include "base/error.hpp"
 #include "knowledge/repo.hpp"
 
@@ -9,7 +10,7 @@ namespace kavra::checker {
 
 namespace {
 
-constexpr const char* USAGE = "usage: validate_mod [-h] [--strict] [--json] packs [packs ...]\n";
+constexpr const char* USAGE = "usage: validate_mod [-h] [--version] [--strict] [--json] packs [packs ...]\n";
 
 constexpr const char* HELP =
     "\n"
@@ -32,6 +33,7 @@ constexpr const char* HELP =
     "\n"
     "options:\n"
     "  -h, --help  show this help message and exit\n"
+    "  --version   show the program's version number and licence and exit\n"
     "  --strict    treat warnings as failures too\n"
     "  --json      print one JSON array of findings (file, severity, location,\n"
     "              message, and the line and column of what the location names:\n"
@@ -43,7 +45,7 @@ int usage_error(std::FILE* err, const std::string& message) {
     return 2;
 }
 
-// "--strict", "--json" and "--help" may be shortened to any unambiguous prefix.
+// "--strict", "--json", "--help" and "--version" may be shortened to any unambiguous prefix.
 bool abbreviates(const std::string& arg, const std::string& option) {
     return arg.size() > 2 && option.compare(0, arg.size(), arg) == 0;
 }
@@ -74,6 +76,9 @@ int main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
             options_done = true;
         } else if (arg == "-h" || abbreviates(arg, "--help")) {
             std::fprintf(out, "%s%s", USAGE, HELP);
+            return 0;
+        } else if (abbreviates(arg, "--version")) {
+            std::fputs(version_text("validate_mod").c_str(), out);
             return 0;
         } else if (abbreviates(arg, "--strict")) {
             strict = true;

@@ -139,7 +139,7 @@ double Document::steady_seconds() {
 
 Document::Document(Json pack, std::optional<std::filesystem::path> path_, Clock clock)
     : path(std::move(path_)), pack_(std::move(pack)), clock_(std::move(clock)), saved_(pack_),
-      last_{pack_, "pack", std::nullopt} {}
+      last_{pack_, "pack", std::nullopt, {}} {}
 
 bool Document::dirty() const {
     if (trusted_ && known_) {
@@ -187,7 +187,7 @@ bool Document::record(Snapshot earlier, Group group) {
     next_name_.clear();
     // Comparing before copying keeps an unchanged checkpoint cheap.
     if (pack_ == earlier.pack) {
-        last_ = {std::move(earlier.pack), selection, std::nullopt};
+        last_ = {std::move(earlier.pack), selection, std::nullopt, {}};
         trusted_ = true;  // the pack is as last recorded
         return false;
     }
@@ -196,7 +196,7 @@ bool Document::record(Snapshot earlier, Group group) {
         // The step on top of the undo stack already leads back; the earlier
         // copy is brought up to date in place instead of copied again.
         update_copy(earlier.pack, pack_);
-        last_ = {std::move(earlier.pack), selection, std::nullopt};
+        last_ = {std::move(earlier.pack), selection, std::nullopt, {}};
         if (saved_step_ == undo_.size()) saved_step_.reset();
     } else {
         // A saved state among the undone steps goes with them.
@@ -301,7 +301,7 @@ void Document::step(std::vector<Snapshot>& from, std::vector<Snapshot>& to) {
     from.pop_back();
     const Json* live = earlier.at ? value_at(pack_, *earlier.at) : nullptr;
     if (live)
-        to.push_back({*live, selection, earlier.at});
+        to.push_back({*live, selection, earlier.at, {}});
     else
         to.push_back(snapshot());
     to.back().step = std::move(earlier.step);

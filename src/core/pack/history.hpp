@@ -91,7 +91,7 @@ private:
         std::string step;  // on the stacks: the name of the step between this state and its neighbour
     };
 
-    Snapshot snapshot() const { return {pack_, selection, std::nullopt}; }
+    Snapshot snapshot() const { return {pack_, selection, std::nullopt, {}}; }
     bool record(Snapshot earlier, Group group);
     bool record_at(JsonPath at, Group group);
     void restore(const Snapshot& snapshot);

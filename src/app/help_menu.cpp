@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "help_menu.hpp"
+
+#include "app_identity.hpp"
+#include "base/build_info.hpp"
+#include "base/error.hpp"
+#include "base/text.hpp"
+#include "knowledge/repo.hpp"
+#include "studio.hpp"
+#include "style.hpp"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <system_error>
+
+namespace kavra::app {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> manual_file() {
+    const fs::path data = knowledge::data_dir();
+    for (const fs::path& candidate : {data / ".." / "doc" / "kavra-mod-studio" / "README", data / ".." / "README.md"}) {
+        std::error_code error;
+        if (fs::is_regular_file(candidate, error)) return candidate.lexically_normal();
+    }
+    return std::nullopt;
+}
+
+fs::path example_pack_file() { return knowledge::data_dir() / "examples" / "example_pack.json"; }
+
+void show_manual(Studio& studio) {
+    const std::optional<fs::path> file = manual_file();
+    if (!file) {
+        studio.dialogs().error(&studio, ManualWindow::tr("The manual is not installed: there is no README beside "
+                                                         "the data folder %1.")
+                                            .arg(QString::fromStdString(knowledge::data_dir().string())));
+        return;
+    }
+    std::string text;
+    try {
+        text = read_text_lenient(*file);
+    } catch (const Error& e) {
+        studio.dialogs().error(&studio, ManualWindow::tr("Cannot read the manual:\n\n%1").arg(QString::fromUtf8(e.what())));
+        return;
+    }
+    auto* window = new ManualWindow(&studio, QString::fromStdString(text), file->parent_path());
+    window->show();
+}
+
+void open_example_pack(Studio& studio) {
+    const fs::path file = example_pack_file();
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) {
+        studio.dialogs().error(&studio, ManualWindow::tr("The example pack is not installed: %1 is missing.")
+                                            .arg(QString::fromStdString(file.string())));
+        return;
+    }
+    studio.open_pack(file);
+}
+
+void show_about(Studio& studio) {
+    auto* box = new AboutBox(&studio);
+    box->show();
+}
+
+void show_about_qt(Studio& studio) { QMessageBox::aboutQt(&studio, AboutBox::tr("About Qt")); }
+
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("About %1").arg(APP_NAME));
+    setAccessibleName(windowTitle());
+    auto* layout = new QVBoxLayout(this);
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(application_icon().pixmap(64, 64));
+    icon->setAccessibleName(tr("Icon of %1").arg(APP_NAME));
+    layout->addWidget(icon, 0, Qt::AlignHCenter);
+
+    auto* name = new QLabel(tr("%1 %2").arg(APP_NAME, QString::fromUtf8(version())), this);
+    name->setFont(heading_font());
+    name->setAccessibleName(tr("Name and version"));
+    layout->addWidget(name, 0, Qt::AlignHCenter);
+
+    auto* what = new QLabel(tr("A desktop editor for the mod packs of KAVRA Native: teams, squads and grounds, "
+                               "checked as the game reads them, with stadium artwork compiled into the game's "
+                               "native formats and previewed pixel-exactly."),
+                            this);
+    what->setWordWrap(true);
+    what->setAccessibleName(tr("What it is"));
+    layout->addWidget(what);
+
+    auto* licence = new QLabel(tr("Free software under the GNU General Public License, version 3 or later "
+                                  "(GPL-3.0-or-later). It comes with no warranty."),
+                               this);
+    licence->setWordWrap(true);
+    licence->setAccessibleName(tr("Licence"));
+    layout->addWidget(licence);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setAccessibleName(tr("Close the About box"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    setMinimumWidth(420);
+}
+
+ManualWindow::ManualWindow(QWidget* parent, const QString& markdown, const fs::path& folder) : QDialog(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("%1 manual").arg(APP_NAME));
+    setAccessibleName(windowTitle());
+    auto* layout = new QVBoxLayout(this);
+    auto* text = new QTextBrowser(this);
+    text->setSearchPaths({QString::fromStdString(folder.string())});
+    text->setMarkdown(markdown);
+    text->setOpenExternalLinks(true);
+    text->setAccessibleName(tr("Manual text"));
+    layout->addWidget(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setAccessibleName(tr("Close the manual"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(720, 640);
+}
+
+}  // namespace kavra::app

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Help menu: the manual, the example pack, the About boxes; and how the
+// application names itself (id, icon).
+#include "app_fixture.hpp"
+#include "app_identity.hpp"
+#include "help_menu.hpp"
+
+#include "base/build_info.hpp"
+#include "knowledge/repo.hpp"
+#include "knowledge/repo_testing.hpp"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QTimer>
+
+using namespace kavra;
+using namespace kavra::app;
+using namespace kavra::app::testing;
+
+namespace {
+
+QMenu* help_menu(Studio& studio) {
+    for (QAction* a : studio.menuBar()->actions())
+        if (a->text() == QStringLiteral("Help")) return a->menu();
+    return nullptr;
+}
+
+// The window and every label, text view and button row in it have accessible names.
+void verify_accessible(QWidget* window) {
+    QVERIFY(!window->accessibleName().isEmpty());
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QTextBrowser*>(w) || qobject_cast<QDialogButtonBox*>(w))
+            QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
+}
+
+}  // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+    TempHome home;
+    kavra::test::TempDir files;
+
+private slots:
+    void cleanup() { knowledge::_set_data_dir_for_tests(std::nullopt); }
+
+    void the_menu_lists_manual_example_limits_and_both_about_boxes() {
+        Window w;
+        QMenu* menu = help_menu(*w);
+        QVERIFY(menu);
+        QStringList texts;
+        for (QAction* a : menu->actions()) texts << (a->isSeparator() ? QStringLiteral("--") : a->text());
+        QCOMPARE(texts, (QStringList{QStringLiteral("Manual\tF1"), QStringLiteral("Open the example pack"),
+                                     QStringLiteral("What the cartridge can and cannot do"), QStringLiteral("--"),
+                                     QStringLiteral("About KAVRA Mod Studio"), QStringLiteral("About Qt")}));
+    }
+
+    void about_box_names_the_version_the_licence_and_what_the_studio_is() {
+        Window w;
+        w->show();
+        w->action(QStringLiteral("About KAVRA Mod Studio"))->trigger();
+        QPointer<AboutBox> box = w->findChild<AboutBox*>();
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QStringList texts;
+        for (QLabel* label : box->findChildren<QLabel*>()) texts << label->text();
+        const QString all = texts.join('\n');
+        QVERIFY2(all.contains(QStringLiteral("KAVRA Mod Studio ") + QString::fromUtf8(version())), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("GPL-3.0-or-later")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("mod packs of KAVRA Native")), qPrintable(all));
+        // The icon is drawn, not an empty label.
+        bool has_icon = false;
+        for (QLabel* label : box->findChildren<QLabel*>()) has_icon |= !label->pixmap().isNull();
+        QVERIFY(has_icon);
+        verify_accessible(box);
+        // Escape closes it, and it goes.
+        QTest::keyClick(box, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!box);
+    }
+
+    void about_qt_shows_qts_own_box() {
+        Window w;
+        w->show();
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            title = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        w->action(QStringLiteral("About Qt"))->trigger();
+        QCOMPARE(title, QStringLiteral("About Qt"));
+    }
+
+    void manual_shows_the_installed_readme_and_f1_opens_it() {
+        // An installed tree: share/kavra-mod-studio and share/doc/kavra-mod-studio/README.
+        const std::filesystem::path share = files / "installed" / "share";
+        std::filesystem::create_directories(share / "kavra-mod-studio");
+        kavra::test::write_file(share / "doc" / "kavra-mod-studio" / "README",
+                                "Installed manual\n================\n\nStart with **the example pack**.\n");
+        knowledge::_set_data_dir_for_tests(share / "kavra-mod-studio");
+        QCOMPARE(manual_file(), std::optional((share / "doc" / "kavra-mod-studio" / "README").lexically_normal()));
+
+        Window w;
+        w->show();
+        w->activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == w.studio.get());
+        w->tree->setFocus();
+        QTest::keyClick(w->tree, Qt::Key_F1);
+        QPointer<ManualWindow> manual = w->findChild<ManualWindow*>();
+        QVERIFY(manual);
+        QVERIFY(manual->isVisible());
+        auto* text = manual->findChild<QTextBrowser*>();
+        QVERIFY(text);
+        QCOMPARE(text->toPlainText(), QStringLiteral("Installed manual\nStart with the example pack."));
+        QVERIFY(text->toHtml().contains(QStringLiteral("font-weight:700")));  // read as Markdown: bold text
+        verify_accessible(manual);
+        QVERIFY(w.dialogs->errors.isEmpty());
+        manual->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!manual);
+    }
+
+    void manual_of_a_build_is_the_source_trees_readme_and_a_missing_one_is_said() {
+        // A build from the source tree shows the source tree's README.md.
+        const std::optional<std::filesystem::path> readme = manual_file();
+        QVERIFY(readme);
+        QCOMPARE(*readme, (knowledge::data_dir() / ".." / "README.md").lexically_normal());
+
+        knowledge::_set_data_dir_for_tests(files / "bare" / "data");
+        Window w;
+        w->action(QStringLiteral("Manual"))->trigger();
+        QVERIFY(!w->findChild<ManualWindow*>());
+        QCOMPARE(w.dialogs->errors.size(), 1);
+        QVERIFY2(w.dialogs->errors.front().startsWith(QStringLiteral("The manual is not installed")),
+                 qPrintable(w.dialogs->errors.front()));
+    }
+
+    void example_pack_opens_from_the_data_folder_after_the_usual_question() {
+        Window w;
+        const std::filesystem::path example = knowledge::data_dir() / "examples" / "example_pack.json";
+        QCOMPARE(example_pack_file(), example);
+        // Unsaved changes: the question first; Cancel keeps them.
+        w->pack()["author"] = "me";
+        w->mark_dirty();
+        w.dialogs->answers = {Answer::cancel};
+        w->action(QStringLiteral("Open the example pack"))->trigger();
+        QCOMPARE(w.dialogs->asked, QStringList{QStringLiteral("Save the changes to this pack first?")});
+        QCOMPARE(w->pack()["author"], Json("me"));
+        QVERIFY(!w->path);
+        // No: the example replaces it.
+        w.dialogs->answers = {Answer::no};
+        w->action(QStringLiteral("Open the example pack"))->trigger();
+        QCOMPARE(w->path, std::optional(example));
+        QVERIFY(w->pack().contains("teams"));
+        QVERIFY(!w->dirty);
+
+        // A data folder without the example: said, nothing changes.
+        knowledge::_set_data_dir_for_tests(files / "bare" / "data");
+        w->action(QStringLiteral("Open the example pack"))->trigger();
+        QCOMPARE(w->path, std::optional(example));
+        QCOMPARE(w.dialogs->errors.size(), 1);
+        QVERIFY2(w.dialogs->errors.front().contains(QStringLiteral("example pack is not installed")),
+                 qPrintable(w.dialogs->errors.front()));
+    }
+
+    void the_application_is_named_by_its_id_and_shows_the_icon_in_every_size() {
+        QList<int> sizes;
+        for (const QSize& size : application_icon().availableSizes()) sizes << size.width();
+        std::sort(sizes.begin(), sizes.end());
+        QCOMPARE(sizes, (QList<int>{16, 24, 32, 48, 64, 128, 256}));
+
+        name_application(*qApp);
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("org.kavra.ModStudio"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.kavra.ModStudio"));
+        Window w;
+        w->show();
+        QVERIFY(!w->windowIcon().isNull());
+        QCOMPARE(w->windowIcon().availableSizes().size(), 7);
+        // The title stays the studio's name.
+        QCOMPARE(w->windowTitle(), QStringLiteral("KAVRA Mod Studio"));
+    }
+};
+
+QTEST_MAIN(HelpTest)
+#include "tst_help.moc"
