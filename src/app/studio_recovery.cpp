@@ -14,7 +14,6 @@
 
 #include <QDateTime>
 #include <QLabel>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 
