@@ -3,8 +3,8 @@
 // real main window, types the third argument into the pack's name field and
 // waits for its recovery copy (written into the folder named second) to be
 // written by the window's own timer, until the test kills it.
-#include "studio.hpp"
-#include "studio_recovery.hpp"
+#include "shell/studio.hpp"
+#include "session/studio_recovery.hpp"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     studio->recovery().use(argv[2]);
     studio->show();
     kavra::app::start(*studio, {argv[1]});
-    const QList<QLineEdit*> fields = studio->editor->findChildren<QLineEdit*>();
+    const QList<QLineEdit*> fields = studio->editor()->findChildren<QLineEdit*>();
     if (fields.isEmpty()) return 3;
     QLineEdit* name = fields.front();
     name->setFocus();

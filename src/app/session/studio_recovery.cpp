@@ -2,9 +2,9 @@
 // Recovery copies of the open pack: written after a pause in editing, removed
 // when the pack is saved, replaced or its changes are thrown away, and offered
 // back when a pack with copies (or, at start, an untitled one) comes up.
-#include "studio_recovery.hpp"
+#include "session/studio_recovery.hpp"
 
-#include "studio.hpp"
+#include "shell/studio.hpp"
 
 #include "base/error.hpp"
 #include "base/text.hpp"
@@ -51,10 +51,10 @@ recovery::Store& StudioRecovery::store() {
     return *store_;
 }
 
-std::filesystem::path StudioRecovery::own_file() { return store().copy_file(studio_.path); }
+std::filesystem::path StudioRecovery::own_file() { return store().copy_file(studio_.path()); }
 
 void StudioRecovery::changed() {
-    if (!studio_.dirty) {
+    if (!studio_.dirty()) {
         timer_->stop();
         remove_own();
         return;
@@ -64,7 +64,7 @@ void StudioRecovery::changed() {
 }
 
 void StudioRecovery::on_timer() {
-    if (!studio_.dirty) return;
+    if (!studio_.dirty()) return;
     // A burst of changes moves the due time on; the timer waits out the rest.
     // A clock that jumped back never makes the wait longer than one delay.
     const double left = std::min(due_ - clock_(), DELAY_SECONDS);
@@ -78,9 +78,9 @@ void StudioRecovery::on_timer() {
 void StudioRecovery::write_now() {
     timer_->stop();
     const std::optional<recovery::FileStamp> stamp =
-        studio_.path && studio_.path == stamped_path_ ? stamp_ : std::nullopt;
+        studio_.path() && studio_.path() == stamped_path_ ? stamp_ : std::nullopt;
     try {
-        const std::filesystem::path file = store().write(studio_.pack(), studio_.path, stamp);
+        const std::filesystem::path file = store().write(studio_.pack(), studio_.path(), stamp);
         if (own_ && *own_ != file) recovery::remove_copy(*own_);  // the pack was given another path
         own_ = file;
         // The recovered changes now live in this window's copy.
@@ -103,8 +103,8 @@ void StudioRecovery::settled() {
     remove_own();
     for (const auto& adopted : adopted_) recovery::remove_copy(adopted);
     adopted_.clear();
-    stamped_path_ = studio_.path;
-    stamp_ = studio_.path ? recovery::stamp_of(*studio_.path) : std::nullopt;
+    stamped_path_ = studio_.path();
+    stamp_ = studio_.path() ? recovery::stamp_of(*studio_.path()) : std::nullopt;
 }
 
 void StudioRecovery::discard() {
@@ -122,7 +122,7 @@ void StudioRecovery::offer_at_start(bool offer_copies) {
 void StudioRecovery::offer() {
     recovery::Found found;
     try {
-        found = store().find(studio_.path);
+        found = store().find(studio_.path());
     } catch (const Error& e) {
         studio_.set_status(QStringLiteral("Cannot look for recovery copies: ") + text(e.what()));
         return;
@@ -165,7 +165,7 @@ bool StudioRecovery::apply(const recovery::Copy& copy) {
     studio_.pack() = copy.pack;
     studio_.mark_dirty();
     studio_.refresh_tree(true);
-    if (!studio_.dirty) {
+    if (!studio_.dirty()) {
         recovery::remove_copy(copy.file);
         studio_.set_status(QStringLiteral("The recovery copy held no unsaved changes."));
         return false;
@@ -173,7 +173,7 @@ bool StudioRecovery::apply(const recovery::Copy& copy) {
     studio_.set_status(
         QStringLiteral("Recovered unsaved changes from %1%2.")
             .arg(when(copy.record.time),
-                 studio_.path ? QStringLiteral("; the file on disk is unchanged until you save") : QString()));
+                 studio_.path() ? QStringLiteral("; the file on disk is unchanged until you save") : QString()));
     adopted_.push_back(copy.file);
     write_now();
     return true;

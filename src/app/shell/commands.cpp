@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands.hpp"
+#include "shell/commands.hpp"
 
 #include <stdexcept>
 
-#include "studio.hpp"
+#include "shell/studio.hpp"
 
 namespace kavra::app {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "studio_recent.hpp"
+#include "shell/studio_recent.hpp"
 
-#include "studio.hpp"
+#include "shell/studio.hpp"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
