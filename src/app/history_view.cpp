@@ -20,6 +20,10 @@ HistoryView::HistoryView(Studio& studio) : QDockWidget(tr("History"), &studio), 
     list->setObjectName(QStringLiteral("historyList"));
     list->setAccessibleName(tr("Edit steps"));
     list->setUniformItemSizes(true);
+    // A long step name is cut in its middle, so the saved mark at its end
+    // stays in sight; the whole name is in the row's tool tip.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideMiddle);
     setWidget(list);
     const auto jump = [this](QListWidgetItem* item) {
         const int row = list->row(item);
@@ -47,7 +51,8 @@ void HistoryView::refresh() {
         if (saved == row) text += tr("  \u2014 saved");
         QListWidgetItem* item = list->item(static_cast<int>(row));
         item->setText(text);
-        item->setToolTip(row == done ? tr("The pack is here") : tr("Click to undo or redo to here"));
+        item->setToolTip(text + QLatin1Char('\n') +
+                         (row == done ? tr("The pack is here") : tr("Click to undo or redo to here")));
         item->setForeground(row > done ? undone : palette().brush(QPalette::Active, QPalette::Text));
         QFont font = list->font();
         font.setBold(row == done);

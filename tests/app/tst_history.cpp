@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace kavra;
@@ -139,6 +140,12 @@ private slots:
         QCOMPARE(rows(*view), (QStringList{QStringLiteral("Pack as opened"), QStringLiteral("Edit pack name  \u2014 saved"),
                                            QStringLiteral("Add team New Team")}));
         QVERIFY(!w->dirty);
+        // In a narrow dock a row is cut in its middle, never scrolled sideways,
+        // and its tool tip holds the whole name with the mark.
+        w->resizeDocks({view}, {80}, Qt::Horizontal);
+        QApplication::processEvents();
+        QVERIFY(!view->list->horizontalScrollBar()->isVisible());
+        QVERIFY(view->list->item(1)->toolTip().startsWith(QStringLiteral("Edit pack name  \u2014 saved\n")));
         click_row(*view, 0);
         QVERIFY(w->dirty);
         QVERIFY(rows(*view).value(1).endsWith(QStringLiteral("saved")));
