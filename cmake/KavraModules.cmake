@@ -11,17 +11,47 @@ function(kavra_require_sources target)
   endforeach()
 endfunction()
 
+# Each core module exports only its own headers. A module's folder is reached
+# through an include folder of its own in the build tree,
+#   build/include/<name>/<name> -> src/core/<name>   (a symbolic link),
+# so "<name>/<file>.hpp" resolves for kavra_<name> and for whatever links it,
+# and for nothing else: a module that includes a header of a module it does not
+# link (one later in the dependency order) fails to compile.
+set(KAVRA_MODULE_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include)
+
+# The headers worth compiling once per target: the standard library's common
+# headers and the JSON library that nearly every file includes. Qt's and the
+# test frameworks' headers are added for the targets that use them.
+set(KAVRA_PCH_CORE <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+                   <set> <string> <string_view> <utility> <vector> <nlohmann/json.hpp>)
+set(KAVRA_PCH_GTEST ${KAVRA_PCH_CORE} <gtest/gtest.h>)
+set(KAVRA_PCH_QT ${KAVRA_PCH_CORE} <QtWidgets>)
+set(KAVRA_PCH_QTEST ${KAVRA_PCH_QT} <QtTest>)
+
+# Precompiles the named header set for a target (KAVRA_PRECOMPILE=OFF leaves
+# every target without).
+function(kavra_precompile target)
+  if(KAVRA_PRECOMPILE)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
 # One static library per core module: src/core/<name>/*.cpp -> kavra_<name>.
-# Headers are included as "<name>/<file>.hpp" from src/core.
+# Headers are included as "<name>/<file>.hpp" through the module's own include
+# folder (above).
 function(kavra_module name)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     message(FATAL_ERROR "core module ${name} has no sources in ${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
+  set(include_dir ${KAVRA_MODULE_INCLUDE_ROOT}/${name})
+  file(MAKE_DIRECTORY ${include_dir})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_dir}/${name} SYMBOLIC)
   add_library(kavra_${name} STATIC ${sources})
-  target_include_directories(kavra_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src/core)
+  target_include_directories(kavra_${name} PUBLIC ${include_dir})
   target_link_libraries(kavra_${name} PUBLIC ${M_DEPS})
+  kavra_precompile(kavra_${name} ${KAVRA_PCH_CORE})
 endfunction()
 
 set(KAVRA_TEST_ENVIRONMENT
@@ -36,10 +66,13 @@ function(kavra_gtest name)
   endif()
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${T_DEPS} kavra_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
+  kavra_precompile(test_${name} ${KAVRA_PCH_GTEST})
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${KAVRA_TEST_ENVIRONMENT}")
 endfunction()
 
 # One QtTest executable per source file: tests/<folder>/tst_*.cpp -> bin/tst_<name>.
+# Each is one file, so they share one precompiled header: the first QtTest
+# program made compiles it (with identical flags), the others reuse it.
 function(kavra_qtest file)
   cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
   get_filename_component(name ${file} NAME_WE)
@@ -47,6 +80,15 @@ function(kavra_qtest file)
   add_executable(${name} ${file})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE ${T_DEPS} kavra_testsupport Qt6::Test)
+  if(KAVRA_PRECOMPILE)
+    get_property(pch_owner GLOBAL PROPERTY KAVRA_QTEST_PCH_OWNER)
+    if(pch_owner)
+      target_precompile_headers(${name} REUSE_FROM ${pch_owner})
+    else()
+      target_precompile_headers(${name} PRIVATE ${KAVRA_PCH_QTEST})
+      set_property(GLOBAL PROPERTY KAVRA_QTEST_PCH_OWNER ${name})
+    endif()
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${KAVRA_TEST_ENVIRONMENT}")
 endfunction()

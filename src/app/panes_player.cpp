@@ -8,6 +8,7 @@
 #include "whole_spin_box.hpp"
 
 #include "base/text.hpp"
+#include "image/qimage.hpp"
 #include "knowledge/repo.hpp"
 #include "pack/item_id.hpp"
 #include "pack/model.hpp"
@@ -28,7 +29,7 @@ namespace {
 
 
 void show(Studio& studio, QLabel* label, const Raster& picture) {
-    studio._images.push_back(QPixmap::fromImage(picture.to_qimage()));
+    studio._images.push_back(QPixmap::fromImage(image::to_qimage(picture)));
     label->setPixmap(studio._images.back());
     label->setMinimumSize(studio._images.back().size() + QSize(label->contentsMargins().left() + label->contentsMargins().right(),
                                                              label->contentsMargins().top() + label->contentsMargins().bottom()));

@@ -9,6 +9,7 @@
 #include "whole_spin_box.hpp"
 
 #include "base/text.hpp"
+#include "image/qimage.hpp"
 #include "knowledge/constants.hpp"
 #include "knowledge/repo.hpp"
 #include "pack/model.hpp"
@@ -141,7 +142,7 @@ void editor_stadium(Studio& studio, std::size_t index) {
     picture->setContentsMargins(0, 10, 0, 0);
     const auto redraw = [&studio, &stadium, picture] {
         studio._images.push_back(QPixmap::fromImage(
-            preview::pitch_size(yards(stadium, "pitch_length"), yards(stadium, "pitch_width")).to_qimage()));
+            image::to_qimage(preview::pitch_size(yards(stadium, "pitch_length"), yards(stadium, "pitch_width")))));
         picture->setPixmap(studio._images.back());
     };
     const auto [length_low, length_high] = knowledge::PITCH_LENGTH;

@@ -11,6 +11,7 @@
 #include "base/error.hpp"
 #include "base/text.hpp"
 #include "image/decode.hpp"
+#include "image/qimage.hpp"
 #include "knowledge/repo.hpp"
 #include "pack/item_id.hpp"
 #include "pack/model.hpp"
@@ -49,7 +50,7 @@ std::optional<long long> whole_member(const Json& record, std::string_view key) 
 }
 
 void show(Studio& studio, QLabel* label, const Raster& picture) {
-    studio._images.push_back(QPixmap::fromImage(picture.to_qimage()));
+    studio._images.push_back(QPixmap::fromImage(image::to_qimage(picture)));
     label->setPixmap(studio._images.back());
     label->setMinimumSize(studio._images.back().size() + QSize(label->contentsMargins().left() + label->contentsMargins().right(),
                                                              label->contentsMargins().top() + label->contentsMargins().bottom()));
@@ -157,7 +158,7 @@ void _photo_row(Studio& studio, QWidget* parent, int first_row, Json& team) {
         }
         QImage image;
         try {
-            image = image::decode_file(full).to_qimage();  // a cut-off BMP is refused, not painted black
+            image = image::to_qimage(image::decode_file(full));  // a cut-off BMP is refused, not painted black
         } catch (const Error& e) {
             preview->setText(QStringLiteral("cannot read it: ") + QString::fromStdString(e.what()));
             return;

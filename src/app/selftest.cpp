@@ -15,6 +15,7 @@
 #include "cartridge/cartridge.hpp"
 #include "checker/validate_mod.hpp"
 #include "image/decode.hpp"
+#include "image/qimage.hpp"
 #include "knowledge/repo.hpp"
 #include "pack/model.hpp"
 #include "pack_export/export.hpp"
@@ -182,7 +183,7 @@ int stadium_workflow(Studio& studio, const fs::path& pack_path, Progress& progre
 void capture_window(Studio& studio, const fs::path& report_path) {
     fs::path picture = report_path;
     picture += ".png";
-    image::write_png(picture, Raster::from_qimage(studio.grab().toImage()));
+    image::write_png(picture, image::from_qimage(studio.grab().toImage()));
 }
 
 std::string where_label(const Studio& studio) { return studio.path ? studio.path->string() : "<selftest>"; }

@@ -12,6 +12,7 @@
 #include "base/error.hpp"
 #include "base/text.hpp"
 #include "geometry/artwork_preview.hpp"
+#include "image/qimage.hpp"
 #include "profile/json_integer.hpp"
 #include "profile/stadium_assets.hpp"
 #include "profile/stadium_profile.hpp"
@@ -374,7 +375,7 @@ void StadiumWorkspace::_refresh_artwork() {
         }
         atlas_pixmap_ = compiled.preview.empty()
                             ? QPixmap()
-                            : QPixmap::fromImage(compiled.preview.to_qimage().scaled(
+                            : QPixmap::fromImage(image::to_qimage(compiled.preview).scaled(
                                   compiled.preview.width() * 2, compiled.preview.height() * 2, Qt::IgnoreAspectRatio,
                                   Qt::FastTransformation));
         art_preview->setPixmap(atlas_pixmap_);
@@ -427,7 +428,7 @@ void StadiumWorkspace::_preview_scene() {
             geometry::preview_region(REGIONS[std::max(0, preview_region->currentIndex())], length, width);
         const Raster rendered =
             geometry::preview_artwork_scene(*rom, profile, compiled ? &*compiled : nullptr, layer, region);
-        QImage picture = rendered.to_qimage();
+        QImage picture = image::to_qimage(rendered);
         if (picture.width() > 620 || picture.height() > 260)
             picture = picture.scaled(620, 260, Qt::KeepAspectRatio, Qt::FastTransformation);
         scene_pixmap_ = QPixmap::fromImage(picture);

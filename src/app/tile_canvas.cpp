@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tile_canvas.hpp"
 
+#include "image/qimage.hpp"
 #include "image/resample.hpp"
 
 #include <QMouseEvent>
@@ -72,7 +73,7 @@ const QImage& TileCanvas::thumbnail(const tiles::DumpTile& tile) {
     Raster opaque = tile.picture;
     for (std::size_t i = 3; i < opaque.bytes().size(); i += 4) opaque.data()[i] = 255;
     const Raster small = image::resize(opaque, THUMB, THUMB, image::Filter::nearest);
-    return thumbs_.emplace(tile.name, small.to_qimage().convertToFormat(QImage::Format_RGB32)).first->second;
+    return thumbs_.emplace(tile.name, image::to_qimage(small).convertToFormat(QImage::Format_RGB32)).first->second;
 }
 
 void TileCanvas::paintEvent(QPaintEvent* event) {

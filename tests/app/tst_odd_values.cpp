@@ -284,7 +284,7 @@ private slots:
                  QString::fromUtf8(what.data(), int(what.size())) + QStringLiteral(" - ") +
                      QString::fromUtf8(why.data(), int(why.size())));
         QCOMPARE(find<QLabel>(*w, "appearance_picture")->pixmap().toImage(),
-                 QPixmap::fromImage(preview::player_appearance(bits).to_qimage()).toImage());
+                 QPixmap::fromImage(image::to_qimage(preview::player_appearance(bits))).toImage());
         QVERIFY(!w->dirty);
     }
 
@@ -506,4 +506,5 @@ private slots:
 };
 
 QTEST_MAIN(OddValuesTest)
+#include "image/qimage.hpp"
 #include "tst_odd_values.moc"

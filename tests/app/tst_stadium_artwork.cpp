@@ -47,7 +47,7 @@ fs::path atlas(const fs::path& file, int tiles, int scale = 1) {
             const auto c = static_cast<std::uint8_t>(40 + 50 * (x / (8 * scale)));
             picture.set_pixel(x, y, {c, static_cast<std::uint8_t>(255 - c), 90, 255});
         }
-    picture.save_png(file);
+    image::write_png(file, picture);
     return file;
 }
 
@@ -177,11 +177,14 @@ private slots:
         const auto atlas_fresh = [&manifest] {
             const auto compiled = profile::compile_manifest(profile::read_manifest(manifest),
                                                                    manifest.parent_path());
-            const QImage picture = compiled.preview.to_qimage();
+            const QImage picture = image::to_qimage(compiled.preview);
             return picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         };
-        // Once the files are old enough to be trusted, refreshes reuse the compilation.
-        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        // Once the files are old enough to be trusted, refreshes reuse the
+        // compilation: older than a narrow margin, so the test need not wait
+        // out the two seconds of the editor's own.
+        g.ws().draft->artwork_cache->set_margin(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
         g.ws().refresh();
         g.ws().refresh();
         QVERIFY(g.ws().draft->artwork_cache->hits() >= 1);
@@ -304,4 +307,6 @@ private slots:
 };
 
 QTEST_MAIN(StadiumArtworkTest)
+#include "image/decode.hpp"
+#include "image/qimage.hpp"
 #include "tst_stadium_artwork.moc"

@@ -106,7 +106,7 @@ private slots:
         open_stadiums(w, {stadium_entry(8)});
         const auto shown = [&w] { return find<QLabel>(*w, "pitch_picture")->pixmap().toImage(); };
         const auto expected = [](int l, int wd) {
-            return preview::pitch_size(Json(l), Json(wd)).to_qimage().convertToFormat(QImage::Format_RGBA8888);
+            return image::to_qimage(preview::pitch_size(Json(l), Json(wd))).convertToFormat(QImage::Format_RGBA8888);
         };
         find<WholeSpinBox>(*w, "pitch_length")->set_text_value(QStringLiteral("0"));
         find<WholeSpinBox>(*w, "pitch_width")->set_text_value(QStringLiteral("0"));
@@ -472,4 +472,5 @@ private slots:
 };
 
 QTEST_MAIN(StadiumPaneTest)
+#include "image/qimage.hpp"
 #include "tst_stadium_pane.moc"

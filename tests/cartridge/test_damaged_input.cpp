@@ -92,7 +92,7 @@ TEST_F(DamagedCartridge, ImpossibleLayoutValuesReadOrRefuse) {
     const Image& rom = intact();
     const long long size = static_cast<long long>(rom.size());
     const long long values[] = {LLONG_MIN, -1, 0, size - 1, 1LL << 40, LLONG_MAX};
-    std::vector<std::string> names(_NEEDED.begin(), _NEEDED.end());
+    std::vector<std::string> names(NEEDED.begin(), NEEDED.end());
     names.push_back("ROM_ROSTER_BYTES");
     for (const std::string& name : names) {
         for (const long long value : values) {

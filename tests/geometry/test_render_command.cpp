@@ -3,6 +3,7 @@
 #include "geometry/artwork_preview.hpp"
 
 #include "base/json.hpp"
+#include "image/decode.hpp"
 #include "profile/stadium_profile.hpp"
 #include "roster_builder.hpp"
 #include "test_support.hpp"
@@ -73,7 +74,7 @@ TEST_F(RenderCommand, DrawsWhatThePreviewDraws) {
         SCOPED_TRACE(c.arguments);
         std::string output;
         ASSERT_EQ(render(c.arguments, &output), 0) << output;
-        const Raster written = Raster::load(*dir_ / "out.png");
+        const Raster written = image::decode_file(*dir_ / "out.png");
         EXPECT_EQ(written, preview_artwork_scene(cartridge(), c.profile, nullptr, c.layer, c.region));
     }
 }

@@ -3,6 +3,7 @@
 #include "geometry/artwork_preview.hpp"
 #include "geometry/geometry_compiler.hpp"
 
+#include "base/bgr555.hpp"
 #include "base/error.hpp"
 #include "geometry_fixtures.hpp"
 #include "profile/stadium_assets.hpp"
@@ -124,8 +125,9 @@ TEST(PreviewArtworkScene, UploadsReplaceCharactersAndThePaletteReplacesStadiumBa
     const Raster cartridge_colours = preview_artwork_scene(cartridge(), profile, &unpainted, 1, tile);
     for (int x = 0; x < 8; ++x) {
         const int index = 32 + 1 + x % 3;
-        const Rgb8 c = bgr555_to_rgb(static_cast<std::uint16_t>(cgram[2 * index] | cgram[2 * index + 1] << 8));
-        EXPECT_EQ(cartridge_colours.pixel(x, 0), (Rgba{c.r, c.g, c.b, 255})) << x;
+        EXPECT_EQ(cartridge_colours.pixel(x, 0),
+                  bgr555_to_rgba(static_cast<std::uint16_t>(cgram[2 * index] | cgram[2 * index + 1] << 8)))
+            << x;
     }
 }
 

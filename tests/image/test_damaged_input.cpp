@@ -4,6 +4,7 @@
 #include "base/error.hpp"
 #include "damage_support.hpp"
 #include "image/decode.hpp"
+#include "image/qimage.hpp"
 #include "test_support.hpp"
 
 #include <QBuffer>
@@ -37,7 +38,7 @@ std::optional<std::string> encoded(const char* format) {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    if (!sample().to_qimage().save(&buffer, format)) return std::nullopt;
+    if (!image::to_qimage(sample()).save(&buffer, format)) return std::nullopt;
     return std::string(data.constData(), static_cast<std::size_t>(data.size()));
 }
 
@@ -116,7 +117,7 @@ TEST(DamagedPictures, CutOffBmpsAreRefusedNotPaintedBlack) {
         QByteArray data;
         QBuffer buffer(&data);
         buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(picture.to_qimage().convertToFormat(format).save(&buffer, "BMP"));
+        ASSERT_TRUE(image::to_qimage(picture).convertToFormat(format).save(&buffer, "BMP"));
         const std::string good(data.constData(), static_cast<std::size_t>(data.size()));
         ASSERT_EQ(image::decode_bytes(good).pixel(5, 5), picture.pixel(5, 5));
         for (const auto& [what, bytes] : test::damaged_bmps(good)) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/error.hpp"
 #include "image/decode.hpp"
+#include "image/qimage.hpp"
 #include "test_support.hpp"
 
 #include <QBuffer>
@@ -29,7 +30,7 @@ std::string encode_with_qt(const Raster& r, const char* format) {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(r.to_qimage().convertToFormat(QImage::Format_RGB32).save(&buffer, format, 100)) << format;
+    EXPECT_TRUE(image::to_qimage(r).convertToFormat(QImage::Format_RGB32).save(&buffer, format, 100)) << format;
     return std::string(data.constData(), static_cast<std::size_t>(data.size()));
 }
 

@@ -78,7 +78,7 @@ TEST(PortConstants, MissingFileOrCharsetFailsTheParse) {
 
 TEST(PortConstants, FixtureLayoutRoundTripsThroughTheSnapshotForm) {
     const Layout layout = _parse_c(test::fixture("port"));
-    for (const auto name : _NEEDED) EXPECT_TRUE(layout.get(name)) << name;
+    for (const auto name : NEEDED) EXPECT_TRUE(layout.get(name)) << name;
     EXPECT_EQ(layout.get("ROM_STADIUMS"), 8);          // the later expression does not count
     EXPECT_EQ(layout.get("ROM_CELLS"), 64);
     EXPECT_EQ(layout.get("ROM_KIT_STRIDE"), 0x20);

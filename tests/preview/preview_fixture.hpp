@@ -2,6 +2,7 @@
 #pragma once
 // Shared set-up of the preview tests: a small knowledge record of invented
 // formations and a captures folder of the test's own.
+#include "image/decode.hpp"
 #include "knowledge/repo_testing.hpp"
 #include "preview/preview.hpp"
 #include "test_support.hpp"
@@ -33,7 +34,7 @@ protected:
         Raster picture(w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) picture.set_pixel(x, y, colour(x, y));
-        picture.save_png(captures.path() / folder / name);
+        image::write_png(captures.path() / folder / name, picture);
     }
     kavra::test::TempDir captures;
 };

@@ -130,6 +130,21 @@ TEST(ManifestCache, NeverKeepsFilesChangedJustBeforeTheyWereLookedAt) {
     EXPECT_TRUE(differ(first->compiled, second->compiled));
 }
 
+TEST(ManifestCache, AMarginSetLaterDecidesWhatIsKept) {
+    ArtworkFolder art;
+    art.write("stadium.json", dump_json(art.manifest, 2, true));
+    const fs::path manifest = fs::canonical(art.folder() / "stadium.json");
+    std::this_thread::sleep_for(60ms);
+    profile::ManifestCache cache;  // two seconds: the files are too young to keep
+    cache.compile(manifest);
+    cache.compile(manifest);
+    EXPECT_EQ(cache.hits(), 0u);
+    cache.set_margin(20ms);  // they are older than this one
+    cache.compile(manifest);
+    cache.compile(manifest);
+    EXPECT_EQ(cache.hits(), 1u);
+}
+
 TEST(ManifestCache, ResultsWithFindingsAreNotKept) {
     ArtworkFolder art;
     art.manifest["palette"] = "missing.pal";

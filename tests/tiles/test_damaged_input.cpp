@@ -2,6 +2,7 @@
 // Damaged BMP files: the tile reader gives a whole picture or nothing, never
 // an exception, a crash or a read past the file; a dump skips what it cannot use.
 #include "base/error.hpp"
+#include "image/qimage.hpp"
 #include "test_support.hpp"
 #include "tiles/bmp.hpp"
 #include "tiles/tiles.hpp"
@@ -33,7 +34,7 @@ std::string as_24_bit_bmp(const Raster& r) {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(r.to_qimage().convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"));
+    EXPECT_TRUE(image::to_qimage(r).convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"));
     return std::string(data.constData(), static_cast<std::size_t>(data.size()));
 }
 

@@ -8,12 +8,10 @@
 #include "base/text.hpp"
 #include "cartridge/cartridge.hpp"
 #include "geometry/artwork_preview.hpp"
+#include "image/decode.hpp"
 #include "pack/model.hpp"
 #include "profile/stadium_assets.hpp"
 #include "profile/stadium_profile.hpp"
-
-#include <QBuffer>
-#include <QByteArray>
 
 #include <charconv>
 #include <cstdio>
@@ -92,14 +90,6 @@ std::optional<kavra::geometry::Region> region_of(const std::string& text, int le
     return kavra::geometry::Region{values[0], values[1], values[2], values[3]};
 }
 
-void write_png(const kavra::Raster& picture, const fs::path& path) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.to_qimage().save(&buffer, "PNG")) throw kavra::Error(path.string() + ": the picture could not be encoded");
-    kavra::write_file_atomic(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
 int run_render(const std::vector<std::string>& args) {
     if (args.size() == 1 && (args[0] == "-h" || args[0] == "--help")) {
         std::printf("%s", kUsage);
@@ -143,7 +133,7 @@ int run_render(const std::vector<std::string>& args) {
     const auto region = region_of(options->region, geometry["length_units"].get<int>(), geometry["width_units"].get<int>());
     const kavra::Raster picture =
         kavra::geometry::preview_artwork_scene(rom, profile, assets ? &*assets : nullptr, options->layer, region);
-    write_png(picture, options->out);
+    kavra::image::write_png(options->out, picture);
     std::printf("%s\n", kavra::format("%d x %d native pixels -> %s", picture.width(), picture.height(),
                                       options->out.string().c_str())
                             .c_str());

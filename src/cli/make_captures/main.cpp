@@ -7,6 +7,7 @@
 //   make-captures ASSETS_FOLDER
 #include "base/error.hpp"
 #include "base/text.hpp"
+#include "image/decode.hpp"
 #include "preview/draw.hpp"
 
 #include <cstdio>
@@ -110,13 +111,13 @@ int main(int argc, char** argv) {
     try {
         std::filesystem::create_directories(assets / "pitch");
         std::filesystem::create_directories(assets / "player");
-        for (int slot = 0; slot < 8; ++slot) ground(GROUNDS[slot]).save_png(assets / "pitch" / format("slot%d.png", slot));
+        for (int slot = 0; slot < 8; ++slot) image::write_png(assets / "pitch" / format("slot%d.png", slot), ground(GROUNDS[slot]));
         const Rgba skin = rgb(226, 176, 136), shirt = rgb(200, 40, 48), shade = rgb(140, 24, 32);
         const Rgba shorts = rgb(240, 240, 240), socks = rgb(200, 40, 48), boots = rgb(24, 26, 32);
-        footballer({rgb(58, 38, 28), skin, shirt, shade, shorts, socks, boots}).save_png(assets / "player" / "00.png");
-        footballer({rgb(236, 204, 112), skin, shirt, shade, shorts, socks, boots}).save_png(assets / "player" / "10.png");
-        footballer(single_tone(rgb(250, 160, 60), rgb(226, 120, 30), rgb(170, 80, 16))).save_png(assets / "player" / "20.png");
-        footballer(single_tone(rgb(120, 220, 100), rgb(70, 180, 60), rgb(30, 120, 36))).save_png(assets / "player" / "30.png");
+        image::write_png(assets / "player" / "00.png", footballer({rgb(58, 38, 28), skin, shirt, shade, shorts, socks, boots}));
+        image::write_png(assets / "player" / "10.png", footballer({rgb(236, 204, 112), skin, shirt, shade, shorts, socks, boots}));
+        image::write_png(assets / "player" / "20.png", footballer(single_tone(rgb(250, 160, 60), rgb(226, 120, 30), rgb(170, 80, 16))));
+        image::write_png(assets / "player" / "30.png", footballer(single_tone(rgb(120, 220, 100), rgb(70, 180, 60), rgb(30, 120, 36))));
     } catch (const Error& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

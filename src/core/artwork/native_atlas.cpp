@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "artwork/native_atlas.hpp"
 
+#include "base/bgr555.hpp"
 #include "base/text.hpp"
 #include "geometry/native_background.hpp"
 #include "image/quantize.hpp"
@@ -51,7 +52,7 @@ Indexed index_colours(const Raster& picture, std::vector<Diagnostic>& warnings) 
         if (rgba[4 * i + 3] < OPAQUE_FROM) continue;
         const std::uint8_t value = bank_index[q.indices[k++]];
         out.values[i] = value;
-        const auto shown = geometry::bgr555_to_rgb(out.bank[value]);
+        const Rgba shown = bgr555_to_rgba(out.bank[value]);
         const int d[3] = {rgba[4 * i] - shown.r, rgba[4 * i + 1] - shown.g, rgba[4 * i + 2] - shown.b};
         for (int c : d) squared += static_cast<std::uint64_t>(c * c);
     }

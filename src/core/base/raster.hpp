@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The project's own picture type: 8-bit RGBA, rows top to bottom.
-#include <QImage>
-
+// The project's own picture type: 8-bit RGBA, rows top to bottom. It knows
+// no picture format: decoding, encoding and Qt's QImage live in image/.
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 namespace kavra {
@@ -40,14 +38,6 @@ public:
     std::uint8_t* data() { return data_.data(); }
     const std::uint8_t* data() const { return data_.data(); }
     const std::vector<std::uint8_t>& bytes() const { return data_; }
-
-    // A deep copy as QImage::Format_RGBA8888.
-    QImage to_qimage() const;
-    static Raster from_qimage(const QImage& image);
-    // Decodes any picture Qt's image readers know; throws Error.
-    static Raster load(const std::filesystem::path& path);
-    // Writes a PNG file atomically; throws Error.
-    void save_png(const std::filesystem::path& path) const;
 
     friend bool operator==(const Raster&, const Raster&) = default;
 

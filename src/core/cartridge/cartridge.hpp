@@ -78,7 +78,8 @@ extern const std::array<std::string_view, 16> FORMATION_LABELS;
 // The little-endian word at `offset`; throws NotACartridge when it does not
 // lie inside the image.
 int _word(const Image& rom, long long offset);
-// Bits 0-4 red, 5-9 green, 10-14 blue, each scaled to 0-255; bit 15 ignored.
+// Bits 0-4 red, 5-9 green, 10-14 blue, each scaled to 0-255; bit 15 ignored
+// (bgr555_to_rgba, as red, green, blue).
 std::array<int, 3> _bgr555_to_rgb(int word);
 
 }  // namespace kavra::cartridge

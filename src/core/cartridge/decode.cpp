@@ -2,6 +2,7 @@
 // Decoding the cartridge's names, nibbles, position codes and colours.
 #include "cartridge/cartridge.hpp"
 
+#include "base/bgr555.hpp"
 #include "base/text.hpp"
 #include "knowledge/repo.hpp"
 
@@ -41,8 +42,8 @@ int _word(const Image& rom, long long offset) {
 }
 
 std::array<int, 3> _bgr555_to_rgb(int word) {
-    auto scale = [](int c) { return c * 255 / 31; };
-    return {scale(word & 0x1F), scale((word >> 5) & 0x1F), scale((word >> 10) & 0x1F)};
+    const Rgba colour = bgr555_to_rgba(static_cast<std::uint16_t>(word));
+    return {colour.r, colour.g, colour.b};
 }
 
 }  // namespace kavra::cartridge

@@ -52,15 +52,6 @@ inline std::uint16_t word_at(const Bytes& metatiles, const Bytes& world_map, int
     return static_cast<std::uint16_t>(metatiles[at] | (metatiles[at + 1] << 8));
 }
 
-// A BGR555 colour word as 8-bit red, green, blue (c * 255 / 31 per component).
-struct Rgb8 {
-    std::uint8_t r, g, b;
-};
-inline constexpr Rgb8 bgr555_to_rgb(std::uint16_t colour) {
-    auto expand = [](int c) { return static_cast<std::uint8_t>(c * 255 / 31); };
-    return {expand(colour & 31), expand((colour >> 5) & 31), expand((colour >> 10) & 31)};
-}
-
 // Pixel value (0-15) of pixel (x, y) of a 32-byte 4-bit planar character.
 inline constexpr int planar_pixel(const std::uint8_t* character, int x, int y) {
     const int bit = 7 - x;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/scene.hpp"
 
+#include "base/bgr555.hpp"
 #include "base/error.hpp"
 #include "geometry/native_background.hpp"
 #include "resources/stadium_resources.hpp"
@@ -40,7 +41,7 @@ class TileCache {
 public:
     TileCache(const Bytes& vram, const Bytes& cgram) : vram_(vram), slot_of_(65536, -1) {
         for (int i = 0; i < 256; ++i) {
-            const Rgb8 c = bgr555_to_rgb(static_cast<std::uint16_t>(cgram[2 * i] | (cgram[2 * i + 1] << 8)));
+            const Rgba c = bgr555_to_rgba(static_cast<std::uint16_t>(cgram[2 * i] | (cgram[2 * i + 1] << 8)));
             colours_[i] = pack(c.r, c.g, c.b, 255);
         }
     }

@@ -2,6 +2,8 @@
 #include "image/decode.hpp"
 
 #include "base/bounded_read.hpp"
+#include "image/qimage.hpp"
+
 #include "base/error.hpp"
 #include "base/json.hpp"
 #include "base/text.hpp"
@@ -28,7 +30,7 @@ std::uint16_t u16(std::string_view b, std::size_t at) {
 Raster read_with(QImageReader& reader, const std::string& what) {
     QImage picture = reader.read();
     if (picture.isNull()) throw Error(what + ": " + reader.errorString().toStdString());
-    return Raster::from_qimage(picture);
+    return from_qimage(picture);
 }
 
 Raster decode_named(std::string_view bytes, const std::string& what, int max_megabytes = 0) {
@@ -91,7 +93,7 @@ std::string encode_png(const Raster& raster) {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    if (!raster.to_qimage().save(&buffer, "PNG")) throw Error("The picture could not be encoded as PNG");
+    if (!to_qimage(raster).save(&buffer, "PNG")) throw Error("The picture could not be encoded as PNG");
     return std::string(data.constData(), static_cast<std::size_t>(data.size()));
 }
 

@@ -28,7 +28,7 @@ Raster decode_bytes(std::string_view bytes, int max_megabytes = 0);
 // pixel declare.
 std::optional<std::string> bmp_problem(std::string_view bytes);
 
-// The PNG file of a raster, as bytes.
+// The PNG file of a raster, as bytes: the project's one PNG encoder.
 std::string encode_png(const Raster& raster);
 // Writes a raster as a PNG file, atomically. Throws Error.
 void write_png(const std::filesystem::path& path, const Raster& raster);

@@ -5,6 +5,7 @@
 
 #include "base/error.hpp"
 #include "base/text.hpp"
+#include "knowledge/source_scan.hpp"
 
 #include <algorithm>
 
@@ -12,25 +13,20 @@ namespace kavra::knowledge {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::size_t skip_blanks(std::string_view text, std::size_t at) {
-    while (at < text.size() && is_blank(text[at])) ++at;
-    return at;
-}
+using scan::skip_space;
 
 // The first quoted name of a table row beginning at `at`:
 //   {  "name",  "...
 std::optional<std::string> row_name(std::string_view text, std::size_t at) {
-    at = skip_blanks(text, at);
+    at = skip_space(text, at);
     if (at >= text.size() || text[at] != '{') return std::nullopt;
-    at = skip_blanks(text, at + 1);
+    at = skip_space(text, at + 1);
     if (at >= text.size() || text[at] != '"') return std::nullopt;
     const std::size_t close = text.find('"', at + 1);
     if (close == std::string_view::npos || close == at + 1) return std::nullopt;
     std::size_t next = close + 1;
     if (next >= text.size() || text[next] != ',') return std::nullopt;
-    next = skip_blanks(text, next + 1);
+    next = skip_space(text, next + 1);
     if (next >= text.size() || text[next] != '"') return std::nullopt;
     return std::string(text.substr(at + 1, close - at - 1));
 }

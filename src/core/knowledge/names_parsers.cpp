@@ -23,19 +23,15 @@ Json parse_team_names(const std::filesystem::path& root) {
 
 namespace {
 
-void skip_blanks(std::string_view line, std::size_t& pos) {
-    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
-}
-
 bool take(std::string_view line, std::size_t& pos, char c) {
-    skip_blanks(line, pos);
+    pos = scan::skip_blanks(line, pos);
     if (pos >= line.size() || line[pos] != c) return false;
     ++pos;
     return true;
 }
 
 std::optional<int> digits(std::string_view line, std::size_t& pos, std::size_t max_digits) {
-    skip_blanks(line, pos);
+    pos = scan::skip_blanks(line, pos);
     const std::size_t start = pos;
     int value = 0;
     while (pos < line.size() && line[pos] >= '0' && line[pos] <= '9') {
@@ -53,7 +49,7 @@ std::optional<Json> stadium_row(std::string_view line) {
     if (!take(line, pos, '|')) return std::nullopt;
     const auto id = digits(line, pos, 1);
     if (!id || !take(line, pos, '|')) return std::nullopt;
-    skip_blanks(line, pos);
+    pos = scan::skip_blanks(line, pos);
     const std::size_t name_start = pos;
     while (pos < line.size() && ((line[pos] >= 'A' && line[pos] <= 'Z') || line[pos] == '.' || line[pos] == ' '))
         ++pos;

@@ -73,7 +73,7 @@ std::optional<long long> definition(std::string_view text, const std::vector<std
         // White space must follow the name and stay on its line.
         std::size_t pos = cursor.pos();
         const std::size_t start = pos;
-        while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+        pos = scan::skip_blanks(text, pos);
         if (pos == start) continue;
         return _parse_int_literal(value_text(text, pos));
     }
@@ -118,7 +118,7 @@ Layout _parse_c(const std::filesystem::path& root) {
     const std::string text = read_text_lenient(file);
     Layout layout;
     const auto bodies = scan::define_bodies(text);
-    for (const std::string_view name : _NEEDED)
+    for (const std::string_view name : NEEDED)
         if (const auto value = definition(text, bodies, name)) layout.values.emplace(std::string(name), *value);
     // Literals are never negative; a product beyond long long is held at its limit.
     long long roster_bytes = 0;
@@ -138,7 +138,7 @@ Layout _parse_c(const std::filesystem::path& root) {
 
 Json layout_to_json(const Layout& layout) {
     Json out = Json::object();
-    for (const std::string_view name : _NEEDED)
+    for (const std::string_view name : NEEDED)
         if (const auto value = layout.get(name)) out[std::string(name)] = *value;
     if (const auto value = layout.get("ROM_ROSTER_BYTES")) out["ROM_ROSTER_BYTES"] = *value;
     Json charset = Json::object();

@@ -16,7 +16,7 @@
 namespace kavra::knowledge {
 
 // The layout names looked for in the port's source, in this order.
-inline constexpr std::array<std::string_view, 26> _NEEDED = {
+inline constexpr std::array<std::string_view, 26> NEEDED = {
     "ROM_NAME_BASE",        "ROM_ATTR_BASE",          "ROM_PLAYERS_PER_TEAM",
     "ROM_NAME_BYTES",       "ROM_ATTR_BYTES",         "ROM_STOCK_TEAMS",
     "ROM_TEAMS",            "ROM_FORMATION_PTRS",     "ROM_FORMATION_BANK",
@@ -46,7 +46,7 @@ std::optional<long long> _parse_int_literal(std::string_view text);
 // when the file is missing or has no character-set table.
 Layout _parse_c(const std::filesystem::path& root);
 
-// The snapshot form: numbers in the order of _NEEDED, ROM_ROSTER_BYTES, then
+// The snapshot form: numbers in the order of NEEDED, ROM_ROSTER_BYTES, then
 // "charset" keyed by decimal text, then nibble_min and nibble_max.
 Json layout_to_json(const Layout& layout);
 // The inverse; non-numeric members other than "charset" are ignored.

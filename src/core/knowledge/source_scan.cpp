@@ -11,9 +11,19 @@ bool is_word(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+std::size_t skip_space(std::string_view text, std::size_t at) {
+    while (at < text.size() && is_space(text[at])) ++at;
+    return at;
+}
+
+std::size_t skip_blanks(std::string_view text, std::size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    return at;
+}
+
 bool Cursor::skip_space() {
     const std::size_t start = pos_;
-    while (pos_ < text_.size() && is_space(text_[pos_])) ++pos_;
+    pos_ = scan::skip_space(text_, pos_);
     return pos_ != start;
 }
 

@@ -10,8 +10,14 @@
 
 namespace kavra::knowledge::scan {
 
-bool is_space(char c);
-bool is_word(char c);  // letter, digit or underscore
+bool is_space(char c);  // space, tab, line break, form feed, vertical tab
+bool is_word(char c);   // letter, digit or underscore
+
+// The position after the run of white space (is_space) starting at `at`.
+std::size_t skip_space(std::string_view text, std::size_t at);
+// The position after the run of spaces and tabs starting at `at`: the white
+// space that keeps to its line.
+std::size_t skip_blanks(std::string_view text, std::size_t at);
 
 class Cursor {
 public:

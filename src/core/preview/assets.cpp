@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/error.hpp"
+#include "image/decode.hpp"
 #include "knowledge/repo.hpp"
 #include "preview/preview.hpp"
 
@@ -44,7 +45,7 @@ const Raster* _asset(const std::vector<std::string>& parts) {
     for (const std::string& part : parts) path /= part;
     std::unique_ptr<Raster> picture;
     try {
-        Raster loaded = Raster::load(path);
+        Raster loaded = image::decode_file(path);
         for (int y = 0; y < loaded.height(); ++y)
             for (int x = 0; x < loaded.width(); ++x) loaded.set_pixel(x, y, opaque(loaded.pixel(x, y)));
         picture = std::make_unique<Raster>(std::move(loaded));

@@ -32,6 +32,11 @@ class ManifestCache {
 public:
     explicit ManifestCache(std::chrono::nanoseconds margin = std::chrono::seconds(2)) : margin_(margin) {}
 
+    // A narrower or wider margin for the results kept from now on, for an
+    // owner that knows its file system's time stamps (or a test that must not
+    // wait two seconds). Whatever is kept already stays.
+    void set_margin(std::chrono::nanoseconds margin) { margin_ = margin; }
+
     // read_manifest of `manifest_path` (resolved, links followed) and
     // compile_manifest with its folder; throws as read_manifest does.
     std::shared_ptr<const ManifestResult> compile(const std::filesystem::path& manifest_path);

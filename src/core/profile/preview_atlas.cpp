@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "profile/preview_atlas.hpp"
 
+#include "base/bgr555.hpp"
+
 #include <algorithm>
 #include <array>
 
@@ -41,11 +43,6 @@ std::array<int, CHARACTER_COUNT> character_banks(const std::vector<const Bytes*>
 
 }  // namespace
 
-Rgba bgr555_colour(std::uint16_t word, std::uint8_t alpha) {
-    auto widen = [](int c) { return static_cast<std::uint8_t>(c * 255 / 31); };
-    return {widen(word & 31), widen((word >> 5) & 31), widen((word >> 10) & 31), alpha};
-}
-
 std::array<std::uint8_t, 64> _tile_pixels(std::span<const std::uint8_t> character) {
     std::array<std::uint8_t, 64> pixels{};
     for (int y = 0; y < 8; ++y) {
@@ -85,7 +82,7 @@ Raster build_preview_atlas(int base_layout, const std::vector<const Bytes*>& lay
             for (int p = 0; p < 64; ++p) {
                 const int value = pixels[p];
                 atlas.set_pixel(left + p % 8, top + p / 8,
-                                bgr555_colour(colours[bank * 16 + value], value == 0 ? 0 : 255));
+                                bgr555_to_rgba(colours[bank * 16 + value], value == 0 ? 0 : 255));
             }
         }
     }

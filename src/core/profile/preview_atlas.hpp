@@ -15,7 +15,4 @@ namespace kavra::profile {
 Raster build_preview_atlas(int base_layout, const std::vector<const Bytes*>& layer_metatiles,
                            const std::optional<Bytes>& palette, const std::vector<TileWrite>& writes);
 
-// 8-bit colour of a BGR555 word (bit 15 ignored).
-Rgba bgr555_colour(std::uint16_t word, std::uint8_t alpha);
-
 }  // namespace kavra::profile

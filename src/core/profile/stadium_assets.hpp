@@ -6,8 +6,7 @@
 #include "base/json.hpp"
 #include "base/raster.hpp"
 #include "base/report.hpp"
-// The record is header-only; kavra_profile does not link kavra_geometry.
-#include "geometry/compiled_geometry.hpp"
+#include "profile/compiled_geometry.hpp"
 
 #include <array>
 #include <cstdint>
@@ -20,7 +19,6 @@
 namespace kavra::profile {
 
 using kavra::Diagnostic;
-using geometry::CompiledGeometry;
 
 // A VRAM region whose characters the stock scenery occupies and that uploads
 // may overwrite.

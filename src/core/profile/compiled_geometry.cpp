@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "geometry/compiled_geometry.hpp"
+#include "profile/compiled_geometry.hpp"
 
-namespace kavra::geometry {
+namespace kavra::profile {
 
 std::optional<int> CompiledGeometry::derived(int variable) const {
     for (const auto& [name, value] : derived_fields)
@@ -15,4 +15,4 @@ std::optional<int> CompiledGeometry::camera_value(std::string_view name) const {
     return std::nullopt;
 }
 
-}  // namespace kavra::geometry
+}  // namespace kavra::profile

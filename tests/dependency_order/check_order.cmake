@@ -1,0 +1,31 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds each case of the dependency-order check (cases.txt: target, header,
+# "seen" or "refused") and fails unless every "seen" case compiles and every
+# "refused" case fails because its header is not found.
+file(STRINGS ${CASES} cases)
+set(failures "")
+foreach(line ${cases})
+  string(REPLACE " " ";" fields "${line}")
+  list(GET fields 0 target)
+  list(GET fields 1 header)
+  list(GET fields 2 expected)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(expected STREQUAL "seen")
+    if(NOT result EQUAL 0)
+      string(APPEND failures "${target}: ${header} should be reachable, but the build failed:\n${output}\n")
+    endif()
+  else()
+    string(FIND "${output}" "${header}: No such file or directory" missing)
+    if(result EQUAL 0)
+      string(APPEND failures "${target}: ${header} is against the dependency order, yet it compiled\n")
+    elseif(missing EQUAL -1)
+      string(APPEND failures "${target}: the build failed, but not because ${header} is out of reach:\n${output}\n")
+    else()
+      message(STATUS "${target}: ${header} refused, as it should be")
+    endif()
+  endif()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
