@@ -19,21 +19,42 @@ endfunction()
 # link (one later in the dependency order) fails to compile.
 set(KAVRA_MODULE_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include)
 
-# The headers worth compiling once per target: the standard library's common
-# headers and the JSON library that nearly every file includes. Qt's and the
-# test frameworks' headers are added for the targets that use them.
+# Precompiled headers, where they pay (measured with the sanitizer flags, CPU
+# time): precompiling the standard library's common headers and nlohmann-json
+# costs about 9 s and 110 MB and saves about 1 s per file that uses it, so the
+# core modules built with the same flags (those that link no Qt) share one,
+# made for kavra_base. Qt's headers cost far more to read (<QtTest> and
+# <QtWidgets> about 15 s), so the editor library has its own and the QtTest
+# programs, one file each, share one. KAVRA_PRECOMPILE=OFF turns all off.
 set(KAVRA_PCH_CORE <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory> <optional>
                    <set> <string> <string_view> <utility> <vector> <nlohmann/json.hpp>)
-set(KAVRA_PCH_GTEST ${KAVRA_PCH_CORE} <gtest/gtest.h>)
 set(KAVRA_PCH_QT ${KAVRA_PCH_CORE} <QtWidgets>)
 set(KAVRA_PCH_QTEST ${KAVRA_PCH_QT} <QtTest>)
 
-# Precompiles the named header set for a target (KAVRA_PRECOMPILE=OFF leaves
-# every target without).
+# Precompiles the named header set for a target.
 function(kavra_precompile target)
   if(KAVRA_PRECOMPILE)
     target_precompile_headers(${target} PRIVATE ${ARGN})
   endif()
+endfunction()
+
+# Whether a target links a Qt library, itself or through the project's
+# libraries it links (Qt's flags, -fPIC among them, make its compilations
+# differ from the others').
+function(kavra_links_qt target result)
+  set(found FALSE)
+  get_target_property(links ${target} LINK_LIBRARIES)
+  foreach(link ${links})
+    if(link MATCHES "^Qt6::")
+      set(found TRUE)
+    elseif(TARGET ${link} AND link MATCHES "^kavra_")
+      kavra_links_qt(${link} nested)
+      if(nested)
+        set(found TRUE)
+      endif()
+    endif()
+  endforeach()
+  set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
 # One static library per core module: src/core/<name>/*.cpp -> kavra_<name>.
@@ -51,7 +72,14 @@ function(kavra_module name)
   add_library(kavra_${name} STATIC ${sources})
   target_include_directories(kavra_${name} PUBLIC ${include_dir})
   target_link_libraries(kavra_${name} PUBLIC ${M_DEPS})
-  kavra_precompile(kavra_${name} ${KAVRA_PCH_CORE})
+  kavra_links_qt(kavra_${name} uses_qt)
+  if(KAVRA_PRECOMPILE AND NOT uses_qt)
+    if(name STREQUAL "base")
+      target_precompile_headers(kavra_base PRIVATE ${KAVRA_PCH_CORE})
+    else()
+      target_precompile_headers(kavra_${name} REUSE_FROM kavra_base)
+    endif()
+  endif()
 endfunction()
 
 set(KAVRA_TEST_ENVIRONMENT
@@ -66,7 +94,6 @@ function(kavra_gtest name)
   endif()
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${T_DEPS} kavra_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
-  kavra_precompile(test_${name} ${KAVRA_PCH_GTEST})
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${KAVRA_TEST_ENVIRONMENT}")
 endfunction()
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, warnings as errors, and runs every test suite;
-# then builds the installable package and checks it (scripts/check-package.sh).
+# Installs what is missing, builds everything but the benchmarks with
+# AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, and runs
+# every test suite; compiles the benchmarks optimised; then builds the
+# installable package and checks it (scripts/check-package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
