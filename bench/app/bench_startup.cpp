@@ -8,8 +8,8 @@
 // once the window's first paint has been done; the parent times from spawning
 // to that byte. Headless (offscreen) unless QT_QPA_PLATFORM names another
 // platform, e.g. xcb under Xvfb.
-#include "studio.hpp"
-#include "style.hpp"
+#include "shell/studio.hpp"
+#include "shell/style.hpp"
 
 #include <benchmark/benchmark.h>
 

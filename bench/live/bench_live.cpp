@@ -11,8 +11,8 @@
 #include "checker/validate_mod.hpp"
 #include "pack/model.hpp"
 #include "profile/stadium_assets.hpp"
-#include "studio.hpp"
-#include "studio_live_check.hpp"
+#include "shell/studio.hpp"
+#include "checking/studio_live_check.hpp"
 
 #include <QApplication>
 
@@ -53,10 +53,10 @@ void BM_LiveCheckAfterOneFieldEdit(benchmark::State& state) {
     {
         kavra::app::Studio studio;
         studio.replace_pack(kavra::pack::load(file));
-        studio.path = file;
-        studio._settle();
+        studio.session().set_path(file);
+        studio.settle();
         studio.refresh_tree(true);
-        kavra::app::LiveCheck& live = *studio.live_check;
+        kavra::app::LiveCheck& live = studio.live_check();
         live.run();  // the first check after loading judges the artwork
         const std::size_t first = live.cache().judged;
         Json& rating = studio.pack()["teams"][17]["players"][9]["speed"];

@@ -3,9 +3,9 @@
 // into the window up to its first paint, and one click on a thumbnail with the
 // repaint it causes, against a pack that already replaces 300 of the tiles.
 // Goals: open at most 300 ms; redraw at most 8 ms (median).
-#include "studio.hpp"
-#include "tile_canvas.hpp"
-#include "tile_dialog.hpp"
+#include "shell/studio.hpp"
+#include "tile_browser/tile_canvas.hpp"
+#include "tile_browser/tile_dialog.hpp"
 
 #include "base/fs.hpp"
 #include "base/text.hpp"

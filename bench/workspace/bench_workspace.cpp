@@ -4,10 +4,10 @@
 // canvas and the atlas), offscreen, on a stadium whose artwork has two
 // layers, every upload slot of layout 0 filled, the palette and 512 HD
 // replacements. The goal is a median of at most 8 ms, half a frame at 60 Hz.
-#include "dialogs.hpp"
+#include "dialogs/dialogs.hpp"
 #include "full_artwork.hpp"
-#include "stadium_canvas.hpp"
-#include "stadium_workspace.hpp"
+#include "stadium/stadium_canvas.hpp"
+#include "stadium/stadium_workspace.hpp"
 
 #include "pack/history.hpp"
 #include "pack/model.hpp"

@@ -3,7 +3,7 @@
 // Shared set-up of the editor's QtTest suites: a home folder of the test's own
 // (the settings file lives there) and a window answered by scripted dialogs.
 #include "scripted_dialogs.hpp"
-#include "studio.hpp"
+#include "shell/studio.hpp"
 #include "test_support.hpp"
 
 #include <QLabel>
@@ -28,32 +28,7 @@ private:
 
 }  // namespace kavra::app::testing
 
-namespace kavra::app {
-
-// The window's internals that the suites drive directly.
-struct StudioInternals {
-    explicit StudioInternals(Studio& s)
-        : game_runner(s.game_runner),
-          launch_queue(s._launch_queue),
-          launch_pending(s._launch_pending),
-          game_executable(s._game_executable),
-          stage(s._stage),
-          launch_timer(s._launch_timer),
-          recent_menu(s.recent_menu) {}
-    std::unique_ptr<launch::GameRunner>& game_runner;
-    std::shared_ptr<LaunchQueue>& launch_queue;
-    bool& launch_pending;
-    std::optional<std::filesystem::path>& game_executable;
-    std::function<launch::StagedRun(const launch::LaunchRequest&)>& stage;
-    QTimer*& launch_timer;
-    QMenu*& recent_menu;
-};
-
-}  // namespace kavra::app
-
 namespace kavra::app::testing {
-
-inline StudioInternals internals(Studio& studio) { return StudioInternals(studio); }
 
 struct Window {
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
@@ -68,11 +43,17 @@ inline QTreeWidgetItem* tree_item(Studio& studio, const QString& iid) { return s
 inline void select(Studio& studio, const QString& iid) {
     QTreeWidgetItem* item = tree_item(studio, iid);
     QVERIFY2(item, qPrintable(iid));
-    studio.tree->setCurrentItem(item);
+    studio.tree()->setCurrentItem(item);
+}
+
+// The widget of the pane on show with that object name, or nullptr.
+template <typename T>
+T* find(Studio& studio, const QString& name) {
+    return studio.editor()->findChild<T*>(name);
 }
 
 inline QString heading(Studio& studio) {
-    auto* label = studio.editor->findChild<QLabel*>(QStringLiteral("heading"));
+    auto* label = studio.editor()->findChild<QLabel*>(QStringLiteral("heading"));
     return label ? label->text() : QString();
 }
 

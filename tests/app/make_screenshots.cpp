@@ -5,9 +5,9 @@
 // stadium with a profile, renders its compiled preview, scrolls the pane to
 // it and saves OUTDIR/stadium-pane.png. Run it headless
 // (QT_QPA_PLATFORM=offscreen); scripts/screenshots.sh prepares its inputs.
-#include "stadium_workspace.hpp"
-#include "studio.hpp"
-#include "style.hpp"
+#include "stadium/stadium_workspace.hpp"
+#include "shell/studio.hpp"
+#include "shell/style.hpp"
 
 #include "base/error.hpp"
 #include "cartridge/cartridge.hpp"
@@ -37,9 +37,9 @@ void settle() {
 }
 
 bool select(Studio& studio, const QString& iid) {
-    for (QTreeWidgetItemIterator it(studio.tree); *it; ++it)
+    for (QTreeWidgetItemIterator it(studio.tree()); *it; ++it)
         if ((*it)->data(0, Qt::UserRole).toString() == iid) {
-            studio.tree->setCurrentItem(*it);
+            studio.tree()->setCurrentItem(*it);
             settle();
             return true;
         }
@@ -64,9 +64,9 @@ int main(int argc, char** argv) {
     try {
         const fs::path pack_file = argv[1], out = argv[3];
         Studio studio;
-        studio.remember_recent = false;
-        studio.rom_path = argv[2];
-        studio.rom = cartridge::load_rom(argv[2]);
+        studio.set_remember_recent(false);
+        studio.set_rom_path(argv[2]);
+        studio.use_cartridge(cartridge::load_rom(argv[2]), std::filesystem::path(argv[2]));
         studio.adopt_pack(pack::load(pack_file), pack_file);
         studio.show();
         settle();
@@ -77,13 +77,13 @@ int main(int argc, char** argv) {
         const Json& stadiums = studio.pack().at("stadiums");
         std::size_t index = 0;
         while (index < stadiums.size() && !truthy_member(stadiums[index], "stadium_profile")) ++index;
-        if (!select(studio, QStringLiteral("stadium:%1").arg(index)) || !studio.stadium_workspace)
+        if (!select(studio, QStringLiteral("stadium:%1").arg(index)) || !studio.stadium_workspace())
             throw Error("The pack has no stadium with a profile");
-        StadiumWorkspace& workspace = *studio.stadium_workspace;
+        StadiumWorkspace& workspace = *studio.stadium_workspace();
         workspace.notebook->setCurrentWidget(workspace.artwork_tab);
         workspace._preview_scene();
         settle();
-        studio.canvas->ensureWidgetVisible(workspace.scene_preview, 0, 8);
+        studio.pane_area()->ensureWidgetVisible(workspace.scene_preview, 0, 8);
         settle();
         save(studio, out / "stadium-pane.png");
     } catch (const std::exception& e) {

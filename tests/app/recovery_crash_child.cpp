@@ -4,8 +4,8 @@
 // the pack's name field and waits for its recovery copy (written into the
 // folder named second) to be written by the window's own timer, until the test
 // kills it.
-#include "studio.hpp"
-#include "studio_recovery.hpp"
+#include "shell/studio.hpp"
+#include "session/studio_recovery.hpp"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     // "-": a pack never saved.
     kavra::app::start(*studio, std::string_view(argv[1]) == "-" ? std::vector<std::string>{}
                                                                 : std::vector<std::string>{argv[1]});
-    const QList<QLineEdit*> fields = studio->editor->findChildren<QLineEdit*>();
+    const QList<QLineEdit*> fields = studio->editor()->findChildren<QLineEdit*>();
     if (fields.isEmpty()) return 3;
     QLineEdit* name = fields.front();
     name->setFocus();

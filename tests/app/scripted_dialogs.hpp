@@ -2,7 +2,7 @@
 #pragma once
 // Answers the editor's questions from queues the test fills, and records what
 // was asked, so no modal dialog ever opens in a test.
-#include "dialogs.hpp"
+#include "dialogs/dialogs.hpp"
 
 #include <deque>
 

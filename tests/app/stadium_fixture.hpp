@@ -6,8 +6,8 @@
 
 #include "pack/model.hpp"
 #include "profile/stadium_profile.hpp"
-#include "stadium_canvas.hpp"
-#include "stadium_workspace.hpp"
+#include "stadium/stadium_canvas.hpp"
+#include "stadium/stadium_workspace.hpp"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,12 +33,12 @@ inline void open_stadiums(Window& w, const std::vector<Json>& stadiums,
     pack["stadium_count"] = 32;
     if (file) pack::save(pack, *file);
     w->replace_pack(pack);
-    w->path = file;
-    w->_settle();
+    w->session().set_path(file);
+    w->settle();
     w->refresh_tree(false, "stadium:" + std::to_string(show));
 }
 
-inline StadiumWorkspace* workspace(Window& w) { return w->stadium_workspace; }
+inline StadiumWorkspace* workspace(Window& w) { return w->stadium_workspace(); }
 
 inline QPushButton* button(QWidget* root, const QString& text) {
     for (QPushButton* b : root->findChildren<QPushButton*>())

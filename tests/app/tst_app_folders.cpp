@@ -2,9 +2,9 @@
 // The studio's own folders are named after its application id; what version
 // 0.1.0 left in the folders it used is carried over, never lost.
 #include "app_fixture.hpp"
-#include "app_identity.hpp"
-#include "studio_recent.hpp"
-#include "studio_recovery.hpp"
+#include "shell/app_identity.hpp"
+#include "shell/studio_recent.hpp"
+#include "session/studio_recovery.hpp"
 
 #include <QMenu>
 #include <QSettings>
@@ -68,9 +68,9 @@ private slots:
         RecentPacks::clear();
         QVERIFY(RecentPacks::paths().isEmpty());
         Window again;
-        emit internals(*again).recent_menu->aboutToShow();
+        emit internals(*again).recent_menu()->aboutToShow();
         QStringList shown;
-        for (QAction* a : internals(*again).recent_menu->actions())
+        for (QAction* a : internals(*again).recent_menu()->actions())
             if (!a->isSeparator()) shown << a->text();
         QCOMPARE(shown, QStringList{QStringLiteral("Clear")});
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checking from the editor and the report window.
 #include "app_fixture.hpp"
-#include "report_window.hpp"
+#include "dialogs/report_window.hpp"
 
 #include "pack/model.hpp"
 
@@ -34,8 +34,8 @@ private slots:
         pack["name"] = "Clean";
         pack["author"] = "me";
         w->replace_pack(pack);
-        w->_settle();
-        w->_show_report(Report{});  // what a check without findings shows
+        w->settle();
+        w->show_report(Report{});  // what a check without findings shows
         const auto open = windows(*w);
         QCOMPARE(open.size(), 1);
         QCOMPARE(open.front()->windowTitle(), QStringLiteral("Check - Clean"));
@@ -50,7 +50,7 @@ private slots:
     void faulty_pack_lists_errors_then_warnings_and_each_check_opens_a_window() {
         Window w;
         w->replace_pack(parse_json(R"({"name": "", "teams": [{"team_id": 99, "name": "X"}]})"));
-        w->_settle();
+        w->settle();
         w->on_validate();
         w->on_validate();
         const auto open = windows(*w);

@@ -4,8 +4,8 @@
 // events; the check report window; a tool window that asks for the keys; and
 // pane handlers whose pane is rebuilt while their dialog is open.
 #include "app_fixture.hpp"
-#include "keys_and_wheel.hpp"
-#include "report_window.hpp"
+#include "shell/keys_and_wheel.hpp"
+#include "dialogs/report_window.hpp"
 
 #include "pack/model.hpp"
 
@@ -49,14 +49,9 @@ QWidget* keys_to(QWidget* dialog) {
 }
 
 QPushButton* button(Studio& studio, const QString& text, int nth = 0) {
-    for (QPushButton* b : studio.editor->findChildren<QPushButton*>())
+    for (QPushButton* b : studio.editor()->findChildren<QPushButton*>())
         if (b->text() == text && nth-- == 0) return b;
     return nullptr;
-}
-
-template <typename T>
-T* named(Studio& studio, const char* name) {
-    return studio.editor->findChild<T*>(QString::fromUtf8(name));
 }
 
 // A main window answered by Qt's own dialogs, as the program has it.
@@ -78,19 +73,19 @@ class DialogKeysTest : public QObject {
     bool open_typed_team(RealWindow& w, const char* teams) {
         const auto file = write_pack(files, "pack.json", std::string(R"({"name": "P", "teams": )") + teams + "}");
         w->replace_pack(pack::load(file));
-        w->path = file;
-        w->_settle();
+        w->session().set_path(file);
+        w->settle();
         w->refresh_tree(true);
         w->show();
         w->activateWindow();
         if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == w.studio.get(); })) return false;
         select(*w, QStringLiteral("team:0"));
-        auto* name = named<QLineEdit>(*w, "name");
+        auto* name = find<QLineEdit>(*w, "name");
         if (!name) return false;
         name->setFocus();
         name->end(false);
         QTest::keyClick(name, 'B');
-        return w->pack()["teams"][0]["name"] == Json("AB") && w->document->undo_steps() == 1;
+        return w->pack()["teams"][0]["name"] == Json("AB") && w->document().undo_steps() == 1;
     }
 
 private slots:
@@ -118,7 +113,7 @@ private slots:
         const Json& team = w->pack()["teams"][0];
         QCOMPARE(team["name"], Json("AB"));
         QCOMPARE(team["shirt"], Json("#12AB34"));
-        QCOMPARE(named<QLineEdit>(*w, "shirt")->text(), QStringLiteral("#12AB34"));
+        QCOMPARE(find<QLineEdit>(*w, "shirt")->text(), QStringLiteral("#12AB34"));
         QCOMPARE(heading(*w), QStringLiteral("Team - AB"));
     }
 
@@ -183,8 +178,8 @@ private slots:
         const Json& team = w->pack()["teams"][0];
         QCOMPARE(team["name"], Json("AB"));
         QCOMPARE(team["photo"], Json("photo.bmp"));
-        QCOMPARE(named<QLineEdit>(*w, "photo")->text(), QStringLiteral("photo.bmp"));
-        QVERIFY(!named<QLabel>(*w, "photo_preview")->pixmap().isNull());
+        QCOMPARE(find<QLineEdit>(*w, "photo")->text(), QStringLiteral("photo.bmp"));
+        QVERIFY(!find<QLabel>(*w, "photo_preview")->pixmap().isNull());
     }
 
     // The check report's window is not the main window: Delete and Ctrl+Z there
@@ -192,7 +187,7 @@ private slots:
     void keys_in_the_report_window_leave_the_pack_alone() {
         Window w;
         w->replace_pack(parse_json(R"({"name": "P", "stadiums": [{"stadium_id": 8, "name": "A"}]})"));
-        w->_settle();
+        w->settle();
         w->on_add_team();
         w->refresh_tree(false, std::string("stadium:0"));
         w->show();
@@ -209,10 +204,10 @@ private slots:
 
         w->activateWindow();
         QTRY_VERIFY(QApplication::activeWindow() == w.studio.get());
-        w->tree->setFocus();
-        QTest::keyClick(w->tree, Qt::Key_Delete);
+        w->tree()->setFocus();
+        QTest::keyClick(w->tree(), Qt::Key_Delete);
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{0});
-        QTest::keyClick(w->tree, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{1});
     }
 
@@ -223,7 +218,7 @@ private slots:
         w->show();
         w->on_add_stadium();
         w->on_add_team();
-        QCOMPARE(w->document->undo_steps(), std::size_t{2});
+        QCOMPARE(w->document().undo_steps(), std::size_t{2});
         QWidget tool(w.studio.get(), Qt::Window);
         auto* field = new QLineEdit(&tool);
         QVERIFY(!accepts_editing_keys(&tool));
@@ -263,7 +258,7 @@ private slots:
             const Json& team = w->pack()["teams"][0];
             QCOMPARE(team["name"], Json("A"));
             QCOMPARE(team["shorts"], Json("#C8102E"));
-            QCOMPARE(named<QLineEdit>(*w, "shorts")->text(), QStringLiteral("#C8102E"));
+            QCOMPARE(find<QLineEdit>(*w, "shorts")->text(), QStringLiteral("#C8102E"));
             QCOMPARE(w->selection(), std::string("team:0"));
             w->on_undo();  // the colour is a step of its own
             QVERIFY(!w->pack()["teams"][0].contains("shorts"));

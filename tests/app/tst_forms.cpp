@@ -2,11 +2,12 @@
 // The form helpers every pane builds its rows with.
 #include "app_fixture.hpp"
 
-#include "whole_spin_box.hpp"
+#include "panes/whole_spin_box.hpp"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 using namespace kavra;
 using namespace kavra::app;
@@ -19,7 +20,7 @@ class FormsTest : public QObject {
     // A target object inside the open pack, as the panes bind them.
     static Json& target(Window& w) {
         w->pack()["teams"] = Json::array({Json::object({{"name", "Old"}, {"zero", 0}, {"off", false}, {"n", 5}})});
-        w->_settle();
+        w->settle();
         return w->pack()["teams"][0];
     }
 
@@ -36,19 +37,19 @@ private slots:
         for (const Case& c : cases) {
             Window w;
             Json& team = target(w);
-            WholeSpinBox* box = w->_bind_int(w->editor, 2, QStringLiteral("n"), team, "n", 1, 99);
+            WholeSpinBox* box = w->forms().bind_int(w->editor(), 2, QStringLiteral("n"), team, "n", 1, 99);
             QCOMPARE(box->text_value(), QStringLiteral("5"));
             box->set_text_value(QString::fromUtf8(c.text));
             QCOMPARE(box->text_value(), QString::fromUtf8(c.text));  // the text is never rewritten
             QCOMPARE(w->pack()["teams"][0]["n"], Json(c.stored.value_or(5)));
-            QCOMPARE(w->dirty, c.stored.has_value() && *c.stored != 5);
+            QCOMPARE(w->dirty(), c.stored.has_value() && *c.stored != 5);
         }
     }
 
     void int_field_changes_are_steps_of_their_own_and_a_missing_member_stays_missing() {
         Window w;
         Json& team = target(w);
-        WholeSpinBox* box = w->_bind_int(w->editor, 2, QStringLiteral("kit"), team, "kit_record", -1, 83);
+        WholeSpinBox* box = w->forms().bind_int(w->editor(), 2, QStringLiteral("kit"), team, "kit_record", -1, 83);
         QCOMPARE(box->text_value(), QStringLiteral("-1"));
         QVERIFY(!team.contains("kit_record"));
         box->set_text_value(QStringLiteral("4"));
@@ -56,24 +57,24 @@ private slots:
         box->stepBy(1);
         QCOMPARE(box->text_value(), QStringLiteral("41"));
         QCOMPARE(team["kit_record"], Json(41));
-        QCOMPARE(w->document->undo_steps(), std::size_t{3});
+        QCOMPARE(w->document().undo_steps(), std::size_t{3});
     }
 
     void text_field_stores_text_cuts_to_its_limit_and_groups_typing() {
         Window w;
         Json& team = target(w);
-        EntryRow row = w->_bind_entry(w->editor, 2, QStringLiteral("Plate"), team, "plate", 18, 8, QStringLiteral("why"));
+        EntryRow row = w->forms().bind_entry(w->editor(), 2, QStringLiteral("Plate"), team, "plate", 18, 8, QStringLiteral("why"));
         QCOMPARE(row.note->text(), QStringLiteral("why"));
         row.field->setText(QStringLiteral("ABCDEFGHIJKL"));  // pasted
         QCOMPARE(row.field->text(), QStringLiteral("ABCDEFGH"));
         QCOMPARE(team["plate"], Json("ABCDEFGH"));
-        EntryRow name = w->_bind_entry(w->editor, 3, QStringLiteral("Name"), team, "name");
-        const std::size_t steps = w->document->undo_steps();
+        EntryRow name = w->forms().bind_entry(w->editor(), 3, QStringLiteral("Name"), team, "name");
+        const std::size_t steps = w->document().undo_steps();
         name.field->setFocus();
         name.field->selectAll();
         QTest::keyClicks(name.field, QStringLiteral("Dunmore"));
         QCOMPARE(team["name"], Json("Dunmore"));
-        QCOMPARE(w->document->undo_steps(), steps + 1);  // one burst, one step
+        QCOMPARE(w->document().undo_steps(), steps + 1);  // one burst, one step
         name.field->clear();
         QCOMPARE(team["name"], Json(""));  // empty text is stored as text
         w->on_undo();
@@ -84,14 +85,14 @@ private slots:
         Window w;
         Json& team = target(w);
         int calls = 0;
-        EntryRow zero = w->_bind_entry(w->editor, 2, QStringLiteral("z"), team, "zero", 34, std::nullopt, {},
+        EntryRow zero = w->forms().bind_entry(w->editor(), 2, QStringLiteral("z"), team, "zero", 34, std::nullopt, {},
                                        [&calls] { ++calls; });
-        EntryRow off = w->_bind_entry(w->editor, 3, QStringLiteral("o"), team, "off");
-        EntryRow number = w->_bind_entry(w->editor, 4, QStringLiteral("n"), team, "n");
+        EntryRow off = w->forms().bind_entry(w->editor(), 3, QStringLiteral("o"), team, "off");
+        EntryRow number = w->forms().bind_entry(w->editor(), 4, QStringLiteral("n"), team, "n");
         QCOMPARE(zero.field->text(), QString());
         QCOMPARE(off.field->text(), QString());
         QCOMPARE(number.field->text(), QStringLiteral("5"));
-        QVERIFY(!w->dirty);
+        QVERIFY(!w->dirty());
         zero.field->setText(QStringLiteral("3"));
         QCOMPARE(team["zero"], Json("3"));
         QCOMPARE(calls, 1);
@@ -100,55 +101,59 @@ private slots:
     void nothing_is_written_while_suspended() {
         Window w;
         Json& team = target(w);
-        EntryRow row = w->_bind_entry(w->editor, 2, QStringLiteral("Name"), team, "name");
-        WholeSpinBox* box = w->_bind_int(w->editor, 3, QStringLiteral("n"), team, "n", 0, 9);
-        QComboBox* combo = w->_bind_combo(w->editor, 4, QStringLiteral("t"), team, "tactics",
+        EntryRow row = w->forms().bind_entry(w->editor(), 2, QStringLiteral("Name"), team, "name");
+        WholeSpinBox* box = w->forms().bind_int(w->editor(), 3, QStringLiteral("n"), team, "n", 0, 9);
+        QComboBox* combo = w->forms().bind_combo(w->editor(), 4, QStringLiteral("t"), team, "tactics",
                                           {QStringLiteral("attacking"), QStringLiteral("balanced")});
         const Json before = w->pack();
-        w->_suspend = true;
+        w->session().set_suspended(true);
         row.field->setText(QStringLiteral("New"));
         box->set_text_value(QStringLiteral("7"));
         combo->setCurrentIndex(1);
         w->mark_dirty();
-        w->_suspend = false;
+        w->session().set_suspended(false);
         QVERIFY(w->pack() == before);
-        QCOMPARE(w->document->undo_steps(), std::size_t{0});
+        QCOMPARE(w->document().undo_steps(), std::size_t{0});
     }
 
     void combo_stores_the_choice_as_its_own_step() {
         Window w;
         Json& team = target(w);
         const QStringList values = {QStringLiteral("attacking"), QStringLiteral("balanced"), QStringLiteral("defensive")};
-        QComboBox* combo = w->_bind_combo(w->editor, 2, QStringLiteral("Tactics"), team, "tactics", values);
+        QComboBox* combo = w->forms().bind_combo(w->editor(), 2, QStringLiteral("Tactics"), team, "tactics", values);
         QCOMPARE(combo->currentText(), QString());
         QVERIFY(!team.contains("tactics"));
         combo->setCurrentIndex(0);
         combo->setCurrentIndex(2);
         QCOMPARE(team["tactics"], Json("defensive"));
-        QCOMPARE(w->document->undo_steps(), std::size_t{2});
+        QCOMPARE(w->document().undo_steps(), std::size_t{2});
         team["shape"] = "9-9-9";
-        QComboBox* odd = w->_bind_combo(w->editor, 3, QStringLiteral("Shape"), team, "shape", values);
+        QComboBox* odd = w->forms().bind_combo(w->editor(), 3, QStringLiteral("Shape"), team, "shape", values);
         QCOMPARE(odd->currentIndex(), -1);
         QCOMPARE(odd->placeholderText(), QStringLiteral("9-9-9"));  // a value outside the list still shows
     }
 
     void heading_and_image_helpers() {
         Window w;
-        w->_clear_editor();
-        w->_head(w->editor, QStringLiteral("Title"), QStringLiteral("Below it"));
-        auto* title = w->editor->findChild<QLabel*>(QStringLiteral("heading"));
-        auto* sub = w->editor->findChild<QLabel*>(QStringLiteral("subheading"));
+        w->clear_editor();
+        w->forms().head(w->editor(), QStringLiteral("Title"), QStringLiteral("Below it"));
+        auto* title = w->editor()->findChild<QLabel*>(QStringLiteral("heading"));
+        auto* sub = w->editor()->findChild<QLabel*>(QStringLiteral("subheading"));
         QVERIFY(title && sub);
         QVERIFY(title->font().bold());
         QCOMPARE(title->font().pointSize(), 13);
         QCOMPARE(sub->text(), QStringLiteral("Below it"));
         QImage picture(20, 10, QImage::Format_RGB32);
         picture.fill(Qt::red);
-        QLabel* shown = w->_image(w->editor, picture, {5, 1});
+        QPointer<QLabel> shown = w->forms().picture(w->editor(), picture, {5, 1});
         QCOMPARE(shown->pixmap().size(), QSize(20, 10));
-        QCOMPARE(w->_images.size(), std::size_t{1});
-        w->_clear_editor();
-        QVERIFY(w->_images.empty());
+        // The label shows its own copy: the picture may change or go.
+        picture.fill(Qt::blue);
+        picture = QImage();
+        QCOMPARE(shown->pixmap().toImage().pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(shown->parentWidget(), w->editor());
+        w->clear_editor();
+        QTRY_VERIFY(!shown);  // and goes with its pane
     }
 };
 

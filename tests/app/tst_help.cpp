@@ -2,8 +2,8 @@
 // The Help menu: the manual, the example pack, the About boxes; and how the
 // application names itself (id, icon).
 #include "app_fixture.hpp"
-#include "app_identity.hpp"
-#include "help_menu.hpp"
+#include "shell/app_identity.hpp"
+#include "shell/help_menu.hpp"
 
 #include "base/build_info.hpp"
 #include "knowledge/repo.hpp"
@@ -109,8 +109,8 @@ private slots:
         w->show();
         w->activateWindow();
         QTRY_VERIFY(QApplication::activeWindow() == w.studio.get());
-        w->tree->setFocus();
-        QTest::keyClick(w->tree, Qt::Key_F1);
+        w->tree()->setFocus();
+        QTest::keyClick(w->tree(), Qt::Key_F1);
         QPointer<ManualWindow> manual = w->findChild<ManualWindow*>();
         QVERIFY(manual);
         QVERIFY(manual->isVisible());
@@ -151,18 +151,18 @@ private slots:
         w->action(QStringLiteral("Open the example pack"))->trigger();
         QCOMPARE(w.dialogs->asked, QStringList{QStringLiteral("Save the changes to this pack first?")});
         QCOMPARE(w->pack()["author"], Json("me"));
-        QVERIFY(!w->path);
+        QVERIFY(!w->path());
         // No: the example replaces it.
         w.dialogs->answers = {Answer::no};
         w->action(QStringLiteral("Open the example pack"))->trigger();
-        QCOMPARE(w->path, std::optional(example));
+        QCOMPARE(w->path(), std::optional(example));
         QVERIFY(w->pack().contains("teams"));
-        QVERIFY(!w->dirty);
+        QVERIFY(!w->dirty());
 
         // A data folder without the example: said, nothing changes.
         knowledge::_set_data_dir_for_tests(files / "bare" / "data");
         w->action(QStringLiteral("Open the example pack"))->trigger();
-        QCOMPARE(w->path, std::optional(example));
+        QCOMPARE(w->path(), std::optional(example));
         QCOMPARE(w.dialogs->errors.size(), 1);
         QVERIFY2(w.dialogs->errors.front().contains(QStringLiteral("example pack is not installed")),
                  qPrintable(w.dialogs->errors.front()));

@@ -3,7 +3,7 @@
 // mark, merged keystrokes and cancelled drags.
 #include "stadium_fixture.hpp"
 
-#include "history_view.hpp"
+#include "navigation/history_view.hpp"
 
 #include <QAction>
 #include <QListWidget>
@@ -58,7 +58,7 @@ private slots:
         start["stadiums"] = Json::array({pack::new_stadium(8)});
         start["stadium_count"] = 10;
         w->replace_pack(start);
-        w->_settle();
+        w->settle();
         w->refresh_tree(true);
         show_window(w);
         HistoryView* view = open_view(w);
@@ -69,7 +69,7 @@ private slots:
 
         // Keystrokes in one field merge into one step.
         select(*w, QStringLiteral("team:0"));
-        auto* name = w->editor->findChild<QLineEdit*>(QStringLiteral("name"));
+        auto* name = w->editor()->findChild<QLineEdit*>(QStringLiteral("name"));
         QVERIFY(name);
         name->setFocus();
         name->selectAll();
@@ -77,8 +77,8 @@ private slots:
         states.push_back(w->pack());
         // Deleting the stadium with its key, adding one from the toolbar.
         select(*w, QStringLiteral("stadium:0"));
-        w->tree->setFocus();
-        QTest::keyClick(w->tree, Qt::Key_Delete);
+        w->tree()->setFocus();
+        QTest::keyClick(w->tree(), Qt::Key_Delete);
         states.push_back(w->pack());
         w->tool_button(QStringLiteral("Add stadium"))->click();
         states.push_back(w->pack());
@@ -92,7 +92,7 @@ private slots:
         for (const int row : {1, 3, 0, 2, 1}) {
             click_row(*view, row);
             QCOMPARE(w->pack(), states[static_cast<std::size_t>(row)]);
-            QCOMPARE(w->document->undo_steps(), static_cast<std::size_t>(row));
+            QCOMPARE(w->document().undo_steps(), static_cast<std::size_t>(row));
             QCOMPARE(rows(*view), all);
             QCOMPARE(view->list->currentRow(), row);
             QVERIFY(view->list->item(row)->font().bold());
@@ -101,11 +101,11 @@ private slots:
         QCOMPARE(view->list->item(2)->foreground().color(), view->palette().color(QPalette::Disabled, QPalette::Text));
         QVERIFY(tree_item(*w, "stadium:0"));
         // Undo and redo by key move the current row too.
-        w->tree->setFocus();
-        QTest::keyClick(w->tree, Qt::Key_Y, Qt::ControlModifier);
+        w->tree()->setFocus();
+        QTest::keyClick(w->tree(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(view->list->currentRow(), 2);
-        QTest::keyClick(w->tree, Qt::Key_Z, Qt::ControlModifier);
-        QTest::keyClick(w->tree, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(view->list->currentRow(), 0);
         QCOMPARE(w->pack(), states[0]);
         // A new step drops the undone ones.
@@ -125,7 +125,7 @@ private slots:
         HistoryView* view = open_view(w);
         QVERIFY(view);
         select(*w, QStringLiteral("pack"));
-        auto* name = w->editor->findChildren<QLineEdit*>().value(0);  // the pack's name comes first
+        auto* name = w->editor()->findChildren<QLineEdit*>().value(0);  // the pack's name comes first
         QVERIFY(name);
         QCOMPARE(name->text(), QStringLiteral("Cup"));
         name->setFocus();
@@ -134,12 +134,12 @@ private slots:
         w->tool_button(QStringLiteral("Add team"))->click();
         QCOMPARE(rows(*view), (QStringList{QStringLiteral("Pack as opened  \u2014 saved"), QStringLiteral("Edit pack name"),
                                            QStringLiteral("Add team New Team")}));
-        w->tree->setFocus();
-        QTest::keyClick(w->tree, Qt::Key_Z, Qt::ControlModifier);
-        QTest::keyClick(w->tree, Qt::Key_S, Qt::ControlModifier);
+        w->tree()->setFocus();
+        QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(w->tree(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(rows(*view), (QStringList{QStringLiteral("Pack as opened"), QStringLiteral("Edit pack name  \u2014 saved"),
                                            QStringLiteral("Add team New Team")}));
-        QVERIFY(!w->dirty);
+        QVERIFY(!w->dirty());
         // In a narrow dock a row is cut in its middle, never scrolled sideways,
         // and its tool tip holds the whole name with the mark.
         w->resizeDocks({view}, {80}, Qt::Horizontal);
@@ -147,10 +147,10 @@ private slots:
         QVERIFY(!view->list->horizontalScrollBar()->isVisible());
         QVERIFY(view->list->item(1)->toolTip().startsWith(QStringLiteral("Edit pack name  \u2014 saved\n")));
         click_row(*view, 0);
-        QVERIFY(w->dirty);
+        QVERIFY(w->dirty());
         QVERIFY(rows(*view).value(1).endsWith(QStringLiteral("saved")));
         click_row(*view, 1);
-        QVERIFY(!w->dirty);
+        QVERIFY(!w->dirty());
         // A step taken from before the saved state leaves it out of the history.
         click_row(*view, 0);
         w->tool_button(QStringLiteral("Add stadium"))->click();

@@ -2,7 +2,7 @@
 // The cartridge: the remembered dump in the settings file, and importing stock
 // teams and stadiums from the synthetic cartridge.
 #include "app_fixture.hpp"
-#include "import_dialog.hpp"
+#include "dialogs/import_dialog.hpp"
 
 #include "base/text.hpp"
 #include "roster_builder.hpp"
@@ -34,12 +34,12 @@ private slots:
         TempHome home;
         kavra::test::write_file(settings(home), dump_json_line(Json{{"rom_path", cartridge_file.string()}}));
         Window w;
-        QCOMPARE(w->rom_path, std::optional(cartridge_file));
+        QCOMPARE(w->rom_path(), std::optional(cartridge_file));
         QVERIFY(w->cartridge_bytes() != nullptr);
         QVERIFY(w.dialogs->asked.isEmpty());
         QCOMPARE(w->status(), QStringLiteral("Cartridge: goalvane.sfc"));
         // Once loaded the image is kept: no file test, no dialog.
-        w->rom_path.reset();
+        w->rom_path().reset();
         QVERIFY(w->cartridge_bytes(false) != nullptr);
     }
 
@@ -68,11 +68,11 @@ private slots:
         w.dialogs->files.push_back(small);
         QVERIFY(w->cartridge_bytes() == nullptr);
         QCOMPARE(w.dialogs->errors, QStringList{QStringLiteral("tiny.smc is too small to be a cartridge")});
-        QVERIFY(!w->rom_path);
+        QVERIFY(!w->rom_path());
         QCOMPARE(kavra::test::read_file(settings(home)), before);
         w->on_import();  // asks again, is cancelled, does nothing
         QCOMPARE(w.dialogs->asked.size(), 2);
-        QVERIFY(!w->dirty);
+        QVERIFY(!w->dirty());
     }
 
     void unreadable_settings_remember_nothing() {
@@ -87,7 +87,7 @@ private slots:
     void import_window_lists_teams_and_grounds_and_imports_as_one_step() {
         TempHome home;
         Window w;
-        w->rom_path = cartridge_file;
+        w->set_rom_path(cartridge_file);
         const cartridge::Image* rom = w->cartridge_bytes(false);
         QVERIFY(rom);
         ImportDialog dialog(*w, *rom);
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(w->pack()["stadiums"][0]["stadium_id"], Json(2));
         QVERIFY(!w->pack().contains("stadium_count"));  // stock slots only
         QCOMPARE(w->selection(), std::string("pack"));
-        QCOMPARE(w->document->undo_steps(), std::size_t{1});
+        QCOMPARE(w->document().undo_steps(), std::size_t{1});
         w->on_undo();
         QCOMPARE(w->pack()["teams"].size(), std::size_t{0});
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{0});
@@ -130,18 +130,18 @@ private slots:
     void nothing_selected_closes_without_a_change() {
         TempHome home;
         Window w;
-        w->rom_path = cartridge_file;
+        w->set_rom_path(cartridge_file);
         ImportDialog dialog(*w, *w->cartridge_bytes(false));
         dialog.take();
-        QVERIFY(!w->dirty);
-        QCOMPARE(w->document->undo_steps(), std::size_t{0});
+        QVERIFY(!w->dirty());
+        QCOMPARE(w->document().undo_steps(), std::size_t{0});
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
     void import_rules_for_existing_entries() {
         TempHome home;
         Window w;
-        w->rom_path = cartridge_file;
+        w->set_rom_path(cartridge_file);
         const cartridge::Image& rom = *w->cartridge_bytes(false);
         const Json stock5 = cartridge::read_team(rom, 5);
         w->pack()["teams"] = parse_json(R"([
@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(ground["stadium_profile"], parse_json(R"({"a": 1})"));
         QCOMPARE(ground["name"], cartridge::read_stadium(rom, 3)["name"]);
         QCOMPARE(w->import_stadium(4), std::optional<std::size_t>(1));
-        QVERIFY(!w->dirty);  // importing records nothing by itself
+        QVERIFY(!w->dirty());  // importing records nothing by itself
     }
 };
 

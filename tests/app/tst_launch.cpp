@@ -8,6 +8,7 @@
 #include "launch/stage.hpp"
 #include "pack_fixture.hpp"
 #include "roster_builder.hpp"
+#include "test_runs/test_run_controller.hpp"
 
 #include <QDir>
 #include <QLayout>
@@ -19,6 +20,7 @@
 #include <csignal>
 #include <mutex>
 #include <regex>
+#include <thread>
 #include <set>
 
 #include <unistd.h>
@@ -45,6 +47,7 @@ struct Gate {
     std::condition_variable opened;
     bool open = false;
     std::atomic<int> calls{0};
+    std::atomic<int> finished{0};
 
     void release() {
         {
@@ -53,9 +56,10 @@ struct Gate {
         }
         opened.notify_all();
     }
+    // Gives up after a minute, so a failed test's window can still close.
     void wait() {
         std::unique_lock lock(mutex);
-        opened.wait(lock, [this] { return open; });
+        opened.wait_for(lock, std::chrono::seconds(60), [this] { return open; });
     }
 };
 
@@ -95,7 +99,7 @@ class LaunchTest : public QObject {
     void open_saved(Window& w) {
         w.dialogs->files.push_back(pack_file);
         w->on_open();
-        QCOMPARE(w->path, std::optional(pack_file));
+        QCOMPARE(w->path(), std::optional(pack_file));
         w.dialogs->asked.clear();
     }
 
@@ -107,11 +111,13 @@ class LaunchTest : public QObject {
 
     std::shared_ptr<Gate> gate_staging(Window& w) {
         gate = std::make_shared<Gate>();
-        internals(*w).stage = [g = gate](const LaunchRequest& request) {
+        w->test_runs().set_stager([g = gate](const LaunchRequest& request) {
             ++g->calls;
             g->wait();
-            return launch::stage(request);
-        };
+            launch::StagedRun run = launch::stage(request);
+            ++g->finished;
+            return run;
+        });
         return gate;
     }
 
@@ -119,7 +125,7 @@ class LaunchTest : public QObject {
 
     // The log of the runner's current run once the stand-in has said it is ready.
     static fs::path wait_until_game_ready(Window& w) {
-        const fs::path log = internals(*w).game_runner->run()->log;
+        const fs::path log = w->test_runs().runner().run()->log;
         for (int i = 0; i < 500 && kavra::test::read_file(log).find("\nready\n") == std::string::npos; ++i) QTest::qWait(10);
         return log;
     }
@@ -149,7 +155,6 @@ private slots:
     void cleanup() {
         if (gate) gate->release();  // a failed test must not leave a staging blocked
         gate.reset();
-        QTRY_COMPARE(stagings_running(), 0);
     }
 
     void exports_the_pack_in_memory_into_new_folders() {
@@ -181,12 +186,12 @@ private slots:
             QVERIFY2(shown == QStringLiteral("Portable pack exported: ") + QString::fromStdString(exported[0].string()) ||
                          shown == QStringLiteral("Portable pack exported: ") + QString::fromStdString(exported[1].string()),
                      qPrintable(shown));
-            QVERIFY(w->dirty);  // an export is not a save
+            QVERIFY(w->dirty());  // an export is not a save
         }
         {  // an unsaved pack takes its pictures from the working directory
             Window w;
             w->replace_pack(sample_pack());
-            w->_settle();
+            w->settle();
             const QString before = QDir::currentPath();
             QDir::setCurrent(QString::fromStdString((files / "pack").string()));
             const fs::path unsaved_parent = files / "unsaved-exports";
@@ -232,7 +237,7 @@ private slots:
             w->layout()->activate();
             QTest::qWait(50);
             QCOMPARE(w->width(), 940);
-            QVERIFY2(w->tree->height() > 400, qPrintable(QString::number(w->tree->height())));
+            QVERIFY2(w->tree()->height() > 400, qPrintable(QString::number(w->tree()->height())));
             QVERIFY(entries(parent).empty());
         }
         // A draft of the current history holding a value that cannot be
@@ -245,16 +250,14 @@ private slots:
             Window w;
             open_saved(w);
             const Json* stadium = &w->pack()["stadiums"][0];
-            auto draft = std::make_unique<draft::StadiumDraft>(*w->document, 0, files / "pack");
-            draft->set_text("length_units", "17x");
-            w->_stadium_drafts[stadium] = std::move(draft);
+            w->stadium_drafts().at(w->document(), 0, files / "pack").set_text("length_units", "17x");
             w.dialogs->files.push_back(parent);
             command(*w);
             QVERIFY2(w->status() == NOT_READY, name);
             QVERIFY2(w.dialogs->asked.isEmpty(), name);
-            QVERIFY(!internals(*w).launch_pending);
+            QVERIFY(!w->test_runs().staging());
             // Put right, the same draft lets the command through.
-            w->_stadium_drafts[stadium]->set_text("length_units", "1792");
+            w->stadium_drafts().find(0)->set_text("length_units", "1792");
             w.dialogs->files.clear();
             command(*w);
             QVERIFY2(!w.dialogs->asked.isEmpty(), name);
@@ -274,15 +277,15 @@ private slots:
         QCOMPARE(w.dialogs->last_filters,
                  QStringList({QStringLiteral("SNES cartridge (*.sfc *.smc)"), QStringLiteral("All files (*)")}));
         // The dump answered here is used for the test only: not remembered, not loaded.
-        QCOMPARE(w->rom_path, std::optional(cartridge));
+        QCOMPARE(w->rom_path(), std::optional(cartridge));
         QVERIFY(!fs::exists(home.dir / SETTINGS));
-        QVERIFY(!w->rom);
+        QVERIFY(!w->rom());
 
         QTRY_VERIFY_WITH_TIMEOUT(w->status().startsWith(QStringLiteral("Test exited with code 3")), 20000);
-        const fs::path log = internals(*w).game_runner->run()->log;
+        const fs::path log = w->test_runs().runner().run()->log;
         QCOMPARE(log.parent_path().parent_path(), fs::weakly_canonical(tests_root));
         QCOMPARE(w->status(), QStringLiteral("Test exited with code 3") + log_suffix(log));
-        QVERIFY(!internals(*w).launch_pending);
+        QVERIFY(!w->test_runs().staging());
         const std::string game_output = kavra::test::read_file(log);
         QVERIFY(game_output.find("arg 0 " + fs::weakly_canonical(game).string() + "\n") != std::string::npos);
         QVERIFY(game_output.find("tree --mods-dir pics/rovers.bmp\n") != std::string::npos);
@@ -297,8 +300,8 @@ private slots:
         fs::rename(game, moved);
         w->on_test_stadium(0);  // asked, cancelled: nothing remembered, nothing staged
         QCOMPARE(w.dialogs->asked, QStringList{EXECUTABLE_TITLE});
-        QVERIFY(!internals(*w).game_executable);
-        QVERIFY(!internals(*w).launch_pending);
+        QVERIFY(!w->test_runs().game());
+        QVERIFY(!w->test_runs().staging());
         fs::rename(moved, game);
         w->on_test_stadium(0);  // the cancelled answer is not remembered either
         QCOMPARE(w.dialogs->asked, QStringList({EXECUTABLE_TITLE, EXECUTABLE_TITLE}));
@@ -311,19 +314,19 @@ private slots:
         Window w;
         open_saved(w);
         now = 0.0;  // never reaches the kill deadline: the polite request alone must end it
-        internals(*w).game_runner = std::make_unique<GameRunner>([this] { return now; });
+        w->test_runs().set_runner(std::make_unique<GameRunner>([this] { return now; }));
         auto held = gate_staging(w);
         answer_launch_dialogs(w);
         w->on_test_stadium(0);
-        QVERIFY(internals(*w).launch_pending);
-        QCOMPARE(internals(*w).launch_timer->interval(), 100);
+        QVERIFY(w->test_runs().staging());
+        QCOMPARE(w->test_runs().polling_interval(), std::nullopt);  // the worker's end is signalled, not polled
 
         // The GUI thread runs its timers and the user edits while staging is held.
         bool fired = false;
         QTimer::singleShot(30, w.studio.get(), [&fired] { fired = true; });
         QTRY_VERIFY(fired);
         QTRY_COMPARE(held->calls.load(), 1);
-        QVERIFY(internals(*w).launch_pending);
+        QVERIFY(w->test_runs().staging());
         QCOMPARE(w->status(), PREPARING);
         w->pack()["stadiums"][0]["name"] = "Renamed";
         w->mark_dirty();
@@ -334,21 +337,21 @@ private slots:
         // Stop while preparing shows the runner's status and cancels nothing.
         w->on_stop_test();
         QCOMPARE(w->status(), QStringLiteral("No test launched"));
-        QVERIFY(internals(*w).launch_pending);
+        QVERIFY(w->test_runs().staging());
 
         held->release();
         QTRY_VERIFY_WITH_TIMEOUT(w->status().startsWith(QStringLiteral("Test running")), 20000);
         const fs::path log = wait_until_game_ready(w);
         QCOMPARE(w->status(), QStringLiteral("Test running") + log_suffix(log));
-        QCOMPARE(internals(*w).launch_timer->interval(), 200);
+        QCOMPARE(w->test_runs().polling_interval(), std::optional(TestRunController::RUNNING_POLL_MS));
         // The staged pack is the copy taken when the test was asked for.
-        const Json staged = parse_json(kavra::test::read_file(internals(*w).game_runner->run()->mods / "mod.json"));
+        const Json staged = parse_json(kavra::test::read_file(w->test_runs().runner().run()->mods / "mod.json"));
         QCOMPARE(staged["stadiums"][0]["name"].get<std::string>(), std::string("Arena"));
 
-        const auto child = internals(*w).game_runner->child();
+        const auto child = w->test_runs().runner().child();
         w->on_test_stadium(0);
         QCOMPARE(w->status(), BUSY);
-        QCOMPARE(internals(*w).game_runner->child(), child);
+        QCOMPARE(w->test_runs().runner().child(), child);
         QCOMPARE(held->calls.load(), 1);
         QVERIFY(w.dialogs->asked.isEmpty());
 
@@ -356,7 +359,7 @@ private slots:
         w->on_stop_test();
         QVERIFY(w->status() == QStringLiteral("Stopping test\u2026") || w->status() == QStringLiteral("Test stopped"));
         QTRY_COMPARE_WITH_TIMEOUT(w->status(), QStringLiteral("Test stopped") + log_suffix(log), 20000);
-        QCOMPARE(internals(*w).game_runner->status().exit_code, std::optional(-SIGTERM));
+        QCOMPARE(w->test_runs().runner().status().exit_code, std::optional(-SIGTERM));
     }
 
     void stand_in_ignoring_the_request_is_killed_after_the_delay() {
@@ -365,7 +368,7 @@ private slots:
         Window w;
         open_saved(w);
         now = 50.0;
-        internals(*w).game_runner = std::make_unique<GameRunner>([this] { return now; });
+        w->test_runs().set_runner(std::make_unique<GameRunner>([this] { return now; }));
         answer_launch_dialogs(w);
         w->on_test_stadium(0);
         QTRY_VERIFY_WITH_TIMEOUT(w->status().startsWith(QStringLiteral("Test running")), 20000);
@@ -375,10 +378,10 @@ private slots:
         now = 50.7;
         QTest::qWait(500);  // two polls and more before the deadline
         QCOMPARE(w->status(), QStringLiteral("Stopping test\u2026") + log_suffix(log));
-        QVERIFY(internals(*w).game_runner->child());
+        QVERIFY(w->test_runs().runner().child());
         now = 50.75;
         QTRY_COMPARE_WITH_TIMEOUT(w->status(), QStringLiteral("Test stopped") + log_suffix(log), 5000);
-        QCOMPARE(internals(*w).game_runner->status().exit_code, std::optional(-SIGKILL));
+        QCOMPARE(w->test_runs().runner().status().exit_code, std::optional(-SIGKILL));
     }
 
     void staging_failure_starts_no_game() {
@@ -390,15 +393,15 @@ private slots:
         w->pack()["stadiums"] = Json::array({Json{{"stadium_id", 3}, {"name", "Harbour"}}});
         answer_launch_dialogs(w);
         w->on_test_stadium(0);
-        QTRY_VERIFY(!internals(*w).launch_pending);
+        QTRY_VERIFY(!w->test_runs().staging());
         QCOMPARE(w->status(), QStringLiteral("Test preparation failed: Choose a stadium within this pack's 8\u201332 slots"));
-        QCOMPARE(internals(*w).game_runner->status().state, std::string("staged"));
-        QVERIFY(!internals(*w).game_runner->child());
+        QCOMPARE(w->test_runs().runner().status().state, launch::RunState::staged);
+        QVERIFY(!w->test_runs().runner().child());
         QTest::qWait(250);
-        QVERIFY(!internals(*w).launch_timer->isActive());
+        QCOMPARE(w->test_runs().polling_interval(), std::nullopt);
     }
 
-    void closing_the_window_while_staging_drops_the_result() {
+    void closing_the_window_while_staging_waits_and_drops_the_result() {
         TempHome home;
         qputenv("STANDIN_GAME_MODE", "exit:0");
         const std::size_t runs_before = entries(tests_root).size();
@@ -408,12 +411,16 @@ private slots:
         answer_launch_dialogs(*w);
         (*w)->on_test_stadium(0);
         QTRY_COMPARE(held->calls.load(), 1);
-        std::weak_ptr<LaunchQueue> queue = internals(**w).launch_queue;
-        w.reset();  // does not wait for the held staging
-        QCOMPARE(stagings_running(), 1);
-        held->release();
-        QTRY_VERIFY_WITH_TIMEOUT(queue.expired(), 20000);
-        QCOMPARE(stagings_running(), 0);
+        // Let the staging go only once the window is being destroyed.
+        std::thread opener([held] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            held->release();
+        });
+        w.reset();  // waits for the held staging
+        QCOMPARE(held->finished.load(), 1);
+        opener.join();
+        // Nothing of the window is left to take the result.
+        QTest::qWait(300);
         // The run was staged, and nobody started its game.
         std::vector<fs::path> runs = entries(tests_root);
         QCOMPARE(runs.size(), runs_before + 1);

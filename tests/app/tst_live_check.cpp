@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The live check: markers and tooltips on the tree, the counts on the status bar.
 #include "app_fixture.hpp"
-#include "report_window.hpp"
-#include "studio_live_check.hpp"
+#include "dialogs/report_window.hpp"
+#include "checking/studio_live_check.hpp"
 
 #include "pack/model.hpp"
 
@@ -29,9 +29,9 @@ Mark mark_of(Studio& s, const QString& iid) {
 // Opens `text` as a pack, as Open does, and waits for the live check.
 void open(Window& w, const std::string& text) {
     w->replace_pack(parse_json(text));
-    w->_settle();
+    w->settle();
     w->refresh_tree(true);
-    QTRY_VERIFY(!w->live_check->pending());
+    QTRY_VERIFY(!w->live_check().pending());
 }
 
 constexpr const char* NINE = R"({"name": "P",
@@ -62,14 +62,14 @@ private slots:
 
         // Fixing the name: three keystrokes, one check after they come to rest.
         select(*w, "player:0:0");
-        auto* name = w->editor->findChild<QLineEdit*>(QStringLiteral("name"));
-        const int before = w->live_check->checks_run();
+        auto* name = w->editor()->findChild<QLineEdit*>(QStringLiteral("name"));
+        const int before = w->live_check().checks_run();
         name->setText(QStringLiteral("Ninech"));
         name->setText(QStringLiteral("Ninecha"));
         name->setText(QStringLiteral("Nine"));
         QCOMPARE(mark_of(*w, "player:0:0"), Mark::error);  // not yet: the check waits for the typing to stop
         QTRY_VERIFY_WITH_TIMEOUT(mark_of(*w, "player:0:0") == Mark::none, 1000);
-        QCOMPARE(w->live_check->checks_run(), before + 1);
+        QCOMPARE(w->live_check().checks_run(), before + 1);
         for (const QString& iid : red) QCOMPARE(mark_of(*w, iid), iid == "pack" ? Mark::warning : Mark::none);
 
         w->on_undo();
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(tree_item(*w, "team:1")->toolTip(0), QString());
 
         const Report report = w->check_pack();
-        QToolButton* counts = w->live_check->counts();
+        QToolButton* counts = w->live_check().counts();
         QCOMPARE(counts->text(), QString::fromStdString(checker::count_text(int(report.errors.size()),
                                                                                    int(report.warnings.size()))));
         QCOMPARE(counts->text(), QStringLiteral("1 error, 1 warning"));
@@ -104,7 +104,7 @@ private slots:
         // A clean pack: no markers, no tooltips, zero counts.
         open(w, R"({"name": "Clean", "teams": [{"team_id": 1, "formation": "4-4-2"}]})");
         QCOMPARE(counts->text(), QStringLiteral("0 errors, 0 warnings"));
-        for (QTreeWidgetItemIterator it(w->tree); *it; ++it) {
+        for (QTreeWidgetItemIterator it(w->tree()); *it; ++it) {
             QCOMPARE(mark_of(*w, (*it)->data(0, Qt::UserRole).toString()), Mark::none);
             QVERIFY((*it)->toolTip(0).isEmpty());
         }
@@ -118,7 +118,7 @@ private slots:
         Window w;
         open(w, R"({"name": "Clean", "teams": [{"team_id": 1, "formation": "4-4-2"}]})");
         QCOMPARE(mark_of(*w, "team:0"), Mark::none);
-        QCOMPARE(w->live_check->counts()->text(), QStringLiteral("0 errors, 0 warnings"));
+        QCOMPARE(w->live_check().counts()->text(), QStringLiteral("0 errors, 0 warnings"));
         w->on_validate();
         QCOMPARE(w->status(), QStringLiteral("0 error(s), 0 warning(s)."));
         QVERIFY(checker::FORMATION_NAMES.get().has_value());

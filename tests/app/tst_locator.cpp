@@ -3,10 +3,10 @@
 // driven by keys on the real window.
 #include "app_fixture.hpp"
 
-#include "command_search.hpp"
-#include "locator.hpp"
-#include "studio_live_check.hpp"
-#include "tree_filter.hpp"
+#include "navigation/command_search.hpp"
+#include "navigation/locator.hpp"
+#include "checking/studio_live_check.hpp"
+#include "navigation/tree_filter.hpp"
 
 #include "pack/model.hpp"
 
@@ -49,16 +49,16 @@ class LocatorTest : public QObject {
     // The pack open and saved, the window shown and active, the focus in the tree.
     void open(Window& w) {
         w->replace_pack(parse_json(PACK));
-        w->_settle();
+        w->settle();
         w->refresh_tree(true);
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.studio.get()));
-        w->tree->setFocus();
+        w->tree()->setFocus();
     }
 
     Locator* press_ctrl_k(Window& w) {
-        QTest::keyClick(w->tree, Qt::Key_K, Qt::ControlModifier);
+        QTest::keyClick(w->tree(), Qt::Key_K, Qt::ControlModifier);
         auto* locator = w->findChild<Locator*>();
         if (!locator || !locator->isVisible() || !locator->field->hasFocus()) return nullptr;
         return locator;
@@ -111,9 +111,9 @@ private slots:
         QTest::keyClick(locator->field, Qt::Key_Return);
         QVERIFY(!locator->isVisible());
         QCOMPARE(w->selection(), std::string("player:0:0"));
-        QVERIFY(w->tree->hasFocus());
-        QVERIFY(w->editor->findChild<QLineEdit*>(QStringLiteral("name")));
-        QCOMPARE(w->editor->findChild<QLineEdit*>(QStringLiteral("name"))->text(), QStringLiteral("Roberts"));
+        QVERIFY(w->tree()->hasFocus());
+        QVERIFY(w->editor()->findChild<QLineEdit*>(QStringLiteral("name")));
+        QCOMPARE(w->editor()->findChild<QLineEdit*>(QStringLiteral("name"))->text(), QStringLiteral("Roberts"));
     }
 
     void arrows_move_and_escape_closes() {
@@ -164,10 +164,10 @@ private slots:
         QVERIFY(filter);
         QVERIFY(!filter->accessibleName().isEmpty());
         // Above the tree, as wide as it.
-        QVERIFY(filter->mapTo(w.studio.get(), QPoint(0, 0)).y() < w->tree->mapTo(w.studio.get(), QPoint(0, 0)).y());
+        QVERIFY(filter->mapTo(w.studio.get(), QPoint(0, 0)).y() < w->tree()->mapTo(w.studio.get(), QPoint(0, 0)).y());
         const auto shown = [&w] {
             QStringList ids;
-            for (QTreeWidgetItemIterator it(w->tree); *it; ++it)
+            for (QTreeWidgetItemIterator it(w->tree()); *it; ++it)
                 if (!(*it)->isHidden()) ids << (*it)->data(0, Qt::UserRole).toString();
             return ids;
         };
@@ -197,7 +197,7 @@ private slots:
     void command_search_runs_commands_and_not_disabled_ones() {
         Window w;
         open(w);
-        QTest::keyClick(w->tree, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(w->tree(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         auto* locator = w->findChild<Locator*>();
         QVERIFY(locator && locator->isVisible());
         QCOMPARE(locator->mode(), Locator::Mode::commands);
@@ -215,10 +215,10 @@ private slots:
         QTest::keyClick(locator->field, Qt::Key_Return);
         QVERIFY(!locator->isVisible());
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{3});
-        QCOMPARE(w->document->undo_steps(), std::size_t{1});
+        QCOMPARE(w->document().undo_steps(), std::size_t{1});
 
         // Nothing to redo: Redo is greyed and Enter does not run it.
-        QTest::keyClick(w->tree, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(w->tree(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::keyClicks(locator->field, QStringLiteral("redo"));
         QCOMPARE(rows(*locator, 0).value(0), QStringLiteral("Redo"));
         QTreeWidgetItem* redo = locator->list->topLevelItem(0);
@@ -230,17 +230,17 @@ private slots:
         QTest::keyClick(locator->field, Qt::Key_Return);
         QVERIFY(locator->isVisible());
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{3});
-        QCOMPARE(w->document->undo_steps(), std::size_t{1});
-        QCOMPARE(w->document->redo_steps(), std::size_t{0});
+        QCOMPARE(w->document().undo_steps(), std::size_t{1});
+        QCOMPARE(w->document().redo_steps(), std::size_t{0});
         QTest::keyClick(locator->field, Qt::Key_Escape);
 
         // Undo is there to run; then Redo is.
-        QTest::keyClick(w->tree, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(w->tree(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::keyClicks(locator->field, QStringLiteral("undo"));
         QVERIFY(locator->list->topLevelItem(0)->data(0, Locator::AVAILABLE_ROLE).toBool());
         QTest::keyClick(locator->field, Qt::Key_Return);
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{2});
-        QTest::keyClick(w->tree, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(w->tree(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::keyClicks(locator->field, QStringLiteral("redo"));
         QVERIFY(locator->list->topLevelItem(0)->data(0, Locator::AVAILABLE_ROLE).toBool());
         QTest::keyClick(locator->field, Qt::Key_Return);
@@ -250,7 +250,7 @@ private slots:
     void findings_list_and_lead_to_their_item() {
         Window w;
         open(w);
-        w->live_check->run();
+        w->live_check().run();
         Locator* locator = press_ctrl_k(w);
         QVERIFY(locator);
         QTest::keyClicks(locator->field, QStringLiteral("!roker park lane"));

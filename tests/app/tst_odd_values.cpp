@@ -3,15 +3,15 @@
 // range, at every level: showing any item of the tree neither fails nor
 // changes the pack, and the commands that read the pack cope with it.
 #include "app_fixture.hpp"
-#include "import_dialog.hpp"
-#include "report_window.hpp"
+#include "dialogs/import_dialog.hpp"
+#include "dialogs/report_window.hpp"
 
 #include "base/text.hpp"
 #include "knowledge/repo.hpp"
 #include "pack/model.hpp"
 #include "preview/preview.hpp"
 #include "roster_builder.hpp"
-#include "whole_spin_box.hpp"
+#include "panes/whole_spin_box.hpp"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -42,17 +42,12 @@ Json with_full_ratings(Json pack) {
 
 QStringList item_ids(Studio& s) {
     QStringList ids;
-    for (QTreeWidgetItemIterator it(s.tree); *it; ++it) ids << (*it)->data(0, Qt::UserRole).toString();
+    for (QTreeWidgetItemIterator it(s.tree()); *it; ++it) ids << (*it)->data(0, Qt::UserRole).toString();
     return ids;
 }
 
-template <typename T>
-T* find(Studio& s, const char* name) {
-    return s.editor->findChild<T*>(QString::fromUtf8(name));
-}
-
 QPushButton* button(Studio& s, const QString& text) {
-    for (QPushButton* b : s.editor->findChildren<QPushButton*>())
+    for (QPushButton* b : s.editor()->findChildren<QPushButton*>())
         if (b->text() == text) return b;
     return nullptr;
 }
@@ -121,23 +116,23 @@ class OddValuesTest : public QObject {
         w.dialogs->files.push_back(file);
         w->on_open();
         QVERIFY(w.dialogs->errors.isEmpty());
-        QCOMPARE(w->path, std::optional(file));
+        QCOMPARE(w->path(), std::optional(file));
     }
 
     // Runs a command on the item on show: either it records a step that undo
     // takes back to `loaded`, or it leaves the pack as it was.
     static void undoable(Window& w, const std::string& loaded, const QString& what,
                          const std::function<void()>& command) {
-        const std::size_t steps = w->document->undo_steps();
+        const std::size_t steps = w->document().undo_steps();
         command();
-        if (w->document->undo_steps() == steps) {
+        if (w->document().undo_steps() == steps) {
             QVERIFY2(text_of(w->pack()) == loaded, qPrintable(what));
             return;
         }
-        QVERIFY2(w->dirty, qPrintable(what));
+        QVERIFY2(w->dirty(), qPrintable(what));
         w->on_undo();
         QVERIFY2(text_of(w->pack()) == loaded, qPrintable(what));
-        QVERIFY2(!w->dirty, qPrintable(what));
+        QVERIFY2(!w->dirty(), qPrintable(what));
     }
 
 private slots:
@@ -162,9 +157,9 @@ private slots:
             QCOMPARE(QString::fromStdString(w->selection()), iid);
             QCoreApplication::processEvents();
             QVERIFY2(text_of(w->pack()) == loaded, qPrintable(iid));
-            QVERIFY2(!w->dirty, qPrintable(iid));
+            QVERIFY2(!w->dirty(), qPrintable(iid));
         }
-        QCOMPARE(w->document->undo_steps(), std::size_t{0});
+        QCOMPARE(w->document().undo_steps(), std::size_t{0});
         QVERIFY(!w->windowTitle().endsWith(QStringLiteral(" *")));
     }
 
@@ -204,8 +199,8 @@ private slots:
         w->on_add_stadium();  // an edit, so there is something to save
         w->on_save();
         QVERIFY2(w.dialogs->errors.isEmpty(), qPrintable(w.dialogs->errors.join(QStringLiteral("\n"))));
-        QVERIFY(!w->dirty);
-        const Json saved = pack::load(*w->path);
+        QVERIFY(!w->dirty());
+        const Json saved = pack::load(*w->path());
         QCOMPARE(saved["teams"][0]["players"], Json(nullptr));
         QCOMPARE(saved["teams"][1]["players"], Json("none"));
         QCOMPARE(saved["stadiums"].size(), std::size_t{1});
@@ -245,8 +240,8 @@ private slots:
         QCOMPARE(text_of(w->pack()["teams"][0]["players"][3]["speed"]), text_of(parse_json(kept.toStdString())));
         QCOMPARE(find<WholeSpinBox>(*w, "speed")->text_value(), shown);
         const bool rewritten = stored != kept;
-        QCOMPARE(w->document->undo_steps(), std::size_t{rewritten ? 1u : 0u});
-        QCOMPARE(w->dirty, rewritten);
+        QCOMPARE(w->document().undo_steps(), std::size_t{rewritten ? 1u : 0u});
+        QCOMPARE(w->dirty(), rewritten);
         if (rewritten) {  // the step takes the pack back to the stored value
             w->on_undo();
             QCOMPARE(text_of(w->pack()["teams"][0]["players"][3]["speed"]), text_of(parse_json(stored.toStdString())));
@@ -285,7 +280,7 @@ private slots:
                      QString::fromUtf8(why.data(), int(why.size())));
         QCOMPARE(find<QLabel>(*w, "appearance_picture")->pixmap().toImage(),
                  QPixmap::fromImage(image::to_qimage(preview::player_appearance(bits))).toImage());
-        QVERIFY(!w->dirty);
+        QVERIFY(!w->dirty());
     }
 
     void team_slot_and_ground_of_odd_numbers_data() {
@@ -333,7 +328,7 @@ private slots:
                 if (record.value("id", Json()) == Json(0))
                     ground_label = QStringLiteral("Pitch: ") + QString::fromStdString(plain(record["name"]));
         QCOMPARE(pitch->text(), ground_label);
-        QVERIFY(!w->dirty);
+        QVERIFY(!w->dirty());
         pitch->click();
         QCOMPARE(w->pack()["teams"][0]["_preview_stadium"], Json(next_ground));
     }
@@ -352,13 +347,13 @@ private slots:
         pack["teams"].push_back(team);
         Window w;
         open(w, pack);
-        w->rom_path = cartridge_file;
+        w->set_rom_path(cartridge_file);
         const std::string loaded = text_of(w->pack());
         select(*w, QStringLiteral("team:0"));
         button(*w, QStringLiteral("Load this team from the cartridge"))->click();
         QCOMPARE(text_of(w->pack()), loaded);
-        QVERIFY(!w->dirty);
-        QVERIFY(w->rom);  // the cartridge itself was fine
+        QVERIFY(!w->dirty());
+        QVERIFY(w->rom());  // the cartridge itself was fine
         QVERIFY(!w->status().isEmpty() && !w->status().startsWith(QStringLiteral("Cartridge: ")) &&
                 w->status() != QStringLiteral("Loaded this team from the cartridge."));
     }
@@ -411,7 +406,7 @@ private slots:
         pack["stadium_count"] = parse_json(count.toStdString());
         Window w;
         open(w, pack);
-        w->rom_path = cartridge_file;
+        w->set_rom_path(cartridge_file);
         ImportDialog dialog(*w, *w->cartridge_bytes(false));
         // A layout with room for more grounds lists slot 9 too.
         dialog.stadiums->addItem(QStringLiteral("9  EXTRA"));
@@ -453,16 +448,16 @@ private slots:
             if (kept) {
                 QCOMPARE(text_of(w->pack()), loaded);
                 QCOMPARE(w->status().toStdString(), refused);
-                QVERIFY(!w->dirty);
+                QVERIFY(!w->dirty());
             } else {
                 QCOMPARE(w->pack()[key].size(), std::size_t{1});
-                QVERIFY(w->dirty);
+                QVERIFY(w->dirty());
             }
 
             // Importing into it: the other list still takes its entry, and the whole import is one step.
             Window importing;
             open(importing, pack);
-            importing->rom_path = cartridge_file;
+            importing->set_rom_path(cartridge_file);
             ImportDialog dialog(*importing, *importing->cartridge_bytes(false));
             dialog.teams->item(2)->setSelected(true);
             dialog.stadiums->item(1)->setSelected(true);
@@ -476,7 +471,7 @@ private slots:
                 QCOMPARE(importing->pack()[key].size(), std::size_t{1});
                 QCOMPARE(importing->status(), QStringLiteral("Imported 1 team(s) and 1 stadium(s)."));
             }
-            QCOMPARE(importing->document->undo_steps(), std::size_t{1});
+            QCOMPARE(importing->document().undo_steps(), std::size_t{1});
         }
     }
 

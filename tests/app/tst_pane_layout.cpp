@@ -5,8 +5,8 @@
 // and import windows. With KAVRA_SCREENSHOT_DIR set, the pack, team and
 // player panes are saved there as PNG files at both sizes.
 #include "app_fixture.hpp"
-#include "import_dialog.hpp"
-#include "style.hpp"
+#include "dialogs/import_dialog.hpp"
+#include "shell/style.hpp"
 
 #include "pack/model.hpp"
 #include "roster_builder.hpp"
@@ -76,15 +76,15 @@ QString overflow(const QLabel* label) {
 
 QStringList tree_ids(Studio& studio) {
     QStringList ids;
-    for (QTreeWidgetItemIterator it(studio.tree); *it; ++it) ids << (*it)->data(0, Qt::UserRole).toString();
+    for (QTreeWidgetItemIterator it(studio.tree()); *it; ++it) ids << (*it)->data(0, Qt::UserRole).toString();
     return ids;
 }
 
 void settle(Studio& studio) {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
-        studio.editor->layout()->activate();
-        studio.canvas->widget()->layout()->activate();
+        studio.editor()->layout()->activate();
+        studio.pane_area()->widget()->layout()->activate();
     }
     QCoreApplication::processEvents();
 }
@@ -98,11 +98,6 @@ int darkest(QWidget* widget) {
     return lowest;
 }
 
-template <typename T>
-T* named(Studio& studio, const char* name) {
-    return studio.editor->findChild<T*>(QString::fromUtf8(name));
-}
-
 }  // namespace
 
 class PaneLayoutTest : public QObject {
@@ -114,8 +109,8 @@ class PaneLayoutTest : public QObject {
         const auto file = files / "varied.json";
         pack::save(varied_pack(), file);
         w->replace_pack(pack::load(file));
-        w->path = file;
-        w->_settle();
+        w->session().set_path(file);
+        w->settle();
         w->refresh_tree(true);
     }
 
@@ -142,8 +137,8 @@ private slots:
             for (const QString& iid : ids) {
                 select(*w, iid);
                 settle(*w);
-                for (const QLabel* label : w->editor->findChildren<QLabel*>()) {
-                    if (!label->isVisibleTo(w->editor)) continue;
+                for (const QLabel* label : w->editor()->findChildren<QLabel*>()) {
+                    if (!label->isVisibleTo(w->editor())) continue;
                     if (const QString why = overflow(label); !why.isEmpty())
                         faults << QStringLiteral("%1 at %2x%3: %4")
                                       .arg(iid)
@@ -152,16 +147,16 @@ private slots:
                                       .arg(why);
                 }
                 if (iid.startsWith(QStringLiteral("team:"))) {
-                    if (w->canvas->horizontalScrollBar()->maximum() != 0)
+                    if (w->pane_area()->horizontalScrollBar()->maximum() != 0)
                         faults << QStringLiteral("%1 at %2x%3 scrolls sideways by %4 pixels")
                                       .arg(iid)
                                       .arg(size.width())
                                       .arg(size.height())
-                                      .arg(w->canvas->horizontalScrollBar()->maximum());
-                    for (QPushButton* b : w->editor->findChildren<QPushButton*>()) {
+                                      .arg(w->pane_area()->horizontalScrollBar()->maximum());
+                    for (QPushButton* b : w->editor()->findChildren<QPushButton*>()) {
                         if (b->text() != QStringLiteral("Load this team from the cartridge")) continue;
-                        const QRect shown(b->mapTo(w->canvas->viewport(), QPoint(0, 0)), b->size());
-                        if (!w->canvas->viewport()->rect().contains(shown))
+                        const QRect shown(b->mapTo(w->pane_area()->viewport(), QPoint(0, 0)), b->size());
+                        if (!w->pane_area()->viewport()->rect().contains(shown))
                             faults << QStringLiteral("%1 at %2x%3: the cartridge button is off screen")
                                           .arg(iid)
                                           .arg(size.width())
@@ -173,7 +168,7 @@ private slots:
                     const QString name =
                         QStringLiteral("%1/%2-%3").arg(shots, QString(iid).replace(':', '_')).arg(size.width());
                     w->grab().save(name + QStringLiteral(".png"));
-                    w->editor->grab().save(name + QStringLiteral("-whole.png"));  // the pane below the fold too
+                    w->editor()->grab().save(name + QStringLiteral("-whole.png"));  // the pane below the fold too
                 }
             }
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
@@ -185,7 +180,7 @@ private slots:
         open_varied(w);
         select(*w, QStringLiteral("team:1"));  // an all-star side
         settle(*w);
-        const QLabel* note = named<QLabel>(*w, "slot_note");
+        const QLabel* note = find<QLabel>(*w, "slot_note");
         QVERIFY(note->text().startsWith(QStringLiteral("This is an all-star side")));
         QVERIFY2(note->width() >= 400 && note->width() <= 440, qPrintable(QString::number(note->width())));
         QCOMPARE(overflow(note), QString());
@@ -194,7 +189,7 @@ private slots:
         for (const char* iid : {"player:2:0", "player:2:1"}) {
             select(*w, QString::fromUtf8(iid));
             settle(*w);
-            const QLabel* look = named<QLabel>(*w, "appearance_note");
+            const QLabel* look = find<QLabel>(*w, "appearance_note");
             QVERIFY2(look->width() >= 215 && look->width() <= 240, qPrintable(QString::number(look->width())));
             QVERIFY(look->height() > look->fontMetrics().height());  // wrapped, all of it shown
             QCOMPARE(overflow(look), QString());
@@ -207,11 +202,11 @@ private slots:
         w->show();
         select(*w, QStringLiteral("team:0"));
         settle(*w);
-        const int listed = darkest(named<QComboBox>(*w, "formation"));
+        const int listed = darkest(find<QComboBox>(*w, "formation"));
         select(*w, QStringLiteral("team:1"));  // formation "9-9-9", tactics "ATTACKING"
         settle(*w);
         for (const char* name : {"formation", "tactics"}) {
-            QComboBox* combo = named<QComboBox>(*w, name);
+            QComboBox* combo = find<QComboBox>(*w, name);
             QCOMPARE(combo->currentIndex(), -1);
             QVERIFY2(darkest(combo) <= listed + 40,
                      qPrintable(QStringLiteral("%1: darkest %2, listed %3").arg(name).arg(darkest(combo)).arg(listed)));
@@ -225,13 +220,13 @@ private slots:
         w->show();
         select(*w, QStringLiteral("team:2"));
         settle(*w);
-        const QLineEdit* field = named<QLineEdit>(*w, "photo");
+        const QLineEdit* field = find<QLineEdit>(*w, "photo");
         QPushButton* browse = nullptr;
-        for (QPushButton* b : w->editor->findChildren<QPushButton*>())
+        for (QPushButton* b : w->editor()->findChildren<QPushButton*>())
             if (b->text() == QStringLiteral("Browse...")) browse = b;
         QVERIFY(browse);
         const int gap =
-            browse->mapTo(w->editor, QPoint(0, 0)).x() - field->mapTo(w->editor, QPoint(field->width(), 0)).x();
+            browse->mapTo(w->editor(), QPoint(0, 0)).x() - field->mapTo(w->editor(), QPoint(field->width(), 0)).x();
         QVERIFY2(gap >= 8, qPrintable(QString::number(gap)));
     }
 
@@ -240,7 +235,7 @@ private slots:
         const std::vector<std::uint8_t> bytes = synthetic::build_image();
         kavra::test::write_file(cartridge_file, std::string(bytes.begin(), bytes.end()));
         Window w;
-        w->rom_path = cartridge_file;
+        w->set_rom_path(cartridge_file);
         const cartridge::Image* rom = w->cartridge_bytes(false);
         QVERIFY(rom);
         ImportDialog dialog(*w, *rom);

@@ -3,7 +3,7 @@
 #include "app_fixture.hpp"
 
 #include "pack/model.hpp"
-#include "whole_spin_box.hpp"
+#include "panes/whole_spin_box.hpp"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,11 +14,6 @@ using namespace kavra::app;
 using namespace kavra::app::testing;
 
 namespace {
-
-template <typename T>
-T* find(Studio& s, const QString& name) {
-    return s.editor->findChild<T*>(name);
-}
 
 }  // namespace
 
@@ -33,7 +28,7 @@ class PlayerPaneTest : public QObject {
         team["players"] = players;
         pack["teams"].push_back(team);
         w->replace_pack(pack);
-        w->_settle();
+        w->settle();
         w->refresh_tree(false, "player:0:" + std::to_string(slot));
     }
 
@@ -46,7 +41,7 @@ private slots:
         for (const auto& [slot, phrase] : cases) {
             Window w;
             open_player(w, squad(), slot);
-            const QString sub = w->editor->findChild<QLabel*>(QStringLiteral("subheading"))->text();
+            const QString sub = w->editor()->findChild<QLabel*>(QStringLiteral("subheading"))->text();
             QCOMPARE(sub, QStringLiteral("Position in the squad decides who this is: slot %1 is %2. The shirt number "
                                          "is only a label.")
                               .arg(slot)
@@ -104,7 +99,7 @@ private slots:
         Window w;
         Json players = squad();
         open_player(w, players, 2);
-        QCOMPARE(w->document->undo_steps(), std::size_t{0});  // all whole numbers within 0-99: nothing recorded
+        QCOMPARE(w->document().undo_steps(), std::size_t{0});  // all whole numbers within 0-99: nothing recorded
 
         players[4].erase("speed");
         players[4].erase("stamina");
@@ -114,17 +109,17 @@ private slots:
         QCOMPARE(player["speed"], Json(50));
         QCOMPARE(player["stamina"], Json(50));
         QCOMPARE(player["shooting"], Json(99));
-        QCOMPARE(w->document->undo_steps(), std::size_t{1});
+        QCOMPARE(w->document().undo_steps(), std::size_t{1});
     }
 
     void undo_rebuilds_with_bars_and_notes_and_no_new_step() {
         Window w;
         open_player(w, squad(), 5);
         find<WholeSpinBox>(*w, QStringLiteral("dribbling"))->set_text_value(QStringLiteral("80"));
-        QCOMPARE(w->document->undo_steps(), std::size_t{1});
+        QCOMPARE(w->document().undo_steps(), std::size_t{1});
         w->on_undo();
-        QCOMPARE(w->document->undo_steps(), std::size_t{0});
-        QCOMPARE(w->document->redo_steps(), std::size_t{1});
+        QCOMPARE(w->document().undo_steps(), std::size_t{0});
+        QCOMPARE(w->document().redo_steps(), std::size_t{1});
         QCOMPARE(w->selection(), std::string("player:0:5"));
         QCOMPARE(find<QLabel>(*w, QStringLiteral("dribbling_note"))->text(), QStringLiteral("stored as 6   (50-63)"));
         QVERIFY(!find<QLabel>(*w, QStringLiteral("dribbling_bar"))->pixmap().isNull());
@@ -143,8 +138,8 @@ private slots:
         for (const std::filesystem::path& file : {small, kavra::test::source_dir() / "assets/examples/example_pack.json"}) {
             Window w;
             w->replace_pack(pack::load(file));
-            w->path = file;
-            w->_settle();
+            w->session().set_path(file);
+            w->settle();
             w->refresh_tree(true);
             const Json& teams = w->pack()["teams"];
             int shown = 0;

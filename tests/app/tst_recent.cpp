@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Open recent" and opening a pack file dropped on the window.
 #include "app_fixture.hpp"
-#include "studio_recent.hpp"
+#include "shell/studio_recent.hpp"
 
 #include <QMenu>
 #include <QDropEvent>
@@ -62,7 +62,7 @@ private slots:
         {
             Window w;
             QList<bool> enabled;
-            QCOMPARE(entries(internals(*w).recent_menu, &enabled), QStringList{QStringLiteral("Clear")});
+            QCOMPARE(entries(w->recent_menu()(), &enabled), QStringList{QStringLiteral("Clear")});
             QCOMPARE(enabled, QList<bool>{false});
             for (const auto& f : files) w->open_pack(f);
             w->open_pack(files[5]);  // opened again: moves to the top, listed once
@@ -74,24 +74,24 @@ private slots:
         std::filesystem::remove(files[9]);
         // A new window (as after a restart) shows the same list; a missing file is disabled.
         Window w;
-        emit internals(*w).recent_menu->aboutToShow();
+        emit w->recent_menu()()->aboutToShow();
         QList<bool> enabled;
-        const QStringList shown = entries(internals(*w).recent_menu, &enabled);
+        const QStringList shown = entries(w->recent_menu()(), &enabled);
         QCOMPARE(shown.size(), 9);
         QCOMPARE(shown.first(), text_of(files[5]));
         QCOMPARE(shown.last(), QStringLiteral("Clear"));
         QCOMPARE(enabled, (QList<bool>{true, false, true, true, true, true, true, true, true}));
         // An entry opens its pack.
-        internals(*w).recent_menu->actions().at(2)->trigger();
-        QCOMPARE(w->path, std::optional(files[8]));
+        w->recent_menu()()->actions().at(2)->trigger();
+        QCOMPARE(w->path(), std::optional(files[8]));
         QCOMPARE(w->pack()["name"], Json("p8"));
         // The settings file that remembers the cartridge gets nothing.
         QVERIFY(!std::filesystem::exists(home.dir / SETTINGS));
         // Clear.
-        internals(*w).recent_menu->actions().last()->trigger();
+        w->recent_menu()()->actions().last()->trigger();
         QVERIFY(RecentPacks::paths().isEmpty());
-        emit internals(*w).recent_menu->aboutToShow();
-        QCOMPARE(entries(internals(*w).recent_menu), QStringList{QStringLiteral("Clear")});
+        emit w->recent_menu()()->aboutToShow();
+        QCOMPARE(entries(w->recent_menu()()), QStringList{QStringLiteral("Clear")});
     }
 
     void dropping_a_pack_file_opens_it_after_the_same_question() {
@@ -99,13 +99,13 @@ private slots:
         const auto second = pack_file("second");
         Window w;
         QVERIFY(drop(*w, first));
-        QCOMPARE(w->path, std::optional(first));
+        QCOMPARE(w->path(), std::optional(first));
         QVERIFY(w.dialogs->asked.isEmpty());  // nothing unsaved: no question
 
         // Not a pack file: refused, nothing opens.
         kavra::test::write_file(home.dir / "notes.txt", "x");
         QVERIFY(!drop(*w, home.dir / "notes.txt"));
-        QCOMPARE(w->path, std::optional(first));
+        QCOMPARE(w->path(), std::optional(first));
 
         // Unsaved changes: the question, and Cancel keeps everything.
         w->pack()["author"] = "me";
@@ -113,14 +113,14 @@ private slots:
         w.dialogs->answers = {Answer::cancel};
         drop(*w, second);
         QCOMPARE(w.dialogs->asked, QStringList{QStringLiteral("Save the changes to this pack first?")});
-        QCOMPARE(w->path, std::optional(first));
+        QCOMPARE(w->path(), std::optional(first));
         QCOMPARE(w->pack()["author"], Json("me"));
         // No: the dropped pack replaces it, unsaved.
         w.dialogs->answers = {Answer::no};
         QVERIFY(drop(*w, second));
-        QCOMPARE(w->path, std::optional(second));
+        QCOMPARE(w->path(), std::optional(second));
         QCOMPARE(w->pack()["name"], Json("second"));
-        QVERIFY(!w->dirty);
+        QVERIFY(!w->dirty());
         QCOMPARE(RecentPacks::paths().first(), text_of(second));
     }
 };

@@ -3,7 +3,7 @@
 // removes it, and how the next window offers it back, down to a real crash.
 #include "app_fixture.hpp"
 
-#include "studio_recovery.hpp"
+#include "session/studio_recovery.hpp"
 
 #include "base/text.hpp"
 #include "pack/model.hpp"
@@ -75,7 +75,7 @@ class RecoveryTest : public QObject {
     // Types into the pack pane's name field as the user would.
     static void type_name(Window& w, const QString& name) {
         w->refresh_tree(true);
-        QLineEdit* field = w->editor->findChildren<QLineEdit*>().front();
+        QLineEdit* field = w->editor()->findChildren<QLineEdit*>().front();
         field->setFocus();
         field->selectAll();
         QTest::keyClicks(field, name);
@@ -193,7 +193,7 @@ private slots:
             way.act(*w);
             QVERIFY2(copies().empty() == way.removed, way.way);
             QCOMPARE((*w)->recovery().timer()->isActive(), false);
-            if (!way.removed) QVERIFY2((*w)->dirty, way.way);
+            if (!way.removed) QVERIFY2((*w)->dirty(), way.way);
             for (const fs::path& left : copies()) fs::remove(left);
         }
     }
@@ -215,7 +215,7 @@ private slots:
         QCOMPARE((*w)->pack()["name"], Json("Winter Cup"));
         QCOMPARE((*w)->pack()["teams"][0]["players"][0]["name"], Json("Bede"));
         QCOMPARE(pack::canonical_text((*w)->pack()["zz_pack"]), pack::canonical_text(parse_json(PACK)["zz_pack"]));
-        QVERIFY((*w)->dirty);
+        QVERIFY((*w)->dirty());
         QVERIFY((*w)->windowTitle().endsWith(" *"));
         QCOMPARE(heading(**w), QStringLiteral("Pack"));
         QVERIFY((*w)->status().startsWith(QStringLiteral("Recovered unsaved changes from ")));
@@ -226,7 +226,7 @@ private slots:
         // Undo goes back to the file as it is on disk.
         (*w)->on_undo();
         QCOMPARE((*w)->pack()["name"], Json("Spring Cup"));
-        QVERIFY(!(*w)->dirty);
+        QVERIFY(!(*w)->dirty());
         (*w)->on_redo();
         (*w)->on_save();
         QCOMPARE(pack::load(pack_file)["teams"][0]["players"][0]["name"], Json("Bede"));
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(later->dialogs->asked, QStringList{question(written)});  // the file is as the copy found it
         QCOMPARE(copies().size(), std::size_t{1});
         QCOMPARE((*later)->pack()["name"], Json("Spring Cup"));
-        QVERIFY(!(*later)->dirty);
+        QVERIFY(!(*later)->dirty());
 
         kavra::test::write_file(pack_file, R"({"name": "Edited elsewhere"})");
         auto discard = open_pack({Answer::no});
@@ -273,7 +273,7 @@ private slots:
                  (QStringList{question(START + 120 + 2, never("Three")), question(START + 60 + 2, never("Two")),
                               question(START + 2, never("One"))}));
         QCOMPARE((*w)->pack()["name"], Json("One"));
-        QVERIFY((*w)->dirty && !(*w)->path);
+        QVERIFY((*w)->dirty() && !(*w)->path());
         std::vector<std::string> names;
         for (const fs::path& file : copies()) names.push_back(plain(recovery::read_copy(file, now).pack["name"]));
         std::sort(names.begin(), names.end());
@@ -350,7 +350,7 @@ private slots:
             QCOMPARE(named, 10);
             QVERIFY(kept->dialogs->errors.isEmpty());
             QCOMPARE((*kept)->pack()["name"], Json("Spring Cup"));
-            QVERIFY(!(*kept)->dirty);
+            QVERIFY(!(*kept)->dirty());
             QCOMPARE(copies().size(), std::size_t{25});
             QCOMPARE(kavra::test::read_file(damaged.front()), kind.text);
 
@@ -388,7 +388,7 @@ private slots:
             QCOMPARE((*w)->pack()["name"], Json("Spring Cup"));
             auto fresh = open({}, {answer});
             QCOMPARE(fresh->dialogs->asked, QStringList{});
-            QVERIFY(!(*fresh)->dirty);
+            QVERIFY(!(*fresh)->dirty());
         }
         QCOMPARE(copies(), live);
 
@@ -427,14 +427,14 @@ private slots:
         QVERIFY2(later->dialogs->asked[1].contains(QStringLiteral("\"Sketch\" was never saved")),
                  qPrintable(later->dialogs->asked[1]));
         QCOMPARE((*later)->pack()["name"], Json("Sketch"));
-        QVERIFY((*later)->dirty && !(*later)->path);
+        QVERIFY((*later)->dirty() && !(*later)->path());
         later.reset();
 
         auto w = open_pack({Answer::yes});
         QCOMPARE(w->dialogs->asked.size(), 1);
         QCOMPARE((*w)->pack()["name"], Json("Good Cup"));
-        QCOMPARE((*w)->path, std::optional<fs::path>(pack_file));
-        QVERIFY((*w)->dirty);
+        QCOMPARE((*w)->path(), std::optional<fs::path>(pack_file));
+        QVERIFY((*w)->dirty());
         (*w)->on_save();
         QCOMPARE(pack::load(pack_file)["name"], Json("Good Cup"));
         QCOMPARE(pack::load(pack_file)["teams"][0]["team_extra"], parse_json(PACK)["teams"][0]["team_extra"]);
@@ -475,7 +475,7 @@ private slots:
         (*w)->recovery().on_timer();
         QCOMPARE((*w)->status(), QStringLiteral("Ready."));  // once
         QVERIFY(sign->isVisibleTo(&**w));
-        QVERIFY((*w)->dirty);
+        QVERIFY((*w)->dirty());
         QCOMPARE((*w)->pack()["name"], Json("Second"));
 
         fs::remove(*files / "data");
@@ -525,7 +525,7 @@ private slots:
             buttons.sort();
             QCOMPARE(buttons, (QStringList{"Decide later", "Discard the copy", "Recover"}));
             QCOMPARE(studio.pack()["name"], Json(key == Qt::Key_Escape ? "Spring Cup" : "Keyed"));
-            QCOMPARE(studio.dirty, key == Qt::Key_Return);
+            QCOMPARE(studio.dirty(), key == Qt::Key_Return);
             QCOMPARE(copies().size(), std::size_t{1});
             studio.recovery().discard();
         }
@@ -595,7 +595,7 @@ private slots:
         auto w = open_pack({Answer::yes});
         QCOMPARE(w->dialogs->asked.size(), 1);
         QCOMPARE((*w)->pack()["name"], Json("Crash Cup"));
-        QVERIFY((*w)->dirty);
+        QVERIFY((*w)->dirty());
         (*w)->on_save();
         QCOMPARE(pack::load(pack_file)["name"], Json("Crash Cup"));
         Json expected = pack::load(example);

@@ -5,8 +5,8 @@
 // missing pictures and an unreadable dump.
 #include "app_fixture.hpp"
 
-#include "selftest.hpp"
-#include "studio_recent.hpp"
+#include "shell/selftest.hpp"
+#include "shell/studio_recent.hpp"
 
 #include "base/json.hpp"
 #include "pack/model.hpp"

@@ -29,7 +29,7 @@ private slots:
     void start_state() {
         Window w;
         QCOMPARE(w->windowTitle(), QStringLiteral("KAVRA Mod Studio"));
-        QTreeWidgetItem* root = w->tree->topLevelItem(0);
+        QTreeWidgetItem* root = w->tree()->topLevelItem(0);
         QCOMPARE(root->text(0), QStringLiteral("  Untitled Pack"));
         QCOMPARE(root->childCount(), 2);
         QCOMPARE(root->child(0)->text(0), QStringLiteral("  Teams (0)"));
@@ -37,7 +37,7 @@ private slots:
         QCOMPARE(w->selection(), std::string("pack"));
         QCOMPARE(heading(*w), QStringLiteral("Pack"));
         QCOMPARE(w->status(), QStringLiteral("Ready."));
-        QVERIFY(!w->dirty);
+        QVERIFY(!w->dirty());
         QCOMPARE(w->size(), QSize(1340, 820));
         QCOMPARE(w->minimumSize(), QSize(940, 620));
     }
@@ -45,9 +45,9 @@ private slots:
     void tree_items_carry_identifiers_and_labels() {
         Window w;
         w->replace_pack(parse_json(TWO_TEAMS));
-        w->_settle();
+        w->settle();
         w->refresh_tree(true);
-        QCOMPARE(w->tree->topLevelItem(0)->text(0), QStringLiteral("  Spring Cup"));
+        QCOMPARE(w->tree()->topLevelItem(0)->text(0), QStringLiteral("  Spring Cup"));
         struct Row {
             const char* iid;
             const char* text;
@@ -102,7 +102,7 @@ private slots:
         w.dialogs->answers.push_back(Answer::no);
         w->on_new();
         QCOMPARE(w->pack()["teams"].size(), std::size_t{0});
-        QVERIFY(!w->dirty);
+        QVERIFY(!w->dirty());
     }
 
     void open_failure_keeps_the_pack_and_its_changes() {
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(w.dialogs->errors.front().startsWith(QStringLiteral("Cannot read that pack:\n\n")));
         QVERIFY(w.dialogs->errors.front().contains(QStringLiteral("a pack must be a JSON object")));
         QCOMPARE(w->pack()["teams"].size(), std::size_t{1});
-        QVERIFY(w->dirty);
+        QVERIFY(w->dirty());
         w.dialogs->answers.push_back(Answer::no);
         w->on_open();  // cancelled file dialog: nothing happens
         QCOMPARE(w->pack()["teams"].size(), std::size_t{1});
@@ -127,22 +127,22 @@ private slots:
         w->on_add_team();
         w->on_save();  // no path yet: Save as, cancelled
         QCOMPARE(w.dialogs->asked, QStringList{QStringLiteral("Save the pack")});
-        QVERIFY(w->dirty);
-        QVERIFY(!w->path);
+        QVERIFY(w->dirty());
+        QVERIFY(!w->path());
 
         const auto target = files / "saved.json";
         w.dialogs->files.push_back(target);
         w->on_save_as();
-        QVERIFY(!w->dirty);
+        QVERIFY(!w->dirty());
         QCOMPARE(w->status(), QStringLiteral("Saved saved.json"));
         QCOMPARE(pack::load(target)["teams"].size(), std::size_t{1});
 
         w->on_add_stadium();
-        w->path = files / "no-such-folder" / "x.json";
+        w->session().set_path(files / "no-such-folder" / "x.json");
         w->on_save();
         QCOMPARE(w.dialogs->errors.size(), 1);
         QVERIFY(w.dialogs->errors.front().startsWith(QStringLiteral("Cannot write it:\n\n")));
-        QVERIFY(w->dirty);
+        QVERIFY(w->dirty());
         QVERIFY(w->windowTitle().endsWith(" *"));
         QCOMPARE(pack::load(target)["stadiums"].size(), std::size_t{0});
     }
@@ -154,7 +154,7 @@ private slots:
         w.dialogs->answers.push_back(Answer::yes);  // save first: the Save-as dialog is cancelled
         w->on_quit();
         QVERIFY(w->isVisible());
-        QVERIFY(w->dirty);
+        QVERIFY(w->dirty());
         QCOMPARE(w.dialogs->asked.back(), QStringLiteral("Save the pack"));
         w.dialogs->answers.push_back(Answer::cancel);
         w->close();  // closing the window asks too
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(w->windowTitle().endsWith(" *"));
         w->on_redo();
         QVERIFY(!w->windowTitle().endsWith(" *"));
-        QVERIFY(!w->dirty);
+        QVERIFY(!w->dirty());
     }
 
     // Numbers the reader cannot hold exactly are saved as they were written,
@@ -203,7 +203,7 @@ private slots:
         Window w;
         QVERIFY(w->load_pack(file));
         select(*w, QStringLiteral("pack"));
-        QLineEdit* field = w->editor->findChildren<QLineEdit*>().front();
+        QLineEdit* field = w->editor()->findChildren<QLineEdit*>().front();
         field->setFocus();
         field->selectAll();
         QTest::keyClicks(field, QStringLiteral("Renamed"));
@@ -212,7 +212,7 @@ private slots:
         w->on_redo();
         QCOMPARE(w->pack()["name"], Json("Renamed"));
         w->on_save();
-        QVERIFY(!w->dirty);
+        QVERIFY(!w->dirty());
         const std::string saved = kavra::test::read_file(file);
         for (const char* written : {"\"mystery\": 1e-400", "\"zz\": 123456789012345678901234567890",
                                     "\"extra\": [\n    -0\n  ]"})
@@ -233,7 +233,7 @@ private slots:
         for (const Case& c : cases) {
             Window w;
             w->replace_pack(parse_json(c.pack));
-            w->_settle();
+            w->settle();
             w->on_add_stadium();
             const Json& stadiums = w->pack()["stadiums"];
             QCOMPARE(stadiums.back()["stadium_id"], Json(c.id));
@@ -255,7 +255,7 @@ private slots:
         Window w;
         w->replace_pack(parse_json(R"({"teams": [{"team_id": 3, "name": "Ridge"}],
             "stadiums": [{"stadium_id": 8, "name": "A"}, {"stadium_id": 9, "name": "B"}]})"));
-        w->_settle();
+        w->settle();
         w->refresh_tree(false, std::string("stadium:0"));
         w->on_duplicate();
         QCOMPARE(w->pack()["stadiums"][2]["stadium_id"], Json(10));
@@ -270,20 +270,20 @@ private slots:
         QCOMPARE(w->selection(), std::string("team:1"));
 
         const Json before = w->pack();
-        const std::size_t steps = w->document->undo_steps();
+        const std::size_t steps = w->document().undo_steps();
         for (const char* iid : {"pack", "teams", "stadiums"}) {
             select(*w, iid);
             w->on_duplicate();
             w->on_delete();
         }
         QVERIFY(w->pack() == before);
-        QCOMPARE(w->document->undo_steps(), steps);
+        QCOMPARE(w->document().undo_steps(), steps);
     }
 
     void delete_rules() {
         Window w;
         w->replace_pack(parse_json(TWO_TEAMS));
-        w->_settle();
+        w->settle();
         w->refresh_tree(true);
 
         select(*w, "player:0:0");
@@ -322,28 +322,28 @@ private slots:
         w->activateWindow();
         QTRY_VERIFY(QApplication::activeWindow() == w.studio.get());
         w->on_add_stadium();
-        w->tree->setFocus();
+        w->tree()->setFocus();
         // The menu shows the keys; pressing them on the tree runs the entry.
         QCOMPARE(w->action(QStringLiteral("Undo"))->text(), QStringLiteral("Undo\tCtrl+Z"));
         QCOMPARE(w->action(QStringLiteral("Delete selection"))->text(), QStringLiteral("Delete selection\tDel"));
-        QTest::keyClick(w->tree, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{0});
-        QTest::keyClick(w->tree, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(w->tree(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{1});
-        QTest::keyClick(w->tree, Qt::Key_Z, Qt::ControlModifier);
-        QTest::keyClick(w->tree, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // redo's second key
+        QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // redo's second key
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{1});
         // Save (the pack was never saved: Save as asks for a file), Open, New.
-        QTest::keyClick(w->tree, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(w->tree(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(w.dialogs->asked.size(), 1);
         w.dialogs->answers.push_back(Answer::no);  // discard the unsaved stadium
-        QTest::keyClick(w->tree, Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(w->tree(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(w.dialogs->asked.size(), 3);  // the question, then the file dialog
         w.dialogs->answers.push_back(Answer::no);
-        QTest::keyClick(w->tree, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(w->tree(), Qt::Key_N, Qt::ControlModifier);
         QVERIFY(w->pack()["stadiums"].empty());
         // A key that is no command's goes to the widget.
-        QTest::keyClick(w->tree, Qt::Key_Q, Qt::ControlModifier);
+        QTest::keyClick(w->tree(), Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(w.dialogs->asked.size(), 4);
     }
 
@@ -355,7 +355,7 @@ private slots:
         w->on_add_stadium();
         QCOMPARE(w->selection(), std::string("stadium:0"));
         // A text field in the pane, bound as every pane binds one.
-        EntryRow row = w->_bind_entry(w->editor, 5, QStringLiteral("Name"), w->pack()["stadiums"][0], "name");
+        EntryRow row = w->forms().bind_entry(w->editor(), 5, QStringLiteral("Name"), w->pack()["stadiums"][0], "name");
         row.field->setFocus();
         QTest::keyClick(row.field, Qt::Key_End);
         QTest::keyClick(row.field, Qt::Key_Backspace);
@@ -364,10 +364,10 @@ private slots:
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{1});
         QCOMPARE(w->pack()["stadiums"][0]["name"], Json("E"));  // "NEW" lost its last letter, then its first
 
-        w->tree->setFocus();
-        QTest::keyClick(w->tree, Qt::Key_Delete);
+        w->tree()->setFocus();
+        QTest::keyClick(w->tree(), Qt::Key_Delete);
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{0});
-        QTest::keyClick(w->tree, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{1});
     }
 };

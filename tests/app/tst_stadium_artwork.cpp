@@ -27,13 +27,13 @@ namespace {
 // cartridge loaded.
 struct Ground {
     explicit Ground(std::optional<int> base = 0) {
-        w->rom = synthetic::build_image();
+        w->use_cartridge(synthetic::build_image());
         open_stadiums(w, {stadium_entry(8, base)}, folder / "pack.json");
     }
     StadiumWorkspace& ws() { return *workspace(w); }
     Json profile() { return w->pack()["stadiums"][0]["stadium_profile"]; }
     std::string artwork() { return plain(profile().value("artwork", Json())); }
-    void press(const char* text) { click(w->editor, QString::fromUtf8(text)); }
+    void press(const char* text) { click(w->editor(), QString::fromUtf8(text)); }
 
     kavra::test::TempDir folder;
     Window w;
@@ -67,11 +67,11 @@ class StadiumArtworkTest : public QObject {
 private slots:
     void create_recompile_and_attach() {
         Ground g;
-        const std::size_t steps = g.w->document->undo_steps();
+        const std::size_t steps = g.w->document().undo_steps();
         g.press("Create editable artwork");
         QVERIFY2(std::regex_match(g.artwork(), std::regex("stadium-art-[0-9a-f]{8}/stadium.json")),
                  g.artwork().c_str());
-        QCOMPARE(g.w->document->undo_steps(), steps + 1);
+        QCOMPARE(g.w->document().undo_steps(), steps + 1);
         QCOMPARE(g.ws().validation->text(), QStringLiteral("Geometry values validated"));
         QCOMPARE(g.ws().artwork->text(), QString::fromStdString("Artwork: " + g.artwork()));
         QVERIFY(g.ws().art_usage->text().startsWith(QStringLiteral("Decoded native upload atlas · ")));
@@ -85,12 +85,12 @@ private slots:
         g.ws().variables.at("length_units")->setText(QStringLiteral("1600"));
         QCOMPARE(stored(g.w, 0, "length_units"), Json(1600));
         QVERIFY(g.ws().validation->text().contains(QStringLiteral("Recompile artwork pitch maps after changing geometry")));
-        QVERIFY(!g.w->editor->findChild<QPushButton*>(QStringLiteral("test_in_game"))->isEnabled());
+        QVERIFY(!g.w->editor()->findChild<QPushButton*>(QStringLiteral("test_in_game"))->isEnabled());
         g.press("Recompile pitch maps");
         const std::string recompiled = g.artwork();
         QVERIFY(recompiled != created);
         QVERIFY(g.ws().ready_for_test());
-        QVERIFY(g.w->editor->findChild<QPushButton*>(QStringLiteral("test_in_game"))->isEnabled());
+        QVERIFY(g.w->editor()->findChild<QPushButton*>(QStringLiteral("test_in_game"))->isEnabled());
         QVERIFY(fs::is_regular_file(g.folder / created));  // earlier artwork stays on disk
 
         // Attaching: inside the pack folder, judged like any profile change.
@@ -271,8 +271,7 @@ private slots:
         g.ws()._preview_scene();
         QCOMPARE(g.ws().scene_status->text(), QStringLiteral("Correct the stadium diagnostics before previewing."));
         g.ws().variables.at("min_y")->setText(QStringLiteral("96"));
-        g.w->rom.reset();
-        g.w->rom_path.reset();
+        g.w->set_rom_path(std::nullopt);
         g.ws()._preview_scene();
         QCOMPARE(g.ws().scene_status->text(), QStringLiteral("Choose your cartridge to preview template graphics."));
     }

@@ -4,11 +4,11 @@
 #include "stadium_fixture.hpp"
 
 #include "knowledge/repo.hpp"
-#include "panes.hpp"
-#include "report_window.hpp"
+#include "panes/panes.hpp"
+#include "dialogs/report_window.hpp"
 #include "preview/preview.hpp"
 #include "roster_builder.hpp"
-#include "whole_spin_box.hpp"
+#include "panes/whole_spin_box.hpp"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -16,17 +16,14 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 using namespace kavra;
 using namespace kavra::app;
 using namespace kavra::app::testing;
 
 namespace {
-
-template <typename T>
-T* find(Studio& s, const char* name) {
-    return s.editor->findChild<T*>(QString::fromUtf8(name));
-}
 
 QPushButton* test_button(Window& w) { return find<QPushButton>(*w, "test_in_game"); }
 
@@ -140,7 +137,7 @@ private slots:
         QCOMPARE(ws->scene().length, double(profile::TEMPLATES[2].length_units));
         mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
         QVERIFY(!ws->_drag_field);
-        QVERIFY(!w->document->in_edit());
+        QVERIFY(!w->document().in_edit());
     }
 
     void create_profile_then_typing_judges_at_once() {
@@ -148,18 +145,18 @@ private slots:
         open_stadiums(w, {stadium_entry(9)});
         StadiumWorkspace* ws = workspace(w);
         ws->base->setCurrentIndex(3);
-        click(w->editor, QStringLiteral("Create independent profile"));
+        click(w->editor(), QStringLiteral("Create independent profile"));
         QCOMPARE(w->pack()["stadiums"][0]["stadium_profile"], profile::template_profile(3));
-        QCOMPARE(w->document->undo_steps(), std::size_t{1});
-        QVERIFY(w->dirty);
+        QCOMPARE(w->document().undo_steps(), std::size_t{1});
+        QVERIFY(w->dirty());
         QCOMPARE(ws->variables.at("length_units")->text(), QStringLiteral("2048"));
         QCOMPARE(ws->variables.at("right_shear_anchor")->text(), QStringLiteral("2304"));
         QVERIFY(ws->controls.at("min_y")->isEnabled());
         QCOMPARE(ws->validation->text(), QStringLiteral("Geometry values validated"));
-        click(w->editor, QStringLiteral("Create independent profile"));
+        click(w->editor(), QStringLiteral("Create independent profile"));
         QCOMPARE(ws->validation->text(),
                  QStringLiteral("This stadium already has a profile. Reset geometry preserves its artwork."));
-        QCOMPARE(w->document->undo_steps(), std::size_t{1});
+        QCOMPARE(w->document().undo_steps(), std::size_t{1});
 
         // Letters, a length off the grid, then the old value back: the test
         // button follows each keystroke's validation.
@@ -189,7 +186,7 @@ private slots:
         show_window(w);
         StadiumWorkspace* ws = workspace(w);
         QVERIFY(ws->canvas->width() > 300);
-        const std::size_t steps = w->document->undo_steps();
+        const std::size_t steps = w->document().undo_steps();
         const double scale_before = ws->_scale;
         mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
         QCOMPARE(ws->_drag_field, std::optional<std::string>("length_units"));
@@ -207,11 +204,11 @@ private slots:
         QVERIFY(ws->_scale >= scale_before);
         QCOMPARE(ws->scene().length, 1600.0);
         QCOMPARE(handle(*ws, "length_units"), canvas_point(*ws, 1600, 288));
-        QCOMPARE(w->document->undo_steps(), steps);  // nothing recorded while dragging
+        QCOMPARE(w->document().undo_steps(), steps);  // nothing recorded while dragging
         mouse(ws->canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 1600, 288), Qt::NoButton);
         QVERIFY(!ws->_drag_field);
-        QCOMPARE(w->document->undo_steps(), steps + 1);
-        QVERIFY(w->dirty);
+        QCOMPARE(w->document().undo_steps(), steps + 1);
+        QVERIFY(w->dirty());
 
         // Beyond the template length: the pack keeps the last valid length.
         mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
@@ -223,7 +220,7 @@ private slots:
         QVERIFY(!ws->ready_for_test());
         QVERIFY(!test_button(w)->isEnabled());
         mouse(ws->canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 1900, 288), Qt::NoButton);
-        QCOMPARE(w->document->undo_steps(), steps + 2);
+        QCOMPARE(w->document().undo_steps(), steps + 2);
     }
 
     void escape_cancels_a_drag_and_the_pane_edits_the_restored_stadium() {
@@ -232,7 +229,7 @@ private slots:
         show_window(w);
         StadiumWorkspace* ws = workspace(w);
         draft::StadiumDraft* draft = ws->draft;
-        const std::size_t steps = w->document->undo_steps();
+        const std::size_t steps = w->document().undo_steps();
         const Json before = w->pack();
         mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
         mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, 1600, 288), Qt::LeftButton);
@@ -241,7 +238,7 @@ private slots:
         QPointer<StadiumCanvas> old_canvas = ws->canvas;
         QTest::keyClick(ws->canvas, Qt::Key_Escape);
         QCOMPARE(w->pack(), before);
-        QVERIFY(!w->document->in_edit());
+        QVERIFY(!w->document().in_edit());
         QVERIFY(draft->raw().empty());
         QVERIFY(!draft->dragging());
         // The pane was built again on the same draft.
@@ -252,13 +249,13 @@ private slots:
         // The release that follows does nothing.
         if (old_canvas) mouse(old_canvas, QEvent::MouseButtonRelease, QPointF(10, 10), Qt::NoButton);
         mouse(rebuilt->canvas, QEvent::MouseButtonRelease, QPointF(10, 10), Qt::NoButton);
-        QCOMPARE(w->document->undo_steps(), steps);
+        QCOMPARE(w->document().undo_steps(), steps);
         // An edit of the pane's own fields reaches the stadium the pack now holds.
         find<QLineEdit>(*w, "name")->setText(QStringLiteral("KEPT"));
         QCOMPARE(w->pack()["stadiums"][0]["name"], Json("KEPT"));
         find<WholeSpinBox>(*w, "pitch_length")->set_text_value(QStringLiteral("120"));
         QCOMPARE(w->pack()["stadiums"][0]["pitch_length"], Json(120));
-        QCOMPARE(w->document->undo_steps(), steps + 2);
+        QCOMPARE(w->document().undo_steps(), steps + 2);
     }
 
     void width_drag_and_reset_geometry_keeping_artwork() {
@@ -278,14 +275,14 @@ private slots:
         QCOMPARE(stored(w, 0, "width_units"), Json(576));  // only the template width is accepted
         mouse(ws->canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 800, 610), Qt::NoButton);
 
-        const std::size_t steps = w->document->undo_steps();
-        click(w->editor, QStringLiteral("Reset geometry"));
+        const std::size_t steps = w->document().undo_steps();
+        click(w->editor(), QStringLiteral("Reset geometry"));
         const Json& profile = w->pack()["stadiums"][0]["stadium_profile"];
         QCOMPARE(profile["artwork"], Json("art/stadium.json"));
         QCOMPARE(profile["geometry"]["length_units"], Json(1792));
         QCOMPARE(profile["geometry"]["camera"]["min_y"], Json(96));
         QCOMPARE(profile["geometry"]["camera"]["note"], Json("mine"));
-        QCOMPARE(w->document->undo_steps(), steps + 1);
+        QCOMPARE(w->document().undo_steps(), steps + 1);
         QVERIFY(ws->draft->raw().empty());
         QCOMPARE(ws->variables.at("width_units")->text(), QStringLiteral("576"));
     }
@@ -308,9 +305,127 @@ private slots:
         StadiumWorkspace* ws = workspace(w);
         ws->bank->setCurrentIndex(2);
         ws->base->setCurrentIndex(6);
-        click(w->editor, QStringLiteral("Create independent profile"));
+        click(w->editor(), QStringLiteral("Create independent profile"));
         QCOMPARE(ws->bank->count(), 2);
         QCOMPARE(ws->bank->placeholderText(), QStringLiteral("2"));
+    }
+
+    // A command that changes the pack while a pitch edge is held first ends
+    // the drag as its release would: the drag is a step of its own, the
+    // release that follows changes nothing, and later edits are steps of
+    // their own again.
+    void a_command_during_a_drag_ends_the_drag_first() {
+        const std::filesystem::path file = files / "dragged.json";
+        using Command = std::function<void(Window&, QWidget* canvas)>;
+        struct Case {
+            const char* name;
+            Command command;
+            std::optional<int> length_after;  // stadium 0's stored length afterwards; nothing when it is gone
+        };
+        const std::vector<Case> cases = {
+            {"Delete key", [](Window&, QWidget* canvas) { QTest::keyClick(canvas, Qt::Key_Delete); }, std::nullopt},
+            {"Add stadium", [](Window& w, QWidget*) { w->on_add_stadium(); }, 1600},
+            {"Add team", [](Window& w, QWidget*) { w->on_add_team(); }, 1600},
+            {"Duplicate", [](Window& w, QWidget*) { w->on_duplicate(); }, 1600},
+            {"Import",
+             [](Window& w, QWidget*) {
+                 QVERIFY(w->import_stadium(3));
+                 w->mark_dirty();
+                 w->refresh_tree(true);
+             },
+             1600},
+            {"Undo key", [](Window&, QWidget* canvas) { QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier); },
+             1792},
+            {"Redo key", [](Window&, QWidget* canvas) { QTest::keyClick(canvas, Qt::Key_Y, Qt::ControlModifier); },
+             1600},
+            {"New",
+             [](Window& w, QWidget*) {
+                 w.dialogs->answers.push_back(Answer::no);
+                 w->on_new();
+             },
+             std::nullopt},
+            {"Open",
+             [&file](Window& w, QWidget*) {
+                 w.dialogs->answers.push_back(Answer::no);
+                 w.dialogs->files.push_back(file);
+                 w->on_open();
+             },
+             1792},
+            {"Pane rebuild", [](Window& w, QWidget*) { select(*w, "pack"); }, 1600},
+        };
+        for (const Case& c : cases) {
+            Window w;
+            w->use_cartridge(synthetic::build_image());
+            open_stadiums(w, {stadium_entry(8, 0)}, file);
+            show_window(w);
+            StadiumWorkspace* ws = workspace(w);
+            QPointer<StadiumCanvas> canvas = ws->canvas;
+            const QPointF end = canvas_point(*ws, 1600, 288);
+            mouse(canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
+            mouse(canvas, QEvent::MouseMove, end, Qt::LeftButton);
+            QVERIFY2(w->document().in_edit(), c.name);
+
+            c.command(w, canvas);
+            QVERIFY2(!w->document().in_edit(), c.name);
+            const Json* stadiums = member(w->pack(), "stadiums");
+            const bool present = stadiums && !stadiums->empty();
+            QVERIFY2(present == c.length_after.has_value(), c.name);
+            if (present) QCOMPARE(stored(w, 0, "length_units"), Json(*c.length_after));
+
+            // The release, wherever the button comes up, changes nothing.
+            const Json after_command = w->pack();
+            const std::size_t steps = w->document().undo_steps();
+            if (canvas) mouse(canvas, QEvent::MouseButtonRelease, end, Qt::NoButton);
+            QVERIFY2(w->pack() == after_command, c.name);
+            QCOMPARE(w->document().undo_steps(), steps);
+
+            // Two later edits are two steps; one undo takes back only the last.
+            w->on_add_team();
+            w->on_add_team();
+            QCOMPARE(w->document().undo_steps(), steps + 2);
+            w->on_undo();
+            QCOMPARE(w->document().undo_steps(), steps + 1);
+            QVERIFY2(w->dirty(), c.name);
+
+            // A handle takes a new drag.
+            if (present) {
+                select(*w, "stadium:0");
+                StadiumWorkspace* again = workspace(w);
+                mouse(again->canvas, QEvent::MouseButtonPress, handle(*again, "length_units"), Qt::LeftButton);
+                QVERIFY2(again->_drag_field, c.name);
+                QVERIFY2(!again->validation->text().contains(QStringLiteral("already open")), c.name);
+                mouse(again->canvas, QEvent::MouseButtonRelease, handle(*again, "length_units"), Qt::NoButton);
+                QVERIFY2(!w->document().in_edit(), c.name);
+            }
+        }
+    }
+
+    // Deleting a stadium drops its draft, so an entry added in its place
+    // starts clean whatever storage the pack gives it.
+    void a_stadium_added_after_a_delete_starts_without_the_old_draft() {
+        Window w;
+        open_stadiums(w, {stadium_entry(8, 0), stadium_entry(9, 0)}, std::nullopt, 1);
+        const auto typed_finding = [&w] {
+            const std::vector<std::string> errors = w->check_pack().errors;
+            return std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+                return e.find("Enter a whole engine-unit value") != std::string::npos;
+            });
+        };
+        workspace(w)->variables.at("length_units")->setText(QStringLiteral("16a"));
+        QVERIFY(typed_finding());
+        w->on_delete();
+        QVERIFY(!typed_finding());
+        QCOMPARE(w->stadium_drafts().size(), std::size_t{0});
+        w->on_add_stadium();
+        QCOMPARE(w->selection(), std::string("stadium:1"));
+        QVERIFY(workspace(w));
+        QVERIFY(workspace(w)->draft->raw().empty());
+        QVERIFY(!typed_finding());
+        // The same with the new entry given a profile like the old one's.
+        click(w->editor(), QStringLiteral("Create independent profile"));
+        QVERIFY(workspace(w)->draft->profile());
+        QVERIFY(workspace(w)->draft->raw().empty());
+        QVERIFY(!typed_finding());
     }
 
     void drafts_follow_their_stadium_and_die_with_undo() {
@@ -327,7 +442,7 @@ private slots:
         QCOMPARE(workspace(w)->draft, second);  // the same draft, at its new position
         QCOMPARE(second->index, 0);
         QCOMPARE(workspace(w)->variables.at("length_units")->text(), QStringLiteral("16a"));
-        QCOMPARE(w->_stadium_drafts.size(), std::size_t{1});
+        QCOMPARE(w->stadium_drafts().size(), std::size_t{1});
 
         // A geometry edit, then undo: the entry was replaced, so the draft is new.
         workspace(w)->variables.at("length_units")->setText(QStringLiteral("1600"));
@@ -337,16 +452,16 @@ private slots:
         QVERIFY(workspace(w));
         QVERIFY(workspace(w)->draft->raw().empty());
         QCOMPARE(workspace(w)->variables.at("length_units")->text(), QStringLiteral("1792"));
-        QCOMPARE(w->_stadium_drafts.size(), std::size_t{1});
+        QCOMPARE(w->stadium_drafts().size(), std::size_t{1});
     }
 
     void opening_a_pack_starts_a_clean_history_without_the_old_drafts() {
         Window w;
         const std::filesystem::path first = files / "first.json";
         open_stadiums(w, {stadium_entry(8, 0)}, first);
-        QCOMPARE(w->document->path, std::optional(first));
+        QCOMPARE(w->document().path, std::optional(first));
         workspace(w)->variables.at("length_units")->setText(QStringLiteral("16a"));
-        QCOMPARE(w->_stadium_drafts.size(), std::size_t{1});
+        QCOMPARE(w->stadium_drafts().size(), std::size_t{1});
         const auto typed_finding = [&w] {
             const std::vector<std::string> errors = w->check_pack().errors;
             return std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
@@ -355,7 +470,7 @@ private slots:
         };
         QVERIFY(typed_finding());
         w->on_add_team();
-        QVERIFY(w->dirty);
+        QVERIFY(w->dirty());
 
         // The same stadiums in another file, opened over the unsaved changes.
         const std::filesystem::path second = files / "second.json";
@@ -364,10 +479,10 @@ private slots:
         w.dialogs->files.push_back(second);
         w->on_open();
         QCOMPARE(w->status(), QStringLiteral("Opened second.json"));
-        QVERIFY(w->_stadium_drafts.empty());
-        QCOMPARE(w->document->path, std::optional(second));
-        QVERIFY(!w->dirty && !w->document->dirty());
-        QCOMPARE(w->document->undo_steps(), std::size_t{0});
+        QCOMPARE(w->stadium_drafts().size(), std::size_t{0});
+        QCOMPARE(w->document().path, std::optional(second));
+        QVERIFY(!w->dirty() && !w->document().dirty());
+        QCOMPARE(w->document().undo_steps(), std::size_t{0});
         QCOMPARE(w->pack()["teams"].size(), std::size_t{0});
         w->on_undo();  // nothing to undo in the new history
         QCOMPARE(w->pack()["teams"].size(), std::size_t{0});
@@ -375,26 +490,26 @@ private slots:
         select(*w, "stadium:0");
         QVERIFY(workspace(w)->draft->raw().empty());
         QCOMPARE(workspace(w)->variables.at("length_units")->text(), QStringLiteral("1792"));
-        QCOMPARE(&workspace(w)->draft->document, w->document.get());
+        QCOMPARE(&workspace(w)->draft->document, &w->document());
 
         // Edits go to the new history, and New gives the next pack one without a file.
         workspace(w)->variables.at("length_units")->setText(QStringLiteral("1600"));
-        QCOMPARE(w->document->undo_steps(), std::size_t{1});
+        QCOMPARE(w->document().undo_steps(), std::size_t{1});
         w.dialogs->answers.push_back(Answer::no);
         w->on_new();
-        QVERIFY(w->_stadium_drafts.empty());
-        QCOMPARE(w->document->path, std::nullopt);
-        QCOMPARE(w->document->undo_steps(), std::size_t{0});
-        QVERIFY(!w->dirty && !w->document->dirty());
+        QCOMPARE(w->stadium_drafts().size(), std::size_t{0});
+        QCOMPARE(w->document().path, std::nullopt);
+        QCOMPARE(w->document().undo_steps(), std::size_t{0});
+        QVERIFY(!w->dirty() && !w->document().dirty());
     }
 
     void saving_gives_the_shown_workspace_its_folder() {
         Window w;
-        w->rom = synthetic::build_image();
+        w->use_cartridge(synthetic::build_image());
         open_stadiums(w, {stadium_entry(8, 0)});
         StadiumWorkspace* ws = workspace(w);
         QVERIFY(!ws->draft->pack_dir);
-        click(w->editor, QStringLiteral("Create editable artwork"));
+        click(w->editor(), QStringLiteral("Create editable artwork"));
         QCOMPARE(ws->validation->text(), QStringLiteral("Save the pack and create an independent profile first."));
         const std::filesystem::path file = files / "first-save.json";
         w.dialogs->files.push_back(file);
@@ -402,7 +517,7 @@ private slots:
         QCOMPARE(workspace(w), ws);  // saving does not rebuild the pane
         QCOMPARE(ws->draft->pack_dir, std::optional(std::filesystem::absolute(files.path())));
         QCOMPARE(ws->art_usage->text(), QStringLiteral("Attach an authored artwork manifest first"));
-        click(w->editor, QStringLiteral("Create editable artwork"));
+        click(w->editor(), QStringLiteral("Create editable artwork"));
         const std::string name = plain(w->pack()["stadiums"][0]["stadium_profile"]["artwork"]);
         QVERIFY2(name.starts_with("stadium-art-") && name.ends_with("/stadium.json"), name.c_str());
         QVERIFY(std::filesystem::is_regular_file(files / name));
@@ -418,7 +533,7 @@ private slots:
         team["players"] = Json::array({Json{{"name", "A"}, {"position", "XX"}}});
         pack["teams"] = Json::array({team});
         w->replace_pack(pack);
-        w->_settle();
+        w->settle();
         w->refresh_tree(false, std::string("stadium:1"));
         show_window(w);
         workspace(w)->variables.at("min_y")->setText(QStringLiteral("9q"));  // a draft's finding, without location

@@ -4,7 +4,7 @@
 
 #include "pack/model.hpp"
 #include "roster_builder.hpp"
-#include "whole_spin_box.hpp"
+#include "panes/whole_spin_box.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,17 +18,12 @@ using namespace kavra::app::testing;
 
 namespace {
 
-template <typename T>
-T* find(Studio& s, const char* name) {
-    return s.editor->findChild<T*>(QString::fromUtf8(name));
-}
-
 
 void open_team(Window& w, const char* team_json) {
         Json pack = pack::new_pack();
         pack["teams"].push_back(parse_json(team_json));
         w->replace_pack(pack);
-        w->_settle();
+        w->settle();
         w->refresh_tree(false, std::string("team:0"));
     }
 
@@ -43,7 +38,7 @@ void names_colours_and_kit_record_in() {
         QCOMPARE(heading(*w), QStringLiteral("Team - Rovers"));
 
         const QPixmap kit_before = find<QLabel>(*w, "kit_picture")->pixmap();
-        const std::size_t steps = w->document->undo_steps();
+        const std::size_t steps = w->document().undo_steps();
         find<QLineEdit>(*w, "shirt")->setText(QStringLiteral("#c8102e"));
         QCOMPARE(w->pack()["teams"][0]["shirt"], Json("#c8102e"));
         QCOMPARE(find<QLabel>(*w, "shirt_swatch")->property("colour").toString(), QStringLiteral("#C8102E"));
@@ -51,10 +46,10 @@ void names_colours_and_kit_record_in() {
         find<QLineEdit>(*w, "shirt")->setText(QStringLiteral("#c8102"));
         QCOMPARE(w->pack()["teams"][0]["shirt"], Json("#c8102"));
         QCOMPARE(find<QLabel>(*w, "shirt_swatch")->property("colour").toString(), QStringLiteral("#ffffff"));
-        QCOMPARE(w->document->undo_steps(), steps + 2);  // each colour keystroke is a step
+        QCOMPARE(w->document().undo_steps(), steps + 2);  // each colour keystroke is a step
 
         w.dialogs->colours.push_back(QColor(0x12, 0xab, 0x34));
-        auto buttons = w->editor->findChildren<QPushButton*>(QStringLiteral(""));
+        auto buttons = w->editor()->findChildren<QPushButton*>(QStringLiteral(""));
         QPushButton* pick = nullptr;
         for (QPushButton* b : buttons)
             if (b->text() == QStringLiteral("Pick...")) pick = b;  // the last one is the socks row
@@ -83,26 +78,26 @@ private slots:
         Window w;
         w->replace_pack(parse_json(R"({"name": "P", "teams": [{"new_team": true}, {"new_team": true},
             {"new_team": 1}, {"team_id": 2}, {"team_id": 3}]})"));
-        w->_settle();
+        w->settle();
         w->refresh_tree(true);
         QCOMPARE(find<QLabel>(*w, "team_counts")->text(), QStringLiteral("This pack adds 3 team(s) and replaces 2."));
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.studio.get()));
-        auto* name = w->editor->findChildren<QLineEdit*>().front();
+        auto* name = w->editor()->findChildren<QLineEdit*>().front();
         name->setFocus();
         name->setCursorPosition(1);
         QTest::keyClicks(name, QStringLiteral("ack"));
         QCOMPARE(w->pack()["name"], Json("Pack"));
-        QCOMPARE(w->tree->topLevelItem(0)->text(0), QStringLiteral("  Pack"));
+        QCOMPARE(w->tree()->topLevelItem(0)->text(0), QStringLiteral("  Pack"));
         QVERIFY(name->hasFocus());  // the field was not rebuilt under the typing
         QCOMPARE(name->cursorPosition(), 4);
-        QCOMPARE(w->document->undo_steps(), std::size_t{1});
-        w->editor->findChild<WholeSpinBox*>()->set_text_value(QStringLiteral("12"));
+        QCOMPARE(w->document().undo_steps(), std::size_t{1});
+        w->editor()->findChild<WholeSpinBox*>()->set_text_value(QStringLiteral("12"));
         QCOMPARE(w->pack()["stadium_count"], Json(12));
-        w->editor->findChild<QCheckBox*>()->setChecked(true);
+        w->editor()->findChild<QCheckBox*>()->setChecked(true);
         QCOMPARE(w->pack()["unlock_bonus_teams"], Json(true));
-        QCOMPARE(w->document->undo_steps(), std::size_t{3});
+        QCOMPARE(w->document().undo_steps(), std::size_t{3});
     }
 
     void mode_switch_adds_and_removes_keys_and_rows() {
@@ -178,15 +173,15 @@ private slots:
         const auto image = synthetic::build_image();
         kavra::test::write_file(rom, std::string(image.begin(), image.end()));
         Window w;
-        w->rom_path = rom;
+        w->set_rom_path(rom);
         open_team(w, R"({"team_id": 2, "name": "Mine", "formation": "Sweeper"})");
-        auto buttons = w->editor->findChildren<QPushButton*>();
+        auto buttons = w->editor()->findChildren<QPushButton*>();
         for (QPushButton* b : buttons)
             if (b->text() == QStringLiteral("Load this team from the cartridge")) QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(w->status(), QStringLiteral("Loaded this team from the cartridge."));
         QCOMPARE(w->pack()["teams"][0]["formation"], Json("Sweeper"));
         QVERIFY(w->pack()["teams"][0]["name"] != Json("Mine"));
-        QCOMPARE(w->document->undo_steps(), std::size_t{1});
+        QCOMPARE(w->document().undo_steps(), std::size_t{1});
     }
 
     void photo_preview_follows_the_pack_folder() {
@@ -197,7 +192,7 @@ private slots:
         kavra::test::write_file(folder / "broken.bmp", "not a bitmap");
         Window w;
         open_team(w, R"({"new_team": true})");
-        w->path = folder / "pack.json";
+        w->session().set_path(folder / "pack.json");
         w->refresh_tree(false, std::string("team:0"));
         auto* preview = find<QLabel>(*w, "photo_preview");
         QCOMPARE(preview->text(), QStringLiteral("(none - the cartridge's own photograph stands)"));
@@ -218,13 +213,13 @@ private slots:
 
         std::filesystem::create_directories(folder / "art");
         w.dialogs->files.push_back(folder / "art" / "team.bmp");
-        for (QPushButton* b : w->editor->findChildren<QPushButton*>())
+        for (QPushButton* b : w->editor()->findChildren<QPushButton*>())
             if (b->text() == QStringLiteral("Browse...")) QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(w.dialogs->last_start_dir, QString::fromStdString(folder.path().string()));
         QCOMPARE(w->pack()["teams"][0]["photo"], Json("art/team.bmp"));
 
         // A pack never saved looks in the working directory.
-        w->path.reset();
+        w->path().reset();
         const QString old = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(folder.path().string()));
         w->refresh_tree(false, std::string("team:0"));
@@ -237,11 +232,11 @@ private slots:
         Window w;
         select(*w, "teams");
         QCOMPARE(heading(*w), QStringLiteral("Teams"));
-        for (QPushButton* b : w->editor->findChildren<QPushButton*>())
+        for (QPushButton* b : w->editor()->findChildren<QPushButton*>())
             if (b->text() == QStringLiteral("Replace an existing team")) QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(w->pack()["teams"][0]["team_id"], Json(0));
         select(*w, "stadiums");
-        for (QPushButton* b : w->editor->findChildren<QPushButton*>())
+        for (QPushButton* b : w->editor()->findChildren<QPushButton*>())
             if (b->text() == QStringLiteral("Add a stadium")) QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(w->pack()["stadiums"][0]["stadium_id"], Json(8));
     }

@@ -2,8 +2,8 @@
 // The tile browser: a dump folder the tests write, its thumbnails, the
 // selection, and replacements written into a tile pack.
 #include "app_fixture.hpp"
-#include "tile_canvas.hpp"
-#include "tile_dialog.hpp"
+#include "tile_browser/tile_canvas.hpp"
+#include "tile_browser/tile_dialog.hpp"
 
 #include "base/text.hpp"
 #include "bmp_bomb.hpp"
@@ -390,7 +390,7 @@ private slots:
         // Only the rows in view were painted, so only their thumbnails were made.
         QVERIFY(b->canvas->thumbnails_made() > 0 && b->canvas->thumbnails_made() < 200);
         QScrollBar* bar = b->scroller->verticalScrollBar();
-        QScrollBar* pane = b.w->canvas->verticalScrollBar();
+        QScrollBar* pane = b.w->pane_area()->verticalScrollBar();
         QVERIFY(bar->maximum() > 2 * TileCanvas::STEP);
         const int pane_before = pane->value();
         const auto turn = [&](int delta) {

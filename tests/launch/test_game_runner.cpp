@@ -15,6 +15,7 @@
 
 namespace fs = std::filesystem;
 using kavra::launch::GameRunner;
+using kavra::launch::RunState;
 using kavra::launch::RunStatus;
 using kavra::launch::StagedRun;
 using kavra::test::TempDir;
@@ -51,7 +52,7 @@ std::string log_of(const StagedRun& run) { return kavra::test::read_file(run.log
 RunStatus poll_until_ended(GameRunner& runner) {
     for (int i = 0; i < 1000; ++i) {
         RunStatus status = runner.poll();
-        if (status.state != "running") return status;
+        if (status.state != RunState::running) return status;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return runner.poll();
@@ -79,7 +80,7 @@ std::set<std::string> lines_starting(const std::string& text, const std::string&
 
 TEST(GameRunner, NothingLaunched) {
     GameRunner runner;
-    const RunStatus expected{"staged", std::nullopt, "No test launched", std::nullopt};
+    const RunStatus expected{RunState::staged, std::nullopt, "No test launched", std::nullopt};
     EXPECT_EQ(runner.status(), expected);
     EXPECT_EQ(runner.poll(), expected);
     EXPECT_EQ(runner.stop(), expected);
@@ -90,9 +91,9 @@ TEST(GameRunner, GameGetsTheRunsCommandLineDirectoryEnvironmentAndLog) {
     const StagedRun run = stand_in_run(dir, "exit:0");
     GameRunner runner;
     const RunStatus started = runner.start(run);
-    EXPECT_EQ(started, (RunStatus{"running", std::nullopt, "Test running", run.log}));
+    EXPECT_EQ(started, (RunStatus{RunState::running, std::nullopt, "Test running", run.log}));
     const RunStatus ended = poll_until_ended(runner);
-    EXPECT_EQ(ended, (RunStatus{"exited", 0, "Test exited with code 0", run.log}));
+    EXPECT_EQ(ended, (RunStatus{RunState::exited, 0, "Test exited with code 0", run.log}));
 
     const std::string log = log_of(run);
     std::ostringstream expected_args;
@@ -125,9 +126,9 @@ TEST(GameRunner, ExitStatusDecidesBetweenExitedAndFailed) {
         RunStatus expected_without_log;
     };
     const std::vector<Case> cases = {
-        {"exit:0", {"exited", 0, "Test exited with code 0", std::nullopt}},
-        {"exit:1", {"failed", 1, "Test exited with code 1", std::nullopt}},
-        {"exit:42", {"failed", 42, "Test exited with code 42", std::nullopt}},
+        {"exit:0", {RunState::exited, 0, "Test exited with code 0", std::nullopt}},
+        {"exit:1", {RunState::failed, 1, "Test exited with code 1", std::nullopt}},
+        {"exit:42", {RunState::failed, 42, "Test exited with code 42", std::nullopt}},
     };
     GameRunner runner;  // one runner: a run that has ended lets the next start
     for (const Case& c : cases) {
@@ -155,16 +156,16 @@ TEST(GameRunner, StopEndsTheGamePolitely) {
     }
     // stop() ends with a poll: a game quick to obey may already be reaped.
     const RunStatus stopping = runner.stop();
-    if (stopping.state == "running") {
+    if (stopping.state == RunState::running) {
         EXPECT_EQ(stopping.message, "Stopping test\xE2\x80\xA6");
     } else {
-        EXPECT_EQ(stopping.state, "stopped");
+        EXPECT_EQ(stopping.state, RunState::stopped);
         EXPECT_EQ(stopping.message, "Test stopped");
     }
     EXPECT_EQ(stopping.log, run.log);
     // The polite request alone ends it, long before the deadline.
     const RunStatus ended = poll_until_ended(runner);
-    EXPECT_EQ(ended, (RunStatus{"stopped", -SIGTERM, "Test stopped", run.log}));
+    EXPECT_EQ(ended, (RunStatus{RunState::stopped, -SIGTERM, "Test stopped", run.log}));
 }
 
 TEST(GameRunner, GameIgnoringTheRequestIsKilledAtTheFirstPollAfterTheDelay) {
@@ -178,7 +179,7 @@ TEST(GameRunner, GameIgnoringTheRequestIsKilledAtTheFirstPollAfterTheDelay) {
 
     now = 100.74;
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(runner.poll().state, "running");
+        EXPECT_EQ(runner.poll().state, RunState::running);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_TRUE(runner.child());
@@ -187,7 +188,7 @@ TEST(GameRunner, GameIgnoringTheRequestIsKilledAtTheFirstPollAfterTheDelay) {
     now = 100.75;
     runner.poll();  // kills
     const RunStatus ended = poll_until_ended(runner);
-    EXPECT_EQ(ended, (RunStatus{"stopped", -SIGKILL, "Test stopped", run.log}));
+    EXPECT_EQ(ended, (RunStatus{RunState::stopped, -SIGKILL, "Test stopped", run.log}));
 }
 
 TEST(GameRunner, StartThatFailsReportsTheSystemsError) {
@@ -196,7 +197,7 @@ TEST(GameRunner, StartThatFailsReportsTheSystemsError) {
     run.request.executable = dir.path() / "no-such-game";
     GameRunner runner;
     const RunStatus failed = runner.start(run);
-    EXPECT_EQ(failed, (RunStatus{"failed", std::nullopt, "No such file or directory", run.log}));
+    EXPECT_EQ(failed, (RunStatus{RunState::failed, std::nullopt, "No such file or directory", run.log}));
     EXPECT_FALSE(runner.child());
     EXPECT_EQ(runner.poll(), failed);
 
@@ -208,5 +209,5 @@ TEST(GameRunner, StartThatFailsReportsTheSystemsError) {
     // The runner is free for the next run.
     run.request.executable = kavra::test::bin_dir() / "stand-in-game";
     runner.start(run);
-    EXPECT_EQ(poll_until_ended(runner).state, "exited");
+    EXPECT_EQ(poll_until_ended(runner).state, RunState::exited);
 }

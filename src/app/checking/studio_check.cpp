@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checking the pack in memory with the same checker the command line uses.
-#include "studio.hpp"
+#include "shell/studio.hpp"
 
-#include "report_window.hpp"
+#include "dialogs/report_window.hpp"
 
-#include "stadium_workspace.hpp"
+#include "stadium/stadium_workspace.hpp"
 
 #include "base/text.hpp"
 #include "checker/validate_mod.hpp"
@@ -81,37 +81,29 @@ std::optional<FindingTarget> locate_finding(const Json& pack, const std::vector<
     return best;
 }
 
-bool _validator() {
-    if (!checker::known_formations()) {
-        try {
-            checker::FORMATION_NAMES.set(knowledge::formation_names());
-        } catch (const std::exception&) {
-            // without the knowledge tables the checker reports formations as it can
-        }
+void prepare_checker() {
+    if (checker::known_formations()) return;
+    try {
+        checker::FORMATION_NAMES.set(knowledge::formation_names());
+    } catch (const std::exception&) {
+        // without the knowledge tables the checker reports formations as it can
     }
-    return true;
 }
 
 void Studio::on_validate() {
-    if (!_validator()) {
-        dialogs().error(this, QStringLiteral("validate_mod is not beside this editor, so the pack cannot be checked here."));
-        return;
-    }
-    _show_report(check_pack());
+    prepare_checker();
+    show_report(check_pack());
 }
 
 Report Studio::check_pack(profile::ProfileCache* cache) {
     Report report;
-    const std::filesystem::path folder =
-        path ? std::filesystem::absolute(*path).parent_path() : std::filesystem::current_path();
-    checker::validate_data(pack(), report, folder, path ? path->string() : std::string("<unsaved pack>"), cache);
+    checker::validate_data(pack(), report, session_.resource_folder(),
+                           path() ? path()->string() : std::string("<unsaved pack>"), cache);
     if (const Json* stadiums = member(pack(), "stadiums"); stadiums && stadiums->is_array()) {
-        for (std::size_t i = 0; i < stadiums->size(); ++i) {
-            const auto found = _stadium_drafts.find(&(*stadiums)[i]);
-            if (found == _stadium_drafts.end()) continue;
-            draft::StadiumDraft& draft = *found->second;
+        stadium_drafts().trim(stadiums->size());
+        stadium_drafts().for_each([&](std::size_t i, draft::StadiumDraft& draft) {
             draft.index = static_cast<int>(i);
-            draft.pack_dir = path ? std::optional(path->parent_path()) : std::nullopt;
+            draft.pack_dir = session_.folder();
             for (const Diagnostic& finding : draft.diagnostics()) {
                 if (std::find(report.diagnostics.begin(), report.diagnostics.end(), finding) != report.diagnostics.end())
                     continue;
@@ -121,7 +113,7 @@ Report Studio::check_pack(profile::ProfileCache* cache) {
                 report.error_places.resize(report.errors.size() - 1);
                 report.error_places.push_back({"", finding.path()});
             }
-        }
+        });
     }
     return report;
 }
@@ -132,11 +124,11 @@ bool Studio::go_to_finding(const std::vector<Diagnostic>& diagnostics, const std
     refresh_tree(false, target->iid);
     if (selection() != target->iid) return false;
     activateWindow();
-    if (target->diagnostic && stadium_workspace) stadium_workspace->focus_diagnostic(*target->diagnostic);
+    if (target->diagnostic && stadium_workspace_) stadium_workspace_->focus_diagnostic(*target->diagnostic);
     return true;
 }
 
-void Studio::_show_report(const Report& report) {
+void Studio::show_report(const Report& report) {
     const Json* name = member(pack(), "name");
     const QString title = QStringLiteral("Check - ") +
                           (name && truthy(*name) ? QString::fromStdString(plain(*name)) : QStringLiteral("pack"));

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The live check's widgets: markers and tooltips on the tree, the counts on
 // the status bar.
-#include "studio_live_check.hpp"
+#include "checking/studio_live_check.hpp"
 
-#include "studio.hpp"
+#include "shell/studio.hpp"
 
 #include <QIcon>
 #include <QPainter>
@@ -84,7 +84,7 @@ void LiveCheck::run() {
     // The formation names, looked up as "Check pack" does, so that the counts
     // and the check window agree from the first check on.
     if (!formations_looked_up_) {
-        _validator();
+        prepare_checker();
         formations_looked_up_ = true;
     }
     mark(checker::mark_tree(studio_.check_pack(&cache_)));
@@ -93,7 +93,7 @@ void LiveCheck::run() {
 void LiveCheck::mark(checker::TreeMarks marks) {
     marks_ = std::move(marks);
     std::string iid;
-    for (QTreeWidgetItemIterator it(studio_.tree); *it; ++it) {
+    for (QTreeWidgetItemIterator it(studio_.tree()); *it; ++it) {
         QTreeWidgetItem* item = *it;
         iid = item->data(0, Qt::UserRole).toString().toStdString();
         const checker::ItemMarks* found = marks_.find(iid);

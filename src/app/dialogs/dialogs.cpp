@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs.hpp"
+#include "dialogs/dialogs.hpp"
 
-#include "style.hpp"
+#include "shell/style.hpp"
 
 #include <QColorDialog>
 #include <QFileDialog>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "import_dialog.hpp"
+#include "dialogs/import_dialog.hpp"
 
-#include "studio.hpp"
-#include "style.hpp"
+#include "shell/studio.hpp"
+#include "shell/style.hpp"
 
 #include "base/text.hpp"
 #include "knowledge/constants.hpp"
@@ -52,7 +52,7 @@ ImportDialog::ImportDialog(Studio& owner, const cartridge::Image& image)
     setModal(true);
     auto* column = new QVBoxLayout(this);
     column->addWidget(new QLabel(
-        studio.rom_path ? QString::fromStdString(studio.rom_path->filename().string()) : QString(), this));
+        studio.rom_path() ? QString::fromStdString(studio.rom_path()->filename().string()) : QString(), this));
     auto* note = new QLabel(QStringLiteral("Ticking a team brings its twenty players across with their positions, "
                                            "appearance and ratings, plus its shape and its colours."),
                             this);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "report_window.hpp"
+#include "dialogs/report_window.hpp"
 
 #include <QMouseEvent>
 #include <QTextBlock>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "studio.hpp"
+#include "shell/studio.hpp"
 
 #include "base/text.hpp"
 #include "knowledge/constants.hpp"

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pane_guard.hpp"
+#include "panes/pane_guard.hpp"
 
-#include "studio.hpp"
+#include "shell/studio.hpp"
 
 #include "pack/item_id.hpp"
 
 namespace kavra::app {
 
-PaneGuard::PaneGuard(Studio& studio) : studio_(studio), pane_(studio.editor), iid_(studio.selection()) {}
+PaneGuard::PaneGuard(Studio& studio) : studio_(studio), pane_(studio.editor()), iid_(studio.selection()) {}
 
-bool PaneGuard::intact() const { return pane_ && pane_.data() == studio_.editor; }
+bool PaneGuard::intact() const { return pane_ && pane_.data() == studio_.editor(); }
 
 Json* item_object(Json& pack, const std::string& iid) {
     const std::optional<pack::ItemId> id = pack::ItemId::parse(iid);

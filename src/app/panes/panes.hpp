@@ -13,7 +13,7 @@ namespace kavra::app {
 
 class Studio;
 
-// Builds the pane for a tree item identifier into studio.editor.
+// Builds the pane for a tree item identifier into studio.editor().
 void build_pane(Studio& studio, const std::string& iid);
 
 void editor_pack(Studio& studio);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pack pane and the two group panes.
-#include "panes.hpp"
-#include "panes_support.hpp"
-#include "studio.hpp"
-#include "style.hpp"
+#include "panes/panes.hpp"
+#include "panes/panes_support.hpp"
+#include "shell/studio.hpp"
+#include "shell/style.hpp"
 
 #include "base/text.hpp"
 #include "knowledge/constants.hpp"
@@ -66,18 +66,18 @@ QLabel* muted_text(QWidget* parent, int row, const QString& text, int wrap, int 
 }
 
 void editor_pack(Studio& studio) {
-    QWidget* pane = studio.editor;
+    QWidget* pane = studio.editor();
     Json& pack = studio.pack();
-    studio._head(pane, QStringLiteral("Pack"),
+    studio.forms().head(pane, QStringLiteral("Pack"),
                  QStringLiteral("What the Mods page shows, and what the saved list remembers. Changing the name loses "
                                 "the tick next to it."));
     // The tree's label follows the name in place, so typing keeps its focus and cursor.
-    studio._bind_entry(pane, 2, QStringLiteral("Name"), pack, "name", 34, std::nullopt, {}, [&studio, &pack] {
+    studio.forms().bind_entry(pane, 2, QStringLiteral("Name"), pack, "name", 34, std::nullopt, {}, [&studio, &pack] {
         studio.relabel("pack", truthy_member(pack, "name") ? plain(pack["name"]) : "Untitled Pack");
     });
-    studio._bind_entry(pane, 3, QStringLiteral("Author"), pack, "author");
-    studio._bind_entry(pane, 4, QStringLiteral("Version"), pack, "version", 14);
-    studio._bind_entry(pane, 5, QStringLiteral("Description"), pack, "description", 60);
+    studio.forms().bind_entry(pane, 3, QStringLiteral("Author"), pack, "author");
+    studio.forms().bind_entry(pane, 4, QStringLiteral("Version"), pack, "version", 14);
+    studio.forms().bind_entry(pane, 5, QStringLiteral("Description"), pack, "description", 60);
     separator(pane, 6);
     section_title(pane, 7, QStringLiteral("Stadium slots"), 4);
     muted_text(pane, 8,
@@ -85,14 +85,14 @@ void editor_pack(Studio& studio) {
                                              "will fit - up to %d.",
                                              knowledge::STADIUM_MAX)),
                640, 0, 4);
-    studio._bind_int(pane, 9, QStringLiteral("stadium_count"), pack, "stadium_count", 0, knowledge::STADIUM_MAX,
+    studio.forms().bind_int(pane, 9, QStringLiteral("stadium_count"), pack, "stadium_count", 0, knowledge::STADIUM_MAX,
                      QStringLiteral("0 leaves the cartridge's eight"));
     auto* unlock = new QCheckBox(QStringLiteral("Show the seventh group even if this pack adds no teams"), pane);
     unlock->setChecked(truthy_member(pack, "unlock_bonus_teams"));
     unlock->setContentsMargins(0, 10, 0, 0);
     static_cast<QGridLayout*>(pane->layout())->addWidget(unlock, 10, 0, 1, 3, Qt::AlignLeft);
     QObject::connect(unlock, &QCheckBox::toggled, unlock, [&studio, &pack](bool on) {
-        if (studio._suspend) return;
+        if (studio.session().suspended()) return;
         pack["unlock_bonus_teams"] = on;
         studio.mark_dirty();
     });
@@ -107,7 +107,7 @@ void editor_pack(Studio& studio) {
 }
 
 void editor_overview(Studio& studio, const std::string& which) {
-    QWidget* pane = studio.editor;
+    QWidget* pane = studio.editor();
     auto* grid = static_cast<QGridLayout*>(pane->layout());
     const auto button = [&](int row, const QString& text, auto command) {
         auto* b = new QPushButton(text, pane);
@@ -115,7 +115,7 @@ void editor_overview(Studio& studio, const std::string& which) {
         grid->addWidget(b, row, 0, 1, 2, Qt::AlignLeft);
     };
     if (which == "teams") {
-        studio._head(pane, QStringLiteral("Teams"),
+        studio.forms().head(pane, QStringLiteral("Teams"),
                      QString::fromStdString(format("A pack can replace any of the 36 squads, and add up to %d more. An "
                                                    "added team takes one of the seventh group's cells and nothing is "
                                                    "replaced.",
@@ -123,7 +123,7 @@ void editor_overview(Studio& studio, const std::string& which) {
         button(2, QStringLiteral("Add a new team"), [&studio] { studio.on_add_team(true); });
         button(3, QStringLiteral("Replace an existing team"), [&studio] { studio.on_add_team(false); });
     } else {
-        studio._head(pane, QStringLiteral("Stadiums"),
+        studio.forms().head(pane, QStringLiteral("Stadiums"),
                      QStringLiteral("Replace any of the eight, or raise stadium_count on the Pack page and add more. A "
                                     "ground you name gets a plate the game draws for it."));
         button(2, QStringLiteral("Add a stadium"), [&studio] { studio.on_add_stadium(); });

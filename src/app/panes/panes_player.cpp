@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player pane: name with its character check, number, position, the
 // appearance byte with its capture, and the ten ratings with their bands.
-#include "panes.hpp"
-#include "panes_support.hpp"
-#include "studio.hpp"
-#include "style.hpp"
-#include "whole_spin_box.hpp"
+#include "panes/panes.hpp"
+#include "panes/panes_support.hpp"
+#include "shell/studio.hpp"
+#include "shell/style.hpp"
+#include "panes/whole_spin_box.hpp"
 
 #include "base/text.hpp"
 #include "image/qimage.hpp"
@@ -28,12 +28,6 @@ namespace kavra::app {
 namespace {
 
 
-void show(Studio& studio, QLabel* label, const Raster& picture) {
-    studio._images.push_back(QPixmap::fromImage(image::to_qimage(picture)));
-    label->setPixmap(studio._images.back());
-    label->setMinimumSize(studio._images.back().size() + QSize(label->contentsMargins().left() + label->contentsMargins().right(),
-                                                             label->contentsMargins().top() + label->contentsMargins().bottom()));
-}
 
 QString role_phrase(std::size_t slot) {
     if (slot == 0) return QStringLiteral("the goalkeeper");
@@ -97,13 +91,13 @@ void _stat_row(Studio& studio, QWidget* parent, int row, Json& player, const std
 
     const auto redraw = [&studio, &player, key, bar, note, normalising](int value) {
         const int v = std::clamp(value, 0, 99);
-        if (!studio._suspend) {
+        if (!studio.session().suspended()) {
             // A rating already stored as this number (50.0 for 50) is left as written: the
             // history counts the two as equal, so rewriting it would go unrecorded.
             if (const Json* stored = member(player, key); !stored || *stored != Json(v)) player[key] = v;
             if (!*normalising) studio.mark_dirty();
         }
-        show(studio, bar, preview::stat_bar(v));
+        show_picture(bar, preview::stat_bar(v));
         if (written(key)) {
             const int n = knowledge::rating_to_nibble(v);
             const auto [lo, hi] = knowledge::nibble_band(n);
@@ -129,11 +123,11 @@ void _stat_row(Studio& studio, QWidget* parent, int row, Json& player, const std
 }  // namespace
 
 void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
-    QWidget* pane = studio.editor;
+    QWidget* pane = studio.editor();
     Json& player = studio.pack()["teams"].at(team_index)["players"].at(slot);
     const std::string iid = pack::ItemId::for_player(team_index, slot).text();
     const Json* stored_name = member(player, "name");
-    studio._head(pane,
+    studio.forms().head(pane,
                  QString::fromStdString(format("Slot %zu - %s", slot,
                                                stored_name && truthy(*stored_name) ? plain(*stored_name).c_str()
                                                                                    : "unnamed")),
@@ -162,14 +156,14 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
         warning->setText(shown.isEmpty() ? QString() : QStringLiteral("cannot be shown: ") + shown.join(' '));
         retitle();
     };
-    studio._bind_entry(pane, 2, QStringLiteral("Name"), player, "name", 18, knowledge::NAME_MAX,
+    studio.forms().bind_entry(pane, 2, QStringLiteral("Name"), player, "name", 18, knowledge::NAME_MAX,
                        QString::fromStdString(format("%d characters, letters and spaces", knowledge::NAME_MAX)), name_checked)
         .field->setObjectName(QStringLiteral("name"));
-    studio._bind_int(pane, 3, QStringLiteral("Shirt number"), player, "shirt_number", 1, 99)
+    studio.forms().bind_int(pane, 3, QStringLiteral("Shirt number"), player, "shirt_number", 1, 99)
         ->setObjectName(QStringLiteral("shirt_number"));
     QStringList positions;
     for (const std::string_view p : knowledge::POSITIONS) positions << QString::fromUtf8(p.data(), int(p.size()));
-    studio._bind_combo(pane, 4, QStringLiteral("Position"), player, "position", positions, {}, retitle, 8)
+    studio.forms().bind_combo(pane, 4, QStringLiteral("Position"), player, "position", positions, {}, retitle, 8)
         ->setObjectName(QStringLiteral("position"));
     name_checked();
     separator(pane, 5);
@@ -197,15 +191,15 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
     const auto redraw_head = [&studio, &player, head, head_note] {
         const Json* value = member(player, "skin_tone");
         const int v = value ? preview::appearance_bits(*value) : 0;
-        show(studio, head, preview::player_appearance(v));
+        show_picture(head, preview::player_appearance(v));
         head_note->setText(QString::fromUtf8(preview::APPEARANCE[v].first.data()) + QStringLiteral(" - ") +
                            QString::fromUtf8(preview::APPEARANCE[v].second.data()));
         fit_wrapped(head_note, 230);
     };
-    studio._bind_int(look, 2, QStringLiteral("Hair colour"), player, "skin_tone", 0, 3,
+    studio.forms().bind_int(look, 2, QStringLiteral("Hair colour"), player, "skin_tone", 0, 3,
                      QStringLiteral("0 dark, 1 fair; 2 and 3 break the sprite"), redraw_head)
         ->setObjectName(QStringLiteral("skin_tone"));
-    studio._bind_int(look, 3, QStringLiteral("Unused"), player, "hair_style", 0, 15,
+    studio.forms().bind_int(look, 3, QStringLiteral("Unused"), player, "hair_style", 0, 15,
                      QStringLiteral("kept so a squad round-trips; nothing reads it"))
         ->setObjectName(QStringLiteral("hair_style"));
     redraw_head();

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stadium pane: slot, names, the display pitch size with its picture, the
 // embedded stadium workspace and the launch row.
-#include "panes.hpp"
-#include "panes_support.hpp"
-#include "stadium_workspace.hpp"
-#include "studio.hpp"
-#include "style.hpp"
-#include "whole_spin_box.hpp"
+#include "panes/panes.hpp"
+#include "panes/panes_support.hpp"
+#include "stadium/stadium_workspace.hpp"
+#include "shell/studio.hpp"
+#include "shell/style.hpp"
+#include "panes/whole_spin_box.hpp"
 
 #include "base/text.hpp"
 #include "image/qimage.hpp"
@@ -42,11 +42,6 @@ Json yards(const Json& stadium, const char* key) {
     return *value;
 }
 
-std::optional<std::filesystem::path> pack_folder_of(const Studio& studio) {
-    if (!studio.path) return std::nullopt;
-    return std::filesystem::absolute(*studio.path).parent_path();
-}
-
 // The slot note wraps at 560 pixels of text beside its 8 pixels of space.
 void fit_note(QLabel* note) {
     note->setWordWrap(true);
@@ -73,31 +68,19 @@ QString slot_note(const Json& stadium) {
     return {};
 }
 
-// The draft of the stadium at `index`: the one kept for its entry (the window
-// drops them all when it replaces the history), else a new one; brought up to
-// date with the stadium's position and the pack's folder.
 draft::StadiumDraft& stadium_draft(Studio& studio, std::size_t index) {
-    const Json& stadiums = studio.pack()["stadiums"];
-    // Forget drafts of entries that are gone, so a new entry never meets one.
-    for (auto it = studio._stadium_drafts.begin(); it != studio._stadium_drafts.end();) {
-        bool present = false;
-        for (const Json& record : stadiums)
-            if (StadiumKey(&record) == it->first) present = true;
-        it = present ? std::next(it) : studio._stadium_drafts.erase(it);
-    }
-    const Json& record = stadiums.at(index);
-    auto& slot = studio._stadium_drafts[&record];
-    if (!slot) slot = std::make_unique<draft::StadiumDraft>(*studio.document, static_cast<int>(index));
-    slot->index = static_cast<int>(index);
-    slot->pack_dir = pack_folder_of(studio);
-    return *slot;
+    DocumentSession& session = studio.session();
+    // A list shorter than the drafts know was changed by no command: forget
+    // the drafts past its end, so a later entry never meets one of them.
+    session.drafts().trim(session.pack()["stadiums"].size());
+    return session.drafts().at(session.document(), index, session.folder());
 }
 
 void editor_stadium(Studio& studio, std::size_t index) {
-    QWidget* pane = studio.editor;
+    QWidget* pane = studio.editor();
     Json& stadium = studio.pack()["stadiums"].at(index);
     const std::string iid = format("stadium:%zu", index);
-    studio._head(pane, heading_text(stadium));
+    studio.forms().head(pane, heading_text(stadium));
     QLabel* heading = pane->findChild<QLabel*>(QStringLiteral("heading"));
 
     // Slot, names: the tree label, the heading and the slot note follow in
@@ -110,7 +93,7 @@ void editor_stadium(Studio& studio, std::size_t index) {
         studio.relabel(iid, pack::stadium_label(stadium));
         heading->setText(heading_text(stadium));
     };
-    studio._bind_int(pane, 2, QStringLiteral("Slot"), stadium, "stadium_id", 0, knowledge::STADIUM_MAX - 1, {},
+    studio.forms().bind_int(pane, 2, QStringLiteral("Slot"), stadium, "stadium_id", 0, knowledge::STADIUM_MAX - 1, {},
                      [&stadium, note, relabel] {
                          note->setText(slot_note(stadium));
                          fit_note(note);
@@ -118,13 +101,13 @@ void editor_stadium(Studio& studio, std::size_t index) {
                      })
         ->setObjectName(QStringLiteral("stadium_id"));
     studio
-        ._bind_entry(pane, 3, QStringLiteral("Name"), stadium, "name", 12, knowledge::STADIUM_NAME_CHARS,
+        .forms().bind_entry(pane, 3, QStringLiteral("Name"), stadium, "name", 12, knowledge::STADIUM_NAME_CHARS,
                      QString::fromStdString(
                          format("what the pre-match screen prints (%d characters)", knowledge::STADIUM_NAME_CHARS)),
                      relabel)
         .field->setObjectName(QStringLiteral("name"));
     studio
-        ._bind_entry(pane, 4, QStringLiteral("Plate name"), stadium, "display_name", 18, knowledge::DISPLAY_NAME_CHARS,
+        .forms().bind_entry(pane, 4, QStringLiteral("Plate name"), stadium, "display_name", 18, knowledge::DISPLAY_NAME_CHARS,
                      QString::fromStdString(format("what the select screen's plate reads (%d)", knowledge::DISPLAY_NAME_CHARS)),
                      relabel)
         .field->setObjectName(QStringLiteral("display_name"));
@@ -140,18 +123,17 @@ void editor_stadium(Studio& studio, std::size_t index) {
     auto* picture = new QLabel(pitch);
     picture->setObjectName(QStringLiteral("pitch_picture"));
     picture->setContentsMargins(0, 10, 0, 0);
-    const auto redraw = [&studio, &stadium, picture] {
-        studio._images.push_back(QPixmap::fromImage(
-            image::to_qimage(preview::pitch_size(yards(stadium, "pitch_length"), yards(stadium, "pitch_width")))));
-        picture->setPixmap(studio._images.back());
+    const auto redraw = [&stadium, picture] {
+        picture->setPixmap(QPixmap::fromImage(
+            preview::image::to_qimage(preview::pitch_size(yards(stadium, "pitch_length"), yards(stadium, "pitch_width")))));
     };
     const auto [length_low, length_high] = knowledge::PITCH_LENGTH;
     const auto [width_low, width_high] = knowledge::PITCH_WIDTH;
-    studio._bind_int(pitch, 2, QStringLiteral("Length"), stadium, "pitch_length", 0, 140,
+    studio.forms().bind_int(pitch, 2, QStringLiteral("Length"), stadium, "pitch_length", 0, 140,
                      QString::fromStdString(format("%d-%d yards; 0 keeps the cartridge's", length_low, length_high)),
                      redraw)
         ->setObjectName(QStringLiteral("pitch_length"));
-    studio._bind_int(pitch, 3, QStringLiteral("Width"), stadium, "pitch_width", 0, 96,
+    studio.forms().bind_int(pitch, 3, QStringLiteral("Width"), stadium, "pitch_width", 0, 96,
                      QString::fromStdString(format("%d-%d yards; 0 keeps the cartridge's", width_low, width_high)),
                      redraw)
         ->setObjectName(QStringLiteral("pitch_width"));
@@ -161,12 +143,12 @@ void editor_stadium(Studio& studio, std::size_t index) {
     // The workspace, on this stadium's draft.
     draft::StadiumDraft& draft = stadium_draft(studio, index);
     auto* workspace = new StadiumWorkspace(
-        pane, *studio.document, static_cast<int>(index), [&studio] { studio.mark_dirty(); }, draft.pack_dir, &draft,
+        pane, studio.document(), static_cast<int>(index), [&studio] { studio.mark_dirty(); }, draft.pack_dir, &draft,
         [&studio] { return studio.cartridge_bytes(); }, studio.dialogs());
     workspace->setContentsMargins(0, 12, 0, 12);
     workspace->setMinimumWidth(680);
     grid(pane)->addWidget(workspace, 7, 0, 1, 4);
-    studio.stadium_workspace = workspace;
+    studio.show_workspace(workspace);
 
     // The launch row.
     auto* launch = new QWidget(pane);
@@ -198,18 +180,9 @@ void editor_stadium(Studio& studio, std::size_t index) {
 
     // A cancelled drag restored the pack from a copy, so every entry in it is
     // new and the fields above would edit a record the pack no longer holds:
-    // keep this stadium's draft under its new entry and build the pane again.
-    draft::StadiumDraft* kept = &draft;
-    QObject::connect(workspace, &StadiumWorkspace::drag_cancelled, pane, [&studio, kept, index, iid] {
-        std::unique_ptr<draft::StadiumDraft> own;
-        for (auto& [key, held] : studio._stadium_drafts)
-            if (held.get() == kept) own = std::move(held);
-        studio._stadium_drafts.clear();
-        const Json* stadiums = member(studio.pack(), "stadiums");
-        if (own && stadiums && stadiums->is_array() && index < stadiums->size())
-            studio._stadium_drafts[&(*stadiums)[index]] = std::move(own);
-        studio.refresh_tree(false, iid);
-    });
+    // build the pane again. The drafts stay, as the entries keep their places.
+    QObject::connect(workspace, &StadiumWorkspace::drag_cancelled, pane,
+                     [&studio, iid] { studio.refresh_tree(false, iid); });
 }
 
 }  // namespace kavra::app

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Row builders shared by the panes, beside the shell's form helpers.
+#include "base/raster.hpp"
+
 #include <QString>
 
 class QFrame;
@@ -21,6 +23,8 @@ QLabel* section_title(QWidget* parent, int row, const QString& text, int span);
 QGridLayout* grid(QWidget* w);
 // A box spanning the pane's four columns, with a grid of its own.
 QWidget* box(QWidget* pane, int row);
+// Shows `picture` in `label`, which grows to hold it.
+void show_picture(QLabel* label, const Raster& picture);
 // Muted text wrapped at `wrap` pixels.
 QLabel* muted_text(QWidget* parent, int row, const QString& text, int wrap, int column, int span);
 

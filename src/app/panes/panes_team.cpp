@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The team pane: mode, replaced slot, names, shape with its formation picture,
 // strip with its kit picture, and the squad photograph.
-#include "pane_guard.hpp"
-#include "panes.hpp"
-#include "panes_support.hpp"
-#include "studio.hpp"
-#include "style.hpp"
-#include "whole_spin_box.hpp"
+#include "panes/pane_guard.hpp"
+#include "panes/panes.hpp"
+#include "panes/panes_support.hpp"
+#include "shell/studio.hpp"
+#include "shell/style.hpp"
+#include "panes/whole_spin_box.hpp"
 
 #include "base/error.hpp"
 #include "base/text.hpp"
@@ -49,12 +49,6 @@ std::optional<long long> whole_member(const Json& record, std::string_view key) 
     return value->get<long long>();
 }
 
-void show(Studio& studio, QLabel* label, const Raster& picture) {
-    studio._images.push_back(QPixmap::fromImage(image::to_qimage(picture)));
-    label->setPixmap(studio._images.back());
-    label->setMinimumSize(studio._images.back().size() + QSize(label->contentsMargins().left() + label->contentsMargins().right(),
-                                                             label->contentsMargins().top() + label->contentsMargins().bottom()));
-}
 
 std::string ground_name(const Json& number) {
     for (const Json& record : knowledge::load()["stock_stadiums"])
@@ -63,7 +57,7 @@ std::string ground_name(const Json& number) {
 }
 
 std::filesystem::path base_folder(const Studio& studio) {
-    return studio.path ? studio.path->parent_path() : std::filesystem::current_path();
+    return studio.path() ? studio.path()->parent_path() : std::filesystem::current_path();
 }
 
 void _team_slot_note(const Json& team, QLabel* note) {
@@ -112,7 +106,7 @@ QLineEdit* _colour_row(Studio& studio, QWidget* parent, int row, const QString& 
     };
     repaint(field->text());
     QObject::connect(field, &QLineEdit::textChanged, field, [&studio, &target, key, repaint, on_change](const QString& text) {
-        if (studio._suspend) return;
+        if (studio.session().suspended()) return;
         target[key] = text.toStdString();
         repaint(text);
         if (on_change) on_change();
@@ -163,11 +157,10 @@ void _photo_row(Studio& studio, QWidget* parent, int first_row, Json& team) {
             preview->setText(QStringLiteral("cannot read it: ") + QString::fromStdString(e.what()));
             return;
         }
-        studio._images.push_back(QPixmap::fromImage(
+        preview->setPixmap(QPixmap::fromImage(
             image.convertToFormat(QImage::Format_RGB888).scaled(192, 144, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-        preview->setPixmap(studio._images.back());
     };
-    EntryRow file = studio._bind_entry(parent, first_row + 2, QStringLiteral("File"), team, "photo", 44, std::nullopt,
+    EntryRow file = studio.forms().bind_entry(parent, first_row + 2, QStringLiteral("File"), team, "photo", 44, std::nullopt,
                                        {}, redraw);
     file.field->setObjectName(QStringLiteral("photo"));
     auto* browse_cell = new QWidget(parent);
@@ -200,10 +193,10 @@ void _photo_row(Studio& studio, QWidget* parent, int first_row, Json& team) {
 }  // namespace
 
 void editor_team(Studio& studio, std::size_t index) {
-    QWidget* pane = studio.editor;
+    QWidget* pane = studio.editor();
     Json& team = studio.pack()["teams"].at(index);
     const std::string iid = pack::ItemId::for_team(index).text();
-    studio._head(pane, QString::fromStdString("Team - " + text_or(team, "name", "unnamed")));
+    studio.forms().head(pane, QString::fromStdString("Team - " + text_or(team, "name", "unnamed")));
     auto* heading = pane->findChild<QLabel*>(QStringLiteral("heading"));
 
     // Mode.
@@ -220,7 +213,7 @@ void editor_team(Studio& studio, std::size_t index) {
     grid(mode)->addWidget(add_mode, 0, 0);
     grid(mode)->addWidget(replace_mode, 0, 1);
     const auto set_mode = [&studio, &team, iid](bool to_added) {
-        if (studio._suspend) return;
+        if (studio.session().suspended()) return;
         if (to_added) {
             team["new_team"] = true;
             team.erase("team_id");
@@ -263,7 +256,7 @@ void editor_team(Studio& studio, std::size_t index) {
         auto* load = new QPushButton(QStringLiteral("Load this team from the cartridge"), slot_box);
         grid(slot_box)->addWidget(load, 2, 0, Qt::AlignLeft | Qt::AlignVCenter);
         QObject::connect(which, &QComboBox::currentIndexChanged, which, [&studio, &team, note, iid](int chosen) {
-            if (studio._suspend || chosen < 0) return;
+            if (studio.session().suspended() || chosen < 0) return;
             team["team_id"] = chosen;
             _team_slot_note(team, note);
             studio.mark_dirty();
@@ -287,13 +280,13 @@ void editor_team(Studio& studio, std::size_t index) {
 
     // Names. The tree label and the heading follow the name in place, so
     // typing keeps its focus and cursor.
-    studio._bind_entry(pane, 4, QStringLiteral("Name"), team, "name", 34, std::nullopt,
+    studio.forms().bind_entry(pane, 4, QStringLiteral("Name"), team, "name", 34, std::nullopt,
                        QStringLiteral("for the log and this editor"), [&studio, &team, iid, heading] {
                            studio.relabel(iid, pack::team_label(team));
                            heading->setText(QString::fromStdString("Team - " + text_or(team, "name", "unnamed")));
                        })
         .field->setObjectName(QStringLiteral("name"));
-    const EntryRow plate = studio._bind_entry(
+    const EntryRow plate = studio.forms().bind_entry(
         pane, 5, QStringLiteral("Plate name"), team, "plate_name", 18, knowledge::PLATE_CHARS,
         QString::fromStdString(format("what the select screen's plate reads (%d max)", knowledge::PLATE_CHARS)));
     plate.field->setObjectName(QStringLiteral("plate_name"));
@@ -312,7 +305,7 @@ void editor_team(Studio& studio, std::size_t index) {
     const Json* stored_ground = member(team, "_preview_stadium");
     const auto ground = std::make_shared<Json>(stored_ground && is_whole(*stored_ground) ? *stored_ground : Json(0));
     const auto redraw_shape = [&studio, &team, shape_picture, ground] {
-        show(studio, shape_picture,
+        show_picture(shape_picture,
              preview::formation(text_or(team, "formation", "4-4-2"), text_or(team, "tactics", "balanced"), {210, 260},
                                 knowledge::stock_layout(*ground)));
     };
@@ -326,7 +319,7 @@ void editor_team(Studio& studio, std::size_t index) {
     };
     QStringList formations;
     for (const std::string& name : knowledge::formation_names()) formations << QString::fromStdString(name);
-    studio._bind_combo(shape, 1, QStringLiteral("Formation"), team, "formation", formations, {},
+    studio.forms().bind_combo(shape, 1, QStringLiteral("Formation"), team, "formation", formations, {},
                        [redraw_shape, rewrite_blurb] {
                            redraw_shape();
                            rewrite_blurb();
@@ -334,7 +327,7 @@ void editor_team(Studio& studio, std::size_t index) {
         ->setObjectName(QStringLiteral("formation"));
     QStringList tactics;
     for (const std::string_view word : knowledge::TACTICS) tactics << QString::fromUtf8(word.data(), int(word.size()));
-    studio._bind_combo(shape, 2, QStringLiteral("Tactics"), team, "tactics", tactics,
+    studio.forms().bind_combo(shape, 2, QStringLiteral("Tactics"), team, "tactics", tactics,
                        QStringLiteral("shifts every line by six"), redraw_shape, 14)
         ->setObjectName(QStringLiteral("tactics"));
     make_muted(blurb);
@@ -367,12 +360,12 @@ void editor_team(Studio& studio, std::size_t index) {
     kit_picture->setObjectName(QStringLiteral("kit_picture"));
     const auto redraw_kit = [&studio, &team, kit_picture] {
         const auto part = [&team](const char* key) { return team.contains(key) ? team[key] : Json(); };
-        show(studio, kit_picture, preview::kit(part("shirt"), part("shorts"), part("socks")));
+        show_picture(kit_picture, preview::kit(part("shirt"), part("shorts"), part("socks")));
     };
     _colour_row(studio, strip, 2, QStringLiteral("Shirt"), team, "shirt", redraw_kit);
     _colour_row(studio, strip, 3, QStringLiteral("Shorts"), team, "shorts", redraw_kit);
     _colour_row(studio, strip, 4, QStringLiteral("Socks"), team, "socks", redraw_kit);
-    studio._bind_int(strip, 5, QStringLiteral("kit_record"), team, "kit_record", -1, knowledge::KIT_RECORDS - 1)
+    studio.forms().bind_int(strip, 5, QStringLiteral("kit_record"), team, "kit_record", -1, knowledge::KIT_RECORDS - 1)
         ->setObjectName(QStringLiteral("kit_record"));
     // The note spans the swatch and button columns, so the "Pick..." buttons stay beside their swatches.
     QLabel* kit_note = muted_text(

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "whole_spin_box.hpp"
+#include "panes/whole_spin_box.hpp"
 
 #include <QLineEdit>
 #include <QRegularExpression>

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File and edit commands, and the two ways every change reaches the history.
-#include "studio.hpp"
-#include "studio_recovery.hpp"
-#include "studio_live_check.hpp"
-#include "studio_recent.hpp"
+#include "shell/studio.hpp"
+#include "session/studio_recovery.hpp"
+#include "checking/studio_live_check.hpp"
+#include "shell/studio_recent.hpp"
 
 #include "base/error.hpp"
 #include "base/text.hpp"
 #include "artwork/artwork.hpp"
 #include "pack/item_id.hpp"
 #include "pack/model.hpp"
-#include "stadium_workspace.hpp"
+#include "stadium/stadium_workspace.hpp"
 
 #include <QApplication>
 
@@ -25,50 +25,47 @@ const QStringList PACK_TYPES = {QStringLiteral("Mod pack (*.json)"), QStringLite
 }  // namespace
 
 void Studio::mark_dirty(pack::Document::Group group, const Json* changed) {
-    if (_suspend) return;
+    if (session_.suspended()) return;
     if (changed)
-        document->checkpoint(group, *changed);
+        document().checkpoint(group, *changed);
     else
-        document->checkpoint(group);
-    dirty = document->dirty();
+        document().checkpoint(group);
     set_title();
     recovery().changed();
-    live_check->schedule();
+    live_check_->schedule();
     emit history_changed();
 }
 
-void Studio::_settle() {
-    document->path = path;
-    document->mark_saved();
-    dirty = false;
+void Studio::settle() {
+    session_.settle();
     set_title();
     recovery().settled();
-    live_check->schedule();
+    live_check_->schedule();
     emit history_changed();
-    if (path && remember_recent) RecentPacks::add(*path);
+    if (path() && remember_recent_) RecentPacks::add(*path());
 }
 
 void Studio::run_history_step(const std::function<bool(pack::Document&)>& step) {
-    _suspend = true;
+    end_drag();  // the drag becomes its own step first
+    session_.set_suspended(true);
     try {
-        if (step(*document)) {
-            _stadium_drafts.clear();  // every entry is now a copy from the history
-            refresh_tree(false, document->selection);
-            dirty = document->dirty();
+        if (step(document())) {
+            stadium_drafts().clear();  // every entry is now a copy from the history
+            refresh_tree(false, document().selection);
             set_title();
             recovery().changed();
             emit history_changed();
         }
     } catch (...) {
-        _suspend = false;
+        session_.set_suspended(false);
         throw;
     }
-    _suspend = false;
+    session_.set_suspended(false);
 }
 
-void Studio::on_undo() { run_history_step(&pack::Document::undo); }
+void Studio::on_undo() { run_history_step([](pack::Document& history) { return history.undo(); }); }
 
-void Studio::on_redo() { run_history_step(&pack::Document::redo); }
+void Studio::on_redo() { run_history_step([](pack::Document& history) { return history.redo(); }); }
 
 void Studio::go_to_history_step(std::size_t done) {
     run_history_step([done](pack::Document& history) { return history.go_to_step(done); });
@@ -76,18 +73,20 @@ void Studio::go_to_history_step(std::size_t done) {
 
 void Studio::adopt_pack(Json pack, const std::optional<std::filesystem::path>& file) {
     replace_pack(std::move(pack));
-    path = file;
-    _settle();
+    session_.set_path(file);
+    settle();
     refresh_tree(true);
 }
 
 void Studio::on_new() {
+    end_drag();
     if (!_confirm_discard()) return;
     adopt_pack(pack::new_pack(), std::nullopt);
     set_status(QStringLiteral("New pack."));
 }
 
 void Studio::on_open() {
+    end_drag();
     if (!_confirm_discard()) return;
     const auto chosen = dialogs().open_file(this, QStringLiteral("Open a mod pack"), PACK_TYPES);
     if (!chosen) return;
@@ -95,6 +94,7 @@ void Studio::on_open() {
 }
 
 void Studio::open_pack(const std::filesystem::path& file) {
+    end_drag();
     if (!_confirm_discard()) return;
     if (load_pack(file)) after_open(file);
 }
@@ -117,28 +117,29 @@ void Studio::after_open(const std::filesystem::path& file) {
 }
 
 void Studio::on_save() {
-    if (!path) {
+    end_drag();  // what is saved is what the user sees
+    if (!path()) {
         on_save_as();
         return;
     }
     try {
-        pack::save(pack(), *path);
+        pack::save(pack(), *path());
     } catch (const Error& e) {
         dialogs().error(this, QStringLiteral("Cannot write it:\n\n") + QString::fromStdString(e.what()));
         return;
     }
-    _settle();
+    settle();
     // The drafts work in the folder the pack now lives in, also the one on show.
-    for (auto& [entry, draft] : _stadium_drafts) draft->pack_dir = std::filesystem::absolute(*path).parent_path();
-    if (stadium_workspace) stadium_workspace->refresh();
-    set_status(QStringLiteral("Saved ") + QString::fromStdString(path->filename().string()));
+    stadium_drafts().for_each([this](std::size_t, draft::StadiumDraft& draft) { draft.pack_dir = session_.folder(); });
+    if (stadium_workspace_) stadium_workspace_->refresh();
+    set_status(QStringLiteral("Saved ") + QString::fromStdString(path()->filename().string()));
 }
 
 void Studio::on_save_as() {
     const auto chosen =
         dialogs().save_file(this, QStringLiteral("Save the pack"), QStringLiteral(".json"), {PACK_TYPES.front()});
     if (!chosen) return;
-    path = chosen;
+    session_.set_path(chosen);
     on_save();
 }
 
@@ -149,9 +150,10 @@ void Studio::on_quit() {
 }
 
 bool Studio::_confirm_discard() {
-    if (!dirty) return true;
+    end_drag();
+    if (!dirty()) return true;
     switch (dialogs().ask_yes_no_cancel(this, QStringLiteral("Save the changes to this pack first?"))) {
-        case Answer::yes: on_save(); return !dirty;
+        case Answer::yes: on_save(); return !dirty();
         case Answer::no: return true;
         case Answer::cancel: return false;
     }
@@ -159,6 +161,7 @@ bool Studio::_confirm_discard() {
 }
 
 void Studio::on_add_team(bool added) {
+    end_drag();
     Json* teams = pack::list_to_extend(pack(), "teams");
     if (!teams) {
         set_status(QString::fromStdString(pack::not_a_list("teams")));
@@ -170,6 +173,7 @@ void Studio::on_add_team(bool added) {
 }
 
 void Studio::on_add_stadium() {
+    end_drag();
     int id = 0;
     try {
         id = pack::free_stadium_id(pack());
@@ -194,6 +198,7 @@ void Studio::append_stadium(Json& stadiums, Json entry, int id) {
 }
 
 void Studio::on_duplicate() {
+    end_drag();
     using Kind = pack::ItemId::Kind;
     const std::optional<pack::ItemId> iid = pack::ItemId::parse(selection());
     if (!iid) return;
@@ -205,7 +210,7 @@ void Studio::on_duplicate() {
     } else if (iid->kind == Kind::stadium) {
         Json copy;
         try {
-            copy = artwork::clone_stadium(pack()["stadiums"].at(iid->index), pack(), pack_folder());
+            copy = artwork::clone_stadium(pack()["stadiums"].at(iid->index), pack(), session_.folder());
         } catch (const std::exception& e) {
             set_status(QString::fromStdString(e.what()));
             return;
@@ -216,6 +221,7 @@ void Studio::on_duplicate() {
 }
 
 void Studio::on_delete() {
+    end_drag();
     using Kind = pack::ItemId::Kind;
     const std::string selected = selection();
     const std::optional<pack::ItemId> iid = pack::ItemId::parse(selected);
@@ -233,6 +239,7 @@ void Studio::on_delete() {
         teams->erase(i);
     } else if (iid->kind == Kind::stadium) {
         pack()["stadiums"].erase(iid->index);
+        stadium_drafts().erase(iid->index);  // its draft goes with it
     } else if (iid->kind == Kind::player) {
         Json& players = pack()["teams"].at(iid->index)["players"];
         if (players.size() <= 1) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's cartridge dump: remembered in the settings file, loaded once per
 // run, and the source of stock teams and stadiums imported into the pack.
-#include "studio.hpp"
+#include "shell/studio.hpp"
 
-#include "import_dialog.hpp"
+#include "dialogs/import_dialog.hpp"
 
 #include "base/error.hpp"
 #include "base/text.hpp"
@@ -42,8 +42,8 @@ void Studio::_remember_rom(const std::filesystem::path& rom_file) {
 }
 
 const cartridge::Image* Studio::cartridge_bytes(bool ask) {
-    if (rom) return &*rom;
-    std::optional<std::filesystem::path> chosen = rom_path;
+    if (rom_) return &*rom_;
+    std::optional<std::filesystem::path> chosen = rom_path_;
     std::error_code error;
     if (chosen && !std::filesystem::is_regular_file(*chosen, error)) chosen.reset();
     if (!chosen) {
@@ -53,19 +53,30 @@ const cartridge::Image* Studio::cartridge_bytes(bool ask) {
         if (!chosen) return nullptr;
     }
     try {
-        rom = cartridge::load_rom(*chosen);
+        rom_ = cartridge::load_rom(*chosen);
     } catch (const std::exception& e) {
         dialogs().error(this, QString::fromStdString(e.what()));
-        rom_path.reset();
+        rom_path_.reset();
         return nullptr;
     }
-    rom_path = chosen;
+    rom_path_ = chosen;
     _remember_rom(*chosen);
     set_status(QStringLiteral("Cartridge: ") + QString::fromStdString(chosen->filename().string()));
-    return &*rom;
+    return &*rom_;
+}
+
+void Studio::use_cartridge(cartridge::Image image, std::optional<std::filesystem::path> file) {
+    rom_path_ = std::move(file);
+    rom_ = std::move(image);
+}
+
+void Studio::set_rom_path(std::optional<std::filesystem::path> file) {
+    rom_path_ = std::move(file);
+    rom_.reset();
 }
 
 void Studio::on_import() {
+    end_drag();
     const cartridge::Image* image = cartridge_bytes();
     if (!image) return;
     ImportDialog dialog(*this, *image);
@@ -73,6 +84,7 @@ void Studio::on_import() {
 }
 
 std::optional<std::size_t> Studio::import_team(int team) {
+    end_drag();
     const cartridge::Image* image = cartridge_bytes();
     if (!image) return std::nullopt;
     if (team < 0) throw Error(format("The cartridge has no team %d.", team));  // its tables start at team 0
@@ -80,6 +92,7 @@ std::optional<std::size_t> Studio::import_team(int team) {
 }
 
 std::optional<std::size_t> Studio::import_stadium(int slot) {
+    end_drag();
     const cartridge::Image* image = cartridge_bytes();
     if (!image) return std::nullopt;
     return pack::merge_imported_stadium(pack(), cartridge::read_stadium(*image, slot), slot);

@@ -2,10 +2,10 @@
 // Recovery copies of the open pack: written after a pause in editing, removed
 // when the pack is saved, replaced or its changes are thrown away, and offered
 // back when a pack with copies (or, at start, an untitled one) comes up.
-#include "studio_recovery.hpp"
+#include "session/studio_recovery.hpp"
 
-#include "app_identity.hpp"
-#include "studio.hpp"
+#include "shell/app_identity.hpp"
+#include "shell/studio.hpp"
 
 #include "base/error.hpp"
 #include "base/text.hpp"
@@ -62,10 +62,10 @@ recovery::Store& StudioRecovery::store() {
     return *store_;
 }
 
-std::filesystem::path StudioRecovery::own_file() { return store().copy_file(studio_.path); }
+std::filesystem::path StudioRecovery::own_file() { return store().copy_file(studio_.path()); }
 
 void StudioRecovery::changed() {
-    if (!studio_.dirty) {
+    if (!studio_.dirty()) {
         timer_->stop();
         remove_own();
         failure_sign_->hide();  // nothing unsaved is left to keep
@@ -76,7 +76,7 @@ void StudioRecovery::changed() {
 }
 
 void StudioRecovery::on_timer() {
-    if (!studio_.dirty) return;
+    if (!studio_.dirty()) return;
     // A burst of changes moves the due time on; the timer waits out the rest.
     // A clock that jumped back never makes the wait longer than one delay.
     const double left = std::min(due_ - clock_(), DELAY_SECONDS);
@@ -90,9 +90,9 @@ void StudioRecovery::on_timer() {
 void StudioRecovery::write_now() {
     timer_->stop();
     const std::optional<recovery::FileStamp> stamp =
-        studio_.path && studio_.path == stamped_path_ ? stamp_ : std::nullopt;
+        studio_.path() && studio_.path() == stamped_path_ ? stamp_ : std::nullopt;
     try {
-        const std::filesystem::path file = store().write(studio_.pack(), studio_.path, stamp);
+        const std::filesystem::path file = store().write(studio_.pack(), studio_.path(), stamp);
         if (own_ && *own_ != file) recovery::remove_copy(*own_);  // the pack was given another path
         own_ = file;
         // The recovered changes now live in this window's copy.
@@ -128,8 +128,8 @@ void StudioRecovery::settled() {
     remove_own();
     remove_adopted();
     failure_sign_->hide();
-    stamped_path_ = studio_.path;
-    stamp_ = studio_.path ? recovery::stamp_of(*studio_.path) : std::nullopt;
+    stamped_path_ = studio_.path();
+    stamp_ = studio_.path() ? recovery::stamp_of(*studio_.path()) : std::nullopt;
 }
 
 void StudioRecovery::discard() {
@@ -160,7 +160,7 @@ void StudioRecovery::offer_at_start(const std::optional<std::filesystem::path>& 
 void StudioRecovery::offer() {
     recovery::Found found;
     try {
-        found = store().find(studio_.path);
+        found = store().find(studio_.path());
     } catch (const Error& e) {
         studio_.set_status(tr("Cannot look for recovery copies: ") + text(e.what()));
         return;
@@ -230,14 +230,14 @@ bool StudioRecovery::apply(const recovery::Copy& copy) {
     studio_.pack() = copy.pack;
     studio_.mark_dirty();
     studio_.refresh_tree(true);
-    if (!studio_.dirty) {
+    if (!studio_.dirty()) {
         recovery::remove_copy(copy.file);
         studio_.set_status(tr("The recovery copy held no unsaved changes."));
         return false;
     }
     studio_.set_status(tr("Recovered unsaved changes from %1%2.")
                            .arg(when(copy.record.time),
-                                studio_.path ? tr("; the file on disk is unchanged until you save") : QString()));
+                                studio_.path() ? tr("; the file on disk is unchanged until you save") : QString()));
     adopted_.push_back(copy);  // with its writer's lock: no other editor takes it meanwhile
     write_now();
     return true;

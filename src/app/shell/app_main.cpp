@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app_identity.hpp"
-#include "selftest.hpp"
-#include "studio.hpp"
-#include "studio_recovery.hpp"
-#include "style.hpp"
+#include "shell/app_identity.hpp"
+#include "shell/selftest.hpp"
+#include "shell/studio.hpp"
+#include "session/studio_recovery.hpp"
+#include "shell/style.hpp"
 
 
 #include <QApplication>
+#include <QPointer>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 
@@ -43,14 +42,12 @@ int main(int argc, char** argv) {
     apply_application_style(application);
     if (argc > 1 && std::string_view(argv[1]) == "--selftest")
         return selftest_command(std::vector<std::string>(argv + 2, argv + argc));
-    open_main_window(argc, argv);
+    const QPointer<Studio> studio = open_main_window(argc, argv);
     const int status = QApplication::exec();
-    // A test run still being staged is abandoned with its window: end without
-    // waiting for it and without tearing down what its thread still reads.
-    if (stagings_running() > 0) {
-        std::fflush(nullptr);
-        std::_Exit(status);
-    }
+    // A window closed by the last event may still wait for its deferred
+    // deletion: delete it now, so that it waits for a test run being staged
+    // before anything that run reads is torn down.
+    delete studio.data();
     return status;
 }
 

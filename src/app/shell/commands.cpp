@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands.hpp"
+#include "shell/commands.hpp"
 
 #include <QCoreApplication>
 
 #include <stdexcept>
 
-#include "history_view.hpp"
-#include "locator.hpp"
-#include "help_menu.hpp"
-#include "studio.hpp"
+#include "shell/help_menu.hpp"
+#include "navigation/history_view.hpp"
+#include "navigation/locator.hpp"
+#include "shell/studio.hpp"
 
 namespace kavra::app {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "keys_and_wheel.hpp"
+#include "shell/keys_and_wheel.hpp"
 
-#include "commands.hpp"
-#include "studio.hpp"
+#include "shell/commands.hpp"
+#include "shell/studio.hpp"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -71,7 +71,7 @@ bool KeysAndWheel::key(QObject* watched, QEvent* event) {
 
 bool KeysAndWheel::wheel(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || !studio_.canvas) return false;
+    if (!widget || !studio_.pane_area()) return false;
     // A widget that scrolls by its own rule (the tile canvas) keeps its wheel.
     for (QWidget* w = widget; w; w = w->parentWidget())
         if (w->property("kavra_own_wheel").toBool()) return false;
@@ -81,12 +81,12 @@ bool KeysAndWheel::wheel(QObject* watched, QEvent* event) {
         last_wheel_ = turn;
         last_wheel_time_ = turn->timestamp();
         const int units = -turn->angleDelta().y() / 120;  // integer division cuts toward zero
-        QScrollBar* bar = studio_.canvas->verticalScrollBar();
+        QScrollBar* bar = studio_.pane_area()->verticalScrollBar();
         bar->setValue(bar->value() + units * bar->singleStep());
     }
     // Lists and text areas outside the pane also scroll themselves.
     for (QWidget* w = widget; w; w = w->parentWidget()) {
-        if (w == studio_.canvas) return true;
+        if (w == studio_.pane_area()) return true;
         if (qobject_cast<QAbstractItemView*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
             return false;
     }

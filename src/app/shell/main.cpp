@@ -1,4 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "studio.hpp"
+#include "shell/studio.hpp"
 
 int main(int argc, char** argv) { return kavra::app::main(argc, argv); }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "selftest.hpp"
+#include "shell/selftest.hpp"
 
-#include "dialogs.hpp"
-#include "stadium_workspace.hpp"
-#include "studio.hpp"
-#include "studio_recovery.hpp"
-#include "tile_dialog.hpp"
+#include "dialogs/dialogs.hpp"
+#include "stadium/stadium_workspace.hpp"
+#include "shell/studio.hpp"
+#include "session/studio_recovery.hpp"
+#include "tile_browser/tile_dialog.hpp"
 
 #include "base/error.hpp"
 #include "base/fs.hpp"
@@ -84,8 +84,8 @@ void process_events() {
 // Selects a tree item and builds its pane once.
 void show_item(Studio& studio, QTreeWidgetItem* item) {
     {
-        const QSignalBlocker quiet(studio.tree);
-        studio.tree->setCurrentItem(item);
+        const QSignalBlocker quiet(studio.tree());
+        studio.tree()->setCurrentItem(item);
     }
     studio.show_selected();
 }
@@ -99,7 +99,7 @@ Json built_in_pack() {
 
 int build_every_pane(Studio& studio, Progress& progress) {
     std::vector<QTreeWidgetItem*> stack;
-    for (int i = 0; i < studio.tree->topLevelItemCount(); ++i) stack.push_back(studio.tree->topLevelItem(i));
+    for (int i = 0; i < studio.tree()->topLevelItemCount(); ++i) stack.push_back(studio.tree()->topLevelItem(i));
     int built = 0;
     while (!stack.empty()) {
         QTreeWidgetItem* item = stack.back();
@@ -133,7 +133,7 @@ void build_tile_window(Studio& studio) {
 
 // The stadium workflow on one authored profile, whose pane is on show.
 void check_authored_stadium(Studio& studio) {
-    StadiumWorkspace* workspace = studio.stadium_workspace;
+    StadiumWorkspace* workspace = studio.stadium_workspace();
     if (!workspace) throw Error("The stadium pane has no workspace");
     if (!workspace->ready_for_test()) throw Error("Authored profile diagnostics failed");
     QLineEdit* length = workspace->variables.at("length_units");
@@ -186,10 +186,10 @@ void capture_window(Studio& studio, const fs::path& report_path) {
     image::write_png(picture, image::from_qimage(studio.grab().toImage()));
 }
 
-std::string where_label(const Studio& studio) { return studio.path ? studio.path->string() : "<selftest>"; }
+std::string where_label(const Studio& studio) { return studio.path() ? studio.path()->string() : "<selftest>"; }
 
 fs::path pack_folder(const Studio& studio) {
-    return studio.path ? fs::absolute(*studio.path).parent_path() : fs::current_path();
+    return studio.path() ? fs::absolute(*studio.path()).parent_path() : fs::current_path();
 }
 
 }  // namespace
@@ -214,13 +214,12 @@ int selftest(const fs::path& report_path, const std::optional<fs::path>& pack_pa
     try {
         progress.enter(1, "building the main window");
         studio = std::make_unique<Studio>(dialogs);
-        studio->remember_recent = false;
+        studio->set_remember_recent(false);
         if (recovery_folder.isValid()) studio->recovery().use(fs::path(recovery_folder.path().toStdString()));
 
         if (rom_path) {
             progress.enter(2, "reading the cartridge dump " + rom_path->string());
-            studio->rom_path = *rom_path;
-            studio->rom = cartridge::load_rom(*rom_path);
+            studio->use_cartridge(cartridge::load_rom(*rom_path), *rom_path);
         }
 
         progress.enter(3, pack_path ? "reading the pack " + pack_path->string() : "making the built-in pack");
@@ -276,15 +275,11 @@ int selftest(const fs::path& report_path, const std::optional<fs::path>& pack_pa
         }
 
         progress.enter(10, "running the checker");
-        if (!_validator()) {
-            passed = false;
-            lines.push_back("validate_mod did not travel with the build");
-        } else {
-            Report report;
-            checker::validate_data(studio->pack(), report, pack_folder(*studio), where_label(*studio));
-            lines.push_back(format("checker ran: %zu error(s), %zu warning(s)", report.errors.size(),
-                                   report.warnings.size()));
-        }
+        prepare_checker();
+        Report report;
+        checker::validate_data(studio->pack(), report, pack_folder(*studio), where_label(*studio));
+        lines.push_back(
+            format("checker ran: %zu error(s), %zu warning(s)", report.errors.size(), report.warnings.size()));
         studio.reset();
     } catch (const std::exception& e) {
         passed = false;

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "studio.hpp"
+#include "shell/studio.hpp"
 
-#include "keys_and_wheel.hpp"
-#include "panes.hpp"
-#include "stadium_workspace.hpp"
-#include "studio_live_check.hpp"
-#include "studio_recent.hpp"
-#include "style.hpp"
-#include "tree_filter.hpp"
-#include "studio_recovery.hpp"
+#include "shell/keys_and_wheel.hpp"
+#include "panes/panes.hpp"
+#include "stadium/stadium_workspace.hpp"
+#include "checking/studio_live_check.hpp"
+#include "shell/studio_recent.hpp"
+#include "shell/style.hpp"
+#include "navigation/tree_filter.hpp"
+#include "session/studio_recovery.hpp"
+#include "test_runs/test_run_controller.hpp"
 
 #include "base/text.hpp"
 #include "pack/item_id.hpp"
@@ -44,29 +45,29 @@ const Json* array_member(const Json& object, std::string_view key) {
 
 }  // namespace
 
-StadiumKey::StadiumKey(const Json* record)
-    : storage(record && record->is_object() ? static_cast<const void*>(&record->get_ref<const Json::object_t&>())
-                                            : static_cast<const void*>(record)) {}
-
 Studio::Studio(std::shared_ptr<Dialogs> dialogs, QWidget* parent)
-    : QMainWindow(parent), dialogs_(std::move(dialogs)) {
+    : QMainWindow(parent),
+      forms_(session_, [this](pack::Document::Group group, const Json* changed) { mark_dirty(group, changed); }),
+      dialogs_(std::move(dialogs)) {
     setWindowTitle(APP_NAME);
     resize(1340, 820);
     setMinimumSize(940, 620);
     paint_window(this);
-    document = std::make_unique<pack::Document>(pack::new_pack());
-    rom_path = _remembered_rom();
+    rom_path_ = _remembered_rom();
+    test_runs_ = new TestRunController(this);
+    connect(test_runs_, &TestRunController::status, this, &Studio::set_status);
     build_menus();
     build_toolbar();
     build_body();
     keys_ = new KeysAndWheel(*this);
     recovery_ = new StudioRecovery(*this);
-    live_check = new LiveCheck(*this);
-    new RecentAndDrop(*this, recent_menu);
+    live_check_ = new LiveCheck(*this);
+    new RecentAndDrop(*this, recent_menu_);
     new TreeFilter(*this);
     refresh_tree(true);
 }
 
+// The test run controller, a child, waits for a staging under way when it goes.
 Studio::~Studio() = default;
 
 void Studio::build_body() {
@@ -75,34 +76,34 @@ void Studio::build_body() {
     row->setContentsMargins(8, 0, 8, 0);
     row->setSpacing(10);
 
-    tree = new QTreeWidget(body);
-    tree->setColumnCount(1);
-    tree->setHeaderHidden(true);
-    tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    tree->setUniformRowHeights(true);
-    tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    tree->setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; }").arg(TREE_ROW_HEIGHT));
-    tree->setFixedWidth(290);
-    connect(tree, &QTreeWidget::itemSelectionChanged, this, [this] {
-        if (!tree->signalsBlocked()) show_selected();
+    tree_ = new QTreeWidget(body);
+    tree_->setColumnCount(1);
+    tree_->setHeaderHidden(true);
+    tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree_->setUniformRowHeights(true);
+    tree_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tree_->setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; }").arg(TREE_ROW_HEIGHT));
+    tree_->setFixedWidth(290);
+    connect(tree_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!tree_->signalsBlocked()) show_selected();
     });
-    row->addWidget(tree);
+    row->addWidget(tree_);
 
-    canvas = new QScrollArea(body);
-    canvas->setFrameShape(QFrame::NoFrame);
-    canvas->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid #d8dade; background: #ffffff; }"));
-    canvas->setWidgetResizable(true);  // the pane takes the canvas's width
-    canvas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    canvas->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    canvas->verticalScrollBar()->setSingleStep(20);
+    pane_area_ = new QScrollArea(body);
+    pane_area_->setFrameShape(QFrame::NoFrame);
+    pane_area_->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid #d8dade; background: #ffffff; }"));
+    pane_area_->setWidgetResizable(true);  // the pane takes the canvas's width
+    pane_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pane_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    pane_area_->verticalScrollBar()->setSingleStep(20);
     auto* holder = new QWidget;
     holder->setObjectName(QStringLiteral("paneHolder"));
     paint_panel(holder);
     auto* holder_layout = new QVBoxLayout(holder);
     holder_layout->setContentsMargins(0, 0, 0, 0);
     holder_layout->addStretch(1);
-    canvas->setWidget(holder);
-    row->addWidget(canvas, 1);
+    pane_area_->setWidget(holder);
+    row->addWidget(pane_area_, 1);
     setCentralWidget(body);
 
     status_label_ = new QLabel(QStringLiteral("Ready."));
@@ -114,7 +115,7 @@ void Studio::build_body() {
     status_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     statusBar()->addWidget(status_label_, 1);
     statusBar()->setSizeGripEnabled(true);
-    _clear_editor();
+    clear_editor();
 }
 
 QString Studio::status() const { return status_label_->text(); }
@@ -139,6 +140,7 @@ QToolButton* Studio::tool_button(const QString& text) const {
 void Studio::closeEvent(QCloseEvent* event) {
     if (closing_confirmed_ || _confirm_discard()) {
         closing_confirmed_ = false;
+        test_runs_->wait_for_staging();
         recovery().discard();
         event->accept();
     } else {
@@ -148,27 +150,22 @@ void Studio::closeEvent(QCloseEvent* event) {
 
 void Studio::set_title() {
     title_set_ = true;
-    const QString where = path ? QString::fromStdString(path->string()) : QStringLiteral("untitled");
-    setWindowTitle(APP_NAME + QStringLiteral(" - ") + where + (dirty ? QStringLiteral(" *") : QString()));
-}
-
-std::optional<std::filesystem::path> Studio::pack_folder() const {
-    if (!path) return std::nullopt;
-    return path->parent_path();
+    const QString where = path() ? QString::fromStdString(path()->string()) : QStringLiteral("untitled");
+    setWindowTitle(APP_NAME + QStringLiteral(" - ") + where + (dirty() ? QStringLiteral(" *") : QString()));
 }
 
 void Studio::replace_pack(Json pack) {
     // The pane on show and the stadium drafts work on the pack being replaced:
-    // the pane goes first, so nothing of it can reach that pack any more.
-    _clear_editor();
-    _stadium_drafts.clear();
-    document = std::make_unique<pack::Document>(std::move(pack), path);
+    // a drag still open ends in the old history (clear_editor ends it), then
+    // the pane goes, so nothing of it can reach that pack any more.
+    clear_editor();
+    session_.replace(std::move(pack));
     emit history_changed();
 }
 
 void Studio::add_tree_items() {
     const Json& p = pack();
-    auto* root = new QTreeWidgetItem(tree, {tree_text(truthy_member(p, "name") ? plain(p["name"]) : "Untitled Pack")});
+    auto* root = new QTreeWidgetItem(tree_, {tree_text(truthy_member(p, "name") ? plain(p["name"]) : "Untitled Pack")});
     root->setData(0, IID_ROLE, QStringLiteral("pack"));
     const Json* teams = array_member(p, "teams");
     const Json* stadiums = array_member(p, "stadiums");
@@ -207,26 +204,26 @@ void Studio::refresh_tree(bool select_root, const std::optional<std::string>& se
         chosen = "pack";
     else if (select_iid)
         chosen = select_iid;
-    else if (!tree->selectedItems().isEmpty())
+    else if (!tree_->selectedItems().isEmpty())
         chosen = selection();
-    tree->blockSignals(true);
-    tree->clear();
+    tree_->blockSignals(true);
+    tree_->clear();
     add_tree_items();
     QTreeWidgetItem* target = chosen ? tree_item(*chosen) : nullptr;
-    if (!target) target = tree->topLevelItem(0);
-    tree->setCurrentItem(target);
+    if (!target) target = tree_->topLevelItem(0);
+    tree_->setCurrentItem(target);
     target->setSelected(true);
-    tree->scrollToItem(target);
-    tree->blockSignals(false);
+    tree_->scrollToItem(target);
+    tree_->blockSignals(false);
     emit tree_rebuilt();
     show_selected();
     // A rebuilt tree has no markers: mark it at once.
-    live_check->run();
+    live_check_->run();
 }
 
 QTreeWidgetItem* Studio::tree_item(const std::string& iid) const {
     const QString wanted = QString::fromStdString(iid);
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it)
         if ((*it)->data(0, IID_ROLE).toString() == wanted) return *it;
     return nullptr;
 }
@@ -236,34 +233,46 @@ void Studio::relabel(const std::string& iid, const std::string& label) {
 }
 
 std::string Studio::selection() const {
-    const QList<QTreeWidgetItem*> chosen = tree->selectedItems();
+    const QList<QTreeWidgetItem*> chosen = tree_->selectedItems();
     if (chosen.isEmpty()) return "pack";
     return chosen.front()->data(0, IID_ROLE).toString().toStdString();
 }
 
 void Studio::show_selected() {
     const std::string iid = selection();
-    document->select(iid);
-    _clear_editor();
+    document().select(iid);
+    clear_editor();
     build_pane(*this, iid);
-    editor->adjustSize();
-    canvas->verticalScrollBar()->setValue(0);
+    editor_->adjustSize();
+    pane_area_->verticalScrollBar()->setValue(0);
 }
 
-void Studio::_clear_editor() {
-    auto* holder_layout = static_cast<QVBoxLayout*>(canvas->widget()->layout());
-    if (editor) {
+void Studio::clear_editor() {
+    auto* holder_layout = static_cast<QVBoxLayout*>(pane_area_->widget()->layout());
+    // A drag on the stadium canvas going away ends as its release would.
+    end_drag();
+    if (editor_) {
         // A field's own handler may be what rebuilds the pane: let it return first.
-        editor->hide();
-        editor->setParent(nullptr);
-        editor->deleteLater();
+        editor_->hide();
+        editor_->setParent(nullptr);
+        editor_->deleteLater();
     }
-    stadium_workspace = nullptr;
-    _images.clear();
-    editor = new QWidget;
-    editor->setObjectName(QStringLiteral("editor"));
-    panel_grid(editor, 16);
-    holder_layout->insertWidget(0, editor, 0, Qt::AlignLeft | Qt::AlignTop);
+    stadium_workspace_ = nullptr;
+    editor_ = new QWidget;
+    editor_->setObjectName(QStringLiteral("editor"));
+    panel_grid(editor_, 16);
+    holder_layout->insertWidget(0, editor_, 0, Qt::AlignLeft | Qt::AlignTop);
+}
+
+StadiumWorkspace* Studio::stadium_workspace() const { return stadium_workspace_; }
+
+void Studio::show_workspace(StadiumWorkspace* workspace) { stadium_workspace_ = workspace; }
+
+void Studio::end_drag() {
+    // The workspace's release also records the step and marks the window;
+    // a draft whose workspace is gone ends its drag directly.
+    if (stadium_workspace_) stadium_workspace_->finish_drag();
+    if (session_.drafts().end_drags()) mark_dirty();
 }
 
 }  // namespace kavra::app

@@ -1,37 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The editor's main window: it owns the open pack, its file and its edit
-// history, shows the pack as a tree on the left and the pane of the selected
-// item on the right, and carries the file, edit and import commands.
+// The editor's main window: a slim shell that owns the parts of the editor
+// and wires them together. The open pack, its file, history and stadium
+// drafts are the DocumentSession; panes build their rows with the
+// FormBuilder; test runs belong to the TestRunController; the findings on
+// the tree to the LiveCheck. The window itself shows the pack as a tree on
+// the left and the pane of the selected item on the right, and carries the
+// file, edit and import commands.
 #include "base/json.hpp"
-#include "dialogs.hpp"
 #include "base/report.hpp"
 #include "cartridge/cartridge.hpp"
-#include "draft/stadium_draft.hpp"
-#include "launch/game_runner.hpp"
-#include "launch_queue.hpp"
+#include "dialogs/dialogs.hpp"
 #include "pack/history.hpp"
+#include "panes/form_builder.hpp"
+#include "session/document_session.hpp"
 
 #include <QMainWindow>
-#include <QPixmap>
 #include <QPointer>
 
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class QAction;
-class QComboBox;
-class QGridLayout;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QScrollArea;
-class QTimer;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -43,28 +39,14 @@ class ProfileCache;
 namespace kavra::app {
 
 class TileDialog;
-class WholeSpinBox;
 class KeysAndWheel;
 class StudioRecovery;
 class StadiumWorkspace;
 class LiveCheck;
+class TestRunController;
 
 // The settings file in the user's home folder.
 inline constexpr const char* SETTINGS = ".kavra_mod_studio.json";
-
-// A stadium entry's identity: the storage of its members, which moves with the
-// entry when earlier entries are deleted and is new when the entry is replaced
-// by a copy (undo, redo, a cancelled drag).
-struct StadiumKey {
-    StadiumKey(const Json* record);  // NOLINT: implicit, so a lookup by entry reads naturally
-    const void* storage;
-    friend auto operator<=>(const StadiumKey&, const StadiumKey&) = default;
-};
-
-struct EntryRow {
-    QLineEdit* field;
-    QLabel* note;
-};
 
 class Studio : public QMainWindow {
     Q_OBJECT
@@ -72,27 +54,46 @@ public:
     explicit Studio(std::shared_ptr<Dialogs> dialogs = std::make_shared<QtDialogs>(), QWidget* parent = nullptr);
     ~Studio() override;
 
+    // The open pack with its file, history and stadium drafts.
+    DocumentSession& session() { return session_; }
     // The open pack, kept by its edit history; replaced by New and Open.
-    Json& pack() { return document->pack(); }
-    std::unique_ptr<pack::Document> document;
-    // Stadium drafts of the stadium entries shown so far, keyed by the entry
-    // object; they work on `document` and go with it.
-    std::map<StadiumKey, std::unique_ptr<draft::StadiumDraft>> _stadium_drafts;
-    // The workspace of the stadium pane on show, or nothing.
-    QPointer<StadiumWorkspace> stadium_workspace;
-    std::optional<std::filesystem::path> path;
+    Json& pack() { return session_.pack(); }
+    pack::Document& document() { return session_.document(); }
+    const std::optional<std::filesystem::path>& path() const { return session_.path(); }
+    // True while the pack has changes not saved.
+    bool dirty() const { return session_.dirty(); }
+    StadiumDrafts& stadium_drafts() { return session_.drafts(); }
+    // The form helpers the panes build their rows with.
+    FormBuilder& forms() { return forms_; }
+
+    // The workspace of the stadium pane on show, or nothing; the stadium pane
+    // tells the window of the one it built.
+    StadiumWorkspace* stadium_workspace() const;
+    void show_workspace(StadiumWorkspace* workspace);
+    // Ends a pitch drag that is still open the way its release would, so a
+    // command that changes the pack never lands inside the drag's edit step.
+    void end_drag();
+
     // Whether settling a saved pack puts it on the "Open recent" list; off
     // for the self-test, which leaves the user's settings alone.
-    bool remember_recent = true;
-    bool dirty = false;
-    std::vector<QPixmap> _images;
-    bool _suspend = false;
-    std::optional<std::filesystem::path> rom_path;
-    std::optional<cartridge::Image> rom;  // the cartridge image once read; kept for the run
+    void set_remember_recent(bool remember) { remember_recent_ = remember; }
+    // The user's cartridge dump: its file, and its bytes once read (kept for the run).
+    const std::optional<std::filesystem::path>& rom_path() const { return rom_path_; }
+    const std::optional<cartridge::Image>& rom() const { return rom_; }
+    // Uses `image` (read from `file`, when given) as the cartridge for the rest of the run.
+    void use_cartridge(cartridge::Image image, std::optional<std::filesystem::path> file = std::nullopt);
+    // Uses `file` as the cartridge, read when first needed.
+    void set_rom_path(std::optional<std::filesystem::path> file);
 
-    QTreeWidget* tree = nullptr;
-    QScrollArea* canvas = nullptr;
-    QWidget* editor = nullptr;
+    // The tree, the scroll area that holds the pane, and the pane on show.
+    QTreeWidget* tree() const { return tree_; }
+    QScrollArea* pane_area() const { return pane_area_; }
+    QWidget* editor() const { return editor_; }
+    // The findings on the tree; the live-check benchmark drives it.
+    LiveCheck& live_check() { return *live_check_; }
+    TestRunController& test_runs() { return *test_runs_; }
+    // The "Open recent" menu.
+    QMenu* recent_menu() const { return recent_menu_; }
 
     QString status() const;
     void set_status(const QString& text);
@@ -104,37 +105,19 @@ public:
     void refresh_tree(bool select_root = false, const std::optional<std::string>& select_iid = std::nullopt);
     std::string selection() const;
     void show_selected();
-    void _clear_editor();
+    // Throws the pane on show away and gives an empty one.
+    void clear_editor();
     // The tree item of a pack item identifier ("team:0", ...), or nothing.
     QTreeWidgetItem* tree_item(const std::string& iid) const;
     // Sets the text of one tree item without rebuilding tree or pane.
     void relabel(const std::string& iid, const std::string& label);
 
-    // Form helpers every pane builds its rows with.
-    void _head(QWidget* parent, const QString& text, const QString& sub = {});
-    EntryRow _bind_entry(QWidget* parent, int row, const QString& label, Json& target, const std::string& key,
-                         int width = 34, std::optional<int> limit = std::nullopt, const QString& note = {},
-                         std::function<void()> on_change = {});
-    WholeSpinBox* _bind_int(QWidget* parent, int row, const QString& label, Json& target, const std::string& key,
-                            int lo, int hi, const QString& note = {}, std::function<void()> on_change = {},
-                            int width = 8);
-    QComboBox* _bind_combo(QWidget* parent, int row, const QString& label, Json& target, const std::string& key,
-                           const QStringList& values, const QString& note = {}, std::function<void()> on_change = {},
-                           int width = 24);
-    struct Placement {
-        int row = 0;
-        int column = 0;
-        int row_span = 1;
-        int column_span = 1;
-        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    };
-    QLabel* _image(QWidget* parent, const QImage& picture, const Placement& placement);
-
     // History and file commands.
     // Records the change in the history; a form field names the value it
     // wrote (`changed`), so that only that value is compared and kept.
     void mark_dirty(pack::Document::Group group = nullptr, const Json* changed = nullptr);
-    void _settle();
+    // The pack was replaced or written: the history marks it saved.
+    void settle();
     void on_undo();
     void on_redo();
     // Undoes or redoes until `done` steps of the history are done (the history view).
@@ -162,8 +145,7 @@ public:
     // The pack in memory checked as "Check pack" checks it, drafts' findings
     // included; with `cache`, unchanged stadium artwork is not judged again.
     Report check_pack(profile::ProfileCache* cache = nullptr);
-    LiveCheck* live_check = nullptr;  // the findings on the tree; the live-check benchmark drives it
-    void _show_report(const Report& report);
+    void show_report(const Report& report);
     // Shows the item a check's finding is about, and for a stadium profile
     // finding puts the focus into its field; false when the finding names no
     // item of the pack. `diagnostics` are the check's located profile findings.
@@ -186,8 +168,9 @@ public:
     TileDialog* on_tiles();
 
     // Replaces the open pack and its history at once: the new pack counts as
-    // saved; the pane on show and the stadium drafts of the old one are
-    // dropped first. adopt_pack does this with the path, settle and tree.
+    // saved; an open drag ends, and the pane on show and the stadium drafts
+    // of the old one are dropped first. adopt_pack does this with the path,
+    // settle and tree.
     void replace_pack(Json pack);
     // Menu entries and toolbar buttons by their text, for the keys and tests.
     QAction* action(const QString& text) const;
@@ -204,28 +187,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The test suites reach these through a peer of their own.
-    friend struct StudioInternals;
-
-    // Test runs: one runner for the window's life, at most one staging at a time.
-    std::unique_ptr<launch::GameRunner> game_runner = std::make_unique<launch::GameRunner>();
-    std::shared_ptr<LaunchQueue> _launch_queue = std::make_shared<LaunchQueue>();
-    bool _launch_pending = false;
-    std::optional<std::filesystem::path> _game_executable;  // for this run of the editor only
-    // What the staging thread runs; tests put a slow or gated stager here.
-    std::function<launch::StagedRun(const launch::LaunchRequest&)> _stage = default_stager();
-    QTimer* _launch_timer = nullptr;  // single shot: 100 ms while staging, 200 ms while the game runs
-    QMenu* recent_menu = nullptr;  // "Open recent"
-
     // Asks about unsaved changes; true when the pack may be replaced.
     bool _confirm_discard();
     // The cartridge remembered in the settings file, and remembering one.
     std::optional<std::filesystem::path> _remembered_rom() const;
     void _remember_rom(const std::filesystem::path& rom);
-    // Test runs: whether the pack may be exported, the watch on a run, the real stager.
+    // Whether every stadium draft lets the pack be exported or tested.
     bool _export_ready();
-    void _poll_test();
-    static std::function<launch::StagedRun(const launch::LaunchRequest&)> default_stager();
     void build_menus();
     void build_toolbar();
     void build_body();
@@ -238,12 +206,19 @@ private:
     // records the step and selects the new item.
     void append_stadium(Json& stadiums, Json entry, int id);
     void add_tree_items();
-    QGridLayout* grid_of(QWidget* parent) const;
-    QLabel* row_label(QWidget* parent, int row, const QString& text);
-    QLabel* muted_note(QWidget* parent, int row, const QString& note);
-    std::optional<std::filesystem::path> pack_folder() const;
-    std::filesystem::path resource_folder() const;
 
+    DocumentSession session_;
+    FormBuilder forms_;
+    QPointer<StadiumWorkspace> stadium_workspace_;
+    bool remember_recent_ = true;
+    std::optional<std::filesystem::path> rom_path_;
+    std::optional<cartridge::Image> rom_;
+    QTreeWidget* tree_ = nullptr;
+    QScrollArea* pane_area_ = nullptr;
+    QWidget* editor_ = nullptr;
+    LiveCheck* live_check_ = nullptr;
+    TestRunController* test_runs_ = nullptr;
+    QMenu* recent_menu_ = nullptr;
     std::shared_ptr<Dialogs> dialogs_;
     bool title_set_ = false;
     bool closing_confirmed_ = false;
@@ -255,9 +230,8 @@ private:
 };
 
 // Makes the linked checker ready for the editor: when the port's source is not
-// there to name the formations, the knowledge tables name them. True when the
-// checker can be used.
-bool _validator();
+// there to name the formations, the knowledge tables name them.
+void prepare_checker();
 
 // What the program does with its arguments once the window is built: a first
 // argument that names a file is loaded as the pack; then the recovery copies

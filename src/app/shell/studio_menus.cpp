@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands.hpp"
-#include "studio.hpp"
+#include "shell/commands.hpp"
+#include "shell/studio.hpp"
 
 #include <QFontMetrics>
 #include <QMenu>
@@ -19,7 +19,7 @@ void Studio::build_menus() {
             if (entry.kind == Entry::separator) {
                 menu->addSeparator();
             } else if (entry.kind == Entry::recent) {
-                recent_menu = menu->addMenu(QStringLiteral("Open recent"));
+                recent_menu_ = menu->addMenu(QStringLiteral("Open recent"));
             } else {
                 const Command& c = command(entry.id);
                 const QString text = c.keys.empty() ? c.menu_text

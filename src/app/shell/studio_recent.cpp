@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "studio_recent.hpp"
+#include "shell/studio_recent.hpp"
 
-#include "app_identity.hpp"
-#include "studio.hpp"
+#include "shell/app_identity.hpp"
+#include "shell/studio.hpp"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "style.hpp"
+#include "shell/style.hpp"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QPalette>
 #include <QStyleFactory>
@@ -59,6 +60,10 @@ void make_muted(QWidget* widget) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, MUTED);
     widget->setPalette(palette);
+}
+
+int chars_wide(const QWidget* widget, int chars) {
+    return QFontMetrics(widget->font()).horizontalAdvance(QLatin1Char('0')) * chars + 12;
 }
 
 }  // namespace kavra::app

@@ -32,5 +32,7 @@ void paint_window(QWidget* widget);
 QGridLayout* panel_grid(QWidget* panel, int margin);
 // A muted note label's colour.
 void make_muted(QWidget* widget);
+// The width of `chars` digits in the widget's font, with room for its frame.
+int chars_wide(const QWidget* widget, int chars);
 
 }  // namespace kavra::app

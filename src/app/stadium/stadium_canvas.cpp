@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "stadium_canvas.hpp"
+#include "stadium/stadium_canvas.hpp"
 
-#include "stadium_workspace.hpp"
+#include "stadium/stadium_workspace.hpp"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The workspace's construction, its geometry tab and the refresh cycle that
 // keeps every widget in step with the draft.
-#include "stadium_workspace.hpp"
+#include "stadium/stadium_workspace.hpp"
 
-#include "stadium_canvas.hpp"
-#include "style.hpp"
+#include "stadium/stadium_canvas.hpp"
+#include "shell/style.hpp"
 
 #include "base/error.hpp"
 #include "pack/step_name.hpp"
@@ -35,10 +35,6 @@ using profile::TEMPLATES;
 namespace {
 
 constexpr int WRAP = 620;
-
-int chars_wide(const QWidget* widget, int chars) {
-    return QFontMetrics(widget->font()).horizontalAdvance(QLatin1Char('0')) * chars + 12;
-}
 
 QComboBox* choice(QWidget* parent, const QStringList& values, int width, const char* name) {
     auto* combo = new QComboBox(parent);
@@ -306,6 +302,8 @@ void StadiumWorkspace::_release() {
     _drag_field.reset();
     if (on_change_) on_change_();
 }
+
+void StadiumWorkspace::finish_drag() { _release(); }
 
 void StadiumWorkspace::_cancel_drag() {
     if (!_drag_field) return;

@@ -116,6 +116,8 @@ public:
     void _drag(QPointF at);
     void _release();
     void _cancel_drag();
+    // Ends a drag still open as the release would; nothing when none is.
+    void finish_drag();
     void _enable();
     void _reset();
     std::filesystem::path _art_source() const;

@@ -3,10 +3,10 @@
 // folder "stadium-art-<8 hex>" in the pack folder and then points the profile
 // at its manifest through the draft, so undo simply points back. Folders of
 // earlier artwork stay on disk.
-#include "stadium_workspace.hpp"
+#include "stadium/stadium_workspace.hpp"
 
-#include "dialogs.hpp"
-#include "style.hpp"
+#include "dialogs/dialogs.hpp"
+#include "shell/style.hpp"
 
 #include "artwork/artwork.hpp"
 #include "base/error.hpp"

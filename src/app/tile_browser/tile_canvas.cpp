@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tile_canvas.hpp"
+#include "tile_browser/tile_canvas.hpp"
 
 #include "image/qimage.hpp"
 #include "image/resample.hpp"

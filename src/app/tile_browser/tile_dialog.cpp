@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tile_dialog.hpp"
+#include "tile_browser/tile_dialog.hpp"
 
-#include "keys_and_wheel.hpp"
-#include "studio.hpp"
-#include "style.hpp"
-#include "tile_canvas.hpp"
+#include "shell/keys_and_wheel.hpp"
+#include "shell/studio.hpp"
+#include "shell/style.hpp"
+#include "tile_browser/tile_canvas.hpp"
 
 #include "image/decode.hpp"
 

@@ -122,7 +122,7 @@ int run_test_run(const std::vector<std::string>& args) {
     std::printf("%s\n", shown.c_str());
     std::fflush(stdout);
     bool stop_requested = false;
-    while (status.state == "running") {
+    while (status.state == kavra::launch::RunState::running) {
         sleep_poll_interval();
         if (interrupted && !stop_requested) {
             stop_requested = true;

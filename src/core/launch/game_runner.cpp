@@ -22,7 +22,7 @@ double steady_seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-RunStatus not_launched() { return {"staged", std::nullopt, "No test launched", std::nullopt}; }
+RunStatus not_launched() { return {RunState::staged, std::nullopt, "No test launched", std::nullopt}; }
 
 // The exit status of an ended process; a signal N gives -N.
 int exit_code_of(int wait_status) {
@@ -94,7 +94,7 @@ RunStatus GameRunner::start(const StagedRun& run) {
 
     log_fd_ = ::open(run.log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (log_fd_ < 0) {
-        status_ = {"failed", std::nullopt, std::strerror(errno), run.log};
+        status_ = {RunState::failed, std::nullopt, std::strerror(errno), run.log};
         return status_;
     }
     int error = 0;
@@ -102,11 +102,11 @@ RunStatus GameRunner::start(const StagedRun& run) {
     if (pid < 0) {
         close_log();
         child_.reset();
-        status_ = {"failed", std::nullopt, std::strerror(error), run.log};
+        status_ = {RunState::failed, std::nullopt, std::strerror(error), run.log};
         return status_;
     }
     child_ = pid;
-    status_ = {"running", std::nullopt, "Test running", run.log};
+    status_ = {RunState::running, std::nullopt, "Test running", run.log};
     return status_;
 }
 
@@ -125,11 +125,11 @@ RunStatus GameRunner::poll() {
     close_log();
     const auto log = run_ ? std::optional(run_->log) : std::nullopt;
     if (stop_deadline_)
-        status_ = {"stopped", code, "Test stopped", log};
+        status_ = {RunState::stopped, code, "Test stopped", log};
     else if (code == 0)
-        status_ = {"exited", code, "Test exited with code 0", log};
+        status_ = {RunState::exited, code, "Test exited with code 0", log};
     else
-        status_ = {"failed", code, "Test exited with code " + std::to_string(code), log};
+        status_ = {RunState::failed, code, "Test exited with code " + std::to_string(code), log};
     return status_;
 }
 
@@ -138,7 +138,7 @@ RunStatus GameRunner::stop() {
     if (child_) {
         stop_deadline_ = clock_() + KILL_DELAY;
         ::kill(*child_, SIGTERM);
-        status_ = {"running", std::nullopt, "Stopping test\u2026", run_ ? std::optional(run_->log) : std::nullopt};
+        status_ = {RunState::running, std::nullopt, "Stopping test\u2026", run_ ? std::optional(run_->log) : std::nullopt};
     }
     return poll();
 }

@@ -25,7 +25,7 @@ public:
     GameRunner& operator=(const GameRunner&) = delete;
 
     // Launches the run's game. Throws Error while a game of this runner is
-    // still running; a process that cannot be created gives state "failed".
+    // still running; a process that cannot be created gives RunState::failed.
     RunStatus start(const StagedRun& run);
     // Never blocks. Kills a stopping game once the deadline has passed.
     RunStatus poll();

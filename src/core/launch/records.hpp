@@ -33,9 +33,14 @@ struct StagedRun {
     LaunchRequest request;  // normalised: absolute paths, the pack as it came in
 };
 
+// Where a test run's game is: not started yet, running (also while it is being
+// stopped), ended by itself with code 0, ended with another code or never
+// started, or ended by a stop.
+enum class RunState { staged, running, exited, failed, stopped };
+
 // What the runner last saw.
 struct RunStatus {
-    std::string state;              // "staged", "running", "exited", "failed" or "stopped"
+    RunState state = RunState::staged;
     std::optional<int> exit_code;   // once the game has ended; -N when signal N ended it
     std::string message;            // a line for the status bar
     std::optional<std::filesystem::path> log;

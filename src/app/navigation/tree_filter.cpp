@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tree_filter.hpp"
+#include "navigation/tree_filter.hpp"
 
-#include "studio.hpp"
+#include "shell/studio.hpp"
 
 #include "checker/tree_marks.hpp"
 #include "locate/search.hpp"
@@ -17,7 +17,7 @@
 namespace kavra::app {
 
 TreeFilter::TreeFilter(Studio& studio) : QObject(&studio), studio_(studio) {
-    QTreeWidget* tree = studio.tree;
+    QTreeWidget* tree = studio.tree();
     QWidget* body = tree->parentWidget();
     auto* column = new QWidget(body);
     column->setObjectName(QStringLiteral("treeColumn"));
@@ -45,7 +45,7 @@ TreeFilter::TreeFilter(Studio& studio) : QObject(&studio), studio_(studio) {
 }
 
 void TreeFilter::apply() {
-    QTreeWidget* tree = studio_.tree;
+    QTreeWidget* tree = studio_.tree();
     const std::string query = field->text().toStdString();
     std::unordered_set<std::string> shown;
     if (!field->text().trimmed().isEmpty()) {

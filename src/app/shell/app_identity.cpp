@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app_identity.hpp"
+#include "shell/app_identity.hpp"
 
 #include "base/build_info.hpp"
 #include "knowledge/repo.hpp"

@@ -2,7 +2,7 @@
 #pragma once
 // Command search: the menu commands of the command table found by their text,
 // and whether each can run now (Undo with nothing to undo cannot).
-#include "commands.hpp"
+#include "shell/commands.hpp"
 
 #include <QString>
 

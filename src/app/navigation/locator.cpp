@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "locator.hpp"
+#include "navigation/locator.hpp"
 
-#include "command_search.hpp"
-#include "commands.hpp"
-#include "studio.hpp"
-#include "studio_live_check.hpp"
+#include "navigation/command_search.hpp"
+#include "shell/commands.hpp"
+#include "shell/studio.hpp"
+#include "checking/studio_live_check.hpp"
 
 #include "checker/tree_marks.hpp"
 #include "locate/fold.hpp"
@@ -132,7 +132,7 @@ void Locator::list_items(const QString& query) {
 
 void Locator::list_findings(const QString& query) {
     const std::string wanted = folded(query).toStdString();
-    const auto& findings = studio_.live_check->marks().findings;
+    const auto& findings = studio_.live_check().marks().findings;
     for (std::size_t i = 0; i < findings.size() && list->topLevelItemCount() < LIMIT; ++i) {
         const checker::Finding& finding = findings[i];
         const std::string text = finding.location.empty() ? finding.message : finding.location + ": " + finding.message;
@@ -181,7 +181,7 @@ bool Locator::eventFilter(QObject* watched, QEvent* event) {
 
 void Locator::close_locator() {
     hide();
-    if (studio_.tree) studio_.tree->setFocus(Qt::OtherFocusReason);
+    if (studio_.tree()) studio_.tree()->setFocus(Qt::OtherFocusReason);
 }
 
 void Locator::accept_current() {
@@ -194,7 +194,7 @@ void Locator::accept_current() {
         case RowKind::item: go_to_item(studio_, target.toString().toStdString()); break;
         case RowKind::command: run_command(studio_, static_cast<CommandId>(target.toInt())); break;
         case RowKind::finding: {
-            const auto& findings = studio_.live_check->marks().findings;
+            const auto& findings = studio_.live_check().marks().findings;
             const std::size_t i = target.toULongLong();
             if (i >= findings.size()) break;
             const checker::Finding& finding = findings[i];
@@ -213,10 +213,10 @@ bool go_to_item(Studio& studio, const std::string& iid) {
     if (!item) return false;
     for (QTreeWidgetItem* shown = item; shown; shown = shown->parent()) shown->setHidden(false);
     if (item->parent()) item->parent()->setExpanded(true);
-    studio.tree->setCurrentItem(item);
+    studio.tree()->setCurrentItem(item);
     item->setSelected(true);
-    studio.tree->scrollToItem(item);
-    studio.tree->setFocus(Qt::OtherFocusReason);
+    studio.tree()->scrollToItem(item);
+    studio.tree()->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

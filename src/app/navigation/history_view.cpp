@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "history_view.hpp"
+#include "navigation/history_view.hpp"
 
-#include "studio.hpp"
+#include "shell/studio.hpp"
 
 #include <QListWidget>
 
@@ -36,7 +36,7 @@ HistoryView::HistoryView(Studio& studio) : QDockWidget(tr("History"), &studio), 
 }
 
 void HistoryView::refresh() {
-    const pack::Document& history = *studio_.document;
+    const pack::Document& history = studio_.document();
     const std::vector<std::string> steps = history.step_names();
     const std::size_t done = history.undo_steps();
     const std::optional<std::size_t> saved = history.saved_step();

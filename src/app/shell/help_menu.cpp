@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help_menu.hpp"
+#include "shell/help_menu.hpp"
 
-#include "app_identity.hpp"
+#include "shell/app_identity.hpp"
 #include "base/build_info.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
 #include "knowledge/repo.hpp"
-#include "studio.hpp"
-#include "style.hpp"
+#include "shell/studio.hpp"
+#include "shell/style.hpp"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "command_search.hpp"
+#include "navigation/command_search.hpp"
 
-#include "studio.hpp"
+#include "shell/studio.hpp"
 
 #include "locate/fold.hpp"
 #include "locate/search.hpp"
@@ -28,8 +28,8 @@ bool command_available(Studio& studio, CommandId id) {
         return selected && std::find(kinds.begin(), kinds.end(), selected->kind) != kinds.end();
     };
     switch (id) {
-        case CommandId::undo: return studio.document->undo_steps() > 0 || studio.document->in_edit();
-        case CommandId::redo: return studio.document->redo_steps() > 0;
+        case CommandId::undo: return studio.document().undo_steps() > 0 || studio.document().in_edit();
+        case CommandId::redo: return studio.document().redo_steps() > 0;
         case CommandId::duplicate: return selected_is({Kind::team, Kind::stadium});
         case CommandId::delete_selection: return selected_is({Kind::team, Kind::stadium, Kind::player});
         default: return true;

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The open pack as the editor works on it: the pack kept by its edit history,
+// its file, the stadium drafts of its entries, and whether changes are being
+// applied by the history itself (then the panes' fields store nothing).
+#include "base/json.hpp"
+#include "pack/history.hpp"
+#include "session/stadium_drafts.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace kavra::app {
+
+class DocumentSession {
+public:
+    // A new, saved pack.
+    DocumentSession();
+
+    Json& pack() { return document_->pack(); }
+    const Json& pack() const { return document_->pack(); }
+    pack::Document& document() { return *document_; }
+    const std::optional<std::filesystem::path>& path() const { return path_; }
+    void set_path(std::optional<std::filesystem::path> file) { path_ = std::move(file); }
+    // The folder of the pack's file (absolute), or nothing while never saved.
+    std::optional<std::filesystem::path> folder() const;
+    // Where the pack's resource files are: its folder, or the working folder.
+    std::filesystem::path resource_folder() const;
+    // True when the pack differs from what was last saved, opened or created.
+    bool dirty() const { return document_->dirty(); }
+    StadiumDrafts& drafts() { return drafts_; }
+
+    // Replaces the pack and its history at once; the new pack counts as saved
+    // and the drafts of the old one are dropped.
+    void replace(Json pack);
+    // The history records the pack's state now as saved under the current path.
+    void settle();
+
+    // While true, the history is writing the pack and fields must not react.
+    bool suspended() const { return suspended_; }
+    void set_suspended(bool suspended) { suspended_ = suspended; }
+
+private:
+    std::unique_ptr<pack::Document> document_;
+    std::optional<std::filesystem::path> path_;
+    StadiumDrafts drafts_;
+    bool suspended_ = false;
+};
+
+}  // namespace kavra::app
