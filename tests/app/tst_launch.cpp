@@ -249,7 +249,6 @@ private slots:
         for (const auto& [name, command] : commands) {
             Window w;
             open_saved(w);
-            const Json* stadium = &w->pack()["stadiums"][0];
             w->stadium_drafts().at(w->document(), 0, files / "pack").set_text("length_units", "17x");
             w.dialogs->files.push_back(parent);
             command(*w);
