@@ -39,7 +39,7 @@ private slots:
         QVERIFY(w.dialogs->asked.isEmpty());
         QCOMPARE(w->status(), QStringLiteral("Cartridge: goalvane.sfc"));
         // Once loaded the image is kept: no file test, no dialog.
-        w->rom_path().reset();
+        w->use_cartridge(*w->rom());  // the image without its file
         QVERIFY(w->cartridge_bytes(false) != nullptr);
     }
 
@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(w.dialogs->asked, QStringList{QStringLiteral("Your Goalvane (USA) dump")});
         QCOMPARE(w.dialogs->last_filters.front(), QStringLiteral("SNES cartridge (*.sfc *.smc)"));
         QCOMPARE(kavra::test::read_file(settings(home)), dump_json_line(Json{{"rom_path", cartridge_file.string()}}));
-        QCOMPARE(Window()->rom_path, std::optional(cartridge_file));
+        QCOMPARE(Window()->rom_path(), std::optional(cartridge_file));
     }
 
     void refused_dump_leaves_the_settings_untouched() {
@@ -80,7 +80,7 @@ private slots:
         for (const char* text : texts) {
             TempHome home;
             kavra::test::write_file(settings(home), text);
-            QVERIFY(!Window()->rom_path);
+            QVERIFY(!Window()->rom_path());
         }
     }
 

@@ -62,7 +62,7 @@ private slots:
         {
             Window w;
             QList<bool> enabled;
-            QCOMPARE(entries(w->recent_menu()(), &enabled), QStringList{QStringLiteral("Clear")});
+            QCOMPARE(entries(w->recent_menu(), &enabled), QStringList{QStringLiteral("Clear")});
             QCOMPARE(enabled, QList<bool>{false});
             for (const auto& f : files) w->open_pack(f);
             w->open_pack(files[5]);  // opened again: moves to the top, listed once
@@ -74,24 +74,24 @@ private slots:
         std::filesystem::remove(files[9]);
         // A new window (as after a restart) shows the same list; a missing file is disabled.
         Window w;
-        emit w->recent_menu()()->aboutToShow();
+        emit w->recent_menu()->aboutToShow();
         QList<bool> enabled;
-        const QStringList shown = entries(w->recent_menu()(), &enabled);
+        const QStringList shown = entries(w->recent_menu(), &enabled);
         QCOMPARE(shown.size(), 9);
         QCOMPARE(shown.first(), text_of(files[5]));
         QCOMPARE(shown.last(), QStringLiteral("Clear"));
         QCOMPARE(enabled, (QList<bool>{true, false, true, true, true, true, true, true, true}));
         // An entry opens its pack.
-        w->recent_menu()()->actions().at(2)->trigger();
+        w->recent_menu()->actions().at(2)->trigger();
         QCOMPARE(w->path(), std::optional(files[8]));
         QCOMPARE(w->pack()["name"], Json("p8"));
         // The settings file that remembers the cartridge gets nothing.
         QVERIFY(!std::filesystem::exists(home.dir / SETTINGS));
         // Clear.
-        w->recent_menu()()->actions().last()->trigger();
+        w->recent_menu()->actions().last()->trigger();
         QVERIFY(RecentPacks::paths().isEmpty());
-        emit w->recent_menu()()->aboutToShow();
-        QCOMPARE(entries(w->recent_menu()()), QStringList{QStringLiteral("Clear")});
+        emit w->recent_menu()->aboutToShow();
+        QCOMPARE(entries(w->recent_menu()), QStringList{QStringLiteral("Clear")});
     }
 
     void dropping_a_pack_file_opens_it_after_the_same_question() {

@@ -244,11 +244,11 @@ private slots:
         Json pack = pack::new_pack();
         for (int id = 8; id < 32; ++id) pack["stadiums"].push_back(pack::new_stadium(id));
         full->replace_pack(pack);
-        full->_settle();
+        full->settle();
         full->on_add_stadium();
         QCOMPARE(full->status(), QStringLiteral("All 32 stadium slots are occupied; delete an added stadium first"));
         QVERIFY(full->pack() == pack);
-        QVERIFY(!full->dirty);
+        QVERIFY(!full->dirty());
     }
 
     void duplicate_copies_teams_and_stadiums_only() {

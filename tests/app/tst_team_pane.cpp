@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(w->pack()["teams"][0]["photo"], Json("art/team.bmp"));
 
         // A pack never saved looks in the working directory.
-        w->path().reset();
+        w->session().set_path(std::nullopt);
         const QString old = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(folder.path().string()));
         w->refresh_tree(false, std::string("team:0"));
