@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(ground["stadium_profile"], parse_json(R"({"a": 1})"));
         QCOMPARE(ground["name"], cartridge::read_stadium(rom, 3)["name"]);
         QCOMPARE(w->import_stadium(4), std::optional<std::size_t>(1));
-        QVERIFY(!w->dirty());  // importing records nothing by itself
+        QCOMPARE(w->document().undo_steps(), std::size_t{0});  // importing records nothing by itself
     }
 };
 
