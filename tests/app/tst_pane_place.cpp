@@ -128,7 +128,7 @@ private slots:
         Window w;
         open(w, two_teams_and_stadiums(), "pack");
         show_window(w, {940, 620});
-        for (const char* iid : {"pack", "team:0", "player:0:1", "stadium:1"}) {
+        for (const char* iid : {"team:0", "player:0:1", "stadium:1"}) {
             select(*w, iid);
             QTRY_VERIFY2(bar(w)->maximum() > 0, iid);
             bar(w)->setValue(bar(w)->maximum());

@@ -58,6 +58,8 @@ Studio::Studio(std::shared_ptr<Dialogs> dialogs, QWidget* parent)
     test_runs_ = new TestRunController(this);
     // The run's progress waits while a message the user caused is held.
     connect(test_runs_, &TestRunController::status, this, [this](const QString& line) { status_line_->show_progress(line); });
+    // A run that cannot start answers the command at once.
+    connect(test_runs_, &TestRunController::failed, this, &Studio::set_status);
     build_menus();
     build_toolbar();
     build_body();
