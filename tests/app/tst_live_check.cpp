@@ -128,7 +128,7 @@ private slots:
             };
             QCOMPARE(counts->text(), counted(0));
 
-            QLineEdit* length = workspace(w)->controls.at("length_units");
+            QLineEdit* length = workspace(w)->widgets().controls.at("length_units");
             QTest::mouseClick(length, Qt::LeftButton);
             QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(length, QString::fromLatin1(typed));

@@ -88,7 +88,7 @@ private slots:
         QTRY_VERIFY(bar(w)->maximum() > 200);
 
         // The artwork tab, chosen by a click, and the pane scrolled down.
-        click_tab(workspace(w)->notebook, 1);
+        click_tab(workspace(w)->widgets().notebook, 1);
         bar(w)->setValue(bar(w)->maximum() - 40);
         const int kept = bar(w)->value();
         find<QLineEdit>(*w, "name")->setText(QStringLiteral("Edited"));
@@ -98,30 +98,30 @@ private slots:
             QVERIFY(workspace(w) && workspace(w) != before);  // built again
             QCOMPARE(w->selection(), std::string("stadium:0"));
             QCOMPARE(bar(w)->value(), kept);
-            QCOMPARE(workspace(w)->notebook->currentWidget(), workspace(w)->artwork_tab);
+            QCOMPARE(workspace(w)->widgets().notebook->currentWidget(), workspace(w)->widgets().artwork_tab);
             QTest::qWait(50);  // nothing left for later moves it
             QCOMPARE(bar(w)->value(), kept);
         }
         QCOMPARE(w->pack()["stadiums"][0]["name"], Json("Edited"));
 
         // A drag cancelled with Escape: the canvas stays under the pointer.
-        click_tab(workspace(w)->notebook, 0);
+        click_tab(workspace(w)->widgets().notebook, 0);
         bar(w)->setValue(120);
         StadiumWorkspace* ws = workspace(w);
-        const QRect canvas_before = in_viewport(w, ws->canvas);
-        mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
-        mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, 1950, 288), Qt::LeftButton);
-        QTest::keyClick(ws->canvas, Qt::Key_Escape);
+        const QRect canvas_before = in_viewport(w, ws->widgets().canvas);
+        mouse(ws->widgets().canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
+        mouse(ws->widgets().canvas, QEvent::MouseMove, canvas_point(*ws, 1950, 288), Qt::LeftButton);
+        QTest::keyClick(ws->widgets().canvas, Qt::Key_Escape);
         QVERIFY(workspace(w) && workspace(w) != ws);
         QCOMPARE(bar(w)->value(), 120);
-        QCOMPARE(in_viewport(w, workspace(w)->canvas), canvas_before);
-        QCOMPARE(workspace(w)->notebook->currentWidget(), workspace(w)->geometry_tab);
+        QCOMPARE(in_viewport(w, workspace(w)->widgets().canvas), canvas_before);
+        QCOMPARE(workspace(w)->widgets().notebook->currentWidget(), workspace(w)->widgets().geometry_tab);
 
         // Another item starts at the top, on its first tab.
-        click_tab(workspace(w)->notebook, 1);
+        click_tab(workspace(w)->widgets().notebook, 1);
         select(*w, "stadium:1");
         QCOMPARE(bar(w)->value(), 0);
-        QCOMPARE(workspace(w)->notebook->currentWidget(), workspace(w)->geometry_tab);
+        QCOMPARE(workspace(w)->widgets().notebook->currentWidget(), workspace(w)->widgets().geometry_tab);
     }
 
     void every_pane_keeps_its_scroll_across_undo() {
@@ -151,11 +151,11 @@ private slots:
             Window w;
             open(w, two_teams_and_stadiums(), "stadium:1");
             show_window(w, {1340, 820});
-            QLineEdit* typed = workspace(w)->controls.at("min_y");
+            QLineEdit* typed = workspace(w)->widgets().controls.at("min_y");
             QTest::mouseClick(typed, Qt::LeftButton);
             QTest::keyClick(typed, Qt::Key_End);
             QTest::keyClicks(typed, QStringLiteral("q"));
-            click_tab(workspace(w)->notebook, 1);
+            click_tab(workspace(w)->widgets().notebook, 1);
             select(*w, from);
             QCOMPARE(bar(w)->value(), 0);
             w->on_validate();
@@ -166,8 +166,8 @@ private slots:
             QVERIFY(double_click_finding(*report, QStringLiteral("Enter a whole engine-unit value")));
             QCOMPARE(w->selection(), std::string("stadium:1"));
             StadiumWorkspace* ws = workspace(w);
-            QLineEdit* min_y = ws->controls.at("min_y");
-            QCOMPARE(ws->notebook->currentWidget(), ws->geometry_tab);
+            QLineEdit* min_y = ws->widgets().controls.at("min_y");
+            QCOMPARE(ws->widgets().notebook->currentWidget(), ws->widgets().geometry_tab);
             QTRY_VERIFY(min_y->hasFocus());
             QVERIFY2(bar(w)->value() > 0, from);  // below the fold at this size
             QVERIFY2(in_view(w, min_y), qPrintable(QStringLiteral("%1: field at %2, viewport %3 high")
@@ -196,14 +196,14 @@ private slots:
 
         // Typing a slot changes the note, not the workspace.
         auto* slot = find<WholeSpinBox>(*w, "stadium_id");
-        const QSize canvas = workspace(w)->canvas->size();
+        const QSize canvas = workspace(w)->widgets().canvas->size();
         QTest::mouseClick(slot, Qt::LeftButton);
         QTest::keyClick(slot, Qt::Key_A, Qt::ControlModifier);
         for (const QChar digit : QStringLiteral("12")) {
             QTest::keyClicks(slot, QString(digit));
             QTest::qWait(20);
             QCOMPARE(right_edge(), across);
-            QCOMPARE(workspace(w)->canvas->size(), canvas);
+            QCOMPARE(workspace(w)->widgets().canvas->size(), canvas);
         }
         QCOMPARE(w->pack()["stadiums"][1]["stadium_id"], Json(12));
     }
