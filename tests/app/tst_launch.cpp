@@ -8,9 +8,11 @@
 #include "launch/stage.hpp"
 #include "pack_fixture.hpp"
 #include "roster_builder.hpp"
+#include "shell/status_line.hpp"
 #include "test_runs/test_run_controller.hpp"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLayout>
 #include <QTimer>
 
@@ -347,9 +349,17 @@ private slots:
         const Json staged = parse_json(kavra::test::read_file(w->test_runs().runner().run()->mods / "mod.json"));
         QCOMPARE(staged["stadiums"][0]["name"].get<std::string>(), std::string("Arena"));
 
+        // The refusal stays for its time although the game is polled meanwhile;
+        // then the poll's line takes its place again.
         const auto child = w->test_runs().runner().child();
+        QElapsedTimer shown;
+        shown.start();
         w->on_test_stadium(0);
         QCOMPARE(w->status(), BUSY);
+        QTest::qWait(3 * TestRunController::RUNNING_POLL_MS);
+        QCOMPARE(w->status(), BUSY);
+        QTRY_COMPARE_WITH_TIMEOUT(w->status(), QStringLiteral("Test running") + log_suffix(log), 2 * StatusLine::HOLD_MS);
+        QVERIFY2(shown.elapsed() >= StatusLine::HOLD_MS, qPrintable(QString::number(shown.elapsed())));
         QCOMPARE(w->test_runs().runner().child(), child);
         QCOMPARE(held->calls.load(), 1);
         QVERIFY(w.dialogs->asked.isEmpty());
@@ -375,8 +385,12 @@ private slots:
         w->on_stop_test();
         QCOMPARE(w->status(), QStringLiteral("Stopping test\u2026"));
         now = 50.7;
-        QTest::qWait(500);  // two polls and more before the deadline
-        QCOMPARE(w->status(), QStringLiteral("Stopping test\u2026") + log_suffix(log));
+        QTest::qWait(500);  // two polls and more before the deadline: the message the user caused stays
+        QCOMPARE(w->status(), QStringLiteral("Stopping test\u2026"));
+        QCOMPARE(w->test_runs().polling_interval(), std::optional(TestRunController::RUNNING_POLL_MS));
+        // The user's next key press ends the hold: the poll's line follows.
+        QTest::keyClick(w.studio.get(), Qt::Key_Shift);
+        QTRY_COMPARE_WITH_TIMEOUT(w->status(), QStringLiteral("Stopping test\u2026") + log_suffix(log), 1000);
         QVERIFY(w->test_runs().runner().child());
         now = 50.75;
         QTRY_COMPARE_WITH_TIMEOUT(w->status(), QStringLiteral("Test stopped") + log_suffix(log), 5000);

@@ -2,6 +2,7 @@
 // The live check: markers and tooltips on the tree, the counts on the status bar.
 #include "app_fixture.hpp"
 #include "dialogs/report_window.hpp"
+#include "stadium_fixture.hpp"
 #include "checking/studio_live_check.hpp"
 
 #include "pack/model.hpp"
@@ -107,6 +108,45 @@ private slots:
         for (QTreeWidgetItemIterator it(w->tree()); *it; ++it) {
             QCOMPARE(mark_of(*w, (*it)->data(0, Qt::UserRole).toString()), Mark::none);
             QVERIFY((*it)->toolTip(0).isEmpty());
+        }
+    }
+
+    // A text typed into a stadium's geometry field that the pack cannot take
+    // stays in the stadium's draft; it counts and marks as "Check pack" finds it.
+    void a_stadium_text_the_pack_cannot_take_counts_and_marks_live() {
+        for (const char* typed : {"abc", "16a"}) {
+            Window w;
+            open_stadiums(w, {stadium_entry(8, 0), stadium_entry(9, 0)});
+            w->show();
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w.studio.get()));
+            QTRY_VERIFY(!w->live_check().pending());
+            QToolButton* counts = w->live_check().counts();
+            const int warnings = w->live_check().marks().warnings;  // the new pack's own
+            const auto counted = [warnings](int errors) {
+                return QString::fromStdString(checker::count_text(errors, warnings));
+            };
+            QCOMPARE(counts->text(), counted(0));
+
+            QLineEdit* length = workspace(w)->widgets().controls.at("length_units");
+            QTest::mouseClick(length, Qt::LeftButton);
+            QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(length, QString::fromLatin1(typed));
+            QCOMPARE(length->text(), QString::fromLatin1(typed));
+            QCOMPARE(w->pack()["stadiums"][0]["stadium_profile"]["geometry"]["length_units"], Json(1792));
+            QTRY_COMPARE(counts->text(), counted(1));
+            QCOMPARE(w->check_pack().errors.size(), std::size_t{1});  // what the check window counts
+            QCOMPARE(mark_of(*w, "stadium:0"), Mark::error);
+            QCOMPARE(mark_of(*w, "stadiums"), Mark::error);
+            QVERIFY(mark_of(*w, "stadium:1") != Mark::error);
+            QVERIFY2(tree_item(*w, "stadium:0")->toolTip(0).contains(QStringLiteral("Enter a whole engine-unit value")),
+                     qPrintable(tree_item(*w, "stadium:0")->toolTip(0)));
+
+            // Put right by typing, the count and the marker go again.
+            QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(length, QStringLiteral("1792"));
+            QTRY_COMPARE(counts->text(), counted(0));
+            QVERIFY(mark_of(*w, "stadium:0") != Mark::error);
         }
     }
 

@@ -3,6 +3,7 @@
 #include "shell/studio.hpp"
 
 #include "dialogs/report_window.hpp"
+#include "panes/pane_place.hpp"
 
 #include "stadium/stadium_workspace.hpp"
 
@@ -124,7 +125,9 @@ bool Studio::go_to_finding(const std::vector<Diagnostic>& diagnostics, const std
     refresh_tree(false, target->iid);
     if (selection() != target->iid) return false;
     activateWindow();
-    if (target->diagnostic && stadium_workspace_) stadium_workspace_->focus_diagnostic(*target->diagnostic);
+    // The field (on its tab, which focus_diagnostic shows) scrolled into view.
+    if (target->diagnostic && stadium_workspace_ && stadium_workspace_->focus_diagnostic(*target->diagnostic))
+        if (QWidget* field = stadium_workspace_->focusWidget()) scroll_into_view(*pane_area_, *field);
     return true;
 }
 

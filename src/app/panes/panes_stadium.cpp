@@ -3,6 +3,7 @@
 // embedded stadium workspace and the launch row.
 #include "panes/panes.hpp"
 #include "panes/panes_support.hpp"
+#include "checking/studio_live_check.hpp"
 #include "stadium/stadium_workspace.hpp"
 #include "shell/studio.hpp"
 #include "shell/style.hpp"
@@ -148,6 +149,12 @@ void editor_stadium(Studio& studio, std::size_t index) {
     workspace->setContentsMargins(0, 12, 0, 12);
     workspace->setMinimumWidth(680);
     grid(pane)->addWidget(workspace, 7, 0, 1, 4);
+    // The workspace spans the pane's width, however wide the notes above are:
+    // the grid fills the pane and its last column takes what is left over.
+    grid(pane)->setAlignment(Qt::AlignTop);
+    grid(pane)->setColumnStretch(3, 1);
+    // Typed texts that the pack cannot take are findings too: check them.
+    QObject::connect(workspace, &StadiumWorkspace::text_typed, pane, [&studio] { studio.live_check().schedule(); });
     studio.show_workspace(workspace);
 
     // The launch row.

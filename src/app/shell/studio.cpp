@@ -2,9 +2,11 @@
 #include "shell/studio.hpp"
 
 #include "shell/keys_and_wheel.hpp"
+#include "panes/pane_place.hpp"
 #include "panes/panes.hpp"
 #include "stadium/stadium_workspace.hpp"
 #include "checking/studio_live_check.hpp"
+#include "shell/status_line.hpp"
 #include "shell/studio_recent.hpp"
 #include "shell/style.hpp"
 #include "navigation/tree_filter.hpp"
@@ -34,7 +36,6 @@ namespace kavra::app {
 namespace {
 
 constexpr int IID_ROLE = Qt::UserRole;
-constexpr int STATUS_LINES = 4;  // lines of a status message shown at once
 
 QString tree_text(const std::string& label) { return QStringLiteral("  ") + QString::fromStdString(label); }
 
@@ -55,7 +56,10 @@ Studio::Studio(std::shared_ptr<Dialogs> dialogs, QWidget* parent)
     paint_window(this);
     rom_path_ = _remembered_rom();
     test_runs_ = new TestRunController(this);
-    connect(test_runs_, &TestRunController::status, this, &Studio::set_status);
+    // The run's progress waits while a message the user caused is held.
+    connect(test_runs_, &TestRunController::status, this, [this](const QString& line) { status_line_->show_progress(line); });
+    // A run that cannot start answers the command at once.
+    connect(test_runs_, &TestRunController::failed, this, &Studio::set_status);
     build_menus();
     build_toolbar();
     build_body();
@@ -106,24 +110,14 @@ void Studio::build_body() {
     row->addWidget(pane_area_, 1);
     setCentralWidget(body);
 
-    status_label_ = new QLabel(QStringLiteral("Ready."));
-    status_label_->setContentsMargins(10, 4, 10, 4);
-    // A message of many lines (a refused export lists every checker error)
-    // shows its first lines; the rest is in its tool tip, and the tree and
-    // pane keep their room.
-    status_label_->setMaximumHeight(status_label_->fontMetrics().lineSpacing() * STATUS_LINES + 8);
-    status_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    statusBar()->addWidget(status_label_, 1);
+    status_line_ = new StatusLine(*this);
     statusBar()->setSizeGripEnabled(true);
     clear_editor();
 }
 
-QString Studio::status() const { return status_label_->text(); }
+QString Studio::status() const { return status_line_->text(); }
 
-void Studio::set_status(const QString& text) {
-    status_label_->setText(text);
-    status_label_->setToolTip(text.contains('\n') ? text : QString());
-}
+void Studio::set_status(const QString& text) { status_line_->show_message(text); }
 
 QAction* Studio::action(const QString& text) const {
     for (QAction* a : actions_)
@@ -241,10 +235,19 @@ std::string Studio::selection() const {
 void Studio::show_selected() {
     const std::string iid = selection();
     document().select(iid);
+    // The pane built again for the item on show keeps its scroll offsets and tab pages.
+    const PanePlace place(*pane_area_, *editor_, shown_iid_);
     clear_editor();
     build_pane(*this, iid);
     editor_->adjustSize();
-    pane_area_->verticalScrollBar()->setValue(0);
+    if (place.iid() == iid) {
+        place.restore(*pane_area_, *editor_);
+    } else {
+        lay_out_pane(*pane_area_, *editor_);
+        pane_area_->horizontalScrollBar()->setValue(0);
+        pane_area_->verticalScrollBar()->setValue(0);
+    }
+    shown_iid_ = iid;
 }
 
 void Studio::clear_editor() {
@@ -258,10 +261,12 @@ void Studio::clear_editor() {
         editor_->deleteLater();
     }
     stadium_workspace_ = nullptr;
+    shown_iid_.clear();
     editor_ = new QWidget;
     editor_->setObjectName(QStringLiteral("editor"));
     panel_grid(editor_, 16);
-    holder_layout->insertWidget(0, editor_, 0, Qt::AlignLeft | Qt::AlignTop);
+    // The pane spans the area's width; its own grid decides where its rows sit.
+    holder_layout->insertWidget(0, editor_, 0, Qt::AlignTop);
 }
 
 StadiumWorkspace* Studio::stadium_workspace() const { return stadium_workspace_; }

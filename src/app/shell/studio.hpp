@@ -41,6 +41,7 @@ namespace kavra::app {
 class TileDialog;
 class KeysAndWheel;
 class StudioRecovery;
+class StatusLine;
 class StadiumWorkspace;
 class LiveCheck;
 class TestRunController;
@@ -95,6 +96,8 @@ public:
     // The "Open recent" menu.
     QMenu* recent_menu() const { return recent_menu_; }
 
+    // The status bar's message; set_status shows a message the user caused,
+    // which a test run's progress line does not replace for a while (StatusLine).
     QString status() const;
     void set_status(const QString& text);
     Dialogs& dialogs() { return *dialogs_; }
@@ -216,13 +219,15 @@ private:
     QTreeWidget* tree_ = nullptr;
     QScrollArea* pane_area_ = nullptr;
     QWidget* editor_ = nullptr;
+    // The tree item whose pane is on show; empty once the pane is cleared.
+    std::string shown_iid_;
     LiveCheck* live_check_ = nullptr;
     TestRunController* test_runs_ = nullptr;
     QMenu* recent_menu_ = nullptr;
     std::shared_ptr<Dialogs> dialogs_;
     bool title_set_ = false;
     bool closing_confirmed_ = false;
-    QLabel* status_label_ = nullptr;
+    StatusLine* status_line_ = nullptr;
     KeysAndWheel* keys_ = nullptr;
     StudioRecovery* recovery_ = nullptr;
     std::vector<QAction*> actions_;

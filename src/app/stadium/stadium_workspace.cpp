@@ -267,6 +267,7 @@ void StadiumWorkspace::typed(const std::string& field) {
     if (draft->set_text(field, controls[field]->text().toStdString()) && on_change_) on_change_();
     validate();
     redraw();
+    emit text_typed();
 }
 
 void StadiumWorkspace::press(QPointF at) {

@@ -150,6 +150,8 @@ public:
 signals:
     // Raised after every validation with its readiness.
     void StadiumValidation(bool ready);
+    // A geometry field's text was typed, whether or not the pack could take it.
+    void text_typed();
     // A drag was cancelled: the pack was restored from the snapshot taken at
     // the press, so every record in it was replaced.
     void drag_cancelled();

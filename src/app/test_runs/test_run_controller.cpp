@@ -77,13 +77,13 @@ void TestRunController::start(launch::LaunchRequest request) {
 
 void TestRunController::staged(std::optional<launch::StagedRun> run, const std::string& error) {
     if (!run) {
-        emit status(QStringLiteral("Test preparation failed: ") + QString::fromStdString(error));
+        emit failed(QStringLiteral("Test preparation failed: ") + QString::fromStdString(error));
         return;
     }
     try {
         runner_->start(*run);
     } catch (const std::exception& e) {
-        emit status(QString::fromStdString(e.what()));
+        emit failed(QString::fromStdString(e.what()));
         return;
     }
     poll();

@@ -57,8 +57,10 @@ public:
     std::optional<int> polling_interval() const;
 
 signals:
-    // A new line for the status bar.
+    // A new line for the status bar: the game's state, as each look finds it.
     void status(const QString& line);
+    // The run could not be staged or its game not started.
+    void failed(const QString& message);
 
 private:
     void staged(std::optional<launch::StagedRun> run, const std::string& error);
