@@ -22,6 +22,7 @@ namespace kavra::app {
 
 class Studio;
 class TileCanvas;
+class ElidedLabel;
 
 class TileDialog : public QDialog {
     Q_OBJECT
@@ -36,8 +37,8 @@ public:
     std::optional<std::string> selected;  // the selected tile's name
 
     QCheckBox* only_grass = nullptr;  // "Pitch tiles only", on at first
-    QLabel* where = nullptr;
-    QLabel* chosen = nullptr;
+    ElidedLabel* where = nullptr;   // "dump  ->  pack", cut in the middle when long
+    ElidedLabel* chosen = nullptr;  // the selected tile, cut likewise
     TileCanvas* canvas = nullptr;
     QScrollArea* scroller = nullptr;  // holds the canvas
     QPushButton* open_button = nullptr;
@@ -59,7 +60,12 @@ public:
     void replace();
     void enlarge();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The room the screen it shows on leaves a window: it never grows past it.
+    QSize available_size() const;
     // Writes the replacement and reports it; an error box when it cannot be written.
     void write(const std::string& name, const Raster& picture, const char* done);
 
