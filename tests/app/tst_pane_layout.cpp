@@ -142,6 +142,7 @@ private slots:
 
     void every_label_fits_and_no_pane_scrolls_sideways_at_both_window_sizes() {
         const QString shots = qEnvironmentVariable("KAVRA_SCREENSHOT_DIR");
+        QStringList faults;
         for (const QSize size : {QSize(1340, 820), QSize(940, 620)})
             for (const bool history : {false, true}) {
                 Window w;
@@ -152,10 +153,11 @@ private slots:
                 give_artwork(w);
                 if (history) toggle_history_view(*w);
                 settle(*w);
-                QCOMPARE(w->size(), size);
+                // The history view widens the smallest window rather than narrow the pane.
+                QCOMPARE(w->height(), size.height());
+                QVERIFY(history ? w->width() >= size.width() : w->width() == size.width());
                 const QStringList ids = tree_ids(*w);
                 QCOMPARE(ids.size(), 1 + 1 + 4 + 20 + 20 + 20 + 1 + 1 + 3);
-                QStringList faults;
                 const QString where = QStringLiteral("at %1x%2%3")
                                           .arg(size.width())
                                           .arg(size.height())
@@ -190,8 +192,9 @@ private slots:
                         w->editor()->grab().save(name + QStringLiteral("-whole.png"));  // below the fold too
                     }
                 }
-                QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
             }
+        for (const QString& fault : faults) qWarning().noquote() << fault;  // the failure message shows the first few
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     void team_notes_are_wrapped_at_their_widths() {

@@ -186,6 +186,8 @@ private slots:
             QVERIFY(label->geometry().right() < b->width());
         }
         QCOMPARE(b->chosen->text(), QStringLiteral("tile ") + QString::fromStdString(long_tile));
+        if (const QString shots = qEnvironmentVariable("KAVRA_SCREENSHOT_DIR"); !shots.isEmpty())
+            b->grab().save(shots + QStringLiteral("/tiles-long-name.png"));
         // A short name is shown whole, with no tool tip.
         b.open(dump_dir);
         b.select(0);
