@@ -153,8 +153,8 @@ void TileDialog::showEvent(QShowEvent* event) {
 }
 
 void TileDialog::refresh_where() {
-    where->set_full_text(last_component(dump ? std::optional(dump->path()) : std::nullopt, "no dump") +
-                   QStringLiteral("  ->  ") + last_component(pack_dir, "no pack"));
+    where->set_full_text(last_component(dump_ ? std::optional(dump_->path()) : std::nullopt, "no dump") +
+                         QStringLiteral("  ->  ") + last_component(pack_dir_, "no pack"));
 }
 
 void TileDialog::open_dump() {
@@ -164,11 +164,11 @@ void TileDialog::open_dump() {
     // The canvas draws from the tiles it was given: take them away before they go.
     canvas->show_tiles(nullptr, {}, std::nullopt);
     canvas->forget_thumbnails();
-    dump.emplace(*folder);
-    grass_ = dump->grass();
-    if (dump->size() == 0) studio.dialogs().warning(this, QStringLiteral("No tiles in that folder."));
+    dump_.emplace(*folder);
+    grass_ = dump_->grass();
+    if (dump_->size() == 0) studio.dialogs().warning(this, QStringLiteral("No tiles in that folder."));
     if (!self) return;
-    selected.reset();
+    selected_.reset();
     chosen->set_full_text({});
     refresh_where();
     redraw();
@@ -180,19 +180,19 @@ void TileDialog::pick_pack() {
     const auto folder =
         studio.dialogs().choose_folder(this, QStringLiteral("Where the pack goes - a folder under mods/"));
     if (!self || !folder) return;
-    pack_dir = *folder;
+    pack_dir_ = *folder;
     refresh_where();
     redraw();
 }
 
 const std::vector<tiles::DumpTile>& TileDialog::shown() const {
     static const std::vector<tiles::DumpTile> none;
-    if (!dump) return none;
-    return only_grass->isChecked() ? grass_ : dump->tiles();
+    if (!dump_) return none;
+    return only_grass->isChecked() ? grass_ : dump_->tiles();
 }
 
 void TileDialog::redraw() {
-    canvas->show_tiles(&shown(), pack_dir ? tiles::pack_contents(*pack_dir) : std::set<std::string>{}, selected);
+    canvas->show_tiles(&shown(), pack_dir_ ? tiles::pack_contents(*pack_dir_) : std::set<std::string>{}, selected_);
 }
 
 void TileDialog::on_wheel(int delta) {
@@ -204,28 +204,28 @@ void TileDialog::on_click(QPoint point) {
     const std::vector<tiles::DumpTile>& tiles = shown();
     const std::optional<std::size_t> index = TileCanvas::index_at(point, tiles.size());
     if (!index) return;
-    selected = tiles[*index].name;
-    chosen->set_full_text(QStringLiteral("tile ") + QString::fromStdString(*selected));
+    selected_ = tiles[*index].name;
+    chosen->set_full_text(QStringLiteral("tile ") + QString::fromStdString(*selected_));
     redraw();
 }
 
-bool TileDialog::_ready() {
-    if (!selected) {
+bool TileDialog::ready() {
+    if (!selected_) {
         studio.dialogs().info(this, QStringLiteral("Pick a tile first."));
         return false;
     }
-    if (!pack_dir) {
+    if (!pack_dir_) {
         QPointer<TileDialog> self(this);
         pick_pack();
         if (!self) return false;
     }
-    return pack_dir.has_value();
+    return pack_dir_.has_value();
 }
 
 void TileDialog::replace() {
     QPointer<TileDialog> self(this);
-    if (!_ready() || !self) return;
-    const std::string name = *selected;
+    if (!ready() || !self) return;
+    const std::string name = *selected_;
     const auto file = studio.dialogs().open_file(
         this, QStringLiteral("The picture to use"),
         {QStringLiteral("Images (*.png *.bmp *.gif *.jpg *.jpeg)"), QStringLiteral("All files (*)")});
@@ -242,16 +242,16 @@ void TileDialog::replace() {
 
 void TileDialog::enlarge() {
     QPointer<TileDialog> self(this);
-    if (!_ready() || !self || !dump) return;
-    const auto& all = dump->tiles();
-    const auto tile = std::find_if(all.begin(), all.end(), [&](const tiles::DumpTile& t) { return t.name == *selected; });
+    if (!ready() || !self || !dump_) return;
+    const auto& all = dump_->tiles();
+    const auto tile = std::find_if(all.begin(), all.end(), [&](const tiles::DumpTile& t) { return t.name == *selected_; });
     if (tile == all.end()) return;
     write(tile->name, tiles::enlarge(tile->picture, 4), "Tile %1 enlarged into the pack.");
 }
 
 void TileDialog::write(const std::string& name, const Raster& picture, const char* done) {
     try {
-        tiles::put(*pack_dir, name, picture, 4);
+        tiles::put(*pack_dir_, name, picture, 4);
     } catch (const std::exception& e) {
         studio.dialogs().error(this, QString::fromStdString(e.what()));
         return;
