@@ -130,17 +130,17 @@ private slots:
         g.w->show();
         QVERIFY(QTest::qWaitForWindowExposed(g.w.studio.get()));
         // The Artwork tab and its button, clicked as the user would.
-        QTabBar* tabs = g.ws().notebook->tabBar();
-        const int index = g.ws().notebook->indexOf(g.ws().artwork_tab);
+        QTabBar* tabs = g.ws().widgets().notebook->tabBar();
+        const int index = g.ws().widgets().notebook->indexOf(g.ws().widgets().artwork_tab);
         g.w->pane_area()->ensureWidgetVisible(tabs);
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-        QCOMPARE(g.ws().notebook->currentWidget(), g.ws().artwork_tab);
+        QCOMPARE(g.ws().widgets().notebook->currentWidget(), g.ws().widgets().artwork_tab);
         QPushButton* create = button(g.w->editor(), QStringLiteral("Create editable artwork"));
         QVERIFY(create);
         g.w->pane_area()->ensureWidgetVisible(create);
         QTest::mouseClick(create, Qt::LeftButton, {}, create->rect().center());
         QVERIFY(!g.artwork().empty());
-        QCOMPARE(g.ws().art_usage->text(),
+        QCOMPARE(g.ws().widgets().art_usage->text(),
                  QStringLiteral("Decoded native upload atlas · no tiles written yet · 0 local HD tiles"));
     }
 
