@@ -46,7 +46,7 @@ private slots:
         RecentPacks::add(pack);
         QVERIFY(std::filesystem::is_regular_file(config / "org.kavra.ModStudio" / "settings.ini"));
         QVERIFY(!std::filesystem::exists(config / "KAVRA"));
-        QCOMPARE(RecentPacks::paths(), QStringList{text_of(pack)});
+        QCOMPARE(RecentPacks::paths(), std::vector{pack});
     }
 
     void recent_packs_of_version_0_1_0_show_until_cleared() {
@@ -59,14 +59,14 @@ private slots:
             earlier.setValue(QStringLiteral("recent_packs"), QStringList{text_of(first), text_of(second)});
         }
         QVERIFY(std::filesystem::is_regular_file(config / "KAVRA" / "KAVRA Mod Studio.ini"));
-        QCOMPARE(RecentPacks::paths(), (QStringList{text_of(first), text_of(second)}));
+        QCOMPARE(RecentPacks::paths(), (std::vector{first, second}));
         // Opening a pack carries the list over into the studio's own file.
         Window w;
         w->open_pack(second);
-        QCOMPARE(RecentPacks::paths(), (QStringList{text_of(second), text_of(first)}));
+        QCOMPARE(RecentPacks::paths(), (std::vector{second, first}));
         // Clear empties the list for good: the earlier file does not come back.
         RecentPacks::clear();
-        QVERIFY(RecentPacks::paths().isEmpty());
+        QVERIFY(RecentPacks::paths().empty());
         Window again;
         emit internals(*again).recent_menu()->aboutToShow();
         QStringList shown;

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the panes look: every label's text fits its label in every pane of a
-// varied pack at the default and the smallest window size, the team pane
-// needs no sideways scrolling, and the smaller points of the team, player
-// and import windows. With KAVRA_SCREENSHOT_DIR set, the pack, team and
-// player panes are saved there as PNG files at both sizes.
+// How the panes look: every label's text fits its label and no pane scrolls
+// sideways, in every pane of a varied pack (a stadium with artwork among
+// them) at the default and the smallest window size, with the history view
+// closed and open; and the smaller points of the team, player and import
+// windows. With KAVRA_SCREENSHOT_DIR set, the pack, team, player and stadium
+// panes are saved there as PNG files at both sizes.
 #include "app_fixture.hpp"
 #include "dialogs/import_dialog.hpp"
 #include "shell/style.hpp"
 
+#include "navigation/history_view.hpp"
 #include "pack/model.hpp"
+#include "profile/stadium_profile.hpp"
 #include "roster_builder.hpp"
+#include "stadium/stadium_workspace.hpp"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,7 +45,9 @@ Json varied_pack() {
          "_preview_stadium": 5},
         {"team_id": 18, "name": "Shared Strip", "photo": "photo.bmp", "kit_record": 83},
         {"team_id": 99, "name": ""}],
-      "stadiums": [{"stadium_id": 8, "name": "PARK", "display_name": "PARK ROAD"}, {"stadium_id": 2}]})");
+      "stadiums": [{"stadium_id": 8, "name": "PARK", "display_name": "PARK ROAD"}, {"stadium_id": 2},
+                   {"stadium_id": 9, "name": "QUAY", "display_name": "QUAYSIDE"}]})");
+    pack["stadiums"][2]["stadium_profile"] = profile::template_profile(0);  // gets artwork in the test
     Json squad = pack::new_team()["players"];
     pack["teams"][0]["players"] = squad;
     pack["teams"][1]["players"] = squad;
@@ -114,6 +120,18 @@ class PaneLayoutTest : public QObject {
         w->refresh_tree(true);
     }
 
+    // The third stadium gets artwork of its own, made as the user makes it.
+    void give_artwork(Window& w) {
+        w->use_cartridge(synthetic::build_image());
+        select(*w, QStringLiteral("stadium:2"));
+        QPushButton* create = nullptr;
+        for (QPushButton* b : w->editor()->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Create editable artwork")) create = b;
+        QVERIFY(create);
+        create->click();
+        QVERIFY(!plain(w->pack()["stadiums"][2]["stadium_profile"].value("artwork", Json())).empty());
+    }
+
 private slots:
     void initTestCase() {
         apply_application_style(*qApp);  // the look the program starts with
@@ -122,57 +140,61 @@ private slots:
         QVERIFY(picture.save(QString::fromStdString((files / "photo.bmp").string()), "BMP"));
     }
 
-    void every_label_fits_in_every_pane_at_both_window_sizes() {
+    void every_label_fits_and_no_pane_scrolls_sideways_at_both_window_sizes() {
         const QString shots = qEnvironmentVariable("KAVRA_SCREENSHOT_DIR");
-        for (const QSize size : {QSize(1340, 820), QSize(940, 620)}) {
-            Window w;
-            open_varied(w);
-            w->resize(size);
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w.studio.get()));
-            QCOMPARE(w->size(), size);
-            const QStringList ids = tree_ids(*w);
-            QCOMPARE(ids.size(), 1 + 1 + 4 + 20 + 20 + 20 + 1 + 1 + 2);
-            QStringList faults;
-            for (const QString& iid : ids) {
-                select(*w, iid);
+        QStringList faults;
+        for (const QSize size : {QSize(1340, 820), QSize(940, 620)})
+            for (const bool history : {false, true}) {
+                Window w;
+                open_varied(w);
+                w->resize(size);
+                w->show();
+                QVERIFY(QTest::qWaitForWindowExposed(w.studio.get()));
+                give_artwork(w);
+                if (history) toggle_history_view(*w);
                 settle(*w);
-                for (const QLabel* label : w->editor()->findChildren<QLabel*>()) {
-                    if (!label->isVisibleTo(w->editor())) continue;
-                    if (const QString why = overflow(label); !why.isEmpty())
-                        faults << QStringLiteral("%1 at %2x%3: %4")
-                                      .arg(iid)
-                                      .arg(size.width())
-                                      .arg(size.height())
-                                      .arg(why);
-                }
-                if (iid.startsWith(QStringLiteral("team:"))) {
-                    if (w->pane_area()->horizontalScrollBar()->maximum() != 0)
-                        faults << QStringLiteral("%1 at %2x%3 scrolls sideways by %4 pixels")
-                                      .arg(iid)
-                                      .arg(size.width())
-                                      .arg(size.height())
-                                      .arg(w->pane_area()->horizontalScrollBar()->maximum());
-                    for (QPushButton* b : w->editor()->findChildren<QPushButton*>()) {
-                        if (b->text() != QStringLiteral("Load this team from the cartridge")) continue;
-                        const QRect shown(b->mapTo(w->pane_area()->viewport(), QPoint(0, 0)), b->size());
-                        if (!w->pane_area()->viewport()->rect().contains(shown))
-                            faults << QStringLiteral("%1 at %2x%3: the cartridge button is off screen")
-                                          .arg(iid)
+                // The history view widens the smallest window rather than narrow the pane.
+                QCOMPARE(w->height(), size.height());
+                QVERIFY(history ? w->width() >= size.width() : w->width() == size.width());
+                const QStringList ids = tree_ids(*w);
+                QCOMPARE(ids.size(), 1 + 1 + 4 + 20 + 20 + 20 + 1 + 1 + 3);
+                const QString where = QStringLiteral("at %1x%2%3")
                                           .arg(size.width())
-                                          .arg(size.height());
+                                          .arg(size.height())
+                                          .arg(history ? QStringLiteral(" with the history view") : QString());
+                for (const QString& iid : ids) {
+                    select(*w, iid);
+                    settle(*w);
+                    for (const QLabel* label : w->editor()->findChildren<QLabel*>()) {
+                        if (!label->isVisibleTo(w->editor())) continue;
+                        if (const QString why = overflow(label); !why.isEmpty())
+                            faults << QStringLiteral("%1 %2: %3").arg(iid, where, why);
+                    }
+                    const QScrollBar* sideways = w->pane_area()->horizontalScrollBar();
+                    if (sideways->isVisible() || sideways->maximum() != 0)
+                        faults << QStringLiteral("%1 %2 scrolls sideways by %3 pixels")
+                                      .arg(iid, where)
+                                      .arg(sideways->maximum());
+                    if (iid.startsWith(QStringLiteral("team:"))) {
+                        for (QPushButton* b : w->editor()->findChildren<QPushButton*>()) {
+                            if (b->text() != QStringLiteral("Load this team from the cartridge")) continue;
+                            const QRect shown(b->mapTo(w->pane_area()->viewport(), QPoint(0, 0)), b->size());
+                            if (!w->pane_area()->viewport()->rect().contains(shown))
+                                faults << QStringLiteral("%1 %2: the cartridge button is off screen").arg(iid, where);
+                        }
+                    }
+                    if (!shots.isEmpty() && !history &&
+                        (iid == "pack" || iid == "team:0" || iid == "team:1" || iid == "team:2" ||
+                         iid == "player:2:0" || iid == "stadium:0" || iid == "stadium:1" || iid == "stadium:2")) {
+                        const QString name =
+                            QStringLiteral("%1/%2-%3").arg(shots, QString(iid).replace(':', '_')).arg(size.width());
+                        w->grab().save(name + QStringLiteral(".png"));
+                        w->editor()->grab().save(name + QStringLiteral("-whole.png"));  // below the fold too
                     }
                 }
-                if (!shots.isEmpty() && (iid == "pack" || iid == "team:0" || iid == "team:1" || iid == "team:2" ||
-                                         iid == "player:2:0" || iid == "stadium:0")) {
-                    const QString name =
-                        QStringLiteral("%1/%2-%3").arg(shots, QString(iid).replace(':', '_')).arg(size.width());
-                    w->grab().save(name + QStringLiteral(".png"));
-                    w->editor()->grab().save(name + QStringLiteral("-whole.png"));  // the pane below the fold too
-                }
             }
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-        }
+        for (const QString& fault : faults) qWarning().noquote() << fault;  // the failure message shows the first few
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     void team_notes_are_wrapped_at_their_widths() {

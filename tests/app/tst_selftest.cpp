@@ -128,7 +128,7 @@ private slots:
         QVERIFY2(has_line_starting(lines, "checker ran: 0 error(s), "), joined(lines).c_str());
         QVERIFY(!fs::exists(dir / "report.txt.png"));
         // The user's settings are left alone: the pack is not put on the recent list.
-        QVERIFY(RecentPacks::paths().isEmpty());
+        QVERIFY(RecentPacks::paths().empty());
     }
 
     void workflow_on_an_authored_profile_with_artwork() {

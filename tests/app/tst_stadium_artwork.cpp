@@ -5,11 +5,15 @@
 #include "stadium_fixture.hpp"
 
 #include "base/fs.hpp"
+#include "image/decode.hpp"
+#include "image/qimage.hpp"
 #include "profile/stadium_assets.hpp"
 #include "roster_builder.hpp"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <chrono>
 #include <fstream>
@@ -118,6 +122,26 @@ private slots:
         QCOMPARE(g.w->pack(), before);
         g.press("Attach artwork manifest…");
         QCOMPARE(g.w->pack(), before);
+    }
+
+    void fresh_artwork_says_in_words_that_no_tile_is_written_yet() {
+        Ground g;
+        g.w->resize(1340, 820);
+        g.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.w.studio.get()));
+        // The Artwork tab and its button, clicked as the user would.
+        QTabBar* tabs = g.ws().widgets().notebook->tabBar();
+        const int index = g.ws().widgets().notebook->indexOf(g.ws().widgets().artwork_tab);
+        g.w->pane_area()->ensureWidgetVisible(tabs);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        QCOMPARE(g.ws().widgets().notebook->currentWidget(), g.ws().widgets().artwork_tab);
+        QPushButton* create = button(g.w->editor(), QStringLiteral("Create editable artwork"));
+        QVERIFY(create);
+        g.w->pane_area()->ensureWidgetVisible(create);
+        QTest::mouseClick(create, Qt::LeftButton, {}, create->rect().center());
+        QVERIFY(!g.artwork().empty());
+        QCOMPARE(g.ws().widgets().art_usage->text(),
+                 QStringLiteral("Decoded native upload atlas · no tiles written yet · 0 local HD tiles"));
     }
 
     void import_atlas_with_and_without_placement() {

@@ -2,6 +2,7 @@
 // The tile browser: a dump folder the tests write, its thumbnails, the
 // selection, and replacements written into a tile pack.
 #include "app_fixture.hpp"
+#include "tile_browser/elided_label.hpp"
 #include "tile_browser/tile_canvas.hpp"
 #include "tile_browser/tile_dialog.hpp"
 
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -119,7 +121,9 @@ private slots:
         QCOMPARE(windows.size(), 2);
         QPointer<TileDialog> first = windows.front();
         QCOMPARE(first->windowTitle(), QStringLiteral("Pitch tiles"));
-        QCOMPARE(first->size(), QSize(880, 660));
+        // 880 x 660, or less on a smaller screen: with its frame it fits the screen.
+        const QSize frame = first->frameGeometry().size() - first->size();
+        QCOMPARE(first->size(), QSize(880, 660).boundedTo(first->screen()->availableGeometry().size() - frame));
         QVERIFY(first->isVisible() && !first->isModal() && first->parentWidget() == w.studio.get());
         QVERIFY(first->widgets().only_grass->isChecked());
         QVERIFY(first->shown().empty());
@@ -147,6 +151,48 @@ private slots:
         b.pick(files.path().string() + "/mods/trailing/");  // a folder given with its separator
         QCOMPARE(b->widgets().where->text(), QStringLiteral("no dump  ->  trailing"));
         QVERIFY(!fs::exists(files / "mods"));  // picking a pack folder creates nothing
+    }
+
+    void long_names_are_cut_and_the_window_never_grows_past_the_screen() {
+        // A 240-character tile name in a dump folder of a 200-character name.
+        const std::string long_tile(240, 'g');
+        const fs::path folder = files / std::string(200, 'd');
+        fs::create_directories(folder);
+        tiles::write_bmp(folder / "short.bmp", tile(40));  // written under a name with room for its temporary
+        fs::rename(folder / "short.bmp", folder / (long_tile + ".bmp"));
+        Browser b;
+        QVERIFY(QTest::qWaitForWindowExposed(b.d.data()));
+        const QRect screen = b->screen()->availableGeometry();
+        const QSize before = b->size();
+        QVERIFY2(before.width() <= screen.width() && before.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                .arg(before.width())
+                                .arg(before.height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        b.open(folder);
+        b.select(0);  // a real click on its thumbnail
+        QCoreApplication::processEvents();
+        QCOMPARE(b->selected(), std::optional(long_tile));
+        QCOMPARE(b->size(), before);
+        QVERIFY(b->minimumSizeHint().width() <= screen.width());
+        for (ElidedLabel* label : {b->widgets().chosen, b->widgets().where}) {
+            QVERIFY(label->text().contains(QString::fromStdString(long_tile.substr(0, 200))) ||
+                    label->text().contains(QString::fromStdString(folder.filename().string())));
+            // Cut in the middle to the label's width; the whole text is in the tool tip.
+            QVERIFY2(label->shown_text().contains(QChar(0x2026)), qPrintable(label->shown_text()));
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->shown_text()) <= label->contentsRect().width());
+            QCOMPARE(label->toolTip(), label->text());
+            QVERIFY(label->geometry().right() < b->width());
+        }
+        QCOMPARE(b->widgets().chosen->text(), QStringLiteral("tile ") + QString::fromStdString(long_tile));
+        if (const QString shots = qEnvironmentVariable("KAVRA_SCREENSHOT_DIR"); !shots.isEmpty())
+            b->grab().save(shots + QStringLiteral("/tiles-long-name.png"));
+        // A short name is shown whole, with no tool tip.
+        b.open(dump_dir);
+        b.select(0);
+        QCOMPARE(b->widgets().chosen->shown_text(), b->widgets().chosen->text());
+        QVERIFY(b->widgets().chosen->toolTip().isEmpty());
     }
 
     void folder_dialogs_are_titled_and_cancelling_changes_nothing() {

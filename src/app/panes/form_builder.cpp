@@ -55,7 +55,7 @@ void FormBuilder::head(QWidget* parent, const QString& text, const QString& sub)
     line->setObjectName(QStringLiteral("subheading"));
     make_muted(line);
     line->setContentsMargins(0, 2, 0, 10);
-    fit_wrapped(line, 640);
+    fit_wrapped(line, NOTE_WRAP);
     grid_of(parent)->addWidget(line, 1, 0, 1, 4, Qt::AlignLeft);
 }
 

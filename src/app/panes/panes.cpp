@@ -6,6 +6,7 @@
 
 #include "image/qimage.hpp"
 #include "pack/item_id.hpp"
+#include "image/qimage.hpp"
 #include "pack/model.hpp"
 
 #include <QLabel>

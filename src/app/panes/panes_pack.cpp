@@ -77,16 +77,18 @@ void editor_pack(Studio& studio) {
     });
     studio.forms().bind_entry(pane, 3, QStringLiteral("Author"), pack, "author");
     studio.forms().bind_entry(pane, 4, QStringLiteral("Version"), pack, "version", 14);
-    studio.forms().bind_entry(pane, 5, QStringLiteral("Description"), pack, "description", 60);
+    studio.forms().bind_entry(pane, 5, QStringLiteral("Description"), pack, "description", 56);
     separator(pane, 6);
     section_title(pane, 7, QStringLiteral("Stadium slots"), 4);
     muted_text(pane, 8,
                QString::fromStdString(format("The cartridge ships 8. Raise this and its tables are relocated so more "
                                              "will fit - up to %d.",
                                              knowledge::STADIUM_MAX)),
-               640, 0, 4);
-    studio.forms().bind_int(pane, 9, QStringLiteral("stadium_count"), pack, "stadium_count", 0, knowledge::STADIUM_MAX,
-                     QStringLiteral("0 leaves the cartridge's eight"));
+               NOTE_WRAP, 0, 4);
+    // A row of its own, so its note follows the short field rather than the
+    // widest field above (which would push it past the smallest pane).
+    studio.forms().bind_int(box(pane, 9), 0, QStringLiteral("stadium_count"), pack, "stadium_count", 0,
+                            knowledge::STADIUM_MAX, QStringLiteral("0 leaves the cartridge's eight"));
     auto* unlock = new QCheckBox(QStringLiteral("Show the seventh group even if this pack adds no teams"), pane);
     unlock->setChecked(truthy_member(pack, "unlock_bonus_teams"));
     unlock->setContentsMargins(0, 10, 0, 0);
@@ -100,8 +102,8 @@ void editor_pack(Studio& studio) {
     if (const Json* teams = member(pack, "teams"); teams && teams->is_array())
         for (const Json& team : *teams) (team.is_object() && truthy_member(team, "new_team") ? added : replaced)++;
     QLabel* counts = muted_text(
-        pane, 11, QString::fromStdString(format("This pack adds %d team(s) and replaces %d.", added, replaced)), 640, 0,
-        4);
+        pane, 11, QString::fromStdString(format("This pack adds %d team(s) and replaces %d.", added, replaced)),
+        NOTE_WRAP, 0, 4);
     counts->setObjectName(QStringLiteral("team_counts"));
     counts->setContentsMargins(0, 14, 0, 0);
 }

@@ -54,11 +54,13 @@ int initial_rating(const Json& player, const std::string& key) {
     return 0;
 }
 
-// One rating row: label, scale and spin box sharing one value, bar and note.
-// `normalising` is true while the pane is being built: the row then writes the
+// One rating: label, scale and spin box sharing one value, and the bar, on
+// grid row 2 * `index`; the note on the row below, under its bar, so the
+// rows keep to the smallest window. `normalising` is true while the pane is being built: the row then writes the
 // normalised rating without a step of its own (the pane records one for all).
-void _stat_row(Studio& studio, QWidget* parent, int row, Json& player, const std::string& key,
+void _stat_row(Studio& studio, QWidget* parent, int index, Json& player, const std::string& key,
                const std::shared_ptr<bool>& normalising) {
+    const int row = 2 * index;
     QString name = QString::fromStdString(key);
     name[0] = name[0].toUpper();
     if (!written(key)) name += QStringLiteral(" *");
@@ -86,8 +88,8 @@ void _stat_row(Studio& studio, QWidget* parent, int row, Json& player, const std
     auto* note = new QLabel(parent);
     note->setObjectName(QString::fromStdString(key) + QStringLiteral("_note"));
     make_muted(note);
-    note->setFixedWidth(char_width * 22);
-    grid(parent)->addWidget(note, row, 4, Qt::AlignLeft | Qt::AlignVCenter);
+    note->setContentsMargins(8, 0, 0, 4);
+    grid(parent)->addWidget(note, row + 1, 3, Qt::AlignLeft | Qt::AlignTop);
 
     const auto redraw = [&studio, &player, key, bar, note, normalising](int value) {
         const int v = std::clamp(value, 0, 99);
@@ -142,8 +144,10 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
     auto* warning = new QLabel(pane);
     warning->setObjectName(QStringLiteral("name_warning"));
     warning->setStyleSheet(QStringLiteral("color: #b02020;"));
-    warning->setContentsMargins(8, 0, 0, 0);
-    grid(pane)->addWidget(warning, 2, 3, Qt::AlignLeft | Qt::AlignVCenter);
+    warning->setContentsMargins(8, 0, 8, 0);
+    // Under the name's note, beside the shirt number (which has none): beside
+    // the note it would push the pane past the smallest window.
+    grid(pane)->addWidget(warning, 3, 2, Qt::AlignLeft | Qt::AlignVCenter);
     const auto name_checked = [&player, warning, retitle] {
         const Json* value = member(player, "name");
         const std::u32string name =
@@ -169,15 +173,20 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
     separator(pane, 5);
 
     // Appearance.
+    // Title, text and picture in a box of their own, the two rows below: the
+    // rows' notes then do not push the picture to the right.
     QWidget* look = box(pane, 6);
-    section_title(look, 0, QStringLiteral("Appearance"), 3);
-    muted_text(look, 1,
+    auto* intro = new QWidget(look);
+    panel_grid(intro, 0);
+    grid(look)->addWidget(intro, 0, 0, 1, 4, Qt::AlignLeft);
+    section_title(intro, 0, QStringLiteral("Appearance"), 3);
+    muted_text(intro, 1,
                QStringLiteral("One byte, and it is not what its name says. The top half picks the palette the sprite "
                               "is drawn with - dark hair or fair, and nothing else the strip survives. The bottom half "
                               "changes nothing in a match, though the cartridge varies it from 0 to 13. Measured by "
                               "setting it and looking; the pictures are that player with that value."),
-               470, 0, 3);
-    auto* picture_column = new QWidget(look);
+               290, 0, 3);
+    auto* picture_column = new QWidget(intro);
     auto* picture_layout = new QVBoxLayout(picture_column);
     picture_layout->setContentsMargins(16, 0, 0, 0);
     auto* head = new QLabel(picture_column);
@@ -187,7 +196,7 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
     make_muted(head_note);
     picture_layout->addWidget(head);
     picture_layout->addWidget(head_note);
-    grid(look)->addWidget(picture_column, 0, 3, 5, 1, Qt::AlignLeft | Qt::AlignTop);
+    grid(intro)->addWidget(picture_column, 0, 3, 3, 1, Qt::AlignLeft | Qt::AlignTop);
     const auto redraw_head = [&studio, &player, head, head_note] {
         const Json* value = member(player, "skin_tone");
         const int v = value ? preview::appearance_bits(*value) : 0;
@@ -211,7 +220,7 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
                QStringLiteral("A rating is 0-99 in the pack and four bits in the cartridge, and only 2-9 of those are "
                               "used. The pale band behind each bar is the range that stores as the same value - two "
                               "players inside one band play identically."),
-               640, 0, 4);
+               NOTE_WRAP, 0, 4);
     QWidget* ratings = box(pane, 10);
     const auto normalising = std::make_shared<bool>(true);
     int row = 0;

@@ -43,10 +43,14 @@ Json yards(const Json& stadium, const char* key) {
     return *value;
 }
 
-// The slot note wraps at 560 pixels of text beside its 8 pixels of space.
+// The slot note wraps at 280 pixels of text beside its 8 pixels of space: no
+// wider than the notes of the name fields below it, so the pane keeps to the
+// smallest window.
+constexpr int SLOT_NOTE_WRAP = 280;
+
 void fit_note(QLabel* note) {
     note->setWordWrap(true);
-    const int text = std::min(560, note->fontMetrics().horizontalAdvance(note->text()) + 4);
+    const int text = std::min(SLOT_NOTE_WRAP, note->fontMetrics().horizontalAdvance(note->text()) + 4);
     note->setFixedWidth(std::max(text, 40) + 16);
     note->setMinimumHeight(note->text().isEmpty() ? 0 : note->heightForWidth(note->width()));
 }
@@ -86,7 +90,7 @@ void editor_stadium(Studio& studio, std::size_t index) {
 
     // Slot, names: the tree label, the heading and the slot note follow in
     // place, so typing keeps its focus and insertion point.
-    QLabel* note = muted_text(pane, 2, slot_note(stadium), 560, 2, 1);
+    QLabel* note = muted_text(pane, 2, slot_note(stadium), SLOT_NOTE_WRAP, 2, 1);
     note->setObjectName(QStringLiteral("slot_note"));
     note->setContentsMargins(8, 0, 8, 0);
     fit_note(note);
@@ -147,7 +151,7 @@ void editor_stadium(Studio& studio, std::size_t index) {
         pane, studio.document(), static_cast<int>(index), [&studio] { studio.mark_dirty(); }, draft.pack_dir, &draft,
         [&studio] { return studio.cartridge_bytes(); }, studio.dialogs());
     workspace->setContentsMargins(0, 12, 0, 12);
-    workspace->setMinimumWidth(680);
+    workspace->setMinimumWidth(NOTE_WRAP);  // the pane's room at the smallest window
     grid(pane)->addWidget(workspace, 7, 0, 1, 4);
     // The workspace spans the pane's width, however wide the notes above are:
     // the grid fills the pane and its last column takes what is left over.

@@ -12,6 +12,10 @@ class QWidget;
 
 namespace kavra::app {
 
+// The widest a note spanning a pane may wrap at: the pane's room, less its
+// margins, at the smallest window (no pane scrolls sideways there).
+inline constexpr int NOTE_WRAP = 540;
+
 // Word-wraps a label's text at `wrap` pixels and makes room for all its
 // lines; call it again after a new text, and after the label's margins are set.
 void fit_wrapped(QLabel* label, int wrap);

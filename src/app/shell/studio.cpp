@@ -108,6 +108,11 @@ void Studio::build_body() {
     holder_layout->addStretch(1);
     pane_area_->setWidget(holder);
     row->addWidget(pane_area_, 1);
+    // The pane keeps the room it has at the smallest window: a dock opened
+    // beside it (the history view) widens the window rather than making the
+    // pane scroll sideways.
+    pane_area_->setMinimumWidth(minimumWidth() - row->contentsMargins().left() - row->contentsMargins().right() -
+                                tree_->minimumWidth() - row->spacing());
     setCentralWidget(body);
 
     status_line_ = new StatusLine(*this);

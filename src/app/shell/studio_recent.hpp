@@ -2,11 +2,14 @@
 #pragma once
 // The packs opened or saved last, kept with QSettings in the user's
 // configuration folder (not in the settings file that remembers the
-// cartridge), and opening a pack file dropped on the window.
+// cartridge), and opening a pack file dropped anywhere on the window.
+//
+// A file name is kept as the system's bytes, so a name that is not valid
+// UTF-8 still names its file after a round trip through the settings.
 #include <QObject>
-#include <QStringList>
 
 #include <filesystem>
+#include <vector>
 
 class QMenu;
 
@@ -18,13 +21,15 @@ class RecentPacks {
 public:
     static constexpr int LIMIT = 8;
     // Most recent first.
-    static QStringList paths();
+    static std::vector<std::filesystem::path> paths();
     // Puts `path` first (once), keeping the LIMIT most recent.
     static void add(const std::filesystem::path& path);
     static void clear();
 };
 
 // Fills the "Open recent" menu each time it opens, and opens dropped files.
+// A drag of one local .json file opens it wherever it is dropped in the
+// window, text fields included (they take any other dropped text).
 class RecentAndDrop : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +41,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether `object` is the window or a widget in it (a floating dock too).
+    bool in_window(const QObject* object) const;
+
     Studio& studio_;
     QMenu* menu_;
 };

@@ -146,6 +146,7 @@ void StadiumWorkspace::build_geometry_tab() {
         QStringLiteral("Geometry overlay · drag an edge · 32 engine units per step · dashed box: initial native camera"),
         geometry_tab);
     make_muted(caption);
+    caption->setWordWrap(true);  // the pane keeps to the smallest window
     column->addWidget(caption);
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(12);

@@ -379,8 +379,11 @@ void StadiumWorkspace::refresh_artwork() {
                                   compiled.preview.width() * 2, compiled.preview.height() * 2, Qt::IgnoreAspectRatio,
                                   Qt::FastTransformation));
         art_preview->setPixmap(atlas_pixmap_);
-        set_wrapped_text(art_usage, QStringLiteral("Decoded native upload atlas · ") + writes.join(QStringLiteral(", ")) +
-                                        QStringLiteral(" · %1 local HD tiles").arg(compiled.hd.size()));
+        // Fresh artwork writes no tile yet: say so rather than leave a gap.
+        const QString written = writes.isEmpty() ? tr("no tiles written yet") : writes.join(QStringLiteral(", "));
+        set_wrapped_text(art_usage, tr("Decoded native upload atlas · %1 · %2 local HD tiles")
+                                        .arg(written)
+                                        .arg(compiled.hd.size()));
     } catch (const std::exception& e) {
         atlas_pixmap_ = QPixmap();
         art_preview->clear();

@@ -4,16 +4,19 @@
 #include "shell/keys_and_wheel.hpp"
 #include "shell/studio.hpp"
 #include "shell/style.hpp"
+#include "tile_browser/elided_label.hpp"
 #include "tile_browser/tile_canvas.hpp"
 
 #include "image/decode.hpp"
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -51,7 +54,8 @@ TileDialog::TileDialog(Studio& owner) : QDialog(&owner), studio(owner) {
     // The application-wide editing keys act in this window too.
     setProperty(TOOL_WINDOW_PROPERTY, true);
     setWindowTitle(QStringLiteral("Pitch tiles"));
-    resize(880, 660);
+    setMaximumSize(available_size());
+    resize(QSize(880, 660).boundedTo(available_size()));
     paint_window(this);
 
     auto* column = new QVBoxLayout(this);
@@ -63,14 +67,13 @@ TileDialog::TileDialog(Studio& owner) : QDialog(&owner), studio(owner) {
     top->setSpacing(0);
     open_button = button(this, QStringLiteral("Open tile dump..."), 18);
     pack_button = button(this, QStringLiteral("Pack folder..."), 16);
-    where = new QLabel(this);
+    where = new ElidedLabel(this);
     make_muted(where);
     top->addWidget(open_button);
     top->addSpacing(6);
     top->addWidget(pack_button);
     top->addSpacing(6 + 10);
-    top->addWidget(where);
-    top->addStretch(1);
+    top->addWidget(where, 1);  // a long folder name is cut, the window keeps its width
     column->addLayout(top);
 
     auto* hint = new QLabel(HINT, this);
@@ -106,15 +109,14 @@ TileDialog::TileDialog(Studio& owner) : QDialog(&owner), studio(owner) {
     footer->setSpacing(0);
     only_grass = new QCheckBox(QStringLiteral("Pitch tiles only"), this);
     only_grass->setChecked(true);
-    chosen = new QLabel(this);
+    chosen = new ElidedLabel(this);
     make_muted(chosen);
     chosen->setContentsMargins(12, 0, 12, 0);
     enlarge_button = button(this, QStringLiteral("Enlarge 4x into pack"), 0);
     replace_button = button(this, QStringLiteral("Replace with image..."), 0);
     close_button = button(this, QStringLiteral("Close"), 0);
     footer->addWidget(only_grass);
-    footer->addWidget(chosen);
-    footer->addStretch(1);
+    footer->addWidget(chosen, 1);  // a long tile name is cut, the window keeps its width
     footer->addWidget(enlarge_button);
     footer->addSpacing(6);
     footer->addWidget(replace_button);
@@ -137,9 +139,22 @@ TileDialog::TileDialog(Studio& owner) : QDialog(&owner), studio(owner) {
 
 TileDialog::~TileDialog() = default;
 
+QSize TileDialog::available_size() const {
+    const QScreen* shown_on = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown_on) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    // The frame the window manager adds, once the window has one, counts too.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return shown_on->availableGeometry().size() - frame.expandedTo(QSize(0, 0));
+}
+
+void TileDialog::showEvent(QShowEvent* event) {
+    setMaximumSize(available_size());  // the screen it shows on may be another one
+    QDialog::showEvent(event);
+}
+
 void TileDialog::refresh_where() {
-    where->setText(last_component(dump_ ? std::optional(dump_->path()) : std::nullopt, "no dump") +
-                   QStringLiteral("  ->  ") + last_component(pack_dir_, "no pack"));
+    where->set_full_text(last_component(dump_ ? std::optional(dump_->path()) : std::nullopt, "no dump") +
+                         QStringLiteral("  ->  ") + last_component(pack_dir_, "no pack"));
 }
 
 void TileDialog::open_dump() {
@@ -154,7 +169,7 @@ void TileDialog::open_dump() {
     if (dump_->size() == 0) studio.dialogs().warning(this, QStringLiteral("No tiles in that folder."));
     if (!self) return;
     selected_.reset();
-    chosen->clear();
+    chosen->set_full_text({});
     refresh_where();
     redraw();
     scroller->verticalScrollBar()->setValue(0);
@@ -190,7 +205,7 @@ void TileDialog::on_click(QPoint point) {
     const std::optional<std::size_t> index = TileCanvas::index_at(point, tiles.size());
     if (!index) return;
     selected_ = tiles[*index].name;
-    chosen->setText(QStringLiteral("tile ") + QString::fromStdString(*selected_));
+    chosen->set_full_text(QStringLiteral("tile ") + QString::fromStdString(*selected_));
     redraw();
 }
 

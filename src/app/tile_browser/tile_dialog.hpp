@@ -22,12 +22,13 @@ namespace kavra::app {
 
 class Studio;
 class TileCanvas;
+class ElidedLabel;
 
 // The widgets of a tile window, made once when it is built.
 struct TileDialogWidgets {
     QCheckBox* only_grass = nullptr;  // "Pitch tiles only", on at first
-    QLabel* where = nullptr;
-    QLabel* chosen = nullptr;
+    ElidedLabel* where = nullptr;   // "dump  ->  pack", cut in the middle when long
+    ElidedLabel* chosen = nullptr;  // the selected tile, cut likewise
     TileCanvas* canvas = nullptr;
     QScrollArea* scroller = nullptr;  // holds the canvas
     QPushButton* open_button = nullptr;
@@ -65,7 +66,12 @@ public:
     void replace();
     void enlarge();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The room the screen it shows on leaves a window: it never grows past it.
+    QSize available_size() const;
     Studio& studio;  // its status bar reports what was written
     std::optional<tiles::Dump> dump_;
     std::optional<std::filesystem::path> pack_dir_;
