@@ -74,14 +74,18 @@ RecentAndDrop::RecentAndDrop(Studio& studio, QMenu* menu) : QObject(&studio), st
 void RecentAndDrop::fill() {
     menu_->clear();
     const QStringList list = RecentPacks::paths();
+    int number = 0;
     for (const QString& text : list) {
-        QAction* entry = menu_->addAction(text);
+        // The first nine carry their number as access letter; a "&" of the path shows as itself.
+        QString shown = QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        if (++number <= 9) shown = QStringLiteral("&%1 %2").arg(number).arg(shown);
+        QAction* entry = menu_->addAction(shown);
         entry->setEnabled(QFileInfo(text).isFile());
         const std::filesystem::path file = text.toStdString();
         connect(entry, &QAction::triggered, &studio_, [this, file] { studio_.open_pack(file); });
     }
     if (!list.isEmpty()) menu_->addSeparator();
-    QAction* clear = menu_->addAction(QStringLiteral("Clear"));
+    QAction* clear = menu_->addAction(QStringLiteral("&Clear"));
     clear->setEnabled(!list.isEmpty());
     connect(clear, &QAction::triggered, this, [this] {
         RecentPacks::clear();

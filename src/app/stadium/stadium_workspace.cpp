@@ -137,6 +137,7 @@ void StadiumWorkspace::build_tool_row(QWidget* parent) {
 
 void StadiumWorkspace::build_geometry_tab() {
     geometry_tab = new QWidget;
+    paint_panel(geometry_tab);  // the page, not the tab frame, behind its captions
     geometry_tab->setObjectName(QStringLiteral("geometry_tab"));
     auto* column = new QVBoxLayout(geometry_tab);
     column->setContentsMargins(8, 8, 8, 8);
@@ -304,6 +305,21 @@ void StadiumWorkspace::_release() {
 }
 
 void StadiumWorkspace::finish_drag() { _release(); }
+
+void StadiumWorkspace::nudge(const std::string& field, int delta) {
+    const double now = field == "length_units" ? scene_.length : scene_.width;
+    if (!draft->profile() || _drag_field || now <= 0) return;
+    try {
+        draft->begin_drag();
+    } catch (const std::exception& e) {
+        set_validation_text(QString::fromStdString(e.what()));
+        return;
+    }
+    _drag_field = field;
+    draft->drag_dimension(field, now + delta);
+    refresh();
+    _release();
+}
 
 void StadiumWorkspace::_cancel_drag() {
     if (!_drag_field) return;

@@ -50,6 +50,7 @@ TileDialog::TileDialog(Studio& owner) : QDialog(&owner), studio(owner) {
     setModal(false);
     // The application-wide editing keys act in this window too.
     setProperty(TOOL_WINDOW_PROPERTY, true);
+    close_on_close_key(this);
     setWindowTitle(QStringLiteral("Pitch tiles"));
     resize(880, 660);
     paint_window(this);
@@ -129,6 +130,7 @@ TileDialog::TileDialog(Studio& owner) : QDialog(&owner), studio(owner) {
     connect(replace_button, &QPushButton::clicked, this, &TileDialog::replace);
     connect(close_button, &QPushButton::clicked, this, &QDialog::close);
     connect(canvas, &TileCanvas::clicked, this, &TileDialog::on_click);
+    connect(canvas, &TileCanvas::step, this, &TileDialog::on_step);
     connect(canvas, &TileCanvas::wheel_turned, this, &TileDialog::on_wheel);
 
     refresh_where();
@@ -192,6 +194,22 @@ void TileDialog::on_click(QPoint point) {
     selected = tiles[*index].name;
     chosen->setText(QStringLiteral("tile ") + QString::fromStdString(*selected));
     redraw();
+}
+
+void TileDialog::on_step(int offset) {
+    const std::vector<tiles::DumpTile>& tiles = shown();
+    if (tiles.empty()) return;
+    const auto current =
+        std::find_if(tiles.begin(), tiles.end(), [this](const tiles::DumpTile& t) { return selected && t.name == *selected; });
+    long long index = 0;
+    if (current != tiles.end()) {
+        index = (current - tiles.begin()) + offset;
+        if (index < 0 || index >= static_cast<long long>(tiles.size())) return;  // stays at the edge
+    }
+    const QPoint at = TileCanvas::corner(static_cast<std::size_t>(index));
+    on_click(at);
+    scroller->ensureVisible(at.x() + TileCanvas::THUMB / 2, at.y() + TileCanvas::THUMB / 2, TileCanvas::THUMB,
+                            TileCanvas::THUMB);
 }
 
 bool TileDialog::_ready() {
