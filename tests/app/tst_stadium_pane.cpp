@@ -3,6 +3,7 @@
 // pitch picture, the draft table, the profile buttons, typing and dragging.
 #include "stadium_fixture.hpp"
 
+#include "image/qimage.hpp"
 #include "knowledge/repo.hpp"
 #include "panes/panes.hpp"
 #include "dialogs/report_window.hpp"
