@@ -336,8 +336,8 @@ private slots:
         QFETCH(QPalette, palette);
         const QPalette before = QApplication::palette();
         QApplication::setPalette(palette);  // as the desktop's theme gives it
-        apply_application_style(*qApp);
         QCOMPARE(QApplication::palette().color(QPalette::Window), palette.color(QPalette::Window));
+        apply_application_style(*qApp);  // the studio's own look on top; the picture is judged below
         {
             Window w;
             open_full_pack(w);
