@@ -2,6 +2,7 @@
 // The Help menu: the manual, the example pack, the About boxes; and how the
 // application names itself (id, icon).
 #include "app_fixture.hpp"
+#include "shell/commands.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/help_menu.hpp"
 
@@ -25,7 +26,7 @@ namespace {
 
 QMenu* help_menu(Studio& studio) {
     for (QAction* a : studio.menuBar()->actions())
-        if (a->text() == QStringLiteral("Help")) return a->menu();
+        if (without_mnemonic(a->text()) == QStringLiteral("Help")) return a->menu();
     return nullptr;
 }
 
@@ -52,8 +53,9 @@ private slots:
         QMenu* menu = help_menu(*w);
         QVERIFY(menu);
         QStringList texts;
-        for (QAction* a : menu->actions()) texts << (a->isSeparator() ? QStringLiteral("--") : a->text());
-        QCOMPARE(texts, (QStringList{QStringLiteral("Manual\tF1"), QStringLiteral("Open the example pack"),
+        for (QAction* a : menu->actions())
+            texts << (a->isSeparator() ? QStringLiteral("--") : without_mnemonic(a->text()));
+        QCOMPARE(texts, (QStringList{QStringLiteral("Manual"), QStringLiteral("Open the example pack"),
                                      QStringLiteral("What the cartridge can and cannot do"), QStringLiteral("--"),
                                      QStringLiteral("About KAVRA Mod Studio"), QStringLiteral("About Qt")}));
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Open recent" and opening a pack file dropped on the window.
 #include "app_fixture.hpp"
+#include "shell/commands.hpp"
 #include "shell/studio_recent.hpp"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QUrl>
 
@@ -22,7 +24,7 @@ QStringList entries(QMenu* menu, QList<bool>* enabled = nullptr) {
     QStringList out;
     for (QAction* a : menu->actions()) {
         if (a->isSeparator()) continue;
-        out << a->text();
+        out << without_mnemonic(a->text()).remove(QRegularExpression(QStringLiteral("^[1-9] ")));
         if (enabled) *enabled << a->isEnabled();
     }
     return out;

@@ -324,8 +324,8 @@ private slots:
         w->on_add_stadium();
         w->tree()->setFocus();
         // The menu shows the keys; pressing them on the tree runs the entry.
-        QCOMPARE(w->action(QStringLiteral("Undo"))->text(), QStringLiteral("Undo\tCtrl+Z"));
-        QCOMPARE(w->action(QStringLiteral("Delete selection"))->text(), QStringLiteral("Delete selection\tDel"));
+        QCOMPARE(w->action(QStringLiteral("Undo"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(w->action(QStringLiteral("Delete selection"))->shortcut(), QKeySequence(Qt::Key_Delete));
         QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{0});
         QTest::keyClick(w->tree(), Qt::Key_Y, Qt::ControlModifier);
@@ -343,7 +343,7 @@ private slots:
         QTest::keyClick(w->tree(), Qt::Key_N, Qt::ControlModifier);
         QVERIFY(w->pack()["stadiums"].empty());
         // A key that is no command's goes to the widget.
-        QTest::keyClick(w->tree(), Qt::Key_Q, Qt::ControlModifier);
+        QTest::keyClick(w->tree(), Qt::Key_J, Qt::ControlModifier);
         QCOMPARE(w.dialogs->asked.size(), 4);
     }
 

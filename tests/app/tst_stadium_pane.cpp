@@ -3,6 +3,7 @@
 // pitch picture, the draft table, the profile buttons, typing and dragging.
 #include "stadium_fixture.hpp"
 
+#include "image/qimage.hpp"
 #include "knowledge/repo.hpp"
 #include "panes/panes.hpp"
 #include "dialogs/report_window.hpp"
@@ -391,10 +392,10 @@ private slots:
             if (present) {
                 select(*w, "stadium:0");
                 StadiumWorkspace* again = workspace(w);
-                mouse(again->canvas, QEvent::MouseButtonPress, handle(*again, "length_units"), Qt::LeftButton);
-                QVERIFY2(again->_drag_field, c.name);
-                QVERIFY2(!again->validation->text().contains(QStringLiteral("already open")), c.name);
-                mouse(again->canvas, QEvent::MouseButtonRelease, handle(*again, "length_units"), Qt::NoButton);
+                mouse(again->widgets().canvas, QEvent::MouseButtonPress, handle(*again, "length_units"), Qt::LeftButton);
+                QVERIFY2(again->drag_field(), c.name);
+                QVERIFY2(!again->widgets().validation->text().contains(QStringLiteral("already open")), c.name);
+                mouse(again->widgets().canvas, QEvent::MouseButtonRelease, handle(*again, "length_units"), Qt::NoButton);
                 QVERIFY2(!w->document().in_edit(), c.name);
             }
         }
@@ -411,7 +412,7 @@ private slots:
                 return e.find("Enter a whole engine-unit value") != std::string::npos;
             });
         };
-        workspace(w)->variables.at("length_units")->setText(QStringLiteral("16a"));
+        workspace(w)->widgets().variables.at("length_units")->setText(QStringLiteral("16a"));
         QVERIFY(typed_finding());
         w->on_delete();
         QVERIFY(!typed_finding());
@@ -419,39 +420,39 @@ private slots:
         w->on_add_stadium();
         QCOMPARE(w->selection(), std::string("stadium:1"));
         QVERIFY(workspace(w));
-        QVERIFY(workspace(w)->draft->raw().empty());
+        QVERIFY(workspace(w)->stadium_draft()->raw().empty());
         QVERIFY(!typed_finding());
         // The same with the new entry given a profile like the old one's.
         click(w->editor(), QStringLiteral("Create independent profile"));
-        QVERIFY(workspace(w)->draft->profile());
-        QVERIFY(workspace(w)->draft->raw().empty());
+        QVERIFY(workspace(w)->stadium_draft()->profile());
+        QVERIFY(workspace(w)->stadium_draft()->raw().empty());
         QVERIFY(!typed_finding());
     }
 
     void drafts_follow_their_stadium_and_die_with_undo() {
         Window w;
         open_stadiums(w, {stadium_entry(8, 0), stadium_entry(9, 0)}, std::nullopt, 1);
-        draft::StadiumDraft* second = workspace(w)->draft;
+        draft::StadiumDraft* second = workspace(w)->stadium_draft();
         QCOMPARE(second->index, 1);
-        workspace(w)->variables.at("length_units")->setText(QStringLiteral("16a"));
+        workspace(w)->widgets().variables.at("length_units")->setText(QStringLiteral("16a"));
         select(*w, "stadium:0");
-        draft::StadiumDraft* first = workspace(w)->draft;
+        draft::StadiumDraft* first = workspace(w)->stadium_draft();
         QVERIFY(first != second);
         w->on_delete();
         select(*w, "stadium:0");
-        QCOMPARE(workspace(w)->draft, second);  // the same draft, at its new position
+        QCOMPARE(workspace(w)->stadium_draft(), second);  // the same draft, at its new position
         QCOMPARE(second->index, 0);
-        QCOMPARE(workspace(w)->variables.at("length_units")->text(), QStringLiteral("16a"));
+        QCOMPARE(workspace(w)->widgets().variables.at("length_units")->text(), QStringLiteral("16a"));
         QCOMPARE(w->stadium_drafts().size(), std::size_t{1});
 
         // A geometry edit, then undo: the entry was replaced, so the draft is new.
-        workspace(w)->variables.at("length_units")->setText(QStringLiteral("1600"));
+        workspace(w)->widgets().variables.at("length_units")->setText(QStringLiteral("1600"));
         QCOMPARE(stored(w, 0, "length_units"), Json(1600));
         w->on_undo();
         QCOMPARE(w->selection(), std::string("stadium:0"));
         QVERIFY(workspace(w));
-        QVERIFY(workspace(w)->draft->raw().empty());
-        QCOMPARE(workspace(w)->variables.at("length_units")->text(), QStringLiteral("1792"));
+        QVERIFY(workspace(w)->stadium_draft()->raw().empty());
+        QCOMPARE(workspace(w)->widgets().variables.at("length_units")->text(), QStringLiteral("1792"));
         QCOMPARE(w->stadium_drafts().size(), std::size_t{1});
     }
 
@@ -460,7 +461,7 @@ private slots:
         const std::filesystem::path first = files / "first.json";
         open_stadiums(w, {stadium_entry(8, 0)}, first);
         QCOMPARE(w->document().path, std::optional(first));
-        workspace(w)->variables.at("length_units")->setText(QStringLiteral("16a"));
+        workspace(w)->widgets().variables.at("length_units")->setText(QStringLiteral("16a"));
         QCOMPARE(w->stadium_drafts().size(), std::size_t{1});
         const auto typed_finding = [&w] {
             const std::vector<std::string> errors = w->check_pack().errors;
@@ -488,12 +489,12 @@ private slots:
         QCOMPARE(w->pack()["teams"].size(), std::size_t{0});
         QVERIFY(!typed_finding());
         select(*w, "stadium:0");
-        QVERIFY(workspace(w)->draft->raw().empty());
-        QCOMPARE(workspace(w)->variables.at("length_units")->text(), QStringLiteral("1792"));
-        QCOMPARE(&workspace(w)->draft->document, &w->document());
+        QVERIFY(workspace(w)->stadium_draft()->raw().empty());
+        QCOMPARE(workspace(w)->widgets().variables.at("length_units")->text(), QStringLiteral("1792"));
+        QCOMPARE(&workspace(w)->stadium_draft()->document, &w->document());
 
         // Edits go to the new history, and New gives the next pack one without a file.
-        workspace(w)->variables.at("length_units")->setText(QStringLiteral("1600"));
+        workspace(w)->widgets().variables.at("length_units")->setText(QStringLiteral("1600"));
         QCOMPARE(w->document().undo_steps(), std::size_t{1});
         w.dialogs->answers.push_back(Answer::no);
         w->on_new();
@@ -536,7 +537,7 @@ private slots:
         w->settle();
         w->refresh_tree(false, std::string("stadium:1"));
         show_window(w);
-        workspace(w)->variables.at("min_y")->setText(QStringLiteral("9q"));  // a draft's finding, without location
+        workspace(w)->widgets().variables.at("min_y")->setText(QStringLiteral("9q"));  // a draft's finding, without location
         w->refresh_tree(true);
         w->on_validate();
         auto* report = w->findChild<ReportWindow*>();
@@ -550,12 +551,12 @@ private slots:
         QCOMPARE(w->selection(), std::string("team:0"));
         QVERIFY(open_finding(*report, QStringLiteral("Enter a whole engine-unit value")));
         QCOMPARE(w->selection(), std::string("stadium:1"));
-        QLineEdit* min_y = workspace(w)->controls.at("min_y");
+        QLineEdit* min_y = workspace(w)->widgets().controls.at("min_y");
         QTRY_VERIFY(min_y->hasFocus());
         QCOMPARE(min_y->selectedText(), QStringLiteral("9q"));
 
         // A finding located in the pack itself focuses its field the same way.
-        workspace(w)->variables.at("min_y")->setText(QStringLiteral("96"));
+        workspace(w)->widgets().variables.at("min_y")->setText(QStringLiteral("96"));
         w->refresh_tree(true);
         w->on_validate();
         auto reports = w->findChildren<ReportWindow*>();
@@ -564,8 +565,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(second));
         QVERIFY(open_finding(*second, QStringLiteral("stadiums.1.stadium_profile.geometry.length_units: ")));
         QCOMPARE(w->selection(), std::string("stadium:1"));
-        QTRY_VERIFY(workspace(w)->controls.at("length_units")->hasFocus());
-        QCOMPARE(workspace(w)->controls.at("length_units")->selectedText(), QStringLiteral("1601"));
+        QTRY_VERIFY(workspace(w)->widgets().controls.at("length_units")->hasFocus());
+        QCOMPARE(workspace(w)->widgets().controls.at("length_units")->selectedText(), QStringLiteral("1601"));
         QVERIFY(!locate_finding(w->pack(), {}, "pack.json: something"));
     }
 

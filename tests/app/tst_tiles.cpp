@@ -290,6 +290,30 @@ private slots:
         }
     }
 
+    void arrow_keys_move_the_selection_within_the_tiles_shown() {
+        // Grass on show: 18 tiles, a full row of 16 and two in the second.
+        Browser b;
+        b->show();
+        b.open(dump_dir);
+        QVERIFY(b->widgets().canvas->focusPolicy() & Qt::TabFocus);
+        QVERIFY(!b->widgets().canvas->accessibleName().isEmpty() && !b->widgets().canvas->accessibleDescription().isEmpty());
+        const auto at = [&b](int index) { return std::optional(b->shown()[static_cast<std::size_t>(index)].name); };
+        QTest::keyClick(b->widgets().canvas, Qt::Key_Right);  // nothing selected: the first tile
+        QCOMPARE(b->selected(), at(0));
+        struct Step {
+            Qt::Key key;
+            int index;
+        };
+        const Step steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Down, 17}, {Qt::Key_Down, 17},  // no row below
+                              {Qt::Key_Right, 17},  // the last tile
+                              {Qt::Key_Left, 16}, {Qt::Key_Up, 0}, {Qt::Key_Up, 0}, {Qt::Key_Left, 0}};
+        for (const Step& step : steps) {
+            QTest::keyClick(b->widgets().canvas, step.key);
+            QCOMPARE(b->selected(), at(step.index));
+        }
+        QCOMPARE(b->widgets().chosen->text(), QStringLiteral("tile ") + QString::fromStdString(*at(0)));
+    }
+
     void selection_outlined_in_yellow_and_kept_through_pitch_tiles_only() {
         Browser b;
         b->show();

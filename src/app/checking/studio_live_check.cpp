@@ -3,6 +3,8 @@
 // the status bar.
 #include "checking/studio_live_check.hpp"
 
+#include "shell/style.hpp"
+
 #include "shell/studio.hpp"
 
 #include <QIcon>
@@ -109,7 +111,10 @@ void LiveCheck::mark(checker::TreeMarks marks) {
         if (item->toolTip(0) != tip) item->setToolTip(0, tip);
     }
     counts_->setText(QString::fromStdString(checker::count_text(marks_.errors, marks_.warnings)));
-    const QString colour = marks_.errors ? ERROR_COLOUR : marks_.warnings ? QStringLiteral("#a06000") : QStringLiteral("#6b7280");
+    const QColor wanted = marks_.errors     ? QColor(ERROR_COLOUR)
+                          : marks_.warnings ? QColor(0xa0, 0x60, 0x00)
+                                            : QColor(0x6b, 0x72, 0x80);
+    const QString colour = legible(wanted, counts_->palette().color(QPalette::Window)).name();
     counts_->setStyleSheet(QStringLiteral("QToolButton { color: %1; padding: 0 8px; }").arg(colour));
 }
 

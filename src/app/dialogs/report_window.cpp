@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/report_window.hpp"
 
+#include "shell/keys_and_wheel.hpp"
+#include "shell/style.hpp"
+
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -10,7 +13,7 @@ namespace kavra::app {
 namespace {
 
 void add_line(QTextEdit* text, const QString& line, const QString& colour) {
-    text->setTextColor(QColor(colour));
+    text->setTextColor(legible(QColor(colour), text->palette().color(QPalette::Base)));
     text->append(line);
 }
 
@@ -20,6 +23,7 @@ ReportWindow::ReportWindow(QWidget* owner, const QString& title, const Report& r
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     resize(720, 420);
+    close_on_close_key(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     text = new QTextEdit(this);

@@ -14,7 +14,7 @@
 namespace kavra::app {
 
 QString command_text(const Command& command) {
-    QString text = command.menu_text;
+    QString text = without_mnemonic(command.menu_text);
     if (text.endsWith(QStringLiteral("..."))) text.chop(3);
     return text;
 }

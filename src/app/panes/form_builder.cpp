@@ -62,8 +62,9 @@ void FormBuilder::head(QWidget* parent, const QString& text, const QString& sub)
 EntryRow FormBuilder::bind_entry(QWidget* parent, int row, const QString& label, Json& target, const std::string& key,
                              int width, std::optional<int> limit, const QString& note,
                              std::function<void()> on_change) {
-    row_label(parent, row, label);
+    QLabel* caption = row_label(parent, row, label);
     auto* field = new QLineEdit(shown_text(target, key), parent);
+    caption->setBuddy(field);  // the label names the field for screen readers
     field->setFixedWidth(chars_wide(field, width));
     field->setContentsMargins(0, 3, 0, 3);
     grid_of(parent)->addWidget(field, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
@@ -83,8 +84,9 @@ EntryRow FormBuilder::bind_entry(QWidget* parent, int row, const QString& label,
 
 WholeSpinBox* FormBuilder::bind_int(QWidget* parent, int row, const QString& label, Json& target, const std::string& key,
                                 int lo, int hi, const QString& note, std::function<void()> on_change, int width) {
-    row_label(parent, row, label);
+    QLabel* caption = row_label(parent, row, label);
     auto* box = new WholeSpinBox(lo, hi, parent);
+    caption->setBuddy(box);
     const Json* value = member(target, key);
     box->set_text_value(value ? QString::fromStdString(plain(*value)) : QString::number(lo));
     box->setFixedWidth(chars_wide(box, width) + 20);
@@ -104,8 +106,9 @@ WholeSpinBox* FormBuilder::bind_int(QWidget* parent, int row, const QString& lab
 QComboBox* FormBuilder::bind_combo(QWidget* parent, int row, const QString& label, Json& target, const std::string& key,
                                const QStringList& values, const QString& note, std::function<void()> on_change,
                                int width) {
-    row_label(parent, row, label);
+    QLabel* caption = row_label(parent, row, label);
     auto* combo = new QComboBox(parent);
+    caption->setBuddy(combo);
     combo->addItems(values);
     const QString current = shown_text(target, key);
     const int index = values.indexOf(current);
@@ -134,7 +137,7 @@ QComboBox* FormBuilder::bind_combo(QWidget* parent, int row, const QString& labe
 QLabel* FormBuilder::picture(QWidget* parent, const QImage& image, const Placement& placement) {
     auto* label = new QLabel(parent);
     paint_panel(label);
-    label->setPixmap(QPixmap::fromImage(image));
+    label->setPixmap(sharp_pixmap(image, label));
     grid_of(parent)->addWidget(label, placement.row, placement.column, placement.row_span, placement.column_span,
                                placement.alignment);
     return label;

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <string>
 
 namespace kavra::app {
@@ -15,6 +17,11 @@ class Studio;
 
 // Builds the pane for a tree item identifier into studio.editor().
 void build_pane(Studio& studio, const std::string& iid);
+// Makes each label in a grid or row of `pane` the buddy of the field right of
+// it (a field without a name of its own), so screen readers name the field;
+// further fields of a grid row, or one inside a cell's own widget, take the
+// label's text as their name.
+void name_fields_by_their_labels(QWidget* pane);
 
 void editor_pack(Studio& studio);
 void editor_overview(Studio& studio, const std::string& which);

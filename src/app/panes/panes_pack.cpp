@@ -45,7 +45,7 @@ QFrame* separator(QWidget* parent, int row) {
     auto* rule = new QFrame(parent);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Plain);
-    rule->setStyleSheet(QStringLiteral("color: #d8dade; margin-top: 12px; margin-bottom: 12px;"));
+    rule->setStyleSheet(QStringLiteral("color: palette(mid); margin-top: 12px; margin-bottom: 12px;"));
     static_cast<QGridLayout*>(parent->layout())->addWidget(rule, row, 0, 1, 4);
     return rule;
 }

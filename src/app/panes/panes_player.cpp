@@ -83,6 +83,9 @@ void _stat_row(Studio& studio, QWidget* parent, int index, Json& player, const s
     grid(parent)->addWidget(spin, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
     auto* bar = new QLabel(parent);
     bar->setObjectName(QString::fromStdString(key) + QStringLiteral("_bar"));
+    bar->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Rating bar"));
+    bar->setAccessibleDescription(QCoreApplication::translate(
+        "kavra::app::Panes", "The rating drawn as a bar, as the game shows it."));
     bar->setContentsMargins(8, 0, 8, 0);
     grid(parent)->addWidget(bar, row, 3, Qt::AlignLeft | Qt::AlignVCenter);
     auto* note = new QLabel(parent);
@@ -143,7 +146,7 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
     };
     auto* warning = new QLabel(pane);
     warning->setObjectName(QStringLiteral("name_warning"));
-    warning->setStyleSheet(QStringLiteral("color: #b02020;"));
+    set_text_colour(warning, QColor(0xb0, 0x20, 0x20));
     warning->setContentsMargins(8, 0, 8, 0);
     // Under the name's note, beside the shirt number (which has none): beside
     // the note it would push the pane past the smallest window.
@@ -191,6 +194,9 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
     picture_layout->setContentsMargins(16, 0, 0, 0);
     auto* head = new QLabel(picture_column);
     head->setObjectName(QStringLiteral("appearance_picture"));
+    head->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Appearance"));
+    head->setAccessibleDescription(QCoreApplication::translate(
+        "kavra::app::Panes", "The player's sprite with this appearance value."));
     auto* head_note = new QLabel(picture_column);
     head_note->setObjectName(QStringLiteral("appearance_note"));
     make_muted(head_note);

@@ -127,10 +127,14 @@ void editor_stadium(Studio& studio, std::size_t index) {
                440, 0, 4);
     auto* picture = new QLabel(pitch);
     picture->setObjectName(QStringLiteral("pitch_picture"));
+    picture->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Pitch size"));
+    picture->setAccessibleDescription(QCoreApplication::translate(
+        "kavra::app::Panes", "The pitch drawn at the length and width above, in yards."));
     picture->setContentsMargins(0, 10, 0, 0);
     const auto redraw = [&stadium, picture] {
-        picture->setPixmap(QPixmap::fromImage(
-            image::to_qimage(preview::pitch_size(yards(stadium, "pitch_length"), yards(stadium, "pitch_width")))));
+        picture->setPixmap(sharp_pixmap(
+            image::to_qimage(preview::pitch_size(yards(stadium, "pitch_length"), yards(stadium, "pitch_width"))),
+            picture));
     };
     const auto [length_low, length_high] = knowledge::PITCH_LENGTH;
     const auto [width_low, width_high] = knowledge::PITCH_WIDTH;

@@ -134,6 +134,9 @@ void _photo_row(Studio& studio, QWidget* parent, int first_row, Json& team) {
                520, 0, 4);
     auto* preview = new QLabel(parent);
     preview->setObjectName(QStringLiteral("photo_preview"));
+    preview->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Team photograph"));
+    preview->setAccessibleDescription(QCoreApplication::translate(
+        "kavra::app::Panes", "The photograph file as the game will show it."));
     preview->setContentsMargins(0, 6, 0, 6);
     make_muted(preview);
     const auto redraw = [&studio, &team, preview] {
@@ -157,8 +160,9 @@ void _photo_row(Studio& studio, QWidget* parent, int first_row, Json& team) {
             preview->setText(QStringLiteral("cannot read it: ") + QString::fromStdString(e.what()));
             return;
         }
-        preview->setPixmap(QPixmap::fromImage(
-            image.convertToFormat(QImage::Format_RGB888).scaled(192, 144, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+        preview->setPixmap(sharp_pixmap(
+            image.convertToFormat(QImage::Format_RGB888).scaled(192, 144, Qt::IgnoreAspectRatio, Qt::FastTransformation),
+            preview));
     };
     EntryRow file = studio.forms().bind_entry(parent, first_row + 2, QStringLiteral("File"), team, "photo", 44, std::nullopt,
                                        {}, redraw);
@@ -299,6 +303,9 @@ void editor_team(Studio& studio, std::size_t index) {
     shape_title->setContentsMargins(0, 0, 0, 6);
     auto* shape_picture = new QLabel(shape);
     shape_picture->setObjectName(QStringLiteral("formation_picture"));
+    shape_picture->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Formation"));
+    shape_picture->setAccessibleDescription(QCoreApplication::translate("kavra::app::Panes", "The team's formation and tactics drawn on the pitch, "
+                                                                       "one number per player."));
     auto* blurb = new QLabel(shape);
     blurb->setObjectName(QStringLiteral("blurb"));
     // The ground number as stored, kept whole so that its label names it exactly.
@@ -358,6 +365,9 @@ void editor_team(Studio& studio, std::size_t index) {
                430, 0, 4);
     auto* kit_picture = new QLabel(strip);
     kit_picture->setObjectName(QStringLiteral("kit_picture"));
+    kit_picture->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Strip"));
+    kit_picture->setAccessibleDescription(QCoreApplication::translate(
+        "kavra::app::Panes", "A player in the shirt, shorts and socks colours above."));
     const auto redraw_kit = [&studio, &team, kit_picture] {
         const auto part = [&team](const char* key) { return team.contains(key) ? team[key] : Json(); };
         show_picture(kit_picture, preview::kit(part("shirt"), part("shorts"), part("socks")));

@@ -41,10 +41,10 @@ enum class CommandId {
 
 struct Command {
     CommandId id;
-    QString menu_text;    // empty: in no menu
+    QString menu_text;    // empty: in no menu; "&" marks the menu's access letter
     QString button_text;  // empty: not on the toolbar
     int button_chars;     // the button's least width, in digits
-    // The keys; the first is shown in the menu.
+    // The keys, set on the command's menu entry (the menu shows the first).
     std::vector<QKeySequence> keys;
     // The key acts only on the main window's own selection, never while
     // text is typed (a deleted stadium goes without a question).
@@ -69,6 +69,8 @@ const Command& command(CommandId id);
 // The menu bar's menus and the toolbar, in order.
 const std::vector<MenuLayout>& menu_layout();
 const std::vector<Entry>& toolbar_layout();
+// A menu text without its access-letter marks ("Save &as..." -> "Save as...").
+QString without_mnemonic(QString text);
 // The command whose keys include `keys`, or nullptr.
 const Command* command_for_keys(const QKeySequence& keys);
 

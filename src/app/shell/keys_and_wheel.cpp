@@ -5,6 +5,7 @@
 #include "shell/studio.hpp"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -32,6 +33,14 @@ bool is_text_input(const QObject* widget) {
     if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) return !plain->isReadOnly();
     if (const auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->isEditable();
     return false;
+}
+
+void close_on_close_key(QWidget* window) {
+    auto* close = new QAction(window);
+    close->setShortcuts(QKeySequence::Close);
+    close->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(close, &QAction::triggered, window, &QWidget::close);
+    window->addAction(close);
 }
 
 KeysAndWheel::KeysAndWheel(Studio& studio) : QObject(&studio), studio_(studio) { qApp->installEventFilter(this); }

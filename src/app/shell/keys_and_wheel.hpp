@@ -3,8 +3,12 @@
 // The editing keys and the mouse wheel of the editor.
 //
 // The keys of the command table (commands.hpp: Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Z,
-// Ctrl+Y, Ctrl+Shift+Z, Delete) act on the open pack only while a window that
-// edits it is the active window:
+// Ctrl+Y, Ctrl+Shift+Z, Delete, ...) are the shortcuts of the main window's
+// menu entries. A key that a shortcut runs never reaches a widget; KeysAndWheel
+// sees the keys that do (in a tool window, or in a text field that claims the
+// key for itself, as a line edit claims Ctrl+Z), so no key runs its command
+// twice. Together they act on the open pack only while a window that edits it
+// is the active window:
 // the main window, or a secondary tool window that opts in (see
 // accepts_editing_keys). In every other window - a modal dialog, the check
 // report, a combo box's list - the keys belong to that window's own widgets,
@@ -34,6 +38,10 @@ bool accepts_editing_keys(const QWidget* window);
 
 // True when `widget` takes typed text (a line edit, a spin box, a text area).
 bool is_text_input(const QObject* widget);
+
+// Closes `window` on the platform's Close key (Ctrl+W, Ctrl+F4): for the
+// secondary windows (tile browser, check report).
+void close_on_close_key(QWidget* window);
 
 class KeysAndWheel : public QObject {
     Q_OBJECT

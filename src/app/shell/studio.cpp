@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/studio.hpp"
 
+#include "shell/commands.hpp"
 #include "shell/keys_and_wheel.hpp"
 #include "panes/pane_place.hpp"
 #include "panes/panes.hpp"
@@ -88,6 +89,8 @@ void Studio::build_body() {
     tree_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     tree_->setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; }").arg(TREE_ROW_HEIGHT));
     tree_->setFixedWidth(290);
+    tree_->setAccessibleName(tr("Pack contents"));
+    make_selection_legible(tree_);
     connect(tree_, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!tree_->signalsBlocked()) show_selected();
     });
@@ -95,7 +98,7 @@ void Studio::build_body() {
 
     pane_area_ = new QScrollArea(body);
     pane_area_->setFrameShape(QFrame::NoFrame);
-    pane_area_->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid #d8dade; background: #ffffff; }"));
+    pane_area_->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid palette(mid); background: palette(base); }"));
     pane_area_->setWidgetResizable(true);  // the pane takes the canvas's width
     pane_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pane_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -126,7 +129,7 @@ void Studio::set_status(const QString& text) { status_line_->show_message(text);
 
 QAction* Studio::action(const QString& text) const {
     for (QAction* a : actions_)
-        if (a->text().section('\t', 0, 0) == text) return a;
+        if (without_mnemonic(a->text()) == without_mnemonic(text)) return a;
     return nullptr;
 }
 

@@ -11,20 +11,21 @@
 namespace kavra::app {
 
 void Studio::build_menus() {
-    // Shortcuts are shown in the menus; the keys themselves are handled by
-    // KeysAndWheel, in the windows that edit the pack.
+    // Each entry carries its command's keys: they act while the window is
+    // active and Qt shows them in the menu. KeysAndWheel takes the same keys
+    // where no shortcut reaches: in the tool windows that edit the pack, and
+    // in a text field that keeps the key for itself (Ctrl+Z there undoes the pack).
     for (const MenuLayout& layout : menu_layout()) {
         QMenu* menu = menuBar()->addMenu(layout.title);
         for (const Entry& entry : layout.entries) {
             if (entry.kind == Entry::separator) {
                 menu->addSeparator();
             } else if (entry.kind == Entry::recent) {
-                recent_menu_ = menu->addMenu(QStringLiteral("Open recent"));
+                recent_menu_ = menu->addMenu(QStringLiteral("Open &recent"));
             } else {
                 const Command& c = command(entry.id);
-                const QString text = c.keys.empty() ? c.menu_text
-                                                    : c.menu_text + '\t' + c.keys.front().toString(QKeySequence::PortableText);
-                QAction* action = menu->addAction(text);
+                QAction* action = menu->addAction(c.menu_text);
+                action->setShortcuts(QList<QKeySequence>(c.keys.begin(), c.keys.end()));
                 connect(action, &QAction::triggered, this, [this, run = c.run] { run(*this); });
                 actions_.push_back(action);
             }

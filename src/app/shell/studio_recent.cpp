@@ -109,14 +109,18 @@ RecentAndDrop::RecentAndDrop(Studio& studio, QMenu* menu) : QObject(&studio), st
 void RecentAndDrop::fill() {
     menu_->clear();
     const std::vector<fs::path> list = RecentPacks::paths();
+    int number = 0;
     for (const fs::path& file : list) {
-        QAction* entry = menu_->addAction(QFile::decodeName(bytes_of(file)));
+        // The first nine carry their number as access letter; a "&" of the path shows as itself.
+        QString shown = QFile::decodeName(bytes_of(file)).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        if (++number <= 9) shown = QStringLiteral("&%1 %2").arg(number).arg(shown);
+        QAction* entry = menu_->addAction(shown);
         std::error_code ec;
         entry->setEnabled(fs::is_regular_file(file, ec));
         connect(entry, &QAction::triggered, &studio_, [this, file] { studio_.open_pack(file); });
     }
     if (!list.empty()) menu_->addSeparator();
-    QAction* clear = menu_->addAction(tr("Clear"));
+    QAction* clear = menu_->addAction(tr("&Clear"));
     clear->setEnabled(!list.empty());
     connect(clear, &QAction::triggered, this, [this] {
         RecentPacks::clear();

@@ -19,6 +19,7 @@ const QColor GRASS{0x23, 0x73, 0x43};
 const QColor CAMERA{0x64, 0xc8, 0xff};
 const QColor HANDLE{0xff, 0xd1, 0x66};
 const QColor BACKGROUND{0x15, 0x33, 0x26};
+constexpr int GRID = 32;  // one arrow key press, in engine units
 
 }  // namespace
 
@@ -27,7 +28,11 @@ StadiumCanvas::StadiumCanvas(StadiumWorkspace& workspace, QWidget* parent) : QWi
     setFixedHeight(HEIGHT);
     setMinimumWidth(200);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFocusPolicy(Qt::ClickFocus);  // Escape must reach it during a drag; it draws no focus frame
+    // Escape must reach it during a drag; the arrow keys nudge the pitch.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Pitch outline"));
+    setAccessibleDescription(tr("The playable pitch with its camera window. Drag the yellow handles, or press "
+                                "Left and Right to change the length and Up and Down to change the width by 32 units."));
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, BACKGROUND);
@@ -83,6 +88,11 @@ void StadiumCanvas::paintEvent(QPaintEvent*) {
     painter.setBrush(HANDLE);
     for (const auto& [field, point] : workspace_.handles())
         painter.drawEllipse(QPointF(point.first, point.second), 5.0, 5.0);
+    if (hasFocus()) {
+        painter.setPen(QPen(HANDLE, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
 }
 
 void StadiumCanvas::resizeEvent(QResizeEvent* event) {
@@ -107,7 +117,17 @@ void StadiumCanvas::keyPressEvent(QKeyEvent* event) {
         workspace_.cancel_drag();
         return;
     }
-    QWidget::keyPressEvent(event);
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Right: workspace_.nudge("length_units", GRID); return;
+        case Qt::Key_Left: workspace_.nudge("length_units", -GRID); return;
+        case Qt::Key_Up: workspace_.nudge("width_units", GRID); return;
+        case Qt::Key_Down: workspace_.nudge("width_units", -GRID); return;
+        default: QWidget::keyPressEvent(event);
+    }
 }
 
 }  // namespace kavra::app

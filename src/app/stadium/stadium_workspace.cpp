@@ -137,6 +137,7 @@ void StadiumWorkspace::build_tool_row(QWidget* parent) {
 
 void StadiumWorkspace::build_geometry_tab() {
     geometry_tab = new QWidget;
+    paint_panel(geometry_tab);  // the page, not the tab frame, behind its captions
     geometry_tab->setObjectName(QStringLiteral("geometry_tab"));
     auto* column = new QVBoxLayout(geometry_tab);
     column->setContentsMargins(8, 8, 8, 8);
@@ -306,6 +307,21 @@ void StadiumWorkspace::release() {
 }
 
 void StadiumWorkspace::finish_drag() { release(); }
+
+void StadiumWorkspace::nudge(const std::string& field, int delta) {
+    const double now = field == "length_units" ? scene_.length : scene_.width;
+    if (!draft->profile() || drag_field_ || now <= 0) return;
+    try {
+        draft->begin_drag();
+    } catch (const std::exception& e) {
+        set_validation_text(QString::fromStdString(e.what()));
+        return;
+    }
+    drag_field_ = field;
+    draft->drag_dimension(field, now + delta);
+    refresh();
+    release();
+}
 
 void StadiumWorkspace::cancel_drag() {
     if (!drag_field_) return;

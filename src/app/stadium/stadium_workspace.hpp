@@ -125,6 +125,8 @@ public:
     void drag(QPointF at);
     void release();
     void cancel_drag();
+    // Changes length_units or width_units by `delta` as a drag would: one undo step.
+    void nudge(const std::string& field, int delta);
     // Ends a drag still open as the release would; nothing when none is.
     void finish_drag();
     void enable_controls();

@@ -94,6 +94,7 @@ QString joined(const std::vector<Diagnostic>& diagnostics, bool errors_only) {
 
 void StadiumWorkspace::build_artwork_tab() {
     artwork_tab = new QWidget;
+    paint_panel(artwork_tab);
     artwork_tab->setObjectName(QStringLiteral("artwork_tab"));
     auto* column = new QVBoxLayout(artwork_tab);
     column->setContentsMargins(8, 8, 8, 8);
@@ -141,6 +142,7 @@ void StadiumWorkspace::build_artwork_tab() {
     placement->addWidget(place_image);
     place_layer = new QComboBox(artwork_tab);
     place_layer->setObjectName(QStringLiteral("place_layer"));
+    place_layer->setAccessibleName(tr("Layer of the placed image"));
     place_layer->addItems({"0", "1"});
     place_layer->setCurrentIndex(1);
     placement->addWidget(place_layer);
@@ -160,6 +162,8 @@ void StadiumWorkspace::build_artwork_tab() {
 
     art_preview = new QLabel(artwork_tab);
     art_preview->setObjectName(QStringLiteral("art_preview"));
+    art_preview->setAccessibleName(tr("Upload atlas"));
+    art_preview->setAccessibleDescription(tr("The decoded tiles the artwork uploads into the cartridge's slots."));
     art_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(art_preview);
     art_usage = new QLabel(artwork_tab);
@@ -174,10 +178,12 @@ void StadiumWorkspace::build_artwork_tab() {
             [this] { preview_scene(); });
     preview_layer = new QComboBox(artwork_tab);
     preview_layer->setObjectName(QStringLiteral("preview_layer"));
+    preview_layer->setAccessibleName(tr("Preview layer"));
     preview_layer->addItems({"Combined", "BG1", "BG2"});
     preview->addWidget(preview_layer);
     preview_region = new QComboBox(artwork_tab);
     preview_region->setObjectName(QStringLiteral("preview_region"));
+    preview_region->setAccessibleName(tr("Preview region"));
     preview_region->addItems({"Whole stadium", "Initial native camera", "Left goal", "Center", "Right goal"});
     preview->addWidget(preview_region);
     preview->addStretch(1);
@@ -185,6 +191,9 @@ void StadiumWorkspace::build_artwork_tab() {
 
     scene_preview = new QLabel(artwork_tab);
     scene_preview->setObjectName(QStringLiteral("scene_preview"));
+    scene_preview->setAccessibleName(tr("Scene preview"));
+    scene_preview->setAccessibleDescription(tr("The compiled stadium scene of the chosen layer and region; a click "
+                                               "picks the artwork position."));
     scene_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     scene_preview->setContentsMargins(0, 0, 0, 0);
     scene_preview->setCursor(Qt::CrossCursor);
@@ -375,9 +384,10 @@ void StadiumWorkspace::refresh_artwork() {
         }
         atlas_pixmap_ = compiled.preview.empty()
                             ? QPixmap()
-                            : QPixmap::fromImage(image::to_qimage(compiled.preview).scaled(
-                                  compiled.preview.width() * 2, compiled.preview.height() * 2, Qt::IgnoreAspectRatio,
-                                  Qt::FastTransformation));
+                            : sharp_pixmap(image::to_qimage(compiled.preview).scaled(
+                                               compiled.preview.width() * 2, compiled.preview.height() * 2,
+                                               Qt::IgnoreAspectRatio, Qt::FastTransformation),
+                                           art_preview);
         art_preview->setPixmap(atlas_pixmap_);
         // Fresh artwork writes no tile yet: say so rather than leave a gap.
         const QString written = writes.isEmpty() ? tr("no tiles written yet") : writes.join(QStringLiteral(", "));
@@ -434,9 +444,9 @@ void StadiumWorkspace::preview_scene() {
         QImage picture = image::to_qimage(rendered);
         if (picture.width() > 620 || picture.height() > 260)
             picture = picture.scaled(620, 260, Qt::KeepAspectRatio, Qt::FastTransformation);
-        scene_pixmap_ = QPixmap::fromImage(picture);
+        scene_pixmap_ = sharp_pixmap(picture, scene_preview);
         scene_preview->setPixmap(scene_pixmap_);
-        scene_preview->setFixedSize(scene_pixmap_.size());
+        scene_preview->setFixedSize(picture.size());
         preview_mapping_ = PreviewMapping{region.value_or(Region{0, 0, rendered.width(), rendered.height()}),
                                           QSize(rendered.width(), rendered.height()), picture.size(), layer_text};
         set_wrapped_text(scene_status, QStringLiteral("Compiled %1 · %2 · %3×%4 native pixels. Day/fine static "

@@ -4,6 +4,7 @@
 #include "image/qimage.hpp"
 #include "image/resample.hpp"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -34,7 +35,10 @@ void outline(QPainter& painter, const QColor& colour, QPoint thumb, int gap) {
 
 TileCanvas::TileCanvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);  // the arrow keys move the selection
+    setAccessibleName(tr("Tiles"));
+    setAccessibleDescription(tr("The pitch tiles of the dump, sixteen to a row. Click a tile or move with the arrow "
+                                "keys to select it; replaced tiles are outlined in green."));
     setMinimumSize(WIDTH, scroll_height(0));
 }
 
@@ -98,6 +102,16 @@ void TileCanvas::paintEvent(QPaintEvent* event) {
 
 void TileCanvas::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit clicked(event->position().toPoint());
+}
+
+void TileCanvas::keyPressEvent(QKeyEvent* event) {
+    switch (event->modifiers() & ~Qt::KeypadModifier ? 0 : event->key()) {
+        case Qt::Key_Left: emit step(-1); return;
+        case Qt::Key_Right: emit step(1); return;
+        case Qt::Key_Up: emit step(-COLUMNS); return;
+        case Qt::Key_Down: emit step(COLUMNS); return;
+        default: QWidget::keyPressEvent(event);
+    }
 }
 
 void TileCanvas::wheelEvent(QWheelEvent* event) {

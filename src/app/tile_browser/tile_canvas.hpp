@@ -52,12 +52,15 @@ public:
 
 signals:
     void clicked(QPoint point);  // button 1, in canvas coordinates
+    // An arrow key: move the selection by `offset` tiles (one row is COLUMNS).
+    void step(int offset);
     void wheel_turned(int delta);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     const std::vector<tiles::DumpTile>* tiles_ = nullptr;

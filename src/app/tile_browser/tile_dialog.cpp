@@ -53,6 +53,7 @@ TileDialog::TileDialog(Studio& owner) : QDialog(&owner), studio(owner) {
     setModal(false);
     // The application-wide editing keys act in this window too.
     setProperty(TOOL_WINDOW_PROPERTY, true);
+    close_on_close_key(this);
     setWindowTitle(QStringLiteral("Pitch tiles"));
     setMaximumSize(available_size());
     resize(QSize(880, 660).boundedTo(available_size()));
@@ -131,6 +132,7 @@ TileDialog::TileDialog(Studio& owner) : QDialog(&owner), studio(owner) {
     connect(replace_button, &QPushButton::clicked, this, &TileDialog::replace);
     connect(close_button, &QPushButton::clicked, this, &QDialog::close);
     connect(canvas, &TileCanvas::clicked, this, &TileDialog::on_click);
+    connect(canvas, &TileCanvas::step, this, &TileDialog::on_step);
     connect(canvas, &TileCanvas::wheel_turned, this, &TileDialog::on_wheel);
 
     refresh_where();
@@ -207,6 +209,22 @@ void TileDialog::on_click(QPoint point) {
     selected_ = tiles[*index].name;
     chosen->set_full_text(QStringLiteral("tile ") + QString::fromStdString(*selected_));
     redraw();
+}
+
+void TileDialog::on_step(int offset) {
+    const std::vector<tiles::DumpTile>& tiles = shown();
+    if (tiles.empty()) return;
+    const auto current =
+        std::find_if(tiles.begin(), tiles.end(), [this](const tiles::DumpTile& t) { return selected_ && t.name == *selected_; });
+    long long index = 0;
+    if (current != tiles.end()) {
+        index = (current - tiles.begin()) + offset;
+        if (index < 0 || index >= static_cast<long long>(tiles.size())) return;  // stays at the edge
+    }
+    const QPoint at = TileCanvas::corner(static_cast<std::size_t>(index));
+    on_click(at);
+    scroller->ensureVisible(at.x() + TileCanvas::THUMB / 2, at.y() + TileCanvas::THUMB / 2, TileCanvas::THUMB,
+                            TileCanvas::THUMB);
 }
 
 bool TileDialog::ready() {

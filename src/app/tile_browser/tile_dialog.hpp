@@ -62,6 +62,8 @@ public:
     void redraw();
     void on_wheel(int delta);
     void on_click(QPoint point);  // in canvas coordinates
+    // Moves the selection by `offset` tiles within the tiles shown (the first when none is selected).
+    void on_step(int offset);
     bool ready();
     void replace();
     void enlarge();
