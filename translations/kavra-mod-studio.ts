@@ -191,6 +191,409 @@ options:
     </message>
 </context>
 <context>
+    <name>kavra::app::PaneTexts</name>
+    <message>
+        <source>What that dialog was for is gone from the pack; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the Mods page shows, and what the saved list remembers. Changing the name loses the tick next to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled Pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stadium slots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cartridge ships 8. Raise this and its tables are relocated so more will fit - up to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stadium_count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 leaves the cartridge&apos;s eight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the seventh group even if this pack adds no teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This pack adds %1 team(s) and replaces %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pack can replace any of the 36 squads, and add up to %1 more. An added team takes one of the seventh group&apos;s cells and nothing is replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace an existing team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stadiums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace any of the eight, or raise stadium_count on the Pack page and add more. A ground you name gets a plate the game draws for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a stadium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the goalkeeper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reserve keeper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one of the starting eleven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a substitute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shooting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dribbling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jumping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stamina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goalkeeping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stored as %1   (%2-%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not written to the cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unnamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position in the squad decides who this is: slot %1 is %2. The shirt number is only a label.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be shown: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 characters, letters and spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shirt number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One byte, and it is not what its name says. The top half picks the palette the sprite is drawn with - dark hair or fair, and nothing else the strip survives. The bottom half changes nothing in a match, though the cartridge varies it from 0 to 13. Measured by setting it and looking; the pictures are that player with that value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hair colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 dark, 1 fair; 2 and 3 break the sprite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept so a squad round-trips; nothing reads it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A rating is 0-99 in the pack and four bits in the cartridge, and only 2-9 of those are used. The pale band behind each bar is the range that stores as the same value - two players inside one band play identically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stadium - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replaces %1 (%2 x %3 yards).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An added slot. Raise stadium_count on the Pack page to at least %1 or this ground is refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what the pre-match screen prints (%1 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what the select screen&apos;s plate reads (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display yards shown on the game screens. Use the independent geometry controls below to change the playable pitch in engine units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2 yards; 0 keeps the cartridge&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test in game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export portable pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is an all-star side: it picks its players from its group when the match loads, so a squad here is refused. Use &apos;Add as a new team&apos; instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This team shares its strip with others, so recolouring it recolours them too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Squad photograph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A 32-bit .bmp beside the pack. Any size; it is sampled into the 96x72 the frame leaves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none - the cartridge&apos;s own photograph stands)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(not found beside the pack yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read it: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32-bit bitmap (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add as a new team - replaces nobody</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load this team from the cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded this team from the cartridge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for the log and this editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what the select screen&apos;s plate reads (%1 max)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1   printed on screen as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tactics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shifts every line by six</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One colour per part - the cartridge derives the other two shades. It cannot draw stripes or hoops; those are in the sprite graphics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shirt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kit_record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-1 uses the measured table; only needed for a team it does not cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kavra::app::StudioRecovery</name>
     <message>
         <source>No recovery copy</source>
