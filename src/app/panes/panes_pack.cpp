@@ -74,7 +74,7 @@ void editor_pack(Studio& studio) {
                                 "the tick next to it."));
     // The tree's label follows the name in place, so typing keeps its focus and cursor.
     studio.forms().bind_entry(pane, 2, PaneTexts::tr("Name"), pack, "name", 34, std::nullopt, {}, [&studio, &pack] {
-        studio.relabel("pack", truthy_member(pack, "name") ? plain(pack["name"]) : PaneTexts::tr("Untitled Pack").toStdString());
+        studio.relabel("pack", truthy_member(pack, "name") ? plain(pack["name"]) : Studio::tr("Untitled Pack").toStdString());
     });
     studio.forms().bind_entry(pane, 3, PaneTexts::tr("Author"), pack, "author");
     studio.forms().bind_entry(pane, 4, PaneTexts::tr("Version"), pack, "version", 14);

@@ -19,7 +19,7 @@ void Studio::build_menus() {
             if (entry.kind == Entry::separator) {
                 menu->addSeparator();
             } else if (entry.kind == Entry::recent) {
-                recent_menu_ = menu->addMenu(QStringLiteral("Open recent"));
+                recent_menu_ = menu->addMenu(tr("Open recent"));
             } else {
                 const Command& c = command(entry.id);
                 const QString text = c.keys.empty() ? c.menu_text
@@ -33,7 +33,7 @@ void Studio::build_menus() {
 }
 
 void Studio::build_toolbar() {
-    QToolBar* bar = addToolBar(QStringLiteral("Commands"));
+    QToolBar* bar = addToolBar(tr("Commands"));
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setContentsMargins(8, 6, 8, 6);

@@ -81,7 +81,7 @@ void RecentAndDrop::fill() {
         connect(entry, &QAction::triggered, &studio_, [this, file] { studio_.open_pack(file); });
     }
     if (!list.isEmpty()) menu_->addSeparator();
-    QAction* clear = menu_->addAction(QStringLiteral("Clear"));
+    QAction* clear = menu_->addAction(tr("Clear"));
     clear->setEnabled(!list.isEmpty());
     connect(clear, &QAction::triggered, this, [this] {
         RecentPacks::clear();
