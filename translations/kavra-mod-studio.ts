@@ -69,6 +69,129 @@ options:
     </message>
 </context>
 <context>
+    <name>kavra::app::Commands</name>
+    <message>
+        <source>New pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from cartridge...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch tiles...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch tiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export portable pack...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add team (new, nothing replaced)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add team (replace an existing one)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add stadium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the cartridge can and cannot do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to item...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a command...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kavra::app::HelpMenu</name>
     <message>
         <source>Manual</source>
@@ -111,6 +234,64 @@ options:
     </message>
     <message>
         <source>Click to undo or redo to here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::ImportDialog</name>
+    <message>
+        <source>Import from cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticking a team brings its twenty players across with their positions, appearance and ratings, plus its shape and its colours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 x %3 yards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stadiums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1 team(s) and %2 stadium(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::LiveCheck</name>
+    <message>
+        <source>Below: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the check window</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -206,10 +387,6 @@ options:
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Untitled Pack</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -594,6 +771,423 @@ options:
     </message>
 </context>
 <context>
+    <name>kavra::app::QtDialogs</name>
+    <message>
+        <source>Recover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::RecentAndDrop</name>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::ReportWindow</name>
+    <message>
+        <source>Looks good. Nothing here will be silently dropped when the game loads it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning  </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::StadiumWorkspace</name>
+    <message>
+        <source>Length units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left shear anchor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max x cap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right shear anchor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create independent profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry overlay · drag an edge · 32 engine units per step · dashed box: initial native camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview needs updating after edits. Private day/fine backgrounds; test animations in the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry values validated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uses the original gameplay layout. Display yards are separate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artwork: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>template graphics with compiled pitch markings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This stadium already has a profile. Reset geometry preserves its artwork.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create editable artwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recompile pitch maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach artwork manifest…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import tile atlas…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place imported image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview compiled stadium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole stadium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial native camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the pack and create an independent profile first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach an authored artwork manifest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the pack and create an independent profile first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This stadium already has artwork. Import an atlas to edit it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose your cartridge to initialize template map references.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose authored manifest inside the pack folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artwork manifest (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a manifest inside the pack folder: %1 lies outside %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import an 8px tile atlas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (*.png *.bmp *.jpg *.jpeg *.webp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter whole native-pixel coordinates for image placement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct artwork resource errors to preview it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slot%1: %2 tiles / %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoded native upload atlas · %1 · %2 local HD tiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct the stadium diagnostics before previewing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose your cartridge to preview template graphics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compiled %1 · %2 · %3×%4 native pixels. Day/fine static backgrounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::Studio</name>
+    <message>
+        <source>Check - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 error(s), %2 warning(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What a pack can do:
+
+  - replace any of the 36 squads, completely
+  - add up to %1 teams, replacing nobody
+  - up to %2 stadiums
+  - kit colours, name plates and squad photographs
+
+What it cannot:
+
+  - more than 20 players in a squad
+  - names longer than %3 characters, or with digits or accents
+  - a squad for one of the all-star sides: they pick their players from their group when the match loads
+  - striped or hooped shirts - a kit is one colour per part
+  - per-player hair colour: the cartridge has no such field
+  - the team name in the match HUD, or the flag beside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled Pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mod pack (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New pack.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a mod pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read that pack:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write it:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the changes to this pack first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1 from the pack?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A squad needs at least one player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Goalvane (USA) dump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNES cartridge (*.sfc *.smc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartridge: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cartridge has no team %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teams (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stadiums (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct the invalid stadium values before exporting or testing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose parent folder for portable pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portable pack exported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the current test before launching another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose KAVRA Native executable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose your cartridge dump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test preparation failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing isolated test…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kavra::app::StudioRecovery</name>
     <message>
         <source>No recovery copy</source>
@@ -682,6 +1276,108 @@ Save the pack to keep them; a copy is tried again at the next change.</source>
     </message>
     <message>
         <source>; the file on disk is unchanged until you save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::TestRunController</name>
+    <message>
+        <source> · Log: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot start a thread for the test preparation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test preparation failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::TileDialog</name>
+    <message>
+        <source>Run the game with --dump-tiles &lt;folder&gt; to collect the tiles of whatever it drew, then replace the ones you want. A replacement can be any size the game will take: square, a multiple of 8, up to 512. Four times is the usual choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch tiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open tile dump...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pack folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch tiles only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enlarge 4x into pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace with image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no dump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The --dump-tiles folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No tiles in that folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the pack goes - a folder under mods/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tile %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a tile first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture to use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (*.png *.bmp *.gif *.jpg *.jpeg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile %1 replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile %1 enlarged into the pack.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
