@@ -120,7 +120,7 @@ void ImportDialog::take() {
         const int highest = *std::max_element(imported_slots.begin(), imported_slots.end()) + 1;
         if (highest > knowledge::STOCK_STADIUMS) pack::raise_stadium_count(studio.pack(), highest);
     }
-    studio.document->name_next_step(pack::import_step_name(imported_teams, imported_slots.size()));
+    studio.document().name_next_step(pack::import_step_name(imported_teams, imported_slots.size()));
     studio.mark_dirty();
     studio.refresh_tree(true);
     studio.set_status(failure ? QString::fromStdString(*failure)

@@ -5,6 +5,7 @@
 #include "shell/studio.hpp"
 
 #include "pack/item_id.hpp"
+#include "image/qimage.hpp"
 #include "pack/model.hpp"
 
 #include <QLabel>

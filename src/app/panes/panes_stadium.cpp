@@ -126,7 +126,7 @@ void editor_stadium(Studio& studio, std::size_t index) {
     picture->setContentsMargins(0, 10, 0, 0);
     const auto redraw = [&stadium, picture] {
         picture->setPixmap(QPixmap::fromImage(
-            preview::image::to_qimage(preview::pitch_size(yards(stadium, "pitch_length"), yards(stadium, "pitch_width")))));
+            image::to_qimage(preview::pitch_size(yards(stadium, "pitch_length"), yards(stadium, "pitch_width")))));
     };
     const auto [length_low, length_high] = knowledge::PITCH_LENGTH;
     const auto [width_low, width_high] = knowledge::PITCH_WIDTH;
