@@ -510,15 +510,15 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 *</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>stored as %1   (%2-%3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>not written to the cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 *</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

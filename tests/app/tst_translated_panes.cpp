@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLayout>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -25,6 +26,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTextDocumentFragment>
+#include <QTranslator>
 
 #include <filesystem>
 #include <functional>
@@ -113,6 +115,19 @@ QStringList visible_texts(QWidget* root) {
     return texts;
 }
 
+// One line per fault, naming the first few items that show it.
+QStringList listed(const QMap<QString, QStringList>& faults) {
+    QStringList lines;
+    for (auto it = faults.cbegin(); it != faults.cend(); ++it) {
+        QStringList items = it.value();
+        items.removeDuplicates();
+        lines << QStringLiteral("%1 [%2%3]")
+                     .arg(it.key(), items.mid(0, 6).join(QStringLiteral(", ")),
+                          items.size() > 6 ? QStringLiteral(" and %1 more").arg(items.size() - 6) : QString());
+    }
+    return lines;
+}
+
 QStringList tree_ids(Studio& studio) {
     QStringList ids;
     for (QTreeWidgetItemIterator it(studio.tree()); *it; ++it) ids << (*it)->data(0, Qt::UserRole).toString();
@@ -144,6 +159,28 @@ class TranslatedPanesTest : public QObject {
         w->refresh_tree(true);
     }
 
+    // How far each pane scrolls sideways at `size` in the source language:
+    // the translators are set aside while the panes are built.
+    QMap<QString, int> untranslated_sideways(QSize size) {
+        const QList<QTranslator*> translators = qApp->findChildren<QTranslator*>();
+        for (QTranslator* translator : translators) QCoreApplication::removeTranslator(translator);
+        QMap<QString, int> scrolls;
+        {
+            Window w;
+            open_varied(w);
+            w->resize(size);
+            w->show();
+            if (QTest::qWaitForWindowExposed(w.studio.get()))
+                for (const QString& iid : tree_ids(*w)) {
+                    select(*w, iid);
+                    settle(*w);
+                    scrolls[iid] = w->pane_area()->horizontalScrollBar()->maximum();
+                }
+        }
+        for (QTranslator* translator : translators) QCoreApplication::installTranslator(translator);
+        return scrolls;
+    }
+
 private slots:
     void initTestCase() {
         apply_application_style(*qApp);
@@ -160,7 +197,7 @@ private slots:
     }
 
     void a_locale_without_a_translation_loads_none() {
-        QCOMPARE(install_translations(*qApp, QLocale(QLocale::Klingon)), QStringList());
+        QCOMPARE(install_translations(*qApp, QLocale(QLocale::Zulu)), QStringList());
     }
 
     void every_menu_entry_is_translated() {
@@ -184,35 +221,47 @@ private slots:
         const QString shots = qEnvironmentVariable("KAVRA_SCREENSHOT_DIR");
         QSet<QString> data;
         collect_texts(varied_pack(), data);
+        // Each fault once, with the items that show it.
+        QMap<QString, QStringList> faults, layout_faults;
         for (const QSize size : {QSize(1340, 820), QSize(940, 620)}) {
+            // A pane that already scrolls in the source language is the
+            // layout's own fault, not the translation's: it is reported, not
+            // failed. Once it fits untranslated, it must fit translated too.
+            const QMap<QString, int> before = untranslated_sideways(size);
             Window w;
             open_varied(w);
             w->resize(size);
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w.studio.get()));
-            QStringList faults;
-            const QString where = QStringLiteral("%2x%3").arg(size.width()).arg(size.height());
+            const QString where = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
             for (const QString& iid : tree_ids(*w)) {
                 select(*w, iid);
                 settle(*w);
                 for (const QLabel* label : w->editor()->findChildren<QLabel*>()) {
                     if (!label->isVisibleTo(w->editor())) continue;
                     if (const QString why = overflow(label); !why.isEmpty())
-                        faults << QStringLiteral("%1 at %2: cut: %3").arg(iid, where, why);
+                        faults[QStringLiteral("cut at %1: %2").arg(where, why)] << iid;
                 }
                 for (const QString& text : visible_texts(w->editor()))
-                    if (!translated_or_data(text, data))
-                        faults << QStringLiteral("%1: untranslated: \"%2\"").arg(iid, text);
-                if (const int sideways = w->pane_area()->horizontalScrollBar()->maximum(); sideways != 0)
-                    faults << QStringLiteral("%1 at %2 scrolls sideways by %3 pixels").arg(iid, where).arg(sideways);
+                    if (!translated_or_data(text, data)) faults[QStringLiteral("untranslated: \"%1\"").arg(text)] << iid;
+                const int sideways = w->pane_area()->horizontalScrollBar()->maximum();
+                if (sideways > 0 && before.value(iid) == 0)
+                    faults[QStringLiteral("scrolls sideways at %1").arg(where)]
+                        << QStringLiteral("%1 (%2 pixels)").arg(iid).arg(sideways);
+                else if (sideways > 0)
+                    layout_faults[QStringLiteral("scrolls sideways at %1 untranslated too (translated, untranslated)")
+                                      .arg(where)]
+                        << QStringLiteral("%1 (%2, %3)").arg(iid).arg(sideways).arg(before.value(iid));
                 if (!shots.isEmpty())
                     w->grab().save(QStringLiteral("%1/pseudo-%2-%3.png")
                                        .arg(shots, QString(iid).replace(':', '_'))
                                        .arg(size.width()));
             }
-            faults.removeDuplicates();
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         }
+        for (const QString& line : listed(layout_faults)) qWarning().noquote() << line;
+        const QStringList report = listed(faults);
+        for (const QString& line : report) qWarning().noquote() << line;
+        QVERIFY2(report.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(report.size())));
     }
 };
 

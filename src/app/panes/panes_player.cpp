@@ -63,6 +63,12 @@ bool written(std::string_view attribute) {
            knowledge::ATTRIBUTES_WRITTEN.end();
 }
 
+// What a rating's note says.
+QString stored_text(int nibble, int low, int high) {
+    return PaneTexts::tr("stored as %1   (%2-%3)").arg(nibble).arg(low).arg(high);
+}
+QString unwritten_text() { return PaneTexts::tr("not written to the cartridge"); }
+
 // The stored rating as a whole number: 50 when missing, 0 when empty or zero.
 int initial_rating(const Json& player, const std::string& key) {
     const Json* value = member(player, key);
@@ -85,7 +91,7 @@ void _stat_row(Studio& studio, QWidget* parent, int row, Json& player, const std
     if (!written(key)) name = PaneTexts::tr("%1 *").arg(name);
     const int char_width = QFontMetrics(parent->font()).horizontalAdvance(QLatin1Char('0'));
     auto* label = new QLabel(name, parent);
-    label->setFixedWidth(char_width * 14);
+    label->setFixedWidth(std::max(char_width * 14, label->sizeHint().width()));  // room for a longer translation
     grid(parent)->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
     auto* scale = new QSlider(Qt::Horizontal, parent);
     scale->setObjectName(QString::fromStdString(key) + QStringLiteral("_scale"));
@@ -107,7 +113,9 @@ void _stat_row(Studio& studio, QWidget* parent, int row, Json& player, const std
     auto* note = new QLabel(parent);
     note->setObjectName(QString::fromStdString(key) + QStringLiteral("_note"));
     make_muted(note);
-    note->setFixedWidth(char_width * 22);
+    // Room for the longest of its texts, in the language on show.
+    note->setFixedWidth(std::max({char_width * 22, note->fontMetrics().horizontalAdvance(stored_text(9, 90, 99)) + 4,
+                                  note->fontMetrics().horizontalAdvance(unwritten_text()) + 4}));
     grid(parent)->addWidget(note, row, 4, Qt::AlignLeft | Qt::AlignVCenter);
 
     const auto redraw = [&studio, &player, key, bar, note, normalising](int value) {
@@ -122,9 +130,9 @@ void _stat_row(Studio& studio, QWidget* parent, int row, Json& player, const std
         if (written(key)) {
             const int n = knowledge::rating_to_nibble(v);
             const auto [lo, hi] = knowledge::nibble_band(n);
-            note->setText(PaneTexts::tr("stored as %1   (%2-%3)").arg(n).arg(lo).arg(hi));
+            note->setText(stored_text(n, lo, hi));
         } else {
-            note->setText(PaneTexts::tr("not written to the cartridge"));
+            note->setText(unwritten_text());
         }
     };
     QObject::connect(scale, &QSlider::valueChanged, spin, [spin](int value) {

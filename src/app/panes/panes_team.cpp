@@ -287,17 +287,18 @@ void editor_team(Studio& studio, std::size_t index) {
 
     // Names. The tree label and the heading follow the name in place, so
     // typing keeps its focus and cursor.
-    studio.forms().bind_entry(pane, 4, PaneTexts::tr("Name"), team, "name", 34, std::nullopt,
+    const EntryRow name_row = studio.forms().bind_entry(pane, 4, PaneTexts::tr("Name"), team, "name", 34, std::nullopt,
                        PaneTexts::tr("for the log and this editor"), [&studio, &team, iid, heading] {
                            studio.relabel(iid, pack::team_label(team));
                            heading->setText(PaneTexts::tr("Team - %1").arg(team_name(team)));
-                       })
-        .field->setObjectName(QStringLiteral("name"));
+                       });
+    name_row.field->setObjectName(QStringLiteral("name"));
+    fit_wrapped(name_row.note, 150);  // a longer translation wraps beside the field
     const EntryRow plate = studio.forms().bind_entry(
         pane, 5, PaneTexts::tr("Plate name"), team, "plate_name", 18, knowledge::PLATE_CHARS,
         PaneTexts::tr("what the select screen's plate reads (%1 max)").arg(knowledge::PLATE_CHARS));
     plate.field->setObjectName(QStringLiteral("plate_name"));
-    fit_wrapped(plate.note, 170);  // beside the widest field it keeps the pane to the smallest window
+    fit_wrapped(plate.note, 150);  // beside the widest field it keeps the pane to the smallest window, translated too
     separator(pane, 6);
 
     // Shape.
