@@ -92,13 +92,13 @@ TileDialog* browser(Setting& s) {
 void BM_OpenDump4000(benchmark::State& state) {
     Setting& s = setting();
     TileDialog* window = browser(s);
-    window->only_grass->setChecked(false);  // every tile on show
+    window->widgets().only_grass->setChecked(false);  // every tile on show
     for (auto _ : state) {
         s.dialogs->folder = s.root / "dump";
         window->open_dump();
-        window->canvas->repaint();  // the first paint, thumbnails made for the rows in view
+        window->widgets().canvas->repaint();  // the first paint, thumbnails made for the rows in view
     }
-    state.counters["tiles"] = static_cast<double>(window->dump->size());
+    state.counters["tiles"] = static_cast<double>(window->dump()->size());
     delete window;
 }
 BENCHMARK(BM_OpenDump4000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -106,14 +106,14 @@ BENCHMARK(BM_OpenDump4000)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 void BM_RedrawAfterSelection(benchmark::State& state) {
     Setting& s = setting();
     TileDialog* window = browser(s);
-    window->only_grass->setChecked(false);
+    window->widgets().only_grass->setChecked(false);
     s.dialogs->folder = s.root / "dump";
     window->open_dump();
-    window->canvas->repaint();
+    window->widgets().canvas->repaint();
     int turn = 0;
     for (auto _ : state) {
         window->on_click(TileCanvas::corner(static_cast<std::size_t>(turn++ % 32)) + QPoint(5, 5));
-        window->canvas->repaint();
+        window->widgets().canvas->repaint();
     }
     delete window;
 }

@@ -45,27 +45,27 @@ void BM_workspace_drag_step(benchmark::State& state) {
     workspace.resize(900, 700);
     workspace.show();
     QApplication::processEvents();
-    if (!workspace.ready_for_test() || !workspace.art_usage->text().startsWith("Decoded")) {
+    if (!workspace.ready_for_test() || !workspace.widgets().art_usage->text().startsWith("Decoded")) {
         state.SkipWithError("the benchmark stadium does not validate cleanly");
         return;
     }
     const auto at = [&workspace](double u) {
-        const auto p = draft::world_to_canvas(u, 288, workspace._scale, workspace._origin);
+        const auto p = draft::world_to_canvas(u, 288, workspace.scale(), workspace.origin());
         return QPointF(p.first, p.second);
     };
-    workspace._press(at(1792));
+    workspace.press(at(1792));
     std::vector<double> steps;
     int i = 0;
     for (auto _ : state) {
         const double u = 1600 + 32 * (i++ % 6);  // back and forth over valid lengths
         const auto start = std::chrono::steady_clock::now();
-        workspace._drag(at(u));
-        workspace.canvas->repaint();
+        workspace.drag(at(u));
+        workspace.widgets().canvas->repaint();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
         steps.push_back(took.count() * 1000);
     }
-    workspace._release();
+    workspace.release();
     std::sort(steps.begin(), steps.end());
     if (!steps.empty()) state.counters["median_ms"] = steps[steps.size() / 2];
     state.counters["cache_hits"] = static_cast<double>(draft.artwork_cache->hits());

@@ -80,10 +80,10 @@ int main(int argc, char** argv) {
         if (!select(studio, QStringLiteral("stadium:%1").arg(index)) || !studio.stadium_workspace())
             throw Error("The pack has no stadium with a profile");
         StadiumWorkspace& workspace = *studio.stadium_workspace();
-        workspace.notebook->setCurrentWidget(workspace.artwork_tab);
-        workspace._preview_scene();
+        workspace.widgets().notebook->setCurrentWidget(workspace.widgets().artwork_tab);
+        workspace.preview_scene();
         settle();
-        studio.pane_area()->ensureWidgetVisible(workspace.scene_preview, 0, 8);
+        studio.pane_area()->ensureWidgetVisible(workspace.widgets().scene_preview, 0, 8);
         settle();
         save(studio, out / "stadium-pane.png");
     } catch (const std::exception& e) {

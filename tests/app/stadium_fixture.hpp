@@ -59,12 +59,12 @@ inline void mouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButto
 
 // The canvas point of a world point with the workspace's current transform.
 inline QPointF canvas_point(StadiumWorkspace& ws, double u, double v) {
-    const auto p = draft::world_to_canvas(u, v, ws._scale, ws._origin);
+    const auto p = draft::world_to_canvas(u, v, ws.scale(), ws.origin());
     return {p.first, p.second};
 }
 
 inline QPointF handle(StadiumWorkspace& ws, const char* field) {
-    const auto p = ws._handles.at(field);
+    const auto p = ws.handles().at(field);
     return {p.first, p.second};
 }
 

@@ -165,18 +165,18 @@ private slots:
         QVERIFY(view);
         StadiumWorkspace* ws = workspace(w);
         QVERIFY(ws);
-        mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
-        mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, 1700, 288), Qt::LeftButton);
-        mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, 1600, 288), Qt::LeftButton);
-        mouse(ws->canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 1600, 288), Qt::NoButton);
+        mouse(ws->widgets().canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
+        mouse(ws->widgets().canvas, QEvent::MouseMove, canvas_point(*ws, 1700, 288), Qt::LeftButton);
+        mouse(ws->widgets().canvas, QEvent::MouseMove, canvas_point(*ws, 1600, 288), Qt::LeftButton);
+        mouse(ws->widgets().canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 1600, 288), Qt::NoButton);
         const QStringList after_drag = {QStringLiteral("Pack as opened  \u2014 saved"),
                                         QStringLiteral("Drag length of stadium 9")};
         QCOMPARE(rows(*view), after_drag);
         const Json dragged = w->pack();
         ws = workspace(w);
-        mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
-        mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, 1700, 288), Qt::LeftButton);
-        QTest::keyClick(ws->canvas, Qt::Key_Escape);
+        mouse(ws->widgets().canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
+        mouse(ws->widgets().canvas, QEvent::MouseMove, canvas_point(*ws, 1700, 288), Qt::LeftButton);
+        QTest::keyClick(ws->widgets().canvas, Qt::Key_Escape);
         QCOMPARE(w->pack(), dragged);
         QCOMPARE(rows(*view), after_drag);
         QCOMPARE(view->list->currentRow(), 1);

@@ -72,19 +72,19 @@ private slots:
         QVERIFY2(std::regex_match(g.artwork(), std::regex("stadium-art-[0-9a-f]{8}/stadium.json")),
                  g.artwork().c_str());
         QCOMPARE(g.w->document().undo_steps(), steps + 1);
-        QCOMPARE(g.ws().validation->text(), QStringLiteral("Geometry values validated"));
-        QCOMPARE(g.ws().artwork->text(), QString::fromStdString("Artwork: " + g.artwork()));
-        QVERIFY(g.ws().art_usage->text().startsWith(QStringLiteral("Decoded native upload atlas · ")));
-        QVERIFY(g.ws().art_usage->text().endsWith(QStringLiteral(" · 0 local HD tiles")));
+        QCOMPARE(g.ws().widgets().validation->text(), QStringLiteral("Geometry values validated"));
+        QCOMPARE(g.ws().widgets().artwork->text(), QString::fromStdString("Artwork: " + g.artwork()));
+        QVERIFY(g.ws().widgets().art_usage->text().startsWith(QStringLiteral("Decoded native upload atlas · ")));
+        QVERIFY(g.ws().widgets().art_usage->text().endsWith(QStringLiteral(" · 0 local HD tiles")));
         const std::string created = g.artwork();
         g.press("Create editable artwork");
-        QCOMPARE(g.ws().validation->text(),
+        QCOMPARE(g.ws().widgets().validation->text(),
                  QStringLiteral("This stadium already has artwork. Import an atlas to edit it."));
 
         // A shorter pitch needs new pitch maps; the test waits for them.
-        g.ws().variables.at("length_units")->setText(QStringLiteral("1600"));
+        g.ws().widgets().variables.at("length_units")->setText(QStringLiteral("1600"));
         QCOMPARE(stored(g.w, 0, "length_units"), Json(1600));
-        QVERIFY(g.ws().validation->text().contains(QStringLiteral("Recompile artwork pitch maps after changing geometry")));
+        QVERIFY(g.ws().widgets().validation->text().contains(QStringLiteral("Recompile artwork pitch maps after changing geometry")));
         QVERIFY(!g.w->editor()->findChild<QPushButton*>(QStringLiteral("test_in_game"))->isEnabled());
         g.press("Recompile pitch maps");
         const std::string recompiled = g.artwork();
@@ -99,14 +99,14 @@ private slots:
         QCOMPARE(g.w.dialogs->asked.back(), QStringLiteral("Choose authored manifest inside the pack folder"));
         QCOMPARE(g.w.dialogs->last_filters, QStringList{QStringLiteral("Artwork manifest (*.json)")});
         QCOMPARE(g.w.dialogs->last_start_dir, QString::fromStdString(fs::absolute(g.folder.path()).string()));
-        QVERIFY(g.ws().validation->text().contains(QStringLiteral("Recompile artwork pitch maps after changing geometry")));
+        QVERIFY(g.ws().widgets().validation->text().contains(QStringLiteral("Recompile artwork pitch maps after changing geometry")));
         QCOMPARE(g.artwork(), recompiled);
         fs::create_directories(g.folder / "mine");
         fs::copy(g.folder / fs::path(recompiled).parent_path(), g.folder / "mine" / "art", fs::copy_options::recursive);
         g.w.dialogs->files.push_back(g.folder / "mine" / "art" / ".." / "art" / "stadium.json");
         g.press("Attach artwork manifest…");
         QCOMPARE(g.artwork(), std::string("mine/art/stadium.json"));
-        QCOMPARE(g.ws().validation->text(), QStringLiteral("Geometry values validated"));
+        QCOMPARE(g.ws().widgets().validation->text(), QStringLiteral("Geometry values validated"));
 
         // Outside the pack folder: refused, the pack unchanged; a cancelled dialog does nothing.
         kavra::test::TempDir elsewhere;
@@ -114,7 +114,7 @@ private slots:
         const Json before = g.w->pack();
         g.w.dialogs->files.push_back(elsewhere / "art" / "stadium.json");
         g.press("Attach artwork manifest…");
-        QVERIFY(g.ws().validation->text().contains(QStringLiteral("inside the pack folder")));
+        QVERIFY(g.ws().widgets().validation->text().contains(QStringLiteral("inside the pack folder")));
         QCOMPARE(g.w->pack(), before);
         g.press("Attach artwork manifest…");
         QCOMPARE(g.w->pack(), before);
@@ -129,38 +129,38 @@ private slots:
         QCOMPARE(g.w.dialogs->asked.back(), QStringLiteral("Import an 8px tile atlas"));
         QCOMPARE(g.w.dialogs->last_filters,
                  QStringList{QStringLiteral("Images (*.png *.bmp *.jpg *.jpeg *.webp)")});
-        QCOMPARE(g.ws().art_usage->text(),
+        QCOMPARE(g.ws().widgets().art_usage->text(),
                  QStringLiteral("Decoded native upload atlas · slot0: 2 tiles / 95 · 0 local HD tiles"));
-        QVERIFY(!g.ws().art_preview->pixmap().isNull());
+        QVERIFY(!g.ws().widgets().art_preview->pixmap().isNull());
         const std::string plain_import = g.artwork();
 
         // Placed on layer 1 at a native position, into slot 1 with bank 1.
-        g.ws().slot->setCurrentIndex(1);
-        g.ws().bank->setCurrentIndex(1);
-        g.ws().place_image->setChecked(true);
-        g.ws().place_layer->setCurrentText(QStringLiteral("1"));
-        g.ws().place_x->setText(QStringLiteral("64"));
-        g.ws().place_y->setText(QStringLiteral("32"));
+        g.ws().widgets().slot->setCurrentIndex(1);
+        g.ws().widgets().bank->setCurrentIndex(1);
+        g.ws().widgets().place_image->setChecked(true);
+        g.ws().widgets().place_layer->setCurrentText(QStringLiteral("1"));
+        g.ws().widgets().place_x->setText(QStringLiteral("64"));
+        g.ws().widgets().place_y->setText(QStringLiteral("32"));
         g.w.dialogs->files.push_back(atlas(g.folder / "placed.png", 3));
         g.press("Import tile atlas…");
-        QVERIFY2(g.artwork() != plain_import, qPrintable(g.ws().validation->text()));
+        QVERIFY2(g.artwork() != plain_import, qPrintable(g.ws().widgets().validation->text()));
         const Json manifest = profile::read_manifest(g.folder / g.artwork());
         bool placed = false;
         for (const Json& record : manifest["tiles"])
             if (record.value("slot", -1) == 1)
                 placed = record["placement"] == Json::parse(R"({"layer": 1, "x": 64, "y": 32})");
         QVERIFY(placed);
-        QCOMPARE(g.ws().art_usage->text(),
+        QCOMPARE(g.ws().widgets().art_usage->text(),
                  QStringLiteral("Decoded native upload atlas · slot0: 2 tiles / 95, slot1: 3 tiles / 11 · 0 local HD tiles"));
 
         // Coordinates that are not whole numbers stop the import.
         const std::string kept = g.artwork();
         const int folders = art_folders(g.folder.path());
         for (const char* bad : {"6.5", "", "x1"}) {
-            g.ws().place_x->setText(QString::fromUtf8(bad));
+            g.ws().widgets().place_x->setText(QString::fromUtf8(bad));
             g.w.dialogs->files.push_back(picture);
             g.press("Import tile atlas…");
-            QCOMPARE(g.ws().validation->text(),
+            QCOMPARE(g.ws().widgets().validation->text(),
                      QStringLiteral("Enter whole native-pixel coordinates for image placement."));
             QCOMPARE(g.artwork(), kept);
             QCOMPARE(art_folders(g.folder.path()), folders);
@@ -173,7 +173,7 @@ private slots:
         g.w.dialogs->files.push_back(atlas(g.folder / "atlas.png", 2));
         g.press("Import tile atlas…");
         const fs::path manifest = fs::canonical(g.folder / g.artwork());
-        const auto atlas_shown = [&g] { return g.ws().art_preview->pixmap().toImage(); };
+        const auto atlas_shown = [&g] { return g.ws().widgets().art_preview->pixmap().toImage(); };
         const auto atlas_fresh = [&manifest] {
             const auto compiled = profile::compile_manifest(profile::read_manifest(manifest),
                                                                    manifest.parent_path());
@@ -183,11 +183,11 @@ private slots:
         // Once the files are old enough to be trusted, refreshes reuse the
         // compilation: older than a narrow margin, so the test need not wait
         // out the two seconds of the editor's own.
-        g.ws().draft->artwork_cache->set_margin(std::chrono::milliseconds(20));
+        g.ws().stadium_draft()->artwork_cache->set_margin(std::chrono::milliseconds(20));
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
         g.ws().refresh();
         g.ws().refresh();
-        QVERIFY(g.ws().draft->artwork_cache->hits() >= 1);
+        QVERIFY(g.ws().stadium_draft()->artwork_cache->hits() >= 1);
         const QImage before = atlas_shown();
         QCOMPARE(before.convertToFormat(QImage::Format_RGBA8888), atlas_fresh());
 
@@ -204,23 +204,23 @@ private slots:
         // Cut short: both the validation and the usage line report it.
         std::ofstream(upload, std::ios::binary | std::ios::trunc) << std::string(10, 'x');
         g.ws().refresh();
-        QCOMPARE(g.ws().art_usage->text(), QStringLiteral("Correct artwork resource errors to preview it"));
-        QVERIFY(g.ws().art_preview->pixmap().isNull());
+        QCOMPARE(g.ws().widgets().art_usage->text(), QStringLiteral("Correct artwork resource errors to preview it"));
+        QVERIFY(g.ws().widgets().art_preview->pixmap().isNull());
         QVERIFY(!g.ws().ready_for_test());
-        QVERIFY(g.ws().validation->text().contains(QStringLiteral("Resource must contain exactly")));
+        QVERIFY(g.ws().widgets().validation->text().contains(QStringLiteral("Resource must contain exactly")));
     }
 
     void import_after_a_geometry_change_keeps_the_old_artwork() {
         Ground g;
         g.press("Create editable artwork");
         const std::string created = g.artwork();
-        g.ws().variables.at("length_units")->setText(QStringLiteral("1664"));
+        g.ws().widgets().variables.at("length_units")->setText(QStringLiteral("1664"));
         QCOMPARE(stored(g.w, 0, "length_units"), Json(1664));
         const int folders = art_folders(g.folder.path());
         g.w.dialogs->files.push_back(atlas(g.folder / "atlas.png", 1));
         g.press("Import tile atlas…");
         QCOMPARE(art_folders(g.folder.path()), folders + 1);  // the import itself was written
-        QVERIFY(g.ws().validation->text().contains(QStringLiteral("Recompile artwork pitch maps after changing geometry")));
+        QVERIFY(g.ws().widgets().validation->text().contains(QStringLiteral("Recompile artwork pitch maps after changing geometry")));
         QCOMPARE(g.artwork(), created);
     }
 
@@ -238,16 +238,16 @@ private slots:
                               {4, "Right goal", Region{1888, 224, 512, 640}},
                               {0, "Whole stadium", std::nullopt}};
         for (const Case& c : cases) {
-            g.ws().preview_region->setCurrentIndex(c.index);
-            g.ws()._preview_scene();
-            QVERIFY2(g.ws()._preview_mapping, qPrintable(g.ws().scene_status->text()));
-            const auto& m = *g.ws()._preview_mapping;
+            g.ws().widgets().preview_region->setCurrentIndex(c.index);
+            g.ws().preview_scene();
+            QVERIFY2(g.ws().preview_mapping(), qPrintable(g.ws().widgets().scene_status->text()));
+            const auto& m = *g.ws().preview_mapping();
             if (c.region) QCOMPARE(m.region, *c.region);
             else QCOMPARE(m.region, (Region{0, 0, m.rendered.width(), m.rendered.height()}));
             QVERIFY(m.shown.width() <= 620 && m.shown.height() <= 260);
             QVERIFY(m.shown.width() <= m.rendered.width());
-            QCOMPARE(g.ws().scene_preview->pixmap().size(), m.shown);
-            QCOMPARE(g.ws().scene_status->text(),
+            QCOMPARE(g.ws().widgets().scene_preview->pixmap().size(), m.shown);
+            QCOMPARE(g.ws().widgets().scene_status->text(),
                      QStringLiteral("Compiled Combined · %1 · %2×%3 native pixels. Day/fine static backgrounds.")
                          .arg(QString::fromUtf8(c.name))
                          .arg(m.rendered.width())
@@ -255,42 +255,42 @@ private slots:
         }
         // With artwork, each layer alone.
         g.press("Create editable artwork");
-        g.ws().preview_layer->setCurrentText(QStringLiteral("BG2"));
-        g.ws().preview_region->setCurrentIndex(1);
-        g.ws()._preview_scene();
-        QVERIFY2(g.ws()._preview_mapping, qPrintable(g.ws().scene_status->text()));
-        QCOMPARE(g.ws()._preview_mapping->layer, QStringLiteral("BG2"));
+        g.ws().widgets().preview_layer->setCurrentText(QStringLiteral("BG2"));
+        g.ws().widgets().preview_region->setCurrentIndex(1);
+        g.ws().preview_scene();
+        QVERIFY2(g.ws().preview_mapping(), qPrintable(g.ws().widgets().scene_status->text()));
+        QCOMPARE(g.ws().preview_mapping()->layer, QStringLiteral("BG2"));
         // Any refresh drops the picture.
         g.press("Reset geometry");
-        QVERIFY(!g.ws()._preview_mapping);
-        QVERIFY(g.ws().scene_preview->pixmap().isNull());
-        QCOMPARE(g.ws().scene_status->text(), QStringLiteral("Preview needs updating after edits. Private day/fine "
+        QVERIFY(!g.ws().preview_mapping());
+        QVERIFY(g.ws().widgets().scene_preview->pixmap().isNull());
+        QCOMPARE(g.ws().widgets().scene_status->text(), QStringLiteral("Preview needs updating after edits. Private day/fine "
                                                              "backgrounds; test animations in the game."));
         // Not ready, and without a cartridge.
-        g.ws().variables.at("min_y")->setText(QStringLiteral("q"));
-        g.ws()._preview_scene();
-        QCOMPARE(g.ws().scene_status->text(), QStringLiteral("Correct the stadium diagnostics before previewing."));
-        g.ws().variables.at("min_y")->setText(QStringLiteral("96"));
+        g.ws().widgets().variables.at("min_y")->setText(QStringLiteral("q"));
+        g.ws().preview_scene();
+        QCOMPARE(g.ws().widgets().scene_status->text(), QStringLiteral("Correct the stadium diagnostics before previewing."));
+        g.ws().widgets().variables.at("min_y")->setText(QStringLiteral("96"));
         g.w->set_rom_path(std::nullopt);
-        g.ws()._preview_scene();
-        QCOMPARE(g.ws().scene_status->text(), QStringLiteral("Choose your cartridge to preview template graphics."));
+        g.ws().preview_scene();
+        QCOMPARE(g.ws().widgets().scene_status->text(), QStringLiteral("Choose your cartridge to preview template graphics."));
     }
 
     void picking_a_placement_on_the_combined_picture() {
         Ground g;
-        g.ws()._preview_scene();
-        QVERIFY2(g.ws()._preview_mapping, qPrintable(g.ws().scene_status->text()));
-        const auto m = *g.ws()._preview_mapping;
+        g.ws().preview_scene();
+        QVERIFY2(g.ws().preview_mapping(), qPrintable(g.ws().widgets().scene_status->text()));
+        const auto m = *g.ws().preview_mapping();
         QVERIFY(m.shown.width() < m.rendered.width());  // the whole stadium is shrunk
         const QPoint centre(m.shown.width() / 2, m.shown.height() / 2);
         const auto pick = [&](const char* layer) {
-            g.ws().place_layer->setCurrentText(QString::fromUtf8(layer));
-            g.ws().place_image->setChecked(false);
-            mouse(g.ws().scene_preview, QEvent::MouseButtonPress, centre, Qt::LeftButton);
-            return std::pair(g.ws().place_x->text().toInt(), g.ws().place_y->text().toInt());
+            g.ws().widgets().place_layer->setCurrentText(QString::fromUtf8(layer));
+            g.ws().widgets().place_image->setChecked(false);
+            mouse(g.ws().widgets().scene_preview, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+            return std::pair(g.ws().widgets().place_x->text().toInt(), g.ws().widgets().place_y->text().toInt());
         };
         const auto [x1, y1] = pick("1");
-        QVERIFY(g.ws().place_image->isChecked());
+        QVERIFY(g.ws().widgets().place_image->isChecked());
         QCOMPARE(x1, centre.x() * m.rendered.width() / m.shown.width() / 8 * 8);
         QCOMPARE(y1, centre.y() * m.rendered.height() / m.shown.height() / 8 * 8);
         const auto [x0, y0] = pick("0");
@@ -299,9 +299,9 @@ private slots:
         QCOMPARE(x0 % 8, 0);
         QCOMPARE(y0 % 8, 0);
         // A click outside the picture changes nothing.
-        g.ws().place_x->setText(QStringLiteral("8"));
-        g.ws()._pick_art_position(QPoint(m.shown.width(), 0));
-        QCOMPARE(g.ws().place_x->text(), QStringLiteral("8"));
+        g.ws().widgets().place_x->setText(QStringLiteral("8"));
+        g.ws().pick_art_position(QPoint(m.shown.width(), 0));
+        QCOMPARE(g.ws().widgets().place_x->text(), QStringLiteral("8"));
     }
 };
 

@@ -121,22 +121,22 @@ private slots:
         StadiumWorkspace* ws = workspace(w);
         QVERIFY(ws);
         for (const std::string& field : StadiumWorkspace::fields()) {
-            QVERIFY(ws->variables.at(field)->text().isEmpty());
-            QVERIFY(!ws->controls.at(field)->isEnabled());
+            QVERIFY(ws->widgets().variables.at(field)->text().isEmpty());
+            QVERIFY(!ws->widgets().controls.at(field)->isEnabled());
         }
-        QCOMPARE(ws->base->currentText(), QStringLiteral("5"));  // 13 modulo 8
+        QCOMPARE(ws->widgets().base->currentText(), QStringLiteral("5"));  // 13 modulo 8
         QCOMPARE(ws->scene().length, double(profile::TEMPLATES[5].length_units));
         QCOMPARE(ws->scene().width, double(profile::TEMPLATES[5].width_units));
-        QCOMPARE(ws->validation->text(), QStringLiteral("Uses the original gameplay layout. Display yards are separate."));
-        QCOMPARE(ws->artwork->text(), QStringLiteral("Artwork: template graphics with compiled pitch markings"));
+        QCOMPARE(ws->widgets().validation->text(), QStringLiteral("Uses the original gameplay layout. Display yards are separate."));
+        QCOMPARE(ws->widgets().artwork->text(), QStringLiteral("Artwork: template graphics with compiled pitch markings"));
         QVERIFY(ws->ready_for_test());
         QVERIFY(test_button(w)->isEnabled());
         // The other layout's template is drawn at the next redraw; the handles do not react.
-        ws->base->setCurrentIndex(2);
+        ws->widgets().base->setCurrentIndex(2);
         ws->redraw();
         QCOMPARE(ws->scene().length, double(profile::TEMPLATES[2].length_units));
-        mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
-        QVERIFY(!ws->_drag_field);
+        mouse(ws->widgets().canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
+        QVERIFY(!ws->drag_field());
         QVERIFY(!w->document().in_edit());
     }
 
@@ -144,38 +144,38 @@ private slots:
         Window w;
         open_stadiums(w, {stadium_entry(9)});
         StadiumWorkspace* ws = workspace(w);
-        ws->base->setCurrentIndex(3);
+        ws->widgets().base->setCurrentIndex(3);
         click(w->editor(), QStringLiteral("Create independent profile"));
         QCOMPARE(w->pack()["stadiums"][0]["stadium_profile"], profile::template_profile(3));
         QCOMPARE(w->document().undo_steps(), std::size_t{1});
         QVERIFY(w->dirty());
-        QCOMPARE(ws->variables.at("length_units")->text(), QStringLiteral("2048"));
-        QCOMPARE(ws->variables.at("right_shear_anchor")->text(), QStringLiteral("2304"));
-        QVERIFY(ws->controls.at("min_y")->isEnabled());
-        QCOMPARE(ws->validation->text(), QStringLiteral("Geometry values validated"));
+        QCOMPARE(ws->widgets().variables.at("length_units")->text(), QStringLiteral("2048"));
+        QCOMPARE(ws->widgets().variables.at("right_shear_anchor")->text(), QStringLiteral("2304"));
+        QVERIFY(ws->widgets().controls.at("min_y")->isEnabled());
+        QCOMPARE(ws->widgets().validation->text(), QStringLiteral("Geometry values validated"));
         click(w->editor(), QStringLiteral("Create independent profile"));
-        QCOMPARE(ws->validation->text(),
+        QCOMPARE(ws->widgets().validation->text(),
                  QStringLiteral("This stadium already has a profile. Reset geometry preserves its artwork."));
         QCOMPARE(w->document().undo_steps(), std::size_t{1});
 
         // Letters, a length off the grid, then the old value back: the test
         // button follows each keystroke's validation.
-        QLineEdit* length = ws->variables.at("length_units");
+        QLineEdit* length = ws->widgets().variables.at("length_units");
         length->setText(QStringLiteral("20x8"));
-        QCOMPARE(ws->validation->text(), QStringLiteral("Enter a whole engine-unit value"));
+        QCOMPARE(ws->widgets().validation->text(), QStringLiteral("Enter a whole engine-unit value"));
         QVERIFY(!ws->ready_for_test());
         QVERIFY(!test_button(w)->isEnabled());
-        QCOMPARE(ws->draft->raw_text("length_units"), std::optional<std::string>("20x8"));
+        QCOMPARE(ws->stadium_draft()->raw_text("length_units"), std::optional<std::string>("20x8"));
         length->setText(QStringLiteral("1601"));
-        QVERIFY(ws->validation->text().contains(QStringLiteral("Use a multiple of 32 between 1536 and 2048")));
+        QVERIFY(ws->widgets().validation->text().contains(QStringLiteral("Use a multiple of 32 between 1536 and 2048")));
         QVERIFY(!test_button(w)->isEnabled());
         QCOMPARE(stored(w, 0, "length_units"), Json(2048));
         length->setText(QStringLiteral("2048"));
         QVERIFY(ws->ready_for_test());
         QVERIFY(test_button(w)->isEnabled());
-        QCOMPARE(ws->validation->text(), QStringLiteral("Geometry values validated"));
+        QCOMPARE(ws->widgets().validation->text(), QStringLiteral("Geometry values validated"));
         // A width other than the template's is refused and blocks the test.
-        ws->variables.at("width_units")->setText(QStringLiteral("608"));
+        ws->widgets().variables.at("width_units")->setText(QStringLiteral("608"));
         QVERIFY(!test_button(w)->isEnabled());
         QCOMPARE(stored(w, 0, "width_units"), Json(640));
     }
@@ -185,41 +185,41 @@ private slots:
         open_stadiums(w, {stadium_entry(8, 0)});
         show_window(w);
         StadiumWorkspace* ws = workspace(w);
-        QVERIFY(ws->canvas->width() > 300);
+        QVERIFY(ws->widgets().canvas->width() > 300);
         const std::size_t steps = w->document().undo_steps();
-        const double scale_before = ws->_scale;
-        mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
-        QCOMPARE(ws->_drag_field, std::optional<std::string>("length_units"));
-        QVERIFY(ws->canvas->hasFocus());
+        const double scale_before = ws->scale();
+        mouse(ws->widgets().canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
+        QCOMPARE(ws->drag_field(), std::optional<std::string>("length_units"));
+        QVERIFY(ws->widgets().canvas->hasFocus());
         for (const double u : {1750.0, 1700.0, 1633.0, 1600.0}) {
-            mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, u, 288), Qt::LeftButton);
-            const long long shown = ws->variables.at("length_units")->text().toLongLong();
+            mouse(ws->widgets().canvas, QEvent::MouseMove, canvas_point(*ws, u, 288), Qt::LeftButton);
+            const long long shown = ws->widgets().variables.at("length_units")->text().toLongLong();
             QCOMPARE(shown % 32, 0LL);
             QCOMPARE(shown, static_cast<long long>(std::nearbyint(u / 32)) * 32);
             QCOMPARE(stored(w, 0, "length_units"), Json(shown));
         }
         // The canvas was drawn again for the new length on every step.
-        const double fit = std::min(std::max(1.0, ws->canvas->width() - 72.0) / (1600 + 576 + 160), 170.0 / (576 + 160));
-        QCOMPARE(ws->_scale, fit);
-        QVERIFY(ws->_scale >= scale_before);
+        const double fit = std::min(std::max(1.0, ws->widgets().canvas->width() - 72.0) / (1600 + 576 + 160), 170.0 / (576 + 160));
+        QCOMPARE(ws->scale(), fit);
+        QVERIFY(ws->scale() >= scale_before);
         QCOMPARE(ws->scene().length, 1600.0);
         QCOMPARE(handle(*ws, "length_units"), canvas_point(*ws, 1600, 288));
         QCOMPARE(w->document().undo_steps(), steps);  // nothing recorded while dragging
-        mouse(ws->canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 1600, 288), Qt::NoButton);
-        QVERIFY(!ws->_drag_field);
+        mouse(ws->widgets().canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 1600, 288), Qt::NoButton);
+        QVERIFY(!ws->drag_field());
         QCOMPARE(w->document().undo_steps(), steps + 1);
         QVERIFY(w->dirty());
 
         // Beyond the template length: the pack keeps the last valid length.
-        mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
-        mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, 1700, 288), Qt::LeftButton);
-        mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, 1900, 288), Qt::LeftButton);
-        QCOMPARE(ws->variables.at("length_units")->text(), QStringLiteral("1888"));
+        mouse(ws->widgets().canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
+        mouse(ws->widgets().canvas, QEvent::MouseMove, canvas_point(*ws, 1700, 288), Qt::LeftButton);
+        mouse(ws->widgets().canvas, QEvent::MouseMove, canvas_point(*ws, 1900, 288), Qt::LeftButton);
+        QCOMPARE(ws->widgets().variables.at("length_units")->text(), QStringLiteral("1888"));
         QCOMPARE(stored(w, 0, "length_units"), Json(1696));
-        QVERIFY(ws->validation->text().contains(QStringLiteral("Use a multiple of 32 between 1536 and 1792")));
+        QVERIFY(ws->widgets().validation->text().contains(QStringLiteral("Use a multiple of 32 between 1536 and 1792")));
         QVERIFY(!ws->ready_for_test());
         QVERIFY(!test_button(w)->isEnabled());
-        mouse(ws->canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 1900, 288), Qt::NoButton);
+        mouse(ws->widgets().canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 1900, 288), Qt::NoButton);
         QCOMPARE(w->document().undo_steps(), steps + 2);
     }
 
@@ -228,15 +228,15 @@ private slots:
         open_stadiums(w, {stadium_entry(8, 0)});
         show_window(w);
         StadiumWorkspace* ws = workspace(w);
-        draft::StadiumDraft* draft = ws->draft;
+        draft::StadiumDraft* draft = ws->stadium_draft();
         const std::size_t steps = w->document().undo_steps();
         const Json before = w->pack();
-        mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
-        mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, 1600, 288), Qt::LeftButton);
-        mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, 1950, 288), Qt::LeftButton);
-        QVERIFY(!ws->draft->raw().empty());
-        QPointer<StadiumCanvas> old_canvas = ws->canvas;
-        QTest::keyClick(ws->canvas, Qt::Key_Escape);
+        mouse(ws->widgets().canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
+        mouse(ws->widgets().canvas, QEvent::MouseMove, canvas_point(*ws, 1600, 288), Qt::LeftButton);
+        mouse(ws->widgets().canvas, QEvent::MouseMove, canvas_point(*ws, 1950, 288), Qt::LeftButton);
+        QVERIFY(!ws->stadium_draft()->raw().empty());
+        QPointer<StadiumCanvas> old_canvas = ws->widgets().canvas;
+        QTest::keyClick(ws->widgets().canvas, Qt::Key_Escape);
         QCOMPARE(w->pack(), before);
         QVERIFY(!w->document().in_edit());
         QVERIFY(draft->raw().empty());
@@ -244,11 +244,11 @@ private slots:
         // The pane was built again on the same draft.
         StadiumWorkspace* rebuilt = workspace(w);
         QVERIFY(rebuilt && rebuilt != ws);
-        QCOMPARE(rebuilt->draft, draft);
-        QCOMPARE(rebuilt->variables.at("length_units")->text(), QStringLiteral("1792"));
+        QCOMPARE(rebuilt->stadium_draft(), draft);
+        QCOMPARE(rebuilt->widgets().variables.at("length_units")->text(), QStringLiteral("1792"));
         // The release that follows does nothing.
         if (old_canvas) mouse(old_canvas, QEvent::MouseButtonRelease, QPointF(10, 10), Qt::NoButton);
-        mouse(rebuilt->canvas, QEvent::MouseButtonRelease, QPointF(10, 10), Qt::NoButton);
+        mouse(rebuilt->widgets().canvas, QEvent::MouseButtonRelease, QPointF(10, 10), Qt::NoButton);
         QCOMPARE(w->document().undo_steps(), steps);
         // An edit of the pane's own fields reaches the stadium the pack now holds.
         find<QLineEdit>(*w, "name")->setText(QStringLiteral("KEPT"));
@@ -268,12 +268,12 @@ private slots:
         open_stadiums(w, {stadium});
         show_window(w);
         StadiumWorkspace* ws = workspace(w);
-        mouse(ws->canvas, QEvent::MouseButtonPress, handle(*ws, "width_units"), Qt::LeftButton);
-        QCOMPARE(ws->_drag_field, std::optional<std::string>("width_units"));
-        mouse(ws->canvas, QEvent::MouseMove, canvas_point(*ws, 800, 610), Qt::LeftButton);
-        QCOMPARE(ws->variables.at("width_units")->text(), QStringLiteral("608"));
+        mouse(ws->widgets().canvas, QEvent::MouseButtonPress, handle(*ws, "width_units"), Qt::LeftButton);
+        QCOMPARE(ws->drag_field(), std::optional<std::string>("width_units"));
+        mouse(ws->widgets().canvas, QEvent::MouseMove, canvas_point(*ws, 800, 610), Qt::LeftButton);
+        QCOMPARE(ws->widgets().variables.at("width_units")->text(), QStringLiteral("608"));
         QCOMPARE(stored(w, 0, "width_units"), Json(576));  // only the template width is accepted
-        mouse(ws->canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 800, 610), Qt::NoButton);
+        mouse(ws->widgets().canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 800, 610), Qt::NoButton);
 
         const std::size_t steps = w->document().undo_steps();
         click(w->editor(), QStringLiteral("Reset geometry"));
@@ -283,8 +283,8 @@ private slots:
         QCOMPARE(profile["geometry"]["camera"]["min_y"], Json(96));
         QCOMPARE(profile["geometry"]["camera"]["note"], Json("mine"));
         QCOMPARE(w->document().undo_steps(), steps + 1);
-        QVERIFY(ws->draft->raw().empty());
-        QCOMPARE(ws->variables.at("width_units")->text(), QStringLiteral("576"));
+        QVERIFY(ws->stadium_draft()->raw().empty());
+        QCOMPARE(ws->widgets().variables.at("width_units")->text(), QStringLiteral("576"));
     }
 
     void bank_and_slot_choices_follow_the_layout() {
@@ -295,19 +295,19 @@ private slots:
             Window w;
             open_stadiums(w, {stadium_entry(8, c.base)});
             StadiumWorkspace* ws = workspace(w);
-            QCOMPARE(ws->slot->count(), c.slot_count);
-            QCOMPARE(ws->bank->count(), c.banks);
-            QCOMPARE(ws->slot->itemText(c.slot_count - 1), QString::number(c.slot_count - 1));
+            QCOMPARE(ws->widgets().slot->count(), c.slot_count);
+            QCOMPARE(ws->widgets().bank->count(), c.banks);
+            QCOMPARE(ws->widgets().slot->itemText(c.slot_count - 1), QString::number(c.slot_count - 1));
         }
         // A choice left outside the new list is kept as it was.
         Window w;
         open_stadiums(w, {stadium_entry(8)});
         StadiumWorkspace* ws = workspace(w);
-        ws->bank->setCurrentIndex(2);
-        ws->base->setCurrentIndex(6);
+        ws->widgets().bank->setCurrentIndex(2);
+        ws->widgets().base->setCurrentIndex(6);
         click(w->editor(), QStringLiteral("Create independent profile"));
-        QCOMPARE(ws->bank->count(), 2);
-        QCOMPARE(ws->bank->placeholderText(), QStringLiteral("2"));
+        QCOMPARE(ws->widgets().bank->count(), 2);
+        QCOMPARE(ws->widgets().bank->placeholderText(), QStringLiteral("2"));
     }
 
     // A command that changes the pack while a pitch edge is held first ends
@@ -359,7 +359,7 @@ private slots:
             open_stadiums(w, {stadium_entry(8, 0)}, file);
             show_window(w);
             StadiumWorkspace* ws = workspace(w);
-            QPointer<StadiumCanvas> canvas = ws->canvas;
+            QPointer<StadiumCanvas> canvas = ws->widgets().canvas;
             const QPointF end = canvas_point(*ws, 1600, 288);
             mouse(canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
             mouse(canvas, QEvent::MouseMove, end, Qt::LeftButton);
@@ -508,15 +508,15 @@ private slots:
         w->use_cartridge(synthetic::build_image());
         open_stadiums(w, {stadium_entry(8, 0)});
         StadiumWorkspace* ws = workspace(w);
-        QVERIFY(!ws->draft->pack_dir);
+        QVERIFY(!ws->stadium_draft()->pack_dir);
         click(w->editor(), QStringLiteral("Create editable artwork"));
-        QCOMPARE(ws->validation->text(), QStringLiteral("Save the pack and create an independent profile first."));
+        QCOMPARE(ws->widgets().validation->text(), QStringLiteral("Save the pack and create an independent profile first."));
         const std::filesystem::path file = files / "first-save.json";
         w.dialogs->files.push_back(file);
         w->on_save();
         QCOMPARE(workspace(w), ws);  // saving does not rebuild the pane
-        QCOMPARE(ws->draft->pack_dir, std::optional(std::filesystem::absolute(files.path())));
-        QCOMPARE(ws->art_usage->text(), QStringLiteral("Attach an authored artwork manifest first"));
+        QCOMPARE(ws->stadium_draft()->pack_dir, std::optional(std::filesystem::absolute(files.path())));
+        QCOMPARE(ws->widgets().art_usage->text(), QStringLiteral("Attach an authored artwork manifest first"));
         click(w->editor(), QStringLiteral("Create editable artwork"));
         const std::string name = plain(w->pack()["stadiums"][0]["stadium_profile"]["artwork"]);
         QVERIFY2(name.starts_with("stadium-art-") && name.ends_with("/stadium.json"), name.c_str());
@@ -574,14 +574,14 @@ private slots:
         open_stadiums(w, {stadium_entry(8, 0)});
         show_window(w);
         StadiumWorkspace* ws = workspace(w);
-        ws->notebook->setCurrentWidget(ws->artwork_tab);
-        ws->variables.at("max_y")->setText(QStringLiteral("7x"));
-        const std::vector<Diagnostic> found = ws->draft->diagnostics();
+        ws->widgets().notebook->setCurrentWidget(ws->widgets().artwork_tab);
+        ws->widgets().variables.at("max_y")->setText(QStringLiteral("7x"));
+        const std::vector<Diagnostic> found = ws->stadium_draft()->diagnostics();
         QCOMPARE(found.size(), std::size_t{1});
         QVERIFY(ws->focus_diagnostic(found.front()));
-        QCOMPARE(ws->notebook->currentWidget(), ws->geometry_tab);
-        QVERIFY(ws->controls.at("max_y")->hasFocus());
-        QCOMPARE(ws->controls.at("max_y")->selectedText(), QStringLiteral("7x"));
+        QCOMPARE(ws->widgets().notebook->currentWidget(), ws->widgets().geometry_tab);
+        QVERIFY(ws->widgets().controls.at("max_y")->hasFocus());
+        QCOMPARE(ws->widgets().controls.at("max_y")->selectedText(), QStringLiteral("7x"));
         QVERIFY(!ws->focus_diagnostic(Diagnostic::error({"stadiums", 0, "stadium_profile", "artwork"}, "x")));
     }
 };

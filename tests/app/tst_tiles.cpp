@@ -82,9 +82,9 @@ class TilesTest : public QObject {
             d->pick_pack();
         }
         // Clicks the canvas at a point of its own, as the user would.
-        void click(QPoint at) { QTest::mouseClick(d->canvas, Qt::LeftButton, {}, at); }
+        void click(QPoint at) { QTest::mouseClick(d->widgets().canvas, Qt::LeftButton, {}, at); }
         void select(std::size_t index) { click(TileCanvas::corner(index) + QPoint(20, 20)); }
-        QColor pixel(QPoint at) { return d->canvas->grab().toImage().pixelColor(at); }
+        QColor pixel(QPoint at) { return d->widgets().canvas->grab().toImage().pixelColor(at); }
     };
 
     static QPoint outline_point(std::size_t index, int inset) {
@@ -121,9 +121,9 @@ private slots:
         QCOMPARE(first->windowTitle(), QStringLiteral("Pitch tiles"));
         QCOMPARE(first->size(), QSize(880, 660));
         QVERIFY(first->isVisible() && !first->isModal() && first->parentWidget() == w.studio.get());
-        QVERIFY(first->only_grass->isChecked());
+        QVERIFY(first->widgets().only_grass->isChecked());
         QVERIFY(first->shown().empty());
-        first->close_button->click();
+        first->widgets().close_button->click();
         QTRY_VERIFY(first.isNull());
         QCOMPARE(w->findChildren<TileDialog*>().size(), 1);
     }
@@ -141,11 +141,11 @@ private slots:
             Browser b;
             if (c.dump) b.open(dump_dir);
             if (c.pack) b.pick(files / "mods" / "grass-pack");
-            QCOMPARE(b->where->text(), QString::fromLatin1(c.label));
+            QCOMPARE(b->widgets().where->text(), QString::fromLatin1(c.label));
         }
         Browser b;
         b.pick(files.path().string() + "/mods/trailing/");  // a folder given with its separator
-        QCOMPARE(b->where->text(), QStringLiteral("no dump  ->  trailing"));
+        QCOMPARE(b->widgets().where->text(), QStringLiteral("no dump  ->  trailing"));
         QVERIFY(!fs::exists(files / "mods"));  // picking a pack folder creates nothing
     }
 
@@ -157,8 +157,8 @@ private slots:
         b->pick_pack();  // cancelled
         QCOMPARE(b.dialogs().asked, (QStringList{DUMP_TITLE, DUMP_TITLE, PACK_TITLE}));
         QCOMPARE(b->shown().size(), std::size_t(GRASS));
-        QCOMPARE(b->selected, std::optional(grass_name(GRASS - 1)));
-        QVERIFY(!b->pack_dir);
+        QCOMPARE(b->selected(), std::optional(grass_name(GRASS - 1)));
+        QVERIFY(!b->pack_dir());
     }
 
     void a_fifo_a_device_and_a_bomb_beside_the_tiles_are_skipped() {
@@ -173,10 +173,10 @@ private slots:
         kavra::test::write_file(odd / (other_name(9) + ".bmp"), kavra::test::rle8_bmp(5700, 5700, 500));
         Browser b;
         b.dialogs().files.push_back(odd);
-        QTest::mouseClick(b->open_button, Qt::LeftButton);
+        QTest::mouseClick(b->widgets().open_button, Qt::LeftButton);
         QCOMPARE(names(b->shown()), std::vector<std::string>{grass_name(0)});
         QVERIFY(b.dialogs().warnings.isEmpty());
-        QCOMPARE(b->where->text(), QStringLiteral("odd-dump  ->  no pack"));
+        QCOMPARE(b->widgets().where->text(), QStringLiteral("odd-dump  ->  no pack"));
     }
 
     void empty_dump_warns_and_stays_open() {
@@ -185,12 +185,12 @@ private slots:
         b.select(3);
         b.open(empty_dir);
         QCOMPARE(b.dialogs().warnings, QStringList{QStringLiteral("No tiles in that folder.")});
-        QVERIFY(b->dump && b->dump->size() == 0);
+        QVERIFY(b->dump() && b->dump()->size() == 0);
         QVERIFY(b->shown().empty());
-        QVERIFY(!b->selected);
-        QVERIFY(b->chosen->text().isEmpty());
-        QCOMPARE(b->where->text(), QStringLiteral("empty-dump  ->  no pack"));
-        QCOMPARE(b->canvas->minimumHeight(), 24);
+        QVERIFY(!b->selected());
+        QVERIFY(b->widgets().chosen->text().isEmpty());
+        QCOMPARE(b->widgets().where->text(), QStringLiteral("empty-dump  ->  no pack"));
+        QCOMPARE(b->widgets().canvas->minimumHeight(), 24);
         b.open(files / "no-such-folder");  // a folder that is not there is an empty dump too
         QCOMPARE(b.dialogs().warnings.size(), 2);
     }
@@ -198,18 +198,18 @@ private slots:
     void pitch_tiles_only_shows_grass_and_off_shows_all() {
         Browser b;
         b.open(dump_dir);
-        QCOMPARE(names(b->shown()), names(b->dump->grass()));
+        QCOMPARE(names(b->shown()), names(b->dump()->grass()));
         QCOMPARE(b->shown().size(), std::size_t(GRASS));
         for (int i = 0; i < NON_GRASS; ++i)
             QVERIFY(std::none_of(b->shown().begin(), b->shown().end(),
                                  [&](const tiles::DumpTile& t) { return t.name == other_name(i); }));
-        QCOMPARE(b->canvas->minimumHeight(), 24 + 2 * 52);
-        b->only_grass->click();
-        QCOMPARE(names(b->shown()), names(b->dump->tiles()));
+        QCOMPARE(b->widgets().canvas->minimumHeight(), 24 + 2 * 52);
+        b->widgets().only_grass->click();
+        QCOMPARE(names(b->shown()), names(b->dump()->tiles()));
         QCOMPARE(b->shown().size(), std::size_t(GRASS + NON_GRASS));
         // The non-grass tiles come last, and a click on one reaches it.
         b.select(GRASS + NON_GRASS - 1);
-        QCOMPARE(b->selected, std::optional(other_name(2)));
+        QCOMPARE(b->selected(), std::optional(other_name(2)));
     }
 
     void clicks_select_the_cell_they_fall_in() {
@@ -236,11 +236,11 @@ private slots:
             b->show();
             b.open(dump_dir);
             b.select(5);  // something selected already
-            const std::string before = *b->selected;
+            const std::string before = *b->selected();
             b.click(c.at);
             const std::string expected = c.index < 0 ? before : b->shown()[static_cast<std::size_t>(c.index)].name;
-            QCOMPARE(b->selected, std::optional(expected));
-            QCOMPARE(b->chosen->text(), QStringLiteral("tile ") + QString::fromStdString(expected));
+            QCOMPARE(b->selected(), std::optional(expected));
+            QCOMPARE(b->widgets().chosen->text(), QStringLiteral("tile ") + QString::fromStdString(expected));
         }
     }
 
@@ -248,19 +248,19 @@ private slots:
         Browser b;
         b->show();
         b.open(dump_dir);
-        b->only_grass->click();
+        b->widgets().only_grass->click();
         b.select(GRASS + 1);  // a non-grass tile
         const std::string hidden = other_name(1);
-        QCOMPARE(b->selected, std::optional(hidden));
+        QCOMPARE(b->selected(), std::optional(hidden));
         QCOMPARE(b.pixel(outline_point(GRASS + 1, 4)), TileCanvas::SELECTED);
         QCOMPARE(b.pixel(outline_point(GRASS + 1, 2)), TileCanvas::BACKGROUND);  // no pack: no green
-        b->only_grass->click();
-        QCOMPARE(b->selected, std::optional(hidden));
-        QCOMPARE(b->chosen->text(), QStringLiteral("tile ") + QString::fromStdString(hidden));
+        b->widgets().only_grass->click();
+        QCOMPARE(b->selected(), std::optional(hidden));
+        QCOMPARE(b->widgets().chosen->text(), QStringLiteral("tile ") + QString::fromStdString(hidden));
         // Hidden, it can still be enlarged into the pack.
         const fs::path pack = files / "mods" / "hidden-pack";
         b.pick(pack);
-        b->enlarge_button->click();
+        b->widgets().enlarge_button->click();
         QVERIFY(fs::exists(pack / (hidden + ".bmp")));
         fs::remove_all(files / "mods");
     }
@@ -269,7 +269,7 @@ private slots:
         const fs::path pack = files / "mods" / "asked-pack";
         for (const bool replacing : {true, false}) {
             Browser b;
-            QPushButton* command = replacing ? b->replace_button : b->enlarge_button;
+            QPushButton* command = replacing ? b->widgets().replace_button : b->widgets().enlarge_button;
             b.open(dump_dir);
             command->click();
             QCOMPARE(b.dialogs().infos, QStringList{QStringLiteral("Pick a tile first.")});
@@ -277,7 +277,7 @@ private slots:
             b.select(0);
             command->click();  // asks for the pack folder; the answer is cancel
             QCOMPARE(b.dialogs().asked, (QStringList{DUMP_TITLE, PACK_TITLE}));
-            QVERIFY(!b->pack_dir);
+            QVERIFY(!b->pack_dir());
             QVERIFY(!fs::exists(pack));
             QCOMPARE(b.w->status(), QStringLiteral("Ready."));
             QVERIFY(b.dialogs().errors.isEmpty());
@@ -292,7 +292,7 @@ private slots:
         b.select(0);
         b.dialogs().files.push_back(pack);     // asked first, since none is known
         b.dialogs().files.push_back(picture);  // then the picture
-        b->replace_button->click();
+        b->widgets().replace_button->click();
         QCOMPARE(b.dialogs().asked, (QStringList{DUMP_TITLE, PACK_TITLE, PICTURE_TITLE}));
         QCOMPARE(b.dialogs().last_filters, (QStringList{QStringLiteral("Images (*.png *.bmp *.gif *.jpg *.jpeg)"),
                                                         QStringLiteral("All files (*)")}));
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(b.pixel(outline_point(0, -TileCanvas::THUMB)), TileCanvas::BACKGROUND);
 
         b.select(1);
-        b->enlarge_button->click();  // the pack folder is known now: no question
+        b->widgets().enlarge_button->click();  // the pack folder is known now: no question
         const std::string second = b->shown()[1].name;
         const std::optional<Raster> enlarged = tiles::read_bmp(pack / (second + ".bmp"));
         QVERIFY(enlarged);
@@ -317,7 +317,7 @@ private slots:
         QVERIFY(b.dialogs().errors.isEmpty());
 
         b.open(dump_dir);  // opened again: the selection goes, the outlines stay
-        QVERIFY(!b->selected);
+        QVERIFY(!b->selected());
         for (const std::size_t index : {std::size_t{0}, std::size_t{1}}) {
             QCOMPARE(b.pixel(outline_point(index, 2)), TileCanvas::REPLACED);
             QCOMPARE(b.pixel(outline_point(index, 4)), TileCanvas::BACKGROUND);
@@ -353,7 +353,7 @@ private slots:
             b.select(0);  // grass_name(GRASS - 1), already replaced
             b.pick(c.pack);
             if (c.picture) b.dialogs().files.push_back(*c.picture);
-            (c.picture ? b->replace_button : b->enlarge_button)->click();
+            (c.picture ? b->widgets().replace_button : b->widgets().enlarge_button)->click();
             QVERIFY2(b.dialogs().errors.size() == 1 && !b.dialogs().errors.front().isEmpty(), c.what);
             QVERIFY2(contents(pack) == before, c.what);
             QVERIFY2(!fs::exists(blocker / "pack"), c.what);
@@ -361,7 +361,7 @@ private slots:
             // Still usable: a good picture into a good pack works at once.
             b.pick(pack);
             b.dialogs().files.push_back(picture);
-            b->replace_button->click();
+            b->widgets().replace_button->click();
             QCOMPARE(b.dialogs().errors.size(), 1);
             QCOMPARE(tiles::read_bmp(pack / (grass_name(GRASS - 1) + ".bmp"))->pixel(0, 0), (Rgba{10, 180, 40, 255}));
         }
@@ -376,9 +376,9 @@ private slots:
         QTRY_VERIFY(QApplication::activeWindow() == b.d.data());
         b.w->on_add_team(true);
         QCOMPARE(b.w->pack()["teams"].size(), std::size_t{1});
-        QTest::keyClick(b->close_button, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(b->widgets().close_button, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(b.w->pack()["teams"].size(), std::size_t{0});
-        QTest::keyClick(b->canvas, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(b->widgets().canvas, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(b.w->pack()["teams"].size(), std::size_t{1});
 
         // A dump that does not fit: 200 tiles, 13 rows.
@@ -388,16 +388,16 @@ private slots:
         b.open(big);
         QCoreApplication::processEvents();
         // Only the rows in view were painted, so only their thumbnails were made.
-        QVERIFY(b->canvas->thumbnails_made() > 0 && b->canvas->thumbnails_made() < 200);
-        QScrollBar* bar = b->scroller->verticalScrollBar();
+        QVERIFY(b->widgets().canvas->thumbnails_made() > 0 && b->widgets().canvas->thumbnails_made() < 200);
+        QScrollBar* bar = b->widgets().scroller->verticalScrollBar();
         QScrollBar* pane = b.w->pane_area()->verticalScrollBar();
         QVERIFY(bar->maximum() > 2 * TileCanvas::STEP);
         const int pane_before = pane->value();
         const auto turn = [&](int delta) {
             const QPointF at(100, 100);
-            QWheelEvent event(at, b->canvas->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+            QWheelEvent event(at, b->widgets().canvas->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                               Qt::NoScrollPhase, false);
-            QApplication::sendEvent(b->canvas, &event);
+            QApplication::sendEvent(b->widgets().canvas, &event);
         };
         turn(-120);
         QCOMPARE(bar->value(), TileCanvas::STEP);

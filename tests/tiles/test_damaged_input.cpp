@@ -2,6 +2,7 @@
 // Damaged BMP files: the tile reader gives a whole picture or nothing, never
 // an exception, a crash or a read past the file; a dump skips what it cannot use.
 #include "base/error.hpp"
+#include "bmp_files.hpp"
 #include "image/qimage.hpp"
 #include "test_support.hpp"
 #include "tiles/bmp.hpp"
@@ -21,6 +22,8 @@ using namespace kavra;
 
 namespace {
 
+using test::as_24_bit_bmp;
+
 Raster tile(int side) {
     Raster r(side, side);
     for (int y = 0; y < side; ++y)
@@ -28,14 +31,6 @@ Raster tile(int side) {
             r.set_pixel(x, y, {static_cast<std::uint8_t>(x * 30), static_cast<std::uint8_t>(200 - y * 10),
                                static_cast<std::uint8_t>(x + y), static_cast<std::uint8_t>(255 - x)});
     return r;
-}
-
-std::string as_24_bit_bmp(const Raster& r) {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image::to_qimage(r).convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"));
-    return std::string(data.constData(), static_cast<std::size_t>(data.size()));
 }
 
 void put32(std::string& file, std::size_t at, std::uint32_t value) { std::memcpy(file.data() + at, &value, 4); }

@@ -4,6 +4,7 @@
 // The reader refuses them without blocking and without decoding them, and the
 // dump lists the real tiles beside them.
 #include "base/error.hpp"
+#include "bmp_files.hpp"
 #include "bmp_bomb.hpp"
 #include "image/decode.hpp"
 #include "test_support.hpp"
@@ -26,15 +27,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using test::rle8_bmp;
+using test::as_24_bit_bmp;
 
-std::string as_24_bit_bmp(const Raster& r) {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(r.to_qimage().convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"));
-    return std::string(data.constData(), static_cast<std::size_t>(data.size()));
-}
+using test::rle8_bmp;
 
 // Runs `action` on another thread; a call blocked in open() on a FIFO of
 // `folder` fails the test instead of hanging it, and is let go.

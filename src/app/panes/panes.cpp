@@ -4,6 +4,7 @@
 #include "panes/panes_support.hpp"
 #include "shell/studio.hpp"
 
+#include "image/qimage.hpp"
 #include "pack/item_id.hpp"
 #include "image/qimage.hpp"
 #include "pack/model.hpp"

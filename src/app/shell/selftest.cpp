@@ -136,7 +136,7 @@ void check_authored_stadium(Studio& studio) {
     StadiumWorkspace* workspace = studio.stadium_workspace();
     if (!workspace) throw Error("The stadium pane has no workspace");
     if (!workspace->ready_for_test()) throw Error("Authored profile diagnostics failed");
-    QLineEdit* length = workspace->variables.at("length_units");
+    QLineEdit* length = workspace->widgets().variables.at("length_units");
     const QString remembered = length->text();
     length->setText(QStringLiteral("invalid"));
     process_events();
@@ -144,10 +144,10 @@ void check_authored_stadium(Studio& studio) {
     length->setText(remembered);
     process_events();
     if (!workspace->ready_for_test()) throw Error("The geometry put back after the invalid draft was refused");
-    workspace->notebook->setCurrentWidget(workspace->artwork_tab);
-    workspace->_preview_scene();
+    workspace->widgets().notebook->setCurrentWidget(workspace->widgets().artwork_tab);
+    workspace->preview_scene();
     process_events();
-    if (workspace->scene_preview->pixmap().isNull()) throw Error(workspace->scene_status->text().toStdString());
+    if (workspace->widgets().scene_preview->pixmap().isNull()) throw Error(workspace->widgets().scene_status->text().toStdString());
 }
 
 int stadium_workflow(Studio& studio, const fs::path& pack_path, Progress& progress) {

@@ -35,8 +35,8 @@ StadiumCanvas::StadiumCanvas(StadiumWorkspace& workspace, QWidget* parent) : QWi
 }
 
 void StadiumCanvas::paintEvent(QPaintEvent*) {
-    const double s = workspace_._scale;
-    const draft::Point origin = workspace_._origin;
+    const double s = workspace_.scale();
+    const draft::Point origin = workspace_.origin();
     const auto [L, W] = workspace_.scene();
     const auto at = [&](double u, double v) {
         const draft::Point p = draft::world_to_canvas(u, v, s, origin);
@@ -81,7 +81,7 @@ void StadiumCanvas::paintEvent(QPaintEvent*) {
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(HANDLE);
-    for (const auto& [field, point] : workspace_._handles)
+    for (const auto& [field, point] : workspace_.handles())
         painter.drawEllipse(QPointF(point.first, point.second), 5.0, 5.0);
 }
 
@@ -91,20 +91,20 @@ void StadiumCanvas::resizeEvent(QResizeEvent* event) {
 }
 
 void StadiumCanvas::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) workspace_._press(event->position());
+    if (event->button() == Qt::LeftButton) workspace_.press(event->position());
 }
 
 void StadiumCanvas::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) workspace_._drag(event->position());
+    if (event->buttons() & Qt::LeftButton) workspace_.drag(event->position());
 }
 
 void StadiumCanvas::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) workspace_._release();
+    if (event->button() == Qt::LeftButton) workspace_.release();
 }
 
 void StadiumCanvas::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        workspace_._cancel_drag();
+        workspace_.cancel_drag();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -141,8 +141,8 @@ void StadiumWorkspace::build_tool_row(QWidget* parent) {
     row->addWidget(create);
     row->addWidget(reset);
     row->addStretch(1);
-    connect(create, &QPushButton::clicked, this, [this] { _enable(); });
-    connect(reset, &QPushButton::clicked, this, [this] { _reset(); });
+    connect(create, &QPushButton::clicked, this, [this] { enable_controls(); });
+    connect(reset, &QPushButton::clicked, this, [this] { reset_geometry(); });
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
 }
 
@@ -171,7 +171,7 @@ void StadiumWorkspace::build_geometry_tab() {
         rows->addWidget(entry, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
         controls[field] = entry;
         variables[field] = entry;
-        connect(entry, &QLineEdit::textChanged, this, [this, field] { _typed(field); });
+        connect(entry, &QLineEdit::textChanged, this, [this, field] { typed(field); });
         ++row;
     }
     rows->setColumnStretch(2, 1);
@@ -191,7 +191,7 @@ std::optional<int> StadiumWorkspace::base_layout() const {
 bool StadiumWorkspace::ready_for_test() const { return draft->ready_for_test(); }
 
 void StadiumWorkspace::refresh() {
-    _syncing = true;
+    syncing_ = true;
     const Json* profile = draft->profile();
     const Json* geometry = draft->geometry();
     const std::optional<int> layout = base_layout();
@@ -215,14 +215,14 @@ void StadiumWorkspace::refresh() {
         if (entry->text() != shown) entry->setText(shown);
         entry->setEnabled(profile != nullptr);
     }
-    _syncing = false;
-    _validate();
+    syncing_ = false;
+    validate();
     redraw();
-    _refresh_artwork();
+    refresh_artwork();
     scene_pixmap_ = QPixmap();
     scene_preview->clear();
     scene_preview->setFixedSize(0, 0);
-    _preview_mapping.reset();
+    preview_mapping_.reset();
     set_wrapped_text(scene_status, tr("Preview needs updating after edits. Private day/fine backgrounds; "
                                                   "test animations in the game."));
 }
@@ -235,7 +235,7 @@ void StadiumWorkspace::show_messages(const std::vector<Diagnostic>& diagnostics)
     set_validation_text(lines.join(QLatin1Char('\n')));
 }
 
-void StadiumWorkspace::_validate() {
+void StadiumWorkspace::validate() {
     last_diagnostics_ = draft->diagnostics();
     last_ready_ = std::none_of(last_diagnostics_.begin(), last_diagnostics_.end(),
                                [](const Diagnostic& d) { return d.is_error(); });
@@ -266,26 +266,26 @@ void StadiumWorkspace::redraw() {
     }
     const double L = *length;
     const double W = *width;
-    _scale = std::min(std::max(1.0, canvas->width() - 72.0) / (L + W + 160), 170.0 / (W + 160));
-    _origin = {40 + 80 * _scale, 30 + 80 * _scale};
-    _handles = {{"length_units", draft::world_to_canvas(L, W / 2, _scale, _origin)},
-                {"width_units", draft::world_to_canvas(L / 2, W, _scale, _origin)}};
+    scale_ = std::min(std::max(1.0, canvas->width() - 72.0) / (L + W + 160), 170.0 / (W + 160));
+    origin_ = {40 + 80 * scale_, 30 + 80 * scale_};
+    handles_ = {{"length_units", draft::world_to_canvas(L, W / 2, scale_, origin_)},
+                {"width_units", draft::world_to_canvas(L / 2, W, scale_, origin_)}};
     scene_ = {L, W};
     canvas->update();
 }
 
-void StadiumWorkspace::_typed(const std::string& field) {
-    if (_syncing) return;
+void StadiumWorkspace::typed(const std::string& field) {
+    if (syncing_) return;
     if (draft->set_text(field, controls[field]->text().toStdString()) && on_change_) on_change_();
-    _validate();
+    validate();
     redraw();
 }
 
-void StadiumWorkspace::_press(QPointF at) {
-    if (!draft->profile() || _drag_field) return;
+void StadiumWorkspace::press(QPointF at) {
+    if (!draft->profile() || drag_field_) return;
     for (const char* field : {"length_units", "width_units"}) {
-        const auto handle = _handles.find(field);
-        if (handle == _handles.end()) continue;
+        const auto handle = handles_.find(field);
+        if (handle == handles_.end()) continue;
         if (std::hypot(at.x() - handle->second.first, at.y() - handle->second.second) > 14) continue;
         try {
             draft->begin_drag();
@@ -293,39 +293,39 @@ void StadiumWorkspace::_press(QPointF at) {
             set_validation_text(QString::fromStdString(e.what()));
             return;
         }
-        _drag_field = field;
+        drag_field_ = field;
         canvas->setFocus(Qt::MouseFocusReason);
         return;
     }
 }
 
-void StadiumWorkspace::_drag(QPointF at) {
-    if (!_drag_field) return;
-    const auto [u, v] = draft::canvas_to_world(at.x(), at.y(), _scale, _origin);
-    draft->drag_dimension(*_drag_field, *_drag_field == "length_units" ? u : v);
+void StadiumWorkspace::drag(QPointF at) {
+    if (!drag_field_) return;
+    const auto [u, v] = draft::canvas_to_world(at.x(), at.y(), scale_, origin_);
+    draft->drag_dimension(*drag_field_, *drag_field_ == "length_units" ? u : v);
     refresh();
 }
 
-void StadiumWorkspace::_release() {
-    if (!_drag_field) return;
+void StadiumWorkspace::release() {
+    if (!drag_field_) return;
     if (const Json* stadium = draft->stadium())
-        draft->document.name_next_step(pack::drag_step_name(*_drag_field, *stadium, static_cast<std::size_t>(draft->index)));
+        draft->document.name_next_step(pack::drag_step_name(*drag_field_, *stadium, static_cast<std::size_t>(draft->index)));
     draft->end_drag();
-    _drag_field.reset();
+    drag_field_.reset();
     if (on_change_) on_change_();
 }
 
-void StadiumWorkspace::finish_drag() { _release(); }
+void StadiumWorkspace::finish_drag() { release(); }
 
-void StadiumWorkspace::_cancel_drag() {
-    if (!_drag_field) return;
+void StadiumWorkspace::cancel_drag() {
+    if (!drag_field_) return;
     draft->cancel_drag();  // the pack as at the press, the raw texts gone
-    _drag_field.reset();
+    drag_field_.reset();
     refresh();
     emit drag_cancelled();
 }
 
-void StadiumWorkspace::_enable() {
+void StadiumWorkspace::enable_controls() {
     if (draft->profile()) {
         set_validation_text(tr("This stadium already has a profile. Reset geometry preserves its artwork."));
         return;
@@ -340,7 +340,7 @@ void StadiumWorkspace::_enable() {
     refresh();
 }
 
-void StadiumWorkspace::_reset() {
+void StadiumWorkspace::reset_geometry() {
     if (!draft->profile()) return;
     try {
         draft->reset_geometry();
@@ -366,7 +366,7 @@ bool StadiumWorkspace::focus_diagnostic(const Diagnostic& diagnostic) {
 bool StadiumWorkspace::eventFilter(QObject* watched, QEvent* event) {
     if (watched == scene_preview && event->type() == QEvent::MouseButtonPress) {
         auto* click = static_cast<QMouseEvent*>(event);
-        if (click->button() == Qt::LeftButton) _pick_art_position(click->position().toPoint());
+        if (click->button() == Qt::LeftButton) pick_art_position(click->position().toPoint());
         return true;
     }
     return QWidget::eventFilter(watched, event);

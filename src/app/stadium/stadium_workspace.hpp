@@ -39,40 +39,12 @@ namespace kavra::app {
 class Dialogs;
 class StadiumCanvas;
 
-class StadiumWorkspace : public QWidget {
-    Q_OBJECT
-public:
-    using GetRom = std::function<const cartridge::Image*()>;
-
-    // `draft` is reused when given (the pane hands the same draft to every
-    // workspace it builds); otherwise the workspace makes its own from
-    // document, index and pack_dir.
-    StadiumWorkspace(QWidget* parent, pack::Document& document, int index, std::function<void()> on_change,
-                     std::optional<std::filesystem::path> pack_dir, draft::StadiumDraft* draft, GetRom get_rom,
-                     Dialogs& dialogs);
-    ~StadiumWorkspace() override;
-
-    draft::StadiumDraft* draft;
-
-    // The geometry fields in order: length_units, width_units, then the camera fields.
-    static const std::vector<std::string>& fields();
+// The widgets of a stadium workspace, made once when it is built.
+struct StadiumWorkspaceWidgets {
     // The seven geometry text fields by field name; `variables` holds the same
     // fields, read and written for their texts.
     std::map<std::string, QLineEdit*> controls;
     std::map<std::string, QLineEdit*> variables;
-
-    bool _syncing = false;
-    std::optional<std::string> _drag_field;
-    double _scale = 0.2;
-    draft::Point _origin{36.0, 36.0};
-    std::map<std::string, draft::Point> _handles;
-    struct PreviewMapping {
-        geometry::Region region;
-        QSize rendered;
-        QSize shown;
-        QString layer;
-    };
-    std::optional<PreviewMapping> _preview_mapping;
 
     // Choices and message lines.
     QComboBox* base = nullptr;
@@ -96,8 +68,45 @@ public:
     QWidget* geometry_tab = nullptr;
     QWidget* artwork_tab = nullptr;
     StadiumCanvas* canvas = nullptr;
+};
 
-    // The draft's readiness: no diagnostic of severity "error".
+class StadiumWorkspace : public QWidget, private StadiumWorkspaceWidgets {
+    Q_OBJECT
+public:
+    using GetRom = std::function<const cartridge::Image*()>;
+
+    // `draft` is reused when given (the pane hands the same draft to every
+    // workspace it builds); otherwise the workspace makes its own from
+    // document, index and pack_dir.
+    StadiumWorkspace(QWidget* parent, pack::Document& document, int index, std::function<void()> on_change,
+                     std::optional<std::filesystem::path> pack_dir, draft::StadiumDraft* draft, GetRom get_rom,
+                     Dialogs& dialogs);
+    ~StadiumWorkspace() override;
+
+    // The draft the workspace edits.
+    draft::StadiumDraft* stadium_draft() const { return draft; }
+    // The workspace's widgets (for the pane around it and the tests).
+    const StadiumWorkspaceWidgets& widgets() const { return *this; }
+
+    // The geometry fields in order: length_units, width_units, then the camera fields.
+    static const std::vector<std::string>& fields();
+
+    // The canvas's mapping (scale and where world 0,0 lies), its edge handles,
+    // and the field an open drag moves.
+    double scale() const { return scale_; }
+    draft::Point origin() const { return origin_; }
+    const std::map<std::string, draft::Point>& handles() const { return handles_; }
+    const std::optional<std::string>& drag_field() const { return drag_field_; }
+    // How the shown scene preview maps to the compiled scene, once shown.
+    struct PreviewMapping {
+        geometry::Region region;
+        QSize rendered;
+        QSize shown;
+        QString layer;
+    };
+    const std::optional<PreviewMapping>& preview_mapping() const { return preview_mapping_; }
+
+    // The draft's readiness: no error among its diagnostics.
     bool ready_for_test() const;
     // The readiness found by the last validation, without judging again.
     bool last_ready() const { return last_ready_; }
@@ -110,26 +119,26 @@ public:
     bool focus_diagnostic(const Diagnostic& diagnostic);
 
     // The handlers behind the widgets, callable directly.
-    void _typed(const std::string& field);
-    void _validate();
-    void _press(QPointF at);
-    void _drag(QPointF at);
-    void _release();
-    void _cancel_drag();
+    void typed(const std::string& field);
+    void validate();
+    void press(QPointF at);
+    void drag(QPointF at);
+    void release();
+    void cancel_drag();
     // Ends a drag still open as the release would; nothing when none is.
     void finish_drag();
-    void _enable();
-    void _reset();
-    std::filesystem::path _art_source() const;
+    void enable_controls();
+    void reset_geometry();
+    std::filesystem::path art_source() const;
     // The artwork source, or nothing with the reason in the validation line.
     std::optional<std::filesystem::path> art_source_or_say();
-    void _create_artwork();
-    void _attach_artwork();
-    void _recompile_artwork();
-    void _import_artwork();
-    void _refresh_artwork();
-    void _preview_scene();
-    void _pick_art_position(QPoint at);
+    void create_artwork();
+    void attach_artwork();
+    void recompile_artwork();
+    void import_artwork();
+    void refresh_artwork();
+    void preview_scene();
+    void pick_art_position(QPoint at);
 
     // What redraw computed, for the canvas to paint.
     struct Scene {
@@ -162,6 +171,13 @@ private:
     std::optional<std::filesystem::path> new_art_folder() const;
     std::optional<int> base_layout() const;
 
+    draft::StadiumDraft* draft;
+    bool syncing_ = false;
+    std::optional<std::string> drag_field_;
+    double scale_ = 0.2;
+    draft::Point origin_{36.0, 36.0};
+    std::map<std::string, draft::Point> handles_;
+    std::optional<PreviewMapping> preview_mapping_;
     std::unique_ptr<draft::StadiumDraft> own_draft_;
     std::function<void()> on_change_;
     GetRom get_rom_;

@@ -106,11 +106,11 @@ void StadiumWorkspace::build_artwork_tab() {
 
     auto* actions = new QHBoxLayout;
     connect(button(artwork_tab, actions, tr("Create editable artwork")), &QPushButton::clicked, this,
-            [this] { _create_artwork(); });
+            [this] { create_artwork(); });
     connect(button(artwork_tab, actions, tr("Recompile pitch maps")), &QPushButton::clicked, this,
-            [this] { _recompile_artwork(); });
+            [this] { recompile_artwork(); });
     connect(button(artwork_tab, actions, tr("Attach artwork manifest…")), &QPushButton::clicked, this,
-            [this] { _attach_artwork(); });
+            [this] { attach_artwork(); });
     actions->addStretch(1);
     column->addLayout(actions);
 
@@ -131,7 +131,7 @@ void StadiumWorkspace::build_artwork_tab() {
     hd_scale->addItems({"1", "2", "4", "8"});
     upload->addWidget(hd_scale);
     connect(button(artwork_tab, upload, tr("Import tile atlas…")), &QPushButton::clicked, this,
-            [this] { _import_artwork(); });
+            [this] { import_artwork(); });
     upload->addStretch(1);
     column->addLayout(upload);
 
@@ -171,7 +171,7 @@ void StadiumWorkspace::build_artwork_tab() {
 
     auto* preview = new QHBoxLayout;
     connect(button(artwork_tab, preview, tr("Preview compiled stadium")), &QPushButton::clicked, this,
-            [this] { _preview_scene(); });
+            [this] { preview_scene(); });
     preview_layer = new QComboBox(artwork_tab);
     preview_layer->setObjectName(QStringLiteral("preview_layer"));
     preview_layer->addItems({tr("Combined"), QStringLiteral("BG1"), QStringLiteral("BG2")});
@@ -201,7 +201,7 @@ void StadiumWorkspace::build_artwork_tab() {
     notebook->addTab(artwork_tab, tr("Artwork"));
 }
 
-fs::path StadiumWorkspace::_art_source() const {
+fs::path StadiumWorkspace::art_source() const {
     const Json* profile = draft->profile();
     if (!profile || !draft->pack_dir) throw Error(tr("Save the pack and create an independent profile first").toStdString());
     const Json* reference = member(*profile, "artwork");
@@ -211,7 +211,7 @@ fs::path StadiumWorkspace::_art_source() const {
 
 std::optional<fs::path> StadiumWorkspace::art_source_or_say() {
     try {
-        return _art_source();
+        return art_source();
     } catch (const std::exception& e) {
         set_validation_text(QString::fromStdString(e.what()));
         return std::nullopt;
@@ -236,7 +236,7 @@ void StadiumWorkspace::after_attach(const fs::path& folder) {
     refresh();
 }
 
-void StadiumWorkspace::_create_artwork() {
+void StadiumWorkspace::create_artwork() {
     if (!draft->profile() || !draft->pack_dir) {
         set_validation_text(tr("Save the pack and create an independent profile first."));
         return;
@@ -274,7 +274,7 @@ void StadiumWorkspace::write_artwork(
     }
 }
 
-void StadiumWorkspace::_attach_artwork() {
+void StadiumWorkspace::attach_artwork() {
     if (!draft->pack_dir || !draft->profile()) {
         set_validation_text(tr("Save the pack and create an independent profile first."));
         return;
@@ -305,7 +305,7 @@ void StadiumWorkspace::_attach_artwork() {
     refresh();
 }
 
-void StadiumWorkspace::_recompile_artwork() {
+void StadiumWorkspace::recompile_artwork() {
     const std::optional<fs::path> source = art_source_or_say();
     if (!source) return;
     const QPointer<StadiumWorkspace> alive(this);
@@ -316,7 +316,7 @@ void StadiumWorkspace::_recompile_artwork() {
     });
 }
 
-void StadiumWorkspace::_import_artwork() {
+void StadiumWorkspace::import_artwork() {
     const std::optional<fs::path> source = art_source_or_say();
     if (!source) return;
     const QPointer<StadiumWorkspace> alive(this);
@@ -355,14 +355,14 @@ void StadiumWorkspace::_import_artwork() {
     }
 }
 
-void StadiumWorkspace::_refresh_artwork() {
+void StadiumWorkspace::refresh_artwork() {
     const std::optional<int> layout = base_layout();
     if (!layout) return;
     const auto& layout_slots = profile::SLOTS[static_cast<std::size_t>(*layout)];
     set_numbers(slot, static_cast<int>(layout_slots.size()));
     set_numbers(bank, profile::stadium_banks(*layout));
     try {
-        const auto result = draft->artwork_cache->compile(_art_source());
+        const auto result = draft->artwork_cache->compile(art_source());
         const profile::CompiledAssets& compiled = result->compiled;
         if (!compiled.diagnostics.empty()) throw Error(tr("Correct artwork resource errors to preview it").toStdString());
         QStringList writes;
@@ -391,7 +391,7 @@ void StadiumWorkspace::_refresh_artwork() {
     }
 }
 
-void StadiumWorkspace::_preview_scene() {
+void StadiumWorkspace::preview_scene() {
     if (!draft->profile() || !draft->ready_for_test()) {
         set_wrapped_text(scene_status, tr("Correct the stadium diagnostics before previewing."));
         return;
@@ -409,7 +409,7 @@ void StadiumWorkspace::_preview_scene() {
     try {
         std::optional<profile::CompiledAssets> compiled;
         if (member(profile, "artwork")) {
-            const fs::path source = _art_source();
+            const fs::path source = art_source();
             compiled = profile::compile_manifest(profile::read_manifest(source), source.parent_path());
         }
         const QString layer_text = preview_layer->currentText();
@@ -437,7 +437,7 @@ void StadiumWorkspace::_preview_scene() {
         scene_pixmap_ = QPixmap::fromImage(picture);
         scene_preview->setPixmap(scene_pixmap_);
         scene_preview->setFixedSize(scene_pixmap_.size());
-        _preview_mapping = PreviewMapping{region.value_or(Region{0, 0, rendered.width(), rendered.height()}),
+        preview_mapping_ = PreviewMapping{region.value_or(Region{0, 0, rendered.width(), rendered.height()}),
                                           QSize(rendered.width(), rendered.height()), picture.size(), layer_text};
         set_wrapped_text(scene_status, tr("Compiled %1 · %2 · %3×%4 native pixels. Day/fine static "
                                                       "backgrounds.")
@@ -449,9 +449,9 @@ void StadiumWorkspace::_preview_scene() {
     }
 }
 
-void StadiumWorkspace::_pick_art_position(QPoint at) {
-    if (!_preview_mapping) return;
-    const PreviewMapping& m = *_preview_mapping;
+void StadiumWorkspace::pick_art_position(QPoint at) {
+    if (!preview_mapping_) return;
+    const PreviewMapping& m = *preview_mapping_;
     if (at.x() < 0 || at.y() < 0 || at.x() >= m.shown.width() || at.y() >= m.shown.height()) return;
     const int offset = m.layer == tr("Combined") && choice_text(place_layer) == QStringLiteral("0") ? 16 : 0;
     const long long x = m.region.left + static_cast<long long>(at.x()) * m.rendered.width() / m.shown.width() + offset;

@@ -140,8 +140,8 @@ TileDialog::TileDialog(Studio& owner) : QDialog(&owner), studio(owner) {
 TileDialog::~TileDialog() = default;
 
 void TileDialog::refresh_where() {
-    where->setText(last_component(dump ? std::optional(dump->path()) : std::nullopt, QT_TR_NOOP("no dump")) +
-                   QStringLiteral("  ->  ") + last_component(pack_dir, QT_TR_NOOP("no pack")));
+    where->setText(last_component(dump_ ? std::optional(dump_->path()) : std::nullopt, "no dump") +
+                   QStringLiteral("  ->  ") + last_component(pack_dir_, "no pack"));
 }
 
 void TileDialog::open_dump() {
@@ -151,11 +151,11 @@ void TileDialog::open_dump() {
     // The canvas draws from the tiles it was given: take them away before they go.
     canvas->show_tiles(nullptr, {}, std::nullopt);
     canvas->forget_thumbnails();
-    dump.emplace(*folder);
-    grass_ = dump->grass();
-    if (dump->size() == 0) studio.dialogs().warning(this, tr("No tiles in that folder."));
+    dump_.emplace(*folder);
+    grass_ = dump_->grass();
+    if (dump_->size() == 0) studio.dialogs().warning(this, tr("No tiles in that folder."));
     if (!self) return;
-    selected.reset();
+    selected_.reset();
     chosen->clear();
     refresh_where();
     redraw();
@@ -167,19 +167,19 @@ void TileDialog::pick_pack() {
     const auto folder =
         studio.dialogs().choose_folder(this, tr("Where the pack goes - a folder under mods/"));
     if (!self || !folder) return;
-    pack_dir = *folder;
+    pack_dir_ = *folder;
     refresh_where();
     redraw();
 }
 
 const std::vector<tiles::DumpTile>& TileDialog::shown() const {
     static const std::vector<tiles::DumpTile> none;
-    if (!dump) return none;
-    return only_grass->isChecked() ? grass_ : dump->tiles();
+    if (!dump_) return none;
+    return only_grass->isChecked() ? grass_ : dump_->tiles();
 }
 
 void TileDialog::redraw() {
-    canvas->show_tiles(&shown(), pack_dir ? tiles::pack_contents(*pack_dir) : std::set<std::string>{}, selected);
+    canvas->show_tiles(&shown(), pack_dir_ ? tiles::pack_contents(*pack_dir_) : std::set<std::string>{}, selected_);
 }
 
 void TileDialog::on_wheel(int delta) {
@@ -191,28 +191,28 @@ void TileDialog::on_click(QPoint point) {
     const std::vector<tiles::DumpTile>& tiles = shown();
     const std::optional<std::size_t> index = TileCanvas::index_at(point, tiles.size());
     if (!index) return;
-    selected = tiles[*index].name;
-    chosen->setText(tr("tile %1").arg(QString::fromStdString(*selected)));
+    selected_ = tiles[*index].name;
+    chosen->setText(QStringLiteral("tile ") + QString::fromStdString(*selected_));
     redraw();
 }
 
-bool TileDialog::_ready() {
-    if (!selected) {
+bool TileDialog::ready() {
+    if (!selected_) {
         studio.dialogs().info(this, tr("Pick a tile first."));
         return false;
     }
-    if (!pack_dir) {
+    if (!pack_dir_) {
         QPointer<TileDialog> self(this);
         pick_pack();
         if (!self) return false;
     }
-    return pack_dir.has_value();
+    return pack_dir_.has_value();
 }
 
 void TileDialog::replace() {
     QPointer<TileDialog> self(this);
-    if (!_ready() || !self) return;
-    const std::string name = *selected;
+    if (!ready() || !self) return;
+    const std::string name = *selected_;
     const auto file = studio.dialogs().open_file(
         this, tr("The picture to use"),
         {tr("Images (*.png *.bmp *.gif *.jpg *.jpeg)"), tr("All files (*)")});
@@ -229,16 +229,16 @@ void TileDialog::replace() {
 
 void TileDialog::enlarge() {
     QPointer<TileDialog> self(this);
-    if (!_ready() || !self || !dump) return;
-    const auto& all = dump->tiles();
-    const auto tile = std::find_if(all.begin(), all.end(), [&](const tiles::DumpTile& t) { return t.name == *selected; });
+    if (!ready() || !self || !dump_) return;
+    const auto& all = dump_->tiles();
+    const auto tile = std::find_if(all.begin(), all.end(), [&](const tiles::DumpTile& t) { return t.name == *selected_; });
     if (tile == all.end()) return;
     write(tile->name, tiles::enlarge(tile->picture, 4), QT_TR_NOOP("Tile %1 enlarged into the pack."));
 }
 
 void TileDialog::write(const std::string& name, const Raster& picture, const char* done) {
     try {
-        tiles::put(*pack_dir, name, picture, 4);
+        tiles::put(*pack_dir_, name, picture, 4);
     } catch (const std::exception& e) {
         studio.dialogs().error(this, QString::fromStdString(e.what()));
         return;

@@ -23,18 +23,8 @@ namespace kavra::app {
 class Studio;
 class TileCanvas;
 
-class TileDialog : public QDialog {
-    Q_OBJECT
-public:
-    // Built empty, over the main window; it deletes itself when closed.
-    explicit TileDialog(Studio& studio);
-    ~TileDialog() override;
-
-    Studio& studio;  // its status bar reports what was written
-    std::optional<tiles::Dump> dump;
-    std::optional<std::filesystem::path> pack_dir;
-    std::optional<std::string> selected;  // the selected tile's name
-
+// The widgets of a tile window, made once when it is built.
+struct TileDialogWidgets {
     QCheckBox* only_grass = nullptr;  // "Pitch tiles only", on at first
     QLabel* where = nullptr;
     QLabel* chosen = nullptr;
@@ -45,6 +35,22 @@ public:
     QPushButton* replace_button = nullptr;
     QPushButton* enlarge_button = nullptr;
     QPushButton* close_button = nullptr;
+};
+
+class TileDialog : public QDialog, private TileDialogWidgets {
+    Q_OBJECT
+public:
+    // Built empty, over the main window; it deletes itself when closed.
+    explicit TileDialog(Studio& studio);
+    ~TileDialog() override;
+
+    // The dump on show, the pack folder chosen for replacements, and the
+    // selected tile's name.
+    const std::optional<tiles::Dump>& dump() const { return dump_; }
+    const std::optional<std::filesystem::path>& pack_dir() const { return pack_dir_; }
+    const std::optional<std::string>& selected() const { return selected_; }
+    // The window's widgets (for the tests and the self-test).
+    const TileDialogWidgets& widgets() const { return *this; }
 
     void refresh_where();
     void open_dump();
@@ -55,11 +61,16 @@ public:
     void redraw();
     void on_wheel(int delta);
     void on_click(QPoint point);  // in canvas coordinates
-    bool _ready();
+    bool ready();
     void replace();
     void enlarge();
 
 private:
+    Studio& studio;  // its status bar reports what was written
+    std::optional<tiles::Dump> dump_;
+    std::optional<std::filesystem::path> pack_dir_;
+    std::optional<std::string> selected_;
+
     // Writes the replacement and reports it; an error box when it cannot be written.
     void write(const std::string& name, const Raster& picture, const char* done);
 
