@@ -1353,10 +1353,6 @@ Save the pack to keep them; a copy is tried again at the next change.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>tile %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pick a tile first.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -6,7 +6,6 @@
 
 #include "image/qimage.hpp"
 #include "pack/item_id.hpp"
-#include "image/qimage.hpp"
 #include "pack/model.hpp"
 
 #include <QLabel>

@@ -140,8 +140,8 @@ TileDialog::TileDialog(Studio& owner) : QDialog(&owner), studio(owner) {
 TileDialog::~TileDialog() = default;
 
 void TileDialog::refresh_where() {
-    where->setText(last_component(dump_ ? std::optional(dump_->path()) : std::nullopt, "no dump") +
-                   QStringLiteral("  ->  ") + last_component(pack_dir_, "no pack"));
+    where->setText(last_component(dump_ ? std::optional(dump_->path()) : std::nullopt, QT_TR_NOOP("no dump")) +
+                   QStringLiteral("  ->  ") + last_component(pack_dir_, QT_TR_NOOP("no pack")));
 }
 
 void TileDialog::open_dump() {
