@@ -233,6 +233,12 @@ private slots:
             w->resize(size);
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w.studio.get()));
+            // The window itself still shrinks to the size asked for.
+            QVERIFY2(w->size() == size, qPrintable(QStringLiteral("%1x%2, least %3x%4")
+                                                       .arg(w->width())
+                                                       .arg(w->height())
+                                                       .arg(w->minimumSizeHint().width())
+                                                       .arg(w->minimumSizeHint().height())));
             const QString where = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
             for (const QString& iid : tree_ids(*w)) {
                 select(*w, iid);

@@ -157,7 +157,10 @@ void StadiumWorkspace::build_geometry_tab() {
         tr("Geometry overlay · drag an edge · 32 engine units per step · dashed box: initial native camera"),
         geometry_tab);
     make_muted(caption);
-    caption->setWordWrap(true);  // a longer translation wraps rather than widening the pane
+    // A longer translation wraps rather than widening the pane; the tab
+    // keeps the height of the lines it needs.
+    caption->setWordWrap(true);
+    caption->setMinimumHeight(caption->heightForWidth(WRAP));
     column->addWidget(caption);
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(12);
