@@ -7,6 +7,7 @@
 #include "dialogs/report_window.hpp"
 
 #include "base/text.hpp"
+#include "image/qimage.hpp"
 #include "knowledge/repo.hpp"
 #include "pack/model.hpp"
 #include "preview/preview.hpp"
@@ -501,5 +502,4 @@ private slots:
 };
 
 QTEST_MAIN(OddValuesTest)
-#include "image/qimage.hpp"
 #include "tst_odd_values.moc"
