@@ -133,15 +133,15 @@ bool Studio::go_to_finding(const std::vector<Diagnostic>& diagnostics, const std
 
 void Studio::show_report(const Report& report) {
     const Json* name = member(pack(), "name");
-    const QString title = QStringLiteral("Check - ") +
-                          (name && truthy(*name) ? QString::fromStdString(plain(*name)) : QStringLiteral("pack"));
+    const QString title =
+        tr("Check - %1").arg(name && truthy(*name) ? QString::fromStdString(plain(*name)) : tr("pack"));
     auto* window = new ReportWindow(this, title, report);
     // A double-clicked finding shows its item; a stadium geometry finding also
     // puts the focus into its field. Resolved against the pack as it is then.
     connect(window, &ReportWindow::finding_opened, this,
             [this, diagnostics = report.diagnostics](const std::string& finding) { go_to_finding(diagnostics, finding); });
     window->show();
-    set_status(QStringLiteral("%1 error(s), %2 warning(s).").arg(report.errors.size()).arg(report.warnings.size()));
+    set_status(tr("%1 error(s), %2 warning(s).").arg(report.errors.size()).arg(report.warnings.size()));
 }
 
 }  // namespace kavra::app

@@ -37,7 +37,7 @@ QIcon dot(const QString& colour) {
 }
 
 QString below_text(int errors, int warnings) {
-    return QStringLiteral("Below: ") + QString::fromStdString(checker::count_text(errors, warnings)) + '.';
+    return LiveCheck::tr("Below: %1.").arg(QString::fromStdString(checker::count_text(errors, warnings)));
 }
 
 // The item's own findings, one a line, then what lies below it.
@@ -47,8 +47,8 @@ QString tooltip_of(const checker::TreeMarks& marks, const checker::ItemMarks& it
         const checker::Finding& finding = marks.findings[i];
         const std::string text =
             finding.location.empty() ? finding.message : finding.location + ": " + finding.message;
-        lines << (finding.severity == "error" ? QStringLiteral("Error: ") : QStringLiteral("Warning: ")) +
-                     QString::fromStdString(text);
+        lines << (finding.severity == "error" ? LiveCheck::tr("Error: %1") : LiveCheck::tr("Warning: %1"))
+                     .arg(QString::fromStdString(text));
     }
     if (item.errors_below + item.warnings_below > 0) lines << below_text(item.errors_below, item.warnings_below);
     return lines.join('\n');
@@ -71,7 +71,7 @@ LiveCheck::LiveCheck(Studio& studio) : QObject(&studio), studio_(studio) {
     counts_->setObjectName(QStringLiteral("liveCounts"));
     counts_->setAutoRaise(true);
     counts_->setCursor(Qt::PointingHandCursor);
-    counts_->setToolTip(QStringLiteral("Open the check window"));
+    counts_->setToolTip(LiveCheck::tr("Open the check window"));
     counts_->setText(QString::fromStdString(checker::count_text(0, 0)));
     // The command checks again and opens its own window, as the toolbar button does.
     connect(counts_, &QToolButton::clicked, &studio, [&studio] { studio.on_validate(); });

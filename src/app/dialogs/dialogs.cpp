@@ -4,6 +4,7 @@
 #include "shell/style.hpp"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -63,9 +64,9 @@ Answer QtDialogs::ask_yes_no_cancel(QWidget* parent, const QString& text) {
 
 Answer QtDialogs::ask_recover(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Question, APP_NAME, text, QMessageBox::NoButton, parent);
-    QPushButton* recover = box.addButton(QStringLiteral("Recover"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("Discard the copy"), QMessageBox::DestructiveRole);
-    QPushButton* later = box.addButton(QStringLiteral("Decide later"), QMessageBox::RejectRole);
+    QPushButton* recover = box.addButton(QCoreApplication::translate("kavra::app::QtDialogs", "Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QCoreApplication::translate("kavra::app::QtDialogs", "Discard the copy"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(QCoreApplication::translate("kavra::app::QtDialogs", "Decide later"), QMessageBox::RejectRole);
     box.setDefaultButton(recover);
     box.setEscapeButton(later);
     box.exec();

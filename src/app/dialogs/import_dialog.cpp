@@ -47,13 +47,13 @@ std::vector<int> chosen_numbers(const QListWidget* list) {
 
 ImportDialog::ImportDialog(Studio& owner, const cartridge::Image& image)
     : QDialog(&owner), studio(owner), rom(image) {
-    setWindowTitle(QStringLiteral("Import from cartridge"));
+    setWindowTitle(tr("Import from cartridge"));
     resize(760, 560);
     setModal(true);
     auto* column = new QVBoxLayout(this);
     column->addWidget(new QLabel(
         studio.rom_path() ? QString::fromStdString(studio.rom_path()->filename().string()) : QString(), this));
-    auto* note = new QLabel(QStringLiteral("Ticking a team brings its twenty players across with their positions, "
+    auto* note = new QLabel(tr("Ticking a team brings its twenty players across with their positions, "
                                            "appearance and ratings, plus its shape and its colours."),
                             this);
     note->setWordWrap(true);
@@ -68,18 +68,19 @@ ImportDialog::ImportDialog(Studio& owner, const cartridge::Image& image)
     stadiums = row_list(pages);
     for (int slot = 0; slot < cartridge::stadium_count(rom); ++slot) {
         const Json entry = cartridge::read_stadium(rom, slot);
-        stadiums->addItem(QString::fromStdString(format("%d  %-9s %s x %s yards", slot, plain(entry["name"]).c_str(),
-                                                        plain(entry["pitch_length"]).c_str(),
-                                                        plain(entry["pitch_width"]).c_str())));
+        stadiums->addItem(tr("%1 %2 x %3 yards")
+                              .arg(QString::fromStdString(format("%d  %-9s", slot, plain(entry["name"]).c_str())),
+                                   QString::fromStdString(plain(entry["pitch_length"])),
+                                   QString::fromStdString(plain(entry["pitch_width"]))));
     }
-    pages->addTab(teams, QStringLiteral("Teams"));
-    pages->addTab(stadiums, QStringLiteral("Stadiums"));
+    pages->addTab(teams, tr("Teams"));
+    pages->addTab(stadiums, tr("Stadiums"));
     column->addWidget(pages, 1);
 
     auto* bar = new QHBoxLayout;
-    auto* all = new QPushButton(QStringLiteral("Select all teams"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    auto* import = new QPushButton(QStringLiteral("Import"), this);
+    auto* all = new QPushButton(tr("Select all teams"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* import = new QPushButton(tr("Import"), this);
     bar->addWidget(all);
     bar->addStretch(1);
     bar->addWidget(cancel);
@@ -122,9 +123,10 @@ void ImportDialog::take() {
     studio.document().name_next_step(pack::import_step_name(imported_teams, imported_slots.size()));
     studio.mark_dirty();
     studio.refresh_tree(true);
-    studio.set_status(QString::fromStdString(
-        failure ? *failure
-                : format("Imported %d team(s) and %d stadium(s).", imported_teams, int(imported_slots.size()))));
+    studio.set_status(failure ? QString::fromStdString(*failure)
+                              : tr("Imported %1 team(s) and %2 stadium(s).")
+                                    .arg(imported_teams)
+                                    .arg(imported_slots.size()));
     accept();
 }
 

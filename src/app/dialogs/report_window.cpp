@@ -33,10 +33,10 @@ ReportWindow::ReportWindow(QWidget* owner, const QString& title, const Report& r
     text->setStyleSheet(QStringLiteral("QTextEdit { padding: 8px 10px; }"));
     layout->addWidget(text);
     if (report.errors.empty() && report.warnings.empty()) {
-        add_line(text, QStringLiteral("Looks good. Nothing here will be silently dropped when the game loads it."), GOOD);
+        add_line(text, tr("Looks good. Nothing here will be silently dropped when the game loads it."), GOOD);
     } else {
-        for (const std::string& error : report.errors) add(QStringLiteral("ERROR    "), error, BAD);
-        for (const std::string& warning : report.warnings) add(QStringLiteral("warning  "), warning, DOUBTFUL);
+        for (const std::string& error : report.errors) add(tr("ERROR    "), error, BAD);
+        for (const std::string& warning : report.warnings) add(tr("warning  "), warning, DOUBTFUL);
     }
     text->setReadOnly(true);
     text->viewport()->installEventFilter(this);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panes/pane_guard.hpp"
+#include "panes/pane_texts.hpp"
 
 #include "shell/studio.hpp"
 
@@ -19,7 +20,7 @@ Json* item_object(Json& pack, const std::string& iid) {
 bool store_in_item(Studio& studio, const std::string& iid, const std::string& key, const QString& text) {
     Json* object = item_object(studio.pack(), iid);
     if (!object) {
-        studio.set_status(QStringLiteral("What that dialog was for is gone from the pack; nothing was changed."));
+        studio.set_status(PaneTexts::tr("What that dialog was for is gone from the pack; nothing was changed."));
         return false;
     }
     (*object)[key] = text.toStdString();

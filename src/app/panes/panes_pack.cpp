@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pack pane and the two group panes.
+#include "panes/pane_texts.hpp"
 #include "panes/panes.hpp"
 #include "panes/panes_support.hpp"
 #include "shell/studio.hpp"
@@ -68,28 +69,28 @@ QLabel* muted_text(QWidget* parent, int row, const QString& text, int wrap, int 
 void editor_pack(Studio& studio) {
     QWidget* pane = studio.editor();
     Json& pack = studio.pack();
-    studio.forms().head(pane, QStringLiteral("Pack"),
-                 QStringLiteral("What the Mods page shows, and what the saved list remembers. Changing the name loses "
+    studio.forms().head(pane, PaneTexts::tr("Pack"),
+                 PaneTexts::tr("What the Mods page shows, and what the saved list remembers. Changing the name loses "
                                 "the tick next to it."));
     // The tree's label follows the name in place, so typing keeps its focus and cursor.
-    studio.forms().bind_entry(pane, 2, QStringLiteral("Name"), pack, "name", 34, std::nullopt, {}, [&studio, &pack] {
-        studio.relabel("pack", truthy_member(pack, "name") ? plain(pack["name"]) : "Untitled Pack");
+    studio.forms().bind_entry(pane, 2, PaneTexts::tr("Name"), pack, "name", 34, std::nullopt, {}, [&studio, &pack] {
+        studio.relabel("pack", truthy_member(pack, "name") ? plain(pack["name"]) : Studio::tr("Untitled Pack").toStdString());
     });
-    studio.forms().bind_entry(pane, 3, QStringLiteral("Author"), pack, "author");
-    studio.forms().bind_entry(pane, 4, QStringLiteral("Version"), pack, "version", 14);
-    studio.forms().bind_entry(pane, 5, QStringLiteral("Description"), pack, "description", 56);
+    studio.forms().bind_entry(pane, 3, PaneTexts::tr("Author"), pack, "author");
+    studio.forms().bind_entry(pane, 4, PaneTexts::tr("Version"), pack, "version", 14);
+    studio.forms().bind_entry(pane, 5, PaneTexts::tr("Description"), pack, "description", 56);
     separator(pane, 6);
-    section_title(pane, 7, QStringLiteral("Stadium slots"), 4);
+    section_title(pane, 7, PaneTexts::tr("Stadium slots"), 4);
     muted_text(pane, 8,
-               QString::fromStdString(format("The cartridge ships 8. Raise this and its tables are relocated so more "
-                                             "will fit - up to %d.",
-                                             knowledge::STADIUM_MAX)),
+               PaneTexts::tr("The cartridge ships 8. Raise this and its tables are relocated so more "
+                             "will fit - up to %1.")
+                   .arg(knowledge::STADIUM_MAX),
                NOTE_WRAP, 0, 4);
     // A row of its own, so its note follows the short field rather than the
     // widest field above (which would push it past the smallest pane).
-    studio.forms().bind_int(box(pane, 9), 0, QStringLiteral("stadium_count"), pack, "stadium_count", 0,
-                            knowledge::STADIUM_MAX, QStringLiteral("0 leaves the cartridge's eight"));
-    auto* unlock = new QCheckBox(QStringLiteral("Show the seventh group even if this pack adds no teams"), pane);
+    studio.forms().bind_int(box(pane, 9), 0, PaneTexts::tr("stadium_count"), pack, "stadium_count", 0,
+                            knowledge::STADIUM_MAX, PaneTexts::tr("0 leaves the cartridge's eight"));
+    auto* unlock = new QCheckBox(PaneTexts::tr("Show the seventh group even if this pack adds no teams"), pane);
     unlock->setChecked(truthy_member(pack, "unlock_bonus_teams"));
     unlock->setContentsMargins(0, 10, 0, 0);
     static_cast<QGridLayout*>(pane->layout())->addWidget(unlock, 10, 0, 1, 3, Qt::AlignLeft);
@@ -102,8 +103,8 @@ void editor_pack(Studio& studio) {
     if (const Json* teams = member(pack, "teams"); teams && teams->is_array())
         for (const Json& team : *teams) (team.is_object() && truthy_member(team, "new_team") ? added : replaced)++;
     QLabel* counts = muted_text(
-        pane, 11, QString::fromStdString(format("This pack adds %d team(s) and replaces %d.", added, replaced)),
-        NOTE_WRAP, 0, 4);
+        pane, 11, PaneTexts::tr("This pack adds %1 team(s) and replaces %2.").arg(added).arg(replaced), NOTE_WRAP,
+        0, 4);
     counts->setObjectName(QStringLiteral("team_counts"));
     counts->setContentsMargins(0, 14, 0, 0);
 }
@@ -117,18 +118,18 @@ void editor_overview(Studio& studio, const std::string& which) {
         grid->addWidget(b, row, 0, 1, 2, Qt::AlignLeft);
     };
     if (which == "teams") {
-        studio.forms().head(pane, QStringLiteral("Teams"),
-                     QString::fromStdString(format("A pack can replace any of the 36 squads, and add up to %d more. An "
-                                                   "added team takes one of the seventh group's cells and nothing is "
-                                                   "replaced.",
-                                                   knowledge::ADDED_SLOTS)));
-        button(2, QStringLiteral("Add a new team"), [&studio] { studio.on_add_team(true); });
-        button(3, QStringLiteral("Replace an existing team"), [&studio] { studio.on_add_team(false); });
+        studio.forms().head(pane, PaneTexts::tr("Teams"),
+                     PaneTexts::tr("A pack can replace any of the 36 squads, and add up to %1 more. An "
+                                   "added team takes one of the seventh group's cells and nothing is "
+                                   "replaced.")
+                         .arg(knowledge::ADDED_SLOTS));
+        button(2, PaneTexts::tr("Add a new team"), [&studio] { studio.on_add_team(true); });
+        button(3, PaneTexts::tr("Replace an existing team"), [&studio] { studio.on_add_team(false); });
     } else {
-        studio.forms().head(pane, QStringLiteral("Stadiums"),
-                     QStringLiteral("Replace any of the eight, or raise stadium_count on the Pack page and add more. A "
+        studio.forms().head(pane, PaneTexts::tr("Stadiums"),
+                     PaneTexts::tr("Replace any of the eight, or raise stadium_count on the Pack page and add more. A "
                                     "ground you name gets a plate the game draws for it."));
-        button(2, QStringLiteral("Add a stadium"), [&studio] { studio.on_add_stadium(); });
+        button(2, PaneTexts::tr("Add a stadium"), [&studio] { studio.on_add_stadium(); });
     }
 }
 

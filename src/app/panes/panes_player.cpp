@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player pane: name with its character check, number, position, the
 // appearance byte with its capture, and the ten ratings with their bands.
+#include "panes/pane_texts.hpp"
 #include "panes/panes.hpp"
 #include "panes/panes_support.hpp"
 #include "shell/studio.hpp"
@@ -30,16 +31,43 @@ namespace {
 
 
 QString role_phrase(std::size_t slot) {
-    if (slot == 0) return QStringLiteral("the goalkeeper");
-    if (slot == static_cast<std::size_t>(knowledge::RESERVE_KEEPER)) return QStringLiteral("the reserve keeper");
-    if (slot < static_cast<std::size_t>(knowledge::STARTING_XI)) return QStringLiteral("one of the starting eleven");
-    return QStringLiteral("a substitute");
+    if (slot == 0) return PaneTexts::tr("the goalkeeper");
+    if (slot == static_cast<std::size_t>(knowledge::RESERVE_KEEPER)) return PaneTexts::tr("the reserve keeper");
+    if (slot < static_cast<std::size_t>(knowledge::STARTING_XI)) return PaneTexts::tr("one of the starting eleven");
+    return PaneTexts::tr("a substitute");
+}
+
+// The name of a rating as its row shows it.
+QString attribute_name(std::string_view key) {
+    static constexpr std::pair<std::string_view, const char*> NAMES[] = {
+        {"acceleration", QT_TRANSLATE_NOOP("kavra::app::PaneTexts", "Acceleration")},
+        {"speed", QT_TRANSLATE_NOOP("kavra::app::PaneTexts", "Speed")},
+        {"shooting", QT_TRANSLATE_NOOP("kavra::app::PaneTexts", "Shooting")},
+        {"technique", QT_TRANSLATE_NOOP("kavra::app::PaneTexts", "Technique")},
+        {"balance", QT_TRANSLATE_NOOP("kavra::app::PaneTexts", "Balance")},
+        {"intelligence", QT_TRANSLATE_NOOP("kavra::app::PaneTexts", "Intelligence")},
+        {"dribbling", QT_TRANSLATE_NOOP("kavra::app::PaneTexts", "Dribbling")},
+        {"jumping", QT_TRANSLATE_NOOP("kavra::app::PaneTexts", "Jumping")},
+        {"stamina", QT_TRANSLATE_NOOP("kavra::app::PaneTexts", "Stamina")},
+        {"goalkeeping", QT_TRANSLATE_NOOP("kavra::app::PaneTexts", "Goalkeeping")},
+    };
+    for (const auto& [known, name] : NAMES)
+        if (known == key) return PaneTexts::tr(name);
+    QString name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+    name[0] = name[0].toUpper();
+    return name;
 }
 
 bool written(std::string_view attribute) {
     return std::find(knowledge::ATTRIBUTES_WRITTEN.begin(), knowledge::ATTRIBUTES_WRITTEN.end(), attribute) !=
            knowledge::ATTRIBUTES_WRITTEN.end();
 }
+
+// What a rating's note says.
+QString stored_text(int nibble, int low, int high) {
+    return PaneTexts::tr("stored as %1   (%2-%3)").arg(nibble).arg(low).arg(high);
+}
+QString unwritten_text() { return PaneTexts::tr("not written to the cartridge"); }
 
 // The stored rating as a whole number: 50 when missing, 0 when empty or zero.
 int initial_rating(const Json& player, const std::string& key) {
@@ -61,12 +89,11 @@ int initial_rating(const Json& player, const std::string& key) {
 void _stat_row(Studio& studio, QWidget* parent, int index, Json& player, const std::string& key,
                const std::shared_ptr<bool>& normalising) {
     const int row = 2 * index;
-    QString name = QString::fromStdString(key);
-    name[0] = name[0].toUpper();
-    if (!written(key)) name += QStringLiteral(" *");
+    QString name = attribute_name(key);
+    if (!written(key)) name = PaneTexts::tr("%1 *").arg(name);
     const int char_width = QFontMetrics(parent->font()).horizontalAdvance(QLatin1Char('0'));
     auto* label = new QLabel(name, parent);
-    label->setFixedWidth(char_width * 14);
+    label->setFixedWidth(std::max(char_width * 14, label->sizeHint().width()));  // room for a longer translation
     grid(parent)->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
     auto* scale = new QSlider(Qt::Horizontal, parent);
     scale->setObjectName(QString::fromStdString(key) + QStringLiteral("_scale"));
@@ -106,9 +133,9 @@ void _stat_row(Studio& studio, QWidget* parent, int index, Json& player, const s
         if (written(key)) {
             const int n = knowledge::rating_to_nibble(v);
             const auto [lo, hi] = knowledge::nibble_band(n);
-            note->setText(QString::fromStdString(format("stored as %d   (%d-%d)", n, lo, hi)));
+            note->setText(stored_text(n, lo, hi));
         } else {
-            note->setText(QStringLiteral("not written to the cartridge"));
+            note->setText(unwritten_text());
         }
     };
     QObject::connect(scale, &QSlider::valueChanged, spin, [spin](int value) {
@@ -133,10 +160,11 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
     const std::string iid = pack::ItemId::for_player(team_index, slot).text();
     const Json* stored_name = member(player, "name");
     studio.forms().head(pane,
-                 QString::fromStdString(format("Slot %zu - %s", slot,
-                                               stored_name && truthy(*stored_name) ? plain(*stored_name).c_str()
-                                                                                   : "unnamed")),
-                 QStringLiteral("Position in the squad decides who this is: slot %1 is %2. The shirt number is only a "
+                 PaneTexts::tr("Slot %1 - %2")
+                     .arg(slot)
+                     .arg(stored_name && truthy(*stored_name) ? QString::fromStdString(plain(*stored_name))
+                                                              : PaneTexts::tr("unnamed")),
+                 PaneTexts::tr("Position in the squad decides who this is: slot %1 is %2. The shirt number is only a "
                                 "label.")
                      .arg(slot)
                      .arg(role_phrase(slot)));
@@ -160,17 +188,17 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
             if (c > 0x7f || knowledge::NAME_CHARS.find(static_cast<char>(c)) == std::string_view::npos) bad.insert(c);
         QStringList shown;
         for (const char32_t c : bad) shown << QString::fromStdString(utf8_encode(c));
-        warning->setText(shown.isEmpty() ? QString() : QStringLiteral("cannot be shown: ") + shown.join(' '));
+        warning->setText(shown.isEmpty() ? QString() : PaneTexts::tr("cannot be shown: %1").arg(shown.join(' ')));
         retitle();
     };
-    studio.forms().bind_entry(pane, 2, QStringLiteral("Name"), player, "name", 18, knowledge::NAME_MAX,
-                       QString::fromStdString(format("%d characters, letters and spaces", knowledge::NAME_MAX)), name_checked)
+    studio.forms().bind_entry(pane, 2, PaneTexts::tr("Name"), player, "name", 18, knowledge::NAME_MAX,
+                       PaneTexts::tr("%1 characters, letters and spaces").arg(knowledge::NAME_MAX), name_checked)
         .field->setObjectName(QStringLiteral("name"));
-    studio.forms().bind_int(pane, 3, QStringLiteral("Shirt number"), player, "shirt_number", 1, 99)
+    studio.forms().bind_int(pane, 3, PaneTexts::tr("Shirt number"), player, "shirt_number", 1, 99)
         ->setObjectName(QStringLiteral("shirt_number"));
     QStringList positions;
     for (const std::string_view p : knowledge::POSITIONS) positions << QString::fromUtf8(p.data(), int(p.size()));
-    studio.forms().bind_combo(pane, 4, QStringLiteral("Position"), player, "position", positions, {}, retitle, 8)
+    studio.forms().bind_combo(pane, 4, PaneTexts::tr("Position"), player, "position", positions, {}, retitle, 8)
         ->setObjectName(QStringLiteral("position"));
     name_checked();
     separator(pane, 5);
@@ -182,9 +210,9 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
     auto* intro = new QWidget(look);
     panel_grid(intro, 0);
     grid(look)->addWidget(intro, 0, 0, 1, 4, Qt::AlignLeft);
-    section_title(intro, 0, QStringLiteral("Appearance"), 3);
+    section_title(intro, 0, PaneTexts::tr("Appearance"), 3);
     muted_text(intro, 1,
-               QStringLiteral("One byte, and it is not what its name says. The top half picks the palette the sprite "
+               PaneTexts::tr("One byte, and it is not what its name says. The top half picks the palette the sprite "
                               "is drawn with - dark hair or fair, and nothing else the strip survives. The bottom half "
                               "changes nothing in a match, though the cartridge varies it from 0 to 13. Measured by "
                               "setting it and looking; the pictures are that player with that value."),
@@ -207,23 +235,25 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
         const Json* value = member(player, "skin_tone");
         const int v = value ? preview::appearance_bits(*value) : 0;
         show_picture(head, preview::player_appearance(v));
-        head_note->setText(QString::fromUtf8(preview::APPEARANCE[v].first.data()) + QStringLiteral(" - ") +
-                           QString::fromUtf8(preview::APPEARANCE[v].second.data()));
+        // The preview module names the appearance; the pane only sets the two parts out.
+        head_note->setText(PaneTexts::tr("%1 - %2")
+                               .arg(QString::fromUtf8(preview::APPEARANCE[v].first.data()),
+                                    QString::fromUtf8(preview::APPEARANCE[v].second.data())));
         fit_wrapped(head_note, 230);
     };
-    studio.forms().bind_int(look, 2, QStringLiteral("Hair colour"), player, "skin_tone", 0, 3,
-                     QStringLiteral("0 dark, 1 fair; 2 and 3 break the sprite"), redraw_head)
+    studio.forms().bind_int(look, 2, PaneTexts::tr("Hair colour"), player, "skin_tone", 0, 3,
+                     PaneTexts::tr("0 dark, 1 fair; 2 and 3 break the sprite"), redraw_head)
         ->setObjectName(QStringLiteral("skin_tone"));
-    studio.forms().bind_int(look, 3, QStringLiteral("Unused"), player, "hair_style", 0, 15,
-                     QStringLiteral("kept so a squad round-trips; nothing reads it"))
+    studio.forms().bind_int(look, 3, PaneTexts::tr("Unused"), player, "hair_style", 0, 15,
+                     PaneTexts::tr("kept so a squad round-trips; nothing reads it"))
         ->setObjectName(QStringLiteral("hair_style"));
     redraw_head();
     separator(pane, 7);
 
     // Ratings.
-    section_title(pane, 8, QStringLiteral("Ratings"), 4);
+    section_title(pane, 8, PaneTexts::tr("Ratings"), 4);
     muted_text(pane, 9,
-               QStringLiteral("A rating is 0-99 in the pack and four bits in the cartridge, and only 2-9 of those are "
+               PaneTexts::tr("A rating is 0-99 in the pack and four bits in the cartridge, and only 2-9 of those are "
                               "used. The pale band behind each bar is the range that stores as the same value - two "
                               "players inside one band play identically."),
                NOTE_WRAP, 0, 4);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stadium pane: slot, names, the display pitch size with its picture, the
 // embedded stadium workspace and the launch row.
+#include "panes/pane_texts.hpp"
 #include "panes/panes.hpp"
 #include "panes/panes_support.hpp"
 #include "checking/studio_live_check.hpp"
@@ -32,8 +33,8 @@ namespace {
 
 QString heading_text(const Json& stadium) {
     for (const char* key : {"display_name", "name"})
-        if (truthy_member(stadium, key)) return QString::fromStdString("Stadium - " + plain(stadium[key]));
-    return QStringLiteral("Stadium - unnamed");
+        if (truthy_member(stadium, key)) return PaneTexts::tr("Stadium - %1").arg(QString::fromStdString(plain(stadium[key])));
+    return PaneTexts::tr("Stadium - %1").arg(PaneTexts::tr("unnamed"));
 }
 
 // A pitch size as the picture takes it: 0 for a missing or empty value.
@@ -63,13 +64,14 @@ QString slot_note(const Json& stadium) {
     for (const Json& record : knowledge::load()["stock_stadiums"]) {
         const Json* number = member(record, "id");
         if (!number || profile::integer_value(*number) != *id) continue;
-        return QString::fromStdString(format("Replaces %s (%s x %s yards).", plain(record["name"]).c_str(),
-                                             plain(record["length"]).c_str(), plain(record["width"]).c_str()));
+        return PaneTexts::tr("Replaces %1 (%2 x %3 yards).")
+            .arg(QString::fromStdString(plain(record["name"])), QString::fromStdString(plain(record["length"])),
+                 QString::fromStdString(plain(record["width"])));
     }
     if (*id >= knowledge::STOCK_STADIUMS)
-        return QString::fromStdString(
-            format("An added slot. Raise stadium_count on the Pack page to at least %lld or this ground is refused.",
-                   static_cast<long long>(*id < LLONG_MAX ? *id + 1 : *id)));
+        return PaneTexts::tr("An added slot. Raise stadium_count on the Pack page to at least %1 or this ground is "
+                             "refused.")
+            .arg(static_cast<long long>(*id < LLONG_MAX ? *id + 1 : *id));
     return {};
 }
 
@@ -98,7 +100,7 @@ void editor_stadium(Studio& studio, std::size_t index) {
         studio.relabel(iid, pack::stadium_label(stadium));
         heading->setText(heading_text(stadium));
     };
-    studio.forms().bind_int(pane, 2, QStringLiteral("Slot"), stadium, "stadium_id", 0, knowledge::STADIUM_MAX - 1, {},
+    studio.forms().bind_int(pane, 2, PaneTexts::tr("Slot"), stadium, "stadium_id", 0, knowledge::STADIUM_MAX - 1, {},
                      [&stadium, note, relabel] {
                          note->setText(slot_note(stadium));
                          fit_note(note);
@@ -106,23 +108,22 @@ void editor_stadium(Studio& studio, std::size_t index) {
                      })
         ->setObjectName(QStringLiteral("stadium_id"));
     studio
-        .forms().bind_entry(pane, 3, QStringLiteral("Name"), stadium, "name", 12, knowledge::STADIUM_NAME_CHARS,
-                     QString::fromStdString(
-                         format("what the pre-match screen prints (%d characters)", knowledge::STADIUM_NAME_CHARS)),
+        .forms().bind_entry(pane, 3, PaneTexts::tr("Name"), stadium, "name", 12, knowledge::STADIUM_NAME_CHARS,
+                     PaneTexts::tr("what the pre-match screen prints (%1 characters)").arg(knowledge::STADIUM_NAME_CHARS),
                      relabel)
         .field->setObjectName(QStringLiteral("name"));
     studio
-        .forms().bind_entry(pane, 4, QStringLiteral("Plate name"), stadium, "display_name", 18, knowledge::DISPLAY_NAME_CHARS,
-                     QString::fromStdString(format("what the select screen's plate reads (%d)", knowledge::DISPLAY_NAME_CHARS)),
+        .forms().bind_entry(pane, 4, PaneTexts::tr("Plate name"), stadium, "display_name", 18, knowledge::DISPLAY_NAME_CHARS,
+                     PaneTexts::tr("what the select screen's plate reads (%1)").arg(knowledge::DISPLAY_NAME_CHARS),
                      relabel)
         .field->setObjectName(QStringLiteral("display_name"));
     separator(pane, 5);
 
     // The display pitch size with its picture.
     QWidget* pitch = box(pane, 6);
-    section_title(pitch, 0, QStringLiteral("Pitch"), 4);
+    section_title(pitch, 0, PaneTexts::tr("Pitch"), 4);
     muted_text(pitch, 1,
-               QStringLiteral("Display yards shown on the game screens. Use the independent geometry controls below to "
+               PaneTexts::tr("Display yards shown on the game screens. Use the independent geometry controls below to "
                               "change the playable pitch in engine units."),
                440, 0, 4);
     auto* picture = new QLabel(pitch);
@@ -138,12 +139,12 @@ void editor_stadium(Studio& studio, std::size_t index) {
     };
     const auto [length_low, length_high] = knowledge::PITCH_LENGTH;
     const auto [width_low, width_high] = knowledge::PITCH_WIDTH;
-    studio.forms().bind_int(pitch, 2, QStringLiteral("Length"), stadium, "pitch_length", 0, 140,
-                     QString::fromStdString(format("%d-%d yards; 0 keeps the cartridge's", length_low, length_high)),
+    studio.forms().bind_int(pitch, 2, PaneTexts::tr("Length"), stadium, "pitch_length", 0, 140,
+                     PaneTexts::tr("%1-%2 yards; 0 keeps the cartridge's").arg(length_low).arg(length_high),
                      redraw)
         ->setObjectName(QStringLiteral("pitch_length"));
-    studio.forms().bind_int(pitch, 3, QStringLiteral("Width"), stadium, "pitch_width", 0, 96,
-                     QString::fromStdString(format("%d-%d yards; 0 keeps the cartridge's", width_low, width_high)),
+    studio.forms().bind_int(pitch, 3, PaneTexts::tr("Width"), stadium, "pitch_width", 0, 96,
+                     PaneTexts::tr("%1-%2 yards; 0 keeps the cartridge's").arg(width_low).arg(width_high),
                      redraw)
         ->setObjectName(QStringLiteral("pitch_width"));
     grid(pitch)->addWidget(picture, 4, 0, 1, 4, Qt::AlignLeft);
@@ -171,11 +172,11 @@ void editor_stadium(Studio& studio, std::size_t index) {
     auto* row = new QHBoxLayout(launch);
     row->setContentsMargins(0, 6, 0, 6);
     row->setSpacing(0);
-    auto* test = new QPushButton(QStringLiteral("Test in game"), launch);
+    auto* test = new QPushButton(PaneTexts::tr("Test in game"), launch);
     test->setObjectName(QStringLiteral("test_in_game"));
-    auto* stop = new QPushButton(QStringLiteral("Stop test"), launch);
+    auto* stop = new QPushButton(PaneTexts::tr("Stop test"), launch);
     stop->setObjectName(QStringLiteral("stop_test"));
-    auto* export_pack = new QPushButton(QStringLiteral("Export portable pack"), launch);
+    auto* export_pack = new QPushButton(PaneTexts::tr("Export portable pack"), launch);
     export_pack->setObjectName(QStringLiteral("export_pack"));
     row->addWidget(test);
     row->addSpacing(8);

@@ -2,6 +2,7 @@
 // The team pane: mode, replaced slot, names, shape with its formation picture,
 // strip with its kit picture, and the squad photograph.
 #include "panes/pane_guard.hpp"
+#include "panes/pane_texts.hpp"
 #include "panes/panes.hpp"
 #include "panes/panes_support.hpp"
 #include "shell/studio.hpp"
@@ -40,6 +41,12 @@ std::string text_or(const Json& record, std::string_view key, const std::string&
     return value && truthy(*value) ? plain(*value) : fallback;
 }
 
+// The team's name for its heading, or "unnamed".
+QString team_name(const Json& team) {
+    const std::string name = text_or(team, "name", "");
+    return name.empty() ? PaneTexts::tr("unnamed") : QString::fromStdString(name);
+}
+
 // A whole-number member; one beyond long long's range is held at its end.
 std::optional<long long> whole_member(const Json& record, std::string_view key) {
     const Json* value = member(record, key);
@@ -64,10 +71,10 @@ void _team_slot_note(const Json& team, QLabel* note) {
     const auto id = whole_member(team, "team_id");
     QStringList lines;
     if (id && *id >= knowledge::STOCK_TEAMS)
-        lines << QStringLiteral("This is an all-star side: it picks its players from its group when the match loads, "
+        lines << PaneTexts::tr("This is an all-star side: it picks its players from its group when the match loads, "
                                 "so a squad here is refused. Use 'Add as a new team' instead.");
     if (id && std::find(knowledge::SHARED_KIT_TEAMS.begin(), knowledge::SHARED_KIT_TEAMS.end(), *id) != knowledge::SHARED_KIT_TEAMS.end())
-        lines << QStringLiteral("This team shares its strip with others, so recolouring it recolours them too.");
+        lines << PaneTexts::tr("This team shares its strip with others, so recolouring it recolours them too.");
     note->setText(lines.join('\n'));
     fit_wrapped(note, 420);
     note->setHidden(lines.isEmpty());
@@ -93,7 +100,7 @@ QLineEdit* _colour_row(Studio& studio, QWidget* parent, int row, const QString& 
     swatch_layout->setContentsMargins(6, 0, 6, 0);
     swatch_layout->addWidget(swatch);
     grid(parent)->addWidget(swatch_cell, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
-    auto* pick = new QPushButton(QStringLiteral("Pick..."), parent);
+    auto* pick = new QPushButton(PaneTexts::tr("Pick..."), parent);
     grid(parent)->addWidget(pick, row, 3, Qt::AlignLeft | Qt::AlignVCenter);
 
     const auto repaint = [swatch](const QString& text) {
@@ -128,9 +135,9 @@ QLineEdit* _colour_row(Studio& studio, QWidget* parent, int row, const QString& 
 }
 
 void _photo_row(Studio& studio, QWidget* parent, int first_row, Json& team) {
-    section_title(parent, first_row, QStringLiteral("Squad photograph"), 4);
+    section_title(parent, first_row, PaneTexts::tr("Squad photograph"), 4);
     muted_text(parent, first_row + 1,
-               QStringLiteral("A 32-bit .bmp beside the pack. Any size; it is sampled into the 96x72 the frame leaves."),
+               PaneTexts::tr("A 32-bit .bmp beside the pack. Any size; it is sampled into the 96x72 the frame leaves."),
                520, 0, 4);
     auto* preview = new QLabel(parent);
     preview->setObjectName(QStringLiteral("photo_preview"));
@@ -144,33 +151,33 @@ void _photo_row(Studio& studio, QWidget* parent, int first_row, Json& team) {
         preview->setPixmap(QPixmap());
         preview->clear();
         if (text.empty()) {
-            preview->setText(QStringLiteral("(none - the cartridge's own photograph stands)"));
+            preview->setText(PaneTexts::tr("(none - the cartridge's own photograph stands)"));
             return;
         }
         const std::filesystem::path full = base_folder(studio) / text;
         std::error_code error;
         if (!std::filesystem::is_regular_file(full, error)) {
-            preview->setText(QStringLiteral("(not found beside the pack yet)"));
+            preview->setText(PaneTexts::tr("(not found beside the pack yet)"));
             return;
         }
         QImage image;
         try {
             image = image::to_qimage(image::decode_file(full));  // a cut-off BMP is refused, not painted black
         } catch (const Error& e) {
-            preview->setText(QStringLiteral("cannot read it: ") + QString::fromStdString(e.what()));
+            preview->setText(PaneTexts::tr("cannot read it: %1").arg(QString::fromStdString(e.what())));
             return;
         }
         preview->setPixmap(sharp_pixmap(
             image.convertToFormat(QImage::Format_RGB888).scaled(192, 144, Qt::IgnoreAspectRatio, Qt::FastTransformation),
             preview));
     };
-    EntryRow file = studio.forms().bind_entry(parent, first_row + 2, QStringLiteral("File"), team, "photo", 44, std::nullopt,
+    EntryRow file = studio.forms().bind_entry(parent, first_row + 2, PaneTexts::tr("File"), team, "photo", 44, std::nullopt,
                                        {}, redraw);
     file.field->setObjectName(QStringLiteral("photo"));
     auto* browse_cell = new QWidget(parent);
     auto* browse_layout = new QHBoxLayout(browse_cell);
     browse_layout->setContentsMargins(8, 0, 0, 0);  // apart from its field
-    auto* browse = new QPushButton(QStringLiteral("Browse..."), browse_cell);
+    auto* browse = new QPushButton(PaneTexts::tr("Browse..."), browse_cell);
     browse_layout->addWidget(browse);
     grid(parent)->addWidget(browse_cell, first_row + 2, 2, Qt::AlignLeft | Qt::AlignVCenter);
     file.note->hide();
@@ -178,8 +185,8 @@ void _photo_row(Studio& studio, QWidget* parent, int first_row, Json& team) {
     QLineEdit* field = file.field;
     QObject::connect(browse, &QPushButton::clicked, field, [&studio, field = QPointer<QLineEdit>(field)] {
         const PaneGuard guard(studio);
-        const auto chosen = studio.dialogs().open_file(&studio, QStringLiteral("Squad photograph"),
-                                                       {QStringLiteral("32-bit bitmap (*.bmp)")},
+        const auto chosen = studio.dialogs().open_file(&studio, PaneTexts::tr("Squad photograph"),
+                                                       {PaneTexts::tr("32-bit bitmap (*.bmp)")},
                                                        QString::fromStdString(base_folder(studio).string()));
         if (!chosen) return;
         std::error_code error;
@@ -200,14 +207,14 @@ void editor_team(Studio& studio, std::size_t index) {
     QWidget* pane = studio.editor();
     Json& team = studio.pack()["teams"].at(index);
     const std::string iid = pack::ItemId::for_team(index).text();
-    studio.forms().head(pane, QString::fromStdString("Team - " + text_or(team, "name", "unnamed")));
+    studio.forms().head(pane, PaneTexts::tr("Team - %1").arg(team_name(team)));
     auto* heading = pane->findChild<QLabel*>(QStringLiteral("heading"));
 
     // Mode.
     const bool added = truthy_member(team, "new_team");
     QWidget* mode = box(pane, 2);
-    auto* add_mode = new QRadioButton(QStringLiteral("Add as a new team - replaces nobody"), mode);
-    auto* replace_mode = new QRadioButton(QStringLiteral("Replace an existing team"), mode);
+    auto* add_mode = new QRadioButton(PaneTexts::tr("Add as a new team - replaces nobody"), mode);
+    auto* replace_mode = new QRadioButton(PaneTexts::tr("Replace an existing team"), mode);
     add_mode->setObjectName(QStringLiteral("mode_add"));
     replace_mode->setObjectName(QStringLiteral("mode_replace"));
     auto* modes = new QButtonGroup(mode);
@@ -237,7 +244,7 @@ void editor_team(Studio& studio, std::size_t index) {
 
     // The replaced team.
     if (!added) {
-        auto* which_label = new QLabel(QStringLiteral("Which team"), pane);
+        auto* which_label = new QLabel(PaneTexts::tr("Which team"), pane);
         which_label->setContentsMargins(0, 3, 12, 3);
         grid(pane)->addWidget(which_label, 3, 0, Qt::AlignLeft | Qt::AlignTop);
         // The choice, its note and the cartridge button one under the other:
@@ -257,7 +264,7 @@ void editor_team(Studio& studio, std::size_t index) {
         QLabel* note = muted_text(slot_box, 1, {}, 420, 0, 1);
         note->setObjectName(QStringLiteral("slot_note"));
         _team_slot_note(team, note);
-        auto* load = new QPushButton(QStringLiteral("Load this team from the cartridge"), slot_box);
+        auto* load = new QPushButton(PaneTexts::tr("Load this team from the cartridge"), slot_box);
         grid(slot_box)->addWidget(load, 2, 0, Qt::AlignLeft | Qt::AlignVCenter);
         QObject::connect(which, &QComboBox::currentIndexChanged, which, [&studio, &team, note, iid](int chosen) {
             if (studio.session().suspended() || chosen < 0) return;
@@ -278,28 +285,29 @@ void editor_team(Studio& studio, std::size_t index) {
             if (!at) return;
             studio.mark_dirty();
             studio.refresh_tree(false, pack::ItemId::for_team(*at).text());
-            studio.set_status(QStringLiteral("Loaded this team from the cartridge."));
+            studio.set_status(PaneTexts::tr("Loaded this team from the cartridge."));
         });
     }
 
     // Names. The tree label and the heading follow the name in place, so
     // typing keeps its focus and cursor.
-    studio.forms().bind_entry(pane, 4, QStringLiteral("Name"), team, "name", 34, std::nullopt,
-                       QStringLiteral("for the log and this editor"), [&studio, &team, iid, heading] {
+    const EntryRow name_row = studio.forms().bind_entry(pane, 4, PaneTexts::tr("Name"), team, "name", 34, std::nullopt,
+                       PaneTexts::tr("for the log and this editor"), [&studio, &team, iid, heading] {
                            studio.relabel(iid, pack::team_label(team));
-                           heading->setText(QString::fromStdString("Team - " + text_or(team, "name", "unnamed")));
-                       })
-        .field->setObjectName(QStringLiteral("name"));
+                           heading->setText(PaneTexts::tr("Team - %1").arg(team_name(team)));
+                       });
+    name_row.field->setObjectName(QStringLiteral("name"));
+    fit_wrapped(name_row.note, 150);  // a longer translation wraps beside the field
     const EntryRow plate = studio.forms().bind_entry(
-        pane, 5, QStringLiteral("Plate name"), team, "plate_name", 18, knowledge::PLATE_CHARS,
-        QString::fromStdString(format("what the select screen's plate reads (%d max)", knowledge::PLATE_CHARS)));
+        pane, 5, PaneTexts::tr("Plate name"), team, "plate_name", 18, knowledge::PLATE_CHARS,
+        PaneTexts::tr("what the select screen's plate reads (%1 max)").arg(knowledge::PLATE_CHARS));
     plate.field->setObjectName(QStringLiteral("plate_name"));
-    fit_wrapped(plate.note, 170);  // beside the widest field it keeps the pane to the smallest window
+    fit_wrapped(plate.note, 150);  // beside the widest field it keeps the pane to the smallest window, translated too
     separator(pane, 6);
 
     // Shape.
     QWidget* shape = box(pane, 7);
-    QLabel* shape_title = section_title(shape, 0, QStringLiteral("Shape"), 4);
+    QLabel* shape_title = section_title(shape, 0, PaneTexts::tr("Shape"), 4);
     shape_title->setContentsMargins(0, 0, 0, 6);
     auto* shape_picture = new QLabel(shape);
     shape_picture->setObjectName(QStringLiteral("formation_picture"));
@@ -318,15 +326,15 @@ void editor_team(Studio& studio, std::size_t index) {
     };
     const auto rewrite_blurb = [&team, blurb] {
         const Json* record = knowledge::formation(text_or(team, "formation", ""));
-        blurb->setText(record ? QString::fromStdString(format("%s   printed on screen as %s",
-                                                              plain((*record)["blurb"]).c_str(),
-                                                              plain((*record)["label"]).c_str()))
+        blurb->setText(record ? PaneTexts::tr("%1   printed on screen as %2")
+                                    .arg(QString::fromStdString(plain((*record)["blurb"])),
+                                         QString::fromStdString(plain((*record)["label"])))
                               : QString());
         fit_wrapped(blurb, 320);
     };
     QStringList formations;
     for (const std::string& name : knowledge::formation_names()) formations << QString::fromStdString(name);
-    studio.forms().bind_combo(shape, 1, QStringLiteral("Formation"), team, "formation", formations, {},
+    studio.forms().bind_combo(shape, 1, PaneTexts::tr("Formation"), team, "formation", formations, {},
                        [redraw_shape, rewrite_blurb] {
                            redraw_shape();
                            rewrite_blurb();
@@ -334,8 +342,8 @@ void editor_team(Studio& studio, std::size_t index) {
         ->setObjectName(QStringLiteral("formation"));
     QStringList tactics;
     for (const std::string_view word : knowledge::TACTICS) tactics << QString::fromUtf8(word.data(), int(word.size()));
-    studio.forms().bind_combo(shape, 2, QStringLiteral("Tactics"), team, "tactics", tactics,
-                       QStringLiteral("shifts every line by six"), redraw_shape, 14)
+    studio.forms().bind_combo(shape, 2, PaneTexts::tr("Tactics"), team, "tactics", tactics,
+                       PaneTexts::tr("shifts every line by six"), redraw_shape, 14)
         ->setObjectName(QStringLiteral("tactics"));
     make_muted(blurb);
     grid(shape)->addWidget(blurb, 3, 0, 1, 4, Qt::AlignLeft);
@@ -343,12 +351,12 @@ void editor_team(Studio& studio, std::size_t index) {
     auto* pitch = new QPushButton(shape);
     pitch->setObjectName(QStringLiteral("ground"));
     pitch->setMinimumWidth(QFontMetrics(pitch->font()).horizontalAdvance(QLatin1Char('0')) * 18);
-    pitch->setText(QString::fromStdString("Pitch: " + ground_name(*ground)));
+    pitch->setText(PaneTexts::tr("Pitch: %1").arg(QString::fromStdString(ground_name(*ground))));
     grid(shape)->addWidget(pitch, 4, 0, 1, 2, Qt::AlignLeft);
     QObject::connect(pitch, &QPushButton::clicked, pitch, [&team, ground, pitch, redraw_shape] {
         *ground = (knowledge::stock_layout(*ground) + 1) % 8;
         team["_preview_stadium"] = *ground;
-        pitch->setText(QString::fromStdString("Pitch: " + ground_name(*ground)));
+        pitch->setText(PaneTexts::tr("Pitch: %1").arg(QString::fromStdString(ground_name(*ground))));
         redraw_shape();
     });
     shape_picture->setContentsMargins(0, 10, 0, 0);
@@ -358,9 +366,9 @@ void editor_team(Studio& studio, std::size_t index) {
 
     // Strip.
     QWidget* strip = box(pane, 9);
-    section_title(strip, 0, QStringLiteral("Strip"), 4);
+    section_title(strip, 0, PaneTexts::tr("Strip"), 4);
     muted_text(strip, 1,
-               QStringLiteral("One colour per part - the cartridge derives the other two shades. It cannot draw stripes "
+               PaneTexts::tr("One colour per part - the cartridge derives the other two shades. It cannot draw stripes "
                               "or hoops; those are in the sprite graphics."),
                430, 0, 4);
     auto* kit_picture = new QLabel(strip);
@@ -372,14 +380,14 @@ void editor_team(Studio& studio, std::size_t index) {
         const auto part = [&team](const char* key) { return team.contains(key) ? team[key] : Json(); };
         show_picture(kit_picture, preview::kit(part("shirt"), part("shorts"), part("socks")));
     };
-    _colour_row(studio, strip, 2, QStringLiteral("Shirt"), team, "shirt", redraw_kit);
-    _colour_row(studio, strip, 3, QStringLiteral("Shorts"), team, "shorts", redraw_kit);
-    _colour_row(studio, strip, 4, QStringLiteral("Socks"), team, "socks", redraw_kit);
-    studio.forms().bind_int(strip, 5, QStringLiteral("kit_record"), team, "kit_record", -1, knowledge::KIT_RECORDS - 1)
+    _colour_row(studio, strip, 2, PaneTexts::tr("Shirt"), team, "shirt", redraw_kit);
+    _colour_row(studio, strip, 3, PaneTexts::tr("Shorts"), team, "shorts", redraw_kit);
+    _colour_row(studio, strip, 4, PaneTexts::tr("Socks"), team, "socks", redraw_kit);
+    studio.forms().bind_int(strip, 5, PaneTexts::tr("kit_record"), team, "kit_record", -1, knowledge::KIT_RECORDS - 1)
         ->setObjectName(QStringLiteral("kit_record"));
     // The note spans the swatch and button columns, so the "Pick..." buttons stay beside their swatches.
     QLabel* kit_note = muted_text(
-        strip, 5, QStringLiteral("-1 uses the measured table; only needed for a team it does not cover"), 300, 2, 2);
+        strip, 5, PaneTexts::tr("-1 uses the measured table; only needed for a team it does not cover"), 300, 2, 2);
     kit_note->setContentsMargins(8, 0, 8, 0);
     fit_wrapped(kit_note, 300);
     grid(strip)->setAlignment(kit_note, Qt::AlignLeft | Qt::AlignVCenter);

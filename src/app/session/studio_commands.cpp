@@ -20,7 +20,8 @@
 namespace kavra::app {
 namespace {
 
-const QStringList PACK_TYPES = {QStringLiteral("Mod pack (*.json)"), QStringLiteral("All files (*)")};
+// The file types of the open and save dialogs, the pack's first.
+QStringList pack_types() { return {Studio::tr("Mod pack (*.json)"), Studio::tr("All files (*)")}; }
 
 }  // namespace
 
@@ -82,13 +83,13 @@ void Studio::on_new() {
     end_drag();
     if (!_confirm_discard()) return;
     adopt_pack(pack::new_pack(), std::nullopt);
-    set_status(QStringLiteral("New pack."));
+    set_status(tr("New pack."));
 }
 
 void Studio::on_open() {
     end_drag();
     if (!_confirm_discard()) return;
-    const auto chosen = dialogs().open_file(this, QStringLiteral("Open a mod pack"), PACK_TYPES);
+    const auto chosen = dialogs().open_file(this, tr("Open a mod pack"), pack_types());
     if (!chosen) return;
     if (load_pack(*chosen)) after_open(*chosen);
 }
@@ -104,7 +105,7 @@ bool Studio::load_pack(const std::filesystem::path& file) {
     try {
         loaded = pack::load(file);
     } catch (const Error& e) {
-        dialogs().error(this, QStringLiteral("Cannot read that pack:\n\n") + QString::fromStdString(e.what()));
+        dialogs().error(this, tr("Cannot read that pack:\n\n%1").arg(QString::fromStdString(e.what())));
         return false;
     }
     adopt_pack(std::move(loaded), file);
@@ -112,7 +113,7 @@ bool Studio::load_pack(const std::filesystem::path& file) {
 }
 
 void Studio::after_open(const std::filesystem::path& file) {
-    set_status(QStringLiteral("Opened ") + QString::fromStdString(file.filename().string()));
+    set_status(tr("Opened %1").arg(QString::fromStdString(file.filename().string())));
     recovery().offer();
 }
 
@@ -125,19 +126,19 @@ void Studio::on_save() {
     try {
         pack::save(pack(), *path());
     } catch (const Error& e) {
-        dialogs().error(this, QStringLiteral("Cannot write it:\n\n") + QString::fromStdString(e.what()));
+        dialogs().error(this, tr("Cannot write it:\n\n%1").arg(QString::fromStdString(e.what())));
         return;
     }
     settle();
     // The drafts work in the folder the pack now lives in, also the one on show.
     stadium_drafts().for_each([this](std::size_t, draft::StadiumDraft& draft) { draft.pack_dir = session_.folder(); });
     if (stadium_workspace_) stadium_workspace_->refresh();
-    set_status(QStringLiteral("Saved ") + QString::fromStdString(path()->filename().string()));
+    set_status(tr("Saved %1").arg(QString::fromStdString(path()->filename().string())));
 }
 
 void Studio::on_save_as() {
     const auto chosen =
-        dialogs().save_file(this, QStringLiteral("Save the pack"), QStringLiteral(".json"), {PACK_TYPES.front()});
+        dialogs().save_file(this, tr("Save the pack"), QStringLiteral(".json"), {pack_types().front()});
     if (!chosen) return;
     session_.set_path(chosen);
     on_save();
@@ -152,7 +153,7 @@ void Studio::on_quit() {
 bool Studio::_confirm_discard() {
     end_drag();
     if (!dirty()) return true;
-    switch (dialogs().ask_yes_no_cancel(this, QStringLiteral("Save the changes to this pack first?"))) {
+    switch (dialogs().ask_yes_no_cancel(this, tr("Save the changes to this pack first?"))) {
         case Answer::yes: on_save(); return !dirty();
         case Answer::no: return true;
         case Answer::cancel: return false;
@@ -229,7 +230,7 @@ void Studio::on_delete() {
     if (iid->kind == Kind::team) {
         const std::size_t i = iid->index;
         const std::string label = pack::team_label(pack()["teams"].at(i));
-        if (!dialogs().ask_yes_no(this, QString::fromStdString(format("Remove %s from the pack?", label.c_str()))))
+        if (!dialogs().ask_yes_no(this, tr("Remove %1 from the pack?").arg(QString::fromStdString(label))))
             return;
         // Looked up again: the pack may have changed while the question was open.
         Json* teams = member(pack(), "teams");
@@ -243,7 +244,7 @@ void Studio::on_delete() {
     } else if (iid->kind == Kind::player) {
         Json& players = pack()["teams"].at(iid->index)["players"];
         if (players.size() <= 1) {
-            set_status(QStringLiteral("A squad needs at least one player."));
+            set_status(tr("A squad needs at least one player."));
             return;
         }
         players.erase(iid->player);

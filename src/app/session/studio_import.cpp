@@ -48,8 +48,8 @@ const cartridge::Image* Studio::cartridge_bytes(bool ask) {
     if (chosen && !std::filesystem::is_regular_file(*chosen, error)) chosen.reset();
     if (!chosen) {
         if (!ask) return nullptr;
-        chosen = dialogs().open_file(this, QStringLiteral("Your Goalvane (USA) dump"),
-                                     {QStringLiteral("SNES cartridge (*.sfc *.smc)"), QStringLiteral("All files (*)")});
+        chosen = dialogs().open_file(this, tr("Your Goalvane (USA) dump"),
+                                     {tr("SNES cartridge (*.sfc *.smc)"), tr("All files (*)")});
         if (!chosen) return nullptr;
     }
     try {
@@ -61,7 +61,7 @@ const cartridge::Image* Studio::cartridge_bytes(bool ask) {
     }
     rom_path_ = chosen;
     _remember_rom(*chosen);
-    set_status(QStringLiteral("Cartridge: ") + QString::fromStdString(chosen->filename().string()));
+    set_status(tr("Cartridge: %1").arg(QString::fromStdString(chosen->filename().string())));
     return &*rom_;
 }
 
@@ -87,7 +87,7 @@ std::optional<std::size_t> Studio::import_team(int team) {
     end_drag();
     const cartridge::Image* image = cartridge_bytes();
     if (!image) return std::nullopt;
-    if (team < 0) throw Error(format("The cartridge has no team %d.", team));  // its tables start at team 0
+    if (team < 0) throw Error(tr("The cartridge has no team %1.").arg(team).toStdString());  // its tables start at team 0
     return pack::merge_imported_team(pack(), cartridge::read_team(*image, team), team);
 }
 

@@ -4,9 +4,11 @@
 #include "shell/studio.hpp"
 #include "session/studio_recovery.hpp"
 #include "shell/style.hpp"
+#include "shell/translations.hpp"
 
 
 #include <QApplication>
+#include <QLocale>
 #include <QPointer>
 
 #include <algorithm>
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = answer_information_request(argc, argv)) return *status;
     QApplication application(argc, argv);
     name_application(application);
+    install_translations(application, QLocale::system());
     apply_application_style(application);
     if (argc > 1 && std::string_view(argv[1]) == "--selftest")
         return selftest_command(std::vector<std::string>(argv + 2, argv + argc));

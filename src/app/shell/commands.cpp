@@ -16,45 +16,52 @@ namespace {
 
 using K = QKeySequence;
 
+// The translation context of the commands' menu entries, buttons and menus.
+// The tables are made at their first use, after the translations are
+// installed, so they hold the texts in the user's language.
+class CommandTexts {
+    Q_DECLARE_TR_FUNCTIONS(kavra::app::Commands)
+};
+
 std::vector<Command> make_commands() {
     // clang-format off
     return {
-        {CommandId::new_pack, QStringLiteral("&New pack"), QStringLiteral("New"), 8, {K(Qt::CTRL | Qt::Key_N)}, false,
+        {CommandId::new_pack, CommandTexts::tr("&New pack"), CommandTexts::tr("New"), 8, {K(Qt::CTRL | Qt::Key_N)}, false,
          [](Studio& s) { s.on_new(); }},
-        {CommandId::open, QStringLiteral("&Open..."), QStringLiteral("Open"), 8, {K(Qt::CTRL | Qt::Key_O)}, false,
+        {CommandId::open, CommandTexts::tr("&Open..."), CommandTexts::tr("Open"), 8, {K(Qt::CTRL | Qt::Key_O)}, false,
          [](Studio& s) { s.on_open(); }},
-        {CommandId::import_cartridge, QStringLiteral("&Import from cartridge..."),
-         QStringLiteral("Import from cartridge"), 20, {}, false, [](Studio& s) { s.on_import(); }},
-        {CommandId::tiles, QStringLiteral("Pitch &tiles..."), QStringLiteral("Pitch tiles"), 12, {}, false,
+        {CommandId::import_cartridge, CommandTexts::tr("&Import from cartridge..."),
+         CommandTexts::tr("Import from cartridge"), 20, {}, false, [](Studio& s) { s.on_import(); }},
+        {CommandId::tiles, CommandTexts::tr("Pitch &tiles..."), CommandTexts::tr("Pitch tiles"), 12, {}, false,
          [](Studio& s) { s.on_tiles(); }},
-        {CommandId::save, QStringLiteral("&Save"), QStringLiteral("Save"), 8, {K(Qt::CTRL | Qt::Key_S)}, false,
+        {CommandId::save, CommandTexts::tr("&Save"), CommandTexts::tr("Save"), 8, {K(Qt::CTRL | Qt::Key_S)}, false,
          [](Studio& s) { s.on_save(); }},
-        {CommandId::save_as, QStringLiteral("Save &as..."), {}, 0, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, false, [](Studio& s) { s.on_save_as(); }},
-        {CommandId::export_pack, QStringLiteral("&Export portable pack..."), {}, 0, {}, false,
+        {CommandId::save_as, CommandTexts::tr("Save &as..."), {}, 0, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, false, [](Studio& s) { s.on_save_as(); }},
+        {CommandId::export_pack, CommandTexts::tr("&Export portable pack..."), {}, 0, {}, false,
          [](Studio& s) { s.on_export(); }},
-        {CommandId::quit, QStringLiteral("&Quit"), {}, 0, {K(Qt::CTRL | Qt::Key_Q)}, false, [](Studio& s) { s.on_quit(); }},
-        {CommandId::undo, QStringLiteral("&Undo"), {}, 0, {K(Qt::CTRL | Qt::Key_Z)}, false,
+        {CommandId::quit, CommandTexts::tr("&Quit"), {}, 0, {K(Qt::CTRL | Qt::Key_Q)}, false, [](Studio& s) { s.on_quit(); }},
+        {CommandId::undo, CommandTexts::tr("&Undo"), {}, 0, {K(Qt::CTRL | Qt::Key_Z)}, false,
          [](Studio& s) { s.on_undo(); }},
-        {CommandId::redo, QStringLiteral("&Redo"), {}, 0, {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        {CommandId::redo, CommandTexts::tr("&Redo"), {}, 0, {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
          false, [](Studio& s) { s.on_redo(); }},
-        {CommandId::add_team, QStringLiteral("Add &team (new, nothing replaced)"), QStringLiteral("Add team"), 10, {},
+        {CommandId::add_team, CommandTexts::tr("Add &team (new, nothing replaced)"), CommandTexts::tr("Add team"), 10, {},
          false, [](Studio& s) { s.on_add_team(true); }},
-        {CommandId::add_replacing_team, QStringLiteral("Add team (re&place an existing one)"), {}, 0, {}, false,
+        {CommandId::add_replacing_team, CommandTexts::tr("Add team (re&place an existing one)"), {}, 0, {}, false,
          [](Studio& s) { s.on_add_team(false); }},
-        {CommandId::add_stadium, QStringLiteral("Add &stadium"), QStringLiteral("Add stadium"), 12, {}, false,
+        {CommandId::add_stadium, CommandTexts::tr("Add &stadium"), CommandTexts::tr("Add stadium"), 12, {}, false,
          [](Studio& s) { s.on_add_stadium(); }},
-        {CommandId::duplicate, QStringLiteral("Dup&licate selection"), {}, 0, {}, false,
+        {CommandId::duplicate, CommandTexts::tr("Dup&licate selection"), {}, 0, {}, false,
          [](Studio& s) { s.on_duplicate(); }},
-        {CommandId::delete_selection, QStringLiteral("&Delete selection"), QStringLiteral("Delete"), 8,
+        {CommandId::delete_selection, CommandTexts::tr("&Delete selection"), CommandTexts::tr("Delete"), 8,
          {K(Qt::Key_Delete)}, true, [](Studio& s) { s.on_delete(); }},
-        {CommandId::check, {}, QStringLiteral("Check pack"), 12, {}, false, [](Studio& s) { s.on_validate(); }},
-        {CommandId::limits, QStringLiteral("What the &cartridge can and cannot do"), {}, 0, {}, false,
+        {CommandId::check, {}, CommandTexts::tr("Check pack"), 12, {}, false, [](Studio& s) { s.on_validate(); }},
+        {CommandId::limits, CommandTexts::tr("What the &cartridge can and cannot do"), {}, 0, {}, false,
          [](Studio& s) { s.on_about_limits(); }},
-        {CommandId::locate, QStringLiteral("&Go to item..."), {}, 0, {K(Qt::CTRL | Qt::Key_K)}, false,
+        {CommandId::locate, CommandTexts::tr("&Go to item..."), {}, 0, {K(Qt::CTRL | Qt::Key_K)}, false,
          [](Studio& s) { open_locator(s, Locator::Mode::items); }},
-        {CommandId::find_command, QStringLiteral("&Find a command..."), {}, 0, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+        {CommandId::find_command, CommandTexts::tr("&Find a command..."), {}, 0, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
          false, [](Studio& s) { open_locator(s, Locator::Mode::commands); }},
-        {CommandId::history, QStringLiteral("&History"), {}, 0, {}, false, [](Studio& s) { toggle_history_view(s); }},
+        {CommandId::history, CommandTexts::tr("&History"), {}, 0, {}, false, [](Studio& s) { toggle_history_view(s); }},
         {CommandId::manual, QCoreApplication::translate("kavra::app::HelpMenu", "&Manual"), {}, 0, {K(Qt::Key_F1)},
          false, [](Studio& s) { show_manual(s); }},
         {CommandId::example_pack, QCoreApplication::translate("kavra::app::HelpMenu", "Open the &example pack"), {}, 0,
@@ -87,14 +94,14 @@ const Command& command(CommandId id) {
 const std::vector<MenuLayout>& menu_layout() {
     using enum CommandId;
     static const std::vector<MenuLayout> menus = {
-        {QStringLiteral("&File"),
+        {CommandTexts::tr("&File"),
          {use(new_pack), use(open), RECENT, SEPARATOR, use(import_cartridge), use(tiles), SEPARATOR, use(save),
           use(save_as), use(export_pack), SEPARATOR, use(quit)}},
-        {QStringLiteral("&Edit"),
+        {CommandTexts::tr("&Edit"),
          {use(undo), use(redo), SEPARATOR, use(add_team), use(add_replacing_team), use(add_stadium), SEPARATOR,
           use(duplicate), use(delete_selection)}},
-        {QStringLiteral("&View"), {use(locate), use(find_command), SEPARATOR, use(history)}},
-        {QStringLiteral("&Help"), {use(manual), use(example_pack), use(limits), SEPARATOR, use(about), use(about_qt)}},
+        {CommandTexts::tr("&View"), {use(locate), use(find_command), SEPARATOR, use(history)}},
+        {CommandTexts::tr("&Help"), {use(manual), use(example_pack), use(limits), SEPARATOR, use(about), use(about_qt)}},
     };
     return menus;
 }

@@ -152,7 +152,7 @@ void Studio::closeEvent(QCloseEvent* event) {
 
 void Studio::set_title() {
     title_set_ = true;
-    const QString where = path() ? QString::fromStdString(path()->string()) : QStringLiteral("untitled");
+    const QString where = path() ? QString::fromStdString(path()->string()) : tr("untitled");
     setWindowTitle(APP_NAME + QStringLiteral(" - ") + where + (dirty() ? QStringLiteral(" *") : QString()));
 }
 
@@ -167,12 +167,12 @@ void Studio::replace_pack(Json pack) {
 
 void Studio::add_tree_items() {
     const Json& p = pack();
-    auto* root = new QTreeWidgetItem(tree_, {tree_text(truthy_member(p, "name") ? plain(p["name"]) : "Untitled Pack")});
+    auto* root = new QTreeWidgetItem(tree_, {tree_text(truthy_member(p, "name") ? plain(p["name"]) : tr("Untitled Pack").toStdString())});
     root->setData(0, IID_ROLE, QStringLiteral("pack"));
     const Json* teams = array_member(p, "teams");
     const Json* stadiums = array_member(p, "stadiums");
     auto* teams_item =
-        new QTreeWidgetItem(root, {tree_text(format("Teams (%zu)", teams ? teams->size() : std::size_t{0}))});
+        new QTreeWidgetItem(root, {tree_text(tr("Teams (%1)").arg(teams ? teams->size() : std::size_t{0}).toStdString())});
     teams_item->setData(0, IID_ROLE, QStringLiteral("teams"));
     for (std::size_t i = 0; teams && i < teams->size(); ++i) {
         const Json& team = (*teams)[i];
@@ -188,7 +188,7 @@ void Studio::add_tree_items() {
         }
     }
     auto* stadiums_item =
-        new QTreeWidgetItem(root, {tree_text(format("Stadiums (%zu)", stadiums ? stadiums->size() : std::size_t{0}))});
+        new QTreeWidgetItem(root, {tree_text(tr("Stadiums (%1)").arg(stadiums ? stadiums->size() : std::size_t{0}).toStdString())});
     stadiums_item->setData(0, IID_ROLE, QStringLiteral("stadiums"));
     for (std::size_t i = 0; stadiums && i < stadiums->size(); ++i) {
         if (!(*stadiums)[i].is_object()) continue;

@@ -21,7 +21,7 @@ void Studio::build_menus() {
             if (entry.kind == Entry::separator) {
                 menu->addSeparator();
             } else if (entry.kind == Entry::recent) {
-                recent_menu_ = menu->addMenu(QStringLiteral("Open &recent"));
+                recent_menu_ = menu->addMenu(tr("Open &recent"));
             } else {
                 const Command& c = command(entry.id);
                 QAction* action = menu->addAction(c.menu_text);
@@ -34,7 +34,7 @@ void Studio::build_menus() {
 }
 
 void Studio::build_toolbar() {
-    QToolBar* bar = addToolBar(QStringLiteral("Commands"));
+    QToolBar* bar = addToolBar(tr("Commands"));
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setContentsMargins(8, 6, 8, 6);

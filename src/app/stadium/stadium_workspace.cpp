@@ -56,6 +56,17 @@ QLabel* message_line(QWidget* parent, const char* name) {
 
 // "length_units" -> "Length units".
 QString field_label(const std::string& field) {
+    static constexpr std::pair<std::string_view, const char*> LABELS[] = {
+        {"length_units", QT_TRANSLATE_NOOP("kavra::app::StadiumWorkspace", "Length units")},
+        {"width_units", QT_TRANSLATE_NOOP("kavra::app::StadiumWorkspace", "Width units")},
+        {"min_y", QT_TRANSLATE_NOOP("kavra::app::StadiumWorkspace", "Min y")},
+        {"max_y", QT_TRANSLATE_NOOP("kavra::app::StadiumWorkspace", "Max y")},
+        {"left_shear_anchor", QT_TRANSLATE_NOOP("kavra::app::StadiumWorkspace", "Left shear anchor")},
+        {"max_x_cap", QT_TRANSLATE_NOOP("kavra::app::StadiumWorkspace", "Max x cap")},
+        {"right_shear_anchor", QT_TRANSLATE_NOOP("kavra::app::StadiumWorkspace", "Right shear anchor")},
+    };
+    for (const auto& [known, label] : LABELS)
+        if (known == field) return StadiumWorkspace::tr(label);
     QString text = QString::fromStdString(field).replace(QLatin1Char('_'), QLatin1Char(' '));
     if (!text.isEmpty()) text[0] = text[0].toUpper();
     return text;
@@ -115,7 +126,7 @@ StadiumWorkspace::~StadiumWorkspace() = default;
 void StadiumWorkspace::build_tool_row(QWidget* parent) {
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    row->addWidget(new QLabel(QStringLiteral("Original layout"), parent));
+    row->addWidget(new QLabel(tr("Original layout"), parent));
     base = choice(parent, {"0", "1", "2", "3", "4", "5", "6", "7"}, 4, "base");
     long long start = 0;
     if (const Json* profile = draft->profile()) {
@@ -125,8 +136,8 @@ void StadiumWorkspace::build_tool_row(QWidget* parent) {
     }
     base->setCurrentIndex(static_cast<int>(((start % 8) + 8) % 8));
     row->addWidget(base);
-    auto* create = new QPushButton(QStringLiteral("Create independent profile"), parent);
-    auto* reset = new QPushButton(QStringLiteral("Reset geometry"), parent);
+    auto* create = new QPushButton(tr("Create independent profile"), parent);
+    auto* reset = new QPushButton(tr("Reset geometry"), parent);
     row->addWidget(create);
     row->addWidget(reset);
     row->addStretch(1);
@@ -144,10 +155,13 @@ void StadiumWorkspace::build_geometry_tab() {
     canvas = new StadiumCanvas(*this, geometry_tab);
     column->addWidget(canvas);
     auto* caption = new QLabel(
-        QStringLiteral("Geometry overlay · drag an edge · 32 engine units per step · dashed box: initial native camera"),
+        tr("Geometry overlay · drag an edge · 32 engine units per step · dashed box: initial native camera"),
         geometry_tab);
     make_muted(caption);
-    caption->setWordWrap(true);  // the pane keeps to the smallest window
+    // A longer translation wraps rather than widening the pane; the tab
+    // keeps the height of the lines it needs.
+    caption->setWordWrap(true);
+    caption->setMinimumHeight(caption->heightForWidth(WRAP));
     column->addWidget(caption);
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(12);
@@ -167,7 +181,7 @@ void StadiumWorkspace::build_geometry_tab() {
     rows->setColumnStretch(2, 1);
     column->addLayout(rows);
     column->addStretch(1);
-    notebook->addTab(geometry_tab, QStringLiteral("Geometry"));
+    notebook->addTab(geometry_tab, tr("Geometry"));
 }
 
 std::optional<int> StadiumWorkspace::base_layout() const {
@@ -213,7 +227,7 @@ void StadiumWorkspace::refresh() {
     scene_preview->clear();
     scene_preview->setFixedSize(0, 0);
     preview_mapping_.reset();
-    set_wrapped_text(scene_status, QStringLiteral("Preview needs updating after edits. Private day/fine backgrounds; "
+    set_wrapped_text(scene_status, tr("Preview needs updating after edits. Private day/fine backgrounds; "
                                                   "test animations in the game."));
 }
 
@@ -233,12 +247,12 @@ void StadiumWorkspace::validate() {
     if (!last_diagnostics_.empty())
         show_messages(last_diagnostics_);
     else
-        set_validation_text(profile ? QStringLiteral("Geometry values validated")
-                                    : QStringLiteral("Uses the original gameplay layout. Display yards are separate."));
+        set_validation_text(profile ? tr("Geometry values validated")
+                                    : tr("Uses the original gameplay layout. Display yards are separate."));
     const Json* reference = profile ? member(*profile, "artwork") : nullptr;
-    set_wrapped_text(artwork, QStringLiteral("Artwork: ") +
-                                  (reference ? QString::fromStdString(plain(*reference))
-                                             : QStringLiteral("template graphics with compiled pitch markings")));
+    set_wrapped_text(artwork, tr("Artwork: %1")
+                                  .arg(reference ? QString::fromStdString(plain(*reference))
+                                                 : tr("template graphics with compiled pitch markings")));
     emit StadiumValidation(last_ready_);
 }
 
@@ -333,7 +347,7 @@ void StadiumWorkspace::cancel_drag() {
 
 void StadiumWorkspace::enable_controls() {
     if (draft->profile()) {
-        set_validation_text(QStringLiteral("This stadium already has a profile. Reset geometry preserves its artwork."));
+        set_validation_text(tr("This stadium already has a profile. Reset geometry preserves its artwork."));
         return;
     }
     try {

@@ -106,38 +106,38 @@ void StadiumWorkspace::build_artwork_tab() {
     column->addWidget(artwork);
 
     auto* actions = new QHBoxLayout;
-    connect(button(artwork_tab, actions, QStringLiteral("Create editable artwork")), &QPushButton::clicked, this,
+    connect(button(artwork_tab, actions, tr("Create editable artwork")), &QPushButton::clicked, this,
             [this] { create_artwork(); });
-    connect(button(artwork_tab, actions, QStringLiteral("Recompile pitch maps")), &QPushButton::clicked, this,
+    connect(button(artwork_tab, actions, tr("Recompile pitch maps")), &QPushButton::clicked, this,
             [this] { recompile_artwork(); });
-    connect(button(artwork_tab, actions, QStringLiteral("Attach artwork manifest…")), &QPushButton::clicked, this,
+    connect(button(artwork_tab, actions, tr("Attach artwork manifest…")), &QPushButton::clicked, this,
             [this] { attach_artwork(); });
     actions->addStretch(1);
     column->addLayout(actions);
 
     auto* upload = new QHBoxLayout;
-    caption(artwork_tab, upload, QStringLiteral("Upload slot"));
+    caption(artwork_tab, upload, tr("Upload slot"));
     slot = new QComboBox(artwork_tab);
     slot->setObjectName(QStringLiteral("slot"));
     slot->addItems({"0", "1", "2"});
     upload->addWidget(slot);
-    caption(artwork_tab, upload, QStringLiteral("Palette bank"));
+    caption(artwork_tab, upload, tr("Palette bank"));
     bank = new QComboBox(artwork_tab);
     bank->setObjectName(QStringLiteral("bank"));
     bank->addItems({"0", "1", "2"});
     upload->addWidget(bank);
-    caption(artwork_tab, upload, QStringLiteral("Image scale"));
+    caption(artwork_tab, upload, tr("Image scale"));
     hd_scale = new QComboBox(artwork_tab);
     hd_scale->setObjectName(QStringLiteral("hd_scale"));
     hd_scale->addItems({"1", "2", "4", "8"});
     upload->addWidget(hd_scale);
-    connect(button(artwork_tab, upload, QStringLiteral("Import tile atlas…")), &QPushButton::clicked, this,
+    connect(button(artwork_tab, upload, tr("Import tile atlas…")), &QPushButton::clicked, this,
             [this] { import_artwork(); });
     upload->addStretch(1);
     column->addLayout(upload);
 
     auto* placement = new QHBoxLayout;
-    place_image = new QCheckBox(QStringLiteral("Place imported image"), artwork_tab);
+    place_image = new QCheckBox(tr("Place imported image"), artwork_tab);
     place_image->setObjectName(QStringLiteral("place_image"));
     placement->addWidget(place_image);
     place_layer = new QComboBox(artwork_tab);
@@ -146,13 +146,13 @@ void StadiumWorkspace::build_artwork_tab() {
     place_layer->addItems({"0", "1"});
     place_layer->setCurrentIndex(1);
     placement->addWidget(place_layer);
-    caption(artwork_tab, placement, QStringLiteral("Native x"));
+    caption(artwork_tab, placement, tr("Native x"));
     const int six = QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')) * 6 + 12;
     place_x = new QLineEdit(QStringLiteral("0"), artwork_tab);
     place_x->setObjectName(QStringLiteral("place_x"));
     place_x->setFixedWidth(six);
     placement->addWidget(place_x);
-    caption(artwork_tab, placement, QStringLiteral("y"));
+    caption(artwork_tab, placement, tr("y"));
     place_y = new QLineEdit(QStringLiteral("0"), artwork_tab);
     place_y->setObjectName(QStringLiteral("place_y"));
     place_y->setFixedWidth(six);
@@ -174,17 +174,18 @@ void StadiumWorkspace::build_artwork_tab() {
     column->addWidget(art_usage);
 
     auto* preview = new QHBoxLayout;
-    connect(button(artwork_tab, preview, QStringLiteral("Preview compiled stadium")), &QPushButton::clicked, this,
+    connect(button(artwork_tab, preview, tr("Preview compiled stadium")), &QPushButton::clicked, this,
             [this] { preview_scene(); });
     preview_layer = new QComboBox(artwork_tab);
     preview_layer->setObjectName(QStringLiteral("preview_layer"));
     preview_layer->setAccessibleName(tr("Preview layer"));
-    preview_layer->addItems({"Combined", "BG1", "BG2"});
+    preview_layer->addItems({tr("Combined"), QStringLiteral("BG1"), QStringLiteral("BG2")});
     preview->addWidget(preview_layer);
     preview_region = new QComboBox(artwork_tab);
     preview_region->setObjectName(QStringLiteral("preview_region"));
     preview_region->setAccessibleName(tr("Preview region"));
-    preview_region->addItems({"Whole stadium", "Initial native camera", "Left goal", "Center", "Right goal"});
+    preview_region->addItems(
+        {tr("Whole stadium"), tr("Initial native camera"), tr("Left goal"), tr("Center"), tr("Right goal")});
     preview->addWidget(preview_region);
     preview->addStretch(1);
     column->addLayout(preview);
@@ -206,14 +207,14 @@ void StadiumWorkspace::build_artwork_tab() {
     make_muted(scene_status);
     column->addWidget(scene_status);
     column->addStretch(1);
-    notebook->addTab(artwork_tab, QStringLiteral("Artwork"));
+    notebook->addTab(artwork_tab, tr("Artwork"));
 }
 
 fs::path StadiumWorkspace::art_source() const {
     const Json* profile = draft->profile();
-    if (!profile || !draft->pack_dir) throw Error("Save the pack and create an independent profile first");
+    if (!profile || !draft->pack_dir) throw Error(tr("Save the pack and create an independent profile first").toStdString());
     const Json* reference = member(*profile, "artwork");
-    if (!reference) throw Error("Attach an authored artwork manifest first");
+    if (!reference) throw Error(tr("Attach an authored artwork manifest first").toStdString());
     return profile::resolve_asset(*draft->pack_dir, *reference);
 }
 
@@ -246,18 +247,18 @@ void StadiumWorkspace::after_attach(const fs::path& folder) {
 
 void StadiumWorkspace::create_artwork() {
     if (!draft->profile() || !draft->pack_dir) {
-        set_validation_text(QStringLiteral("Save the pack and create an independent profile first."));
+        set_validation_text(tr("Save the pack and create an independent profile first."));
         return;
     }
     if (member(*draft->profile(), "artwork")) {
-        set_validation_text(QStringLiteral("This stadium already has artwork. Import an atlas to edit it."));
+        set_validation_text(tr("This stadium already has artwork. Import an atlas to edit it."));
         return;
     }
     const QPointer<StadiumWorkspace> alive(this);
     const cartridge::Image* rom = get_rom_ ? get_rom_() : nullptr;
     if (!alive) return;
     if (!rom) {
-        set_validation_text(QStringLiteral("Choose your cartridge to initialize template map references."));
+        set_validation_text(tr("Choose your cartridge to initialize template map references."));
         return;
     }
     if (!draft->profile()) return;
@@ -284,13 +285,13 @@ void StadiumWorkspace::write_artwork(
 
 void StadiumWorkspace::attach_artwork() {
     if (!draft->pack_dir || !draft->profile()) {
-        set_validation_text(QStringLiteral("Save the pack and create an independent profile first."));
+        set_validation_text(tr("Save the pack and create an independent profile first."));
         return;
     }
     const fs::path folder = *draft->pack_dir;
     const QPointer<StadiumWorkspace> alive(this);
-    const auto chosen = dialogs_.open_file(this, QStringLiteral("Choose authored manifest inside the pack folder"),
-                                           {QStringLiteral("Artwork manifest (*.json)")},
+    const auto chosen = dialogs_.open_file(this, tr("Choose authored manifest inside the pack folder"),
+                                           {tr("Artwork manifest (*.json)")},
                                            QString::fromStdString(folder.string()));
     if (!alive || !chosen) return;
     try {
@@ -298,8 +299,9 @@ void StadiumWorkspace::attach_artwork() {
         const fs::path file = fs::canonical(*chosen);
         const fs::path relative = file.lexically_relative(root);
         if (relative.empty() || *relative.begin() == ".." || relative.is_absolute())
-            throw Error("Choose a manifest inside the pack folder: " + file.string() + " lies outside " +
-                        root.string());
+            throw Error(tr("Choose a manifest inside the pack folder: %1 lies outside %2")
+                            .arg(QString::fromStdString(file.string()), QString::fromStdString(root.string()))
+                            .toStdString());
         draft->attach_artwork(relative.generic_string());
     } catch (const fs::filesystem_error& e) {
         set_validation_text(QString::fromStdString(e.code().message() + ": " + e.path1().string()));
@@ -327,8 +329,8 @@ void StadiumWorkspace::import_artwork() {
     const std::optional<fs::path> source = art_source_or_say();
     if (!source) return;
     const QPointer<StadiumWorkspace> alive(this);
-    const auto image = dialogs_.open_file(this, QStringLiteral("Import an 8px tile atlas"),
-                                          {QStringLiteral("Images (*.png *.bmp *.jpg *.jpeg *.webp)")});
+    const auto image = dialogs_.open_file(this, tr("Import an 8px tile atlas"),
+                                          {tr("Images (*.png *.bmp *.jpg *.jpeg *.webp)")});
     if (!alive || !image) return;
     Json placement = nullptr;
     if (place_image->isChecked()) {
@@ -336,7 +338,7 @@ void StadiumWorkspace::import_artwork() {
         const auto x = whole(place_x->text());
         const auto y = whole(place_y->text());
         if (!layer || !x || !y) {
-            set_validation_text(QStringLiteral("Enter whole native-pixel coordinates for image placement."));
+            set_validation_text(tr("Enter whole native-pixel coordinates for image placement."));
             return;
         }
         placement = Json::object();
@@ -371,13 +373,13 @@ void StadiumWorkspace::refresh_artwork() {
     try {
         const auto result = draft->artwork_cache->compile(art_source());
         const profile::CompiledAssets& compiled = result->compiled;
-        if (!compiled.diagnostics.empty()) throw Error("Correct artwork resource errors to preview it");
+        if (!compiled.diagnostics.empty()) throw Error(tr("Correct artwork resource errors to preview it").toStdString());
         QStringList writes;
         for (const profile::TileWrite& write : compiled.tile_writes) {
             const int capacity = write.slot >= 0 && static_cast<std::size_t>(write.slot) < layout_slots.size()
                                      ? layout_slots[static_cast<std::size_t>(write.slot)].capacity
                                      : 0;
-            writes << QStringLiteral("slot%1: %2 tiles / %3")
+            writes << tr("slot%1: %2 tiles / %3")
                           .arg(write.slot)
                           .arg(write.data.size() / profile::CHARACTER_BYTES)
                           .arg(capacity);
@@ -403,14 +405,14 @@ void StadiumWorkspace::refresh_artwork() {
 
 void StadiumWorkspace::preview_scene() {
     if (!draft->profile() || !draft->ready_for_test()) {
-        set_wrapped_text(scene_status, QStringLiteral("Correct the stadium diagnostics before previewing."));
+        set_wrapped_text(scene_status, tr("Correct the stadium diagnostics before previewing."));
         return;
     }
     const QPointer<StadiumWorkspace> alive(this);
     const cartridge::Image* rom = get_rom_ ? get_rom_() : nullptr;
     if (!alive) return;
     if (!rom) {
-        set_wrapped_text(scene_status, QStringLiteral("Choose your cartridge to preview template graphics."));
+        set_wrapped_text(scene_status, tr("Choose your cartridge to preview template graphics."));
         return;
     }
     const Json* live = draft->profile();
@@ -449,7 +451,7 @@ void StadiumWorkspace::preview_scene() {
         scene_preview->setFixedSize(picture.size());
         preview_mapping_ = PreviewMapping{region.value_or(Region{0, 0, rendered.width(), rendered.height()}),
                                           QSize(rendered.width(), rendered.height()), picture.size(), layer_text};
-        set_wrapped_text(scene_status, QStringLiteral("Compiled %1 · %2 · %3×%4 native pixels. Day/fine static "
+        set_wrapped_text(scene_status, tr("Compiled %1 · %2 · %3×%4 native pixels. Day/fine static "
                                                       "backgrounds.")
                                            .arg(layer_text, preview_region->currentText())
                                            .arg(rendered.width())
@@ -463,7 +465,7 @@ void StadiumWorkspace::pick_art_position(QPoint at) {
     if (!preview_mapping_) return;
     const PreviewMapping& m = *preview_mapping_;
     if (at.x() < 0 || at.y() < 0 || at.x() >= m.shown.width() || at.y() >= m.shown.height()) return;
-    const int offset = m.layer == QStringLiteral("Combined") && choice_text(place_layer) == QStringLiteral("0") ? 16 : 0;
+    const int offset = m.layer == tr("Combined") && choice_text(place_layer) == QStringLiteral("0") ? 16 : 0;
     const long long x = m.region.left + static_cast<long long>(at.x()) * m.rendered.width() / m.shown.width() + offset;
     const long long y = m.region.top + static_cast<long long>(at.y()) * m.rendered.height() / m.shown.height() + offset;
     place_x->setText(QString::number(x / 8 * 8));

@@ -50,38 +50,38 @@ bool Studio::_export_ready() {
         draft.pack_dir = session_.folder();
         if (ready && !draft.ready_for_test()) ready = false;
     });
-    if (!ready) set_status(QStringLiteral("Correct the invalid stadium values before exporting or testing."));
+    if (!ready) set_status(tr("Correct the invalid stadium values before exporting or testing."));
     return ready;
 }
 
 void Studio::on_export() {
     if (!_export_ready()) return;
-    const auto parent = dialogs().choose_folder(this, QStringLiteral("Choose parent folder for portable pack"));
+    const auto parent = dialogs().choose_folder(this, tr("Choose parent folder for portable pack"));
     if (!parent) return;
     const fs::path destination = *parent / ("KAVRA-pack-" + random_hex(8));
     try {
         pack_export::export_pack(pack(), session_.resource_folder(), destination);
     } catch (const std::exception& e) {
-        set_status(QStringLiteral("Export failed: ") + qtext(e.what()));
+        set_status(tr("Export failed: %1").arg(qtext(e.what())));
         return;
     }
-    set_status(QStringLiteral("Portable pack exported: ") + qtext(destination.string()));
+    set_status(tr("Portable pack exported: %1").arg(qtext(destination.string())));
 }
 
 void Studio::on_test_stadium(int index) {
     if (test_runs_->busy()) {
-        set_status(QStringLiteral("Stop the current test before launching another."));
+        set_status(tr("Stop the current test before launching another."));
         return;
     }
     if (!_export_ready()) return;
     if (!existing_file(test_runs_->game())) {
-        test_runs_->set_game(dialogs().open_file(this, QStringLiteral("Choose KAVRA Native executable"), {}));
+        test_runs_->set_game(dialogs().open_file(this, tr("Choose KAVRA Native executable"), {}));
         if (!test_runs_->game()) return;
     }
     if (!existing_file(rom_path_)) {
         // Only kept for the test: neither remembered in the settings nor loaded.
-        rom_path_ = dialogs().open_file(this, QStringLiteral("Choose your cartridge dump"),
-                                        {QStringLiteral("SNES cartridge (*.sfc *.smc)"), QStringLiteral("All files (*)")});
+        rom_path_ = dialogs().open_file(this, tr("Choose your cartridge dump"),
+                                        {tr("SNES cartridge (*.sfc *.smc)"), tr("All files (*)")});
         if (!rom_path_) return;
     }
 
@@ -94,15 +94,15 @@ void Studio::on_test_stadium(int index) {
         request.source_dir = session_.resource_folder();
         request.test_root = launch::user_test_root();
     } catch (const std::exception& e) {
-        set_status(QStringLiteral("Test preparation failed: ") + qtext(e.what()));
+        set_status(tr("Test preparation failed: %1").arg(qtext(e.what())));
         return;
     }
 
-    set_status(QStringLiteral("Preparing isolated test\u2026"));
+    set_status(tr("Preparing isolated test…"));
     try {
         test_runs_->start(std::move(request));
     } catch (const std::exception& e) {
-        set_status(QStringLiteral("Test preparation failed: ") + qtext(e.what()));
+        set_status(tr("Test preparation failed: %1").arg(qtext(e.what())));
     }
 }
 

@@ -15,7 +15,7 @@ using launch::RunState;
 
 QString status_line(const launch::RunStatus& status) {
     QString line = QString::fromStdString(status.message);
-    if (status.log) line += QStringLiteral(" \u00b7 Log: ") + QString::fromStdString(status.log->string());
+    if (status.log) line += TestRunController::tr(" · Log: %1").arg(QString::fromStdString(status.log->string()));
     return line;
 }
 
@@ -56,7 +56,7 @@ void TestRunController::start(launch::LaunchRequest request) {
         } catch (const std::exception& e) {
             outcome->error = e.what();
         } catch (...) {
-            outcome->error = "Unknown error";
+            outcome->error = TestRunController::tr("Unknown error").toStdString();
         }
     });
     // Runs on this object's thread once the worker has ended.
@@ -71,13 +71,13 @@ void TestRunController::start(launch::LaunchRequest request) {
     if (!worker->isRunning() && !worker->isFinished()) {
         worker_ = nullptr;
         delete worker;
-        throw Error("Cannot start a thread for the test preparation");
+        throw Error(tr("Cannot start a thread for the test preparation").toStdString());
     }
 }
 
 void TestRunController::staged(std::optional<launch::StagedRun> run, const std::string& error) {
     if (!run) {
-        emit failed(QStringLiteral("Test preparation failed: ") + QString::fromStdString(error));
+        emit failed(tr("Test preparation failed: %1").arg(QString::fromStdString(error)));
         return;
     }
     try {

@@ -27,13 +27,15 @@
 namespace kavra::app {
 namespace {
 
-const QString HINT = QStringLiteral(
+// Marked here, translated where it is shown.
+const char* const HINT = QT_TRANSLATE_NOOP(
+    "kavra::app::TileDialog",
     "Run the game with --dump-tiles <folder> to collect the tiles of whatever it drew, then replace the ones you "
     "want. A replacement can be any size the game will take: square, a multiple of 8, up to 512. Four times is the "
     "usual choice.");
 
 QString last_component(const std::optional<std::filesystem::path>& folder, const char* none) {
-    if (!folder) return QString::fromLatin1(none);
+    if (!folder) return TileDialog::tr(none);
     std::filesystem::path name = folder->filename();
     if (name.empty()) name = folder->parent_path().filename();  // "mods/grass/" names "grass"
     return QString::fromStdString(name.string());
@@ -54,7 +56,7 @@ TileDialog::TileDialog(Studio& owner) : QDialog(&owner), studio(owner) {
     // The application-wide editing keys act in this window too.
     setProperty(TOOL_WINDOW_PROPERTY, true);
     close_on_close_key(this);
-    setWindowTitle(QStringLiteral("Pitch tiles"));
+    setWindowTitle(tr("Pitch tiles"));
     setMaximumSize(available_size());
     resize(QSize(880, 660).boundedTo(available_size()));
     paint_window(this);
@@ -66,8 +68,8 @@ TileDialog::TileDialog(Studio& owner) : QDialog(&owner), studio(owner) {
     auto* top = new QHBoxLayout;
     top->setContentsMargins(10, 10, 10, 10);
     top->setSpacing(0);
-    open_button = button(this, QStringLiteral("Open tile dump..."), 18);
-    pack_button = button(this, QStringLiteral("Pack folder..."), 16);
+    open_button = button(this, tr("Open tile dump..."), 18);
+    pack_button = button(this, tr("Pack folder..."), 16);
     where = new ElidedLabel(this);
     make_muted(where);
     top->addWidget(open_button);
@@ -77,7 +79,7 @@ TileDialog::TileDialog(Studio& owner) : QDialog(&owner), studio(owner) {
     top->addWidget(where, 1);  // a long folder name is cut, the window keeps its width
     column->addLayout(top);
 
-    auto* hint = new QLabel(HINT, this);
+    auto* hint = new QLabel(tr(HINT), this);
     hint->setWordWrap(true);
     hint->setMaximumWidth(840);
     hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -108,14 +110,14 @@ TileDialog::TileDialog(Studio& owner) : QDialog(&owner), studio(owner) {
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(10, 10, 10, 10);
     footer->setSpacing(0);
-    only_grass = new QCheckBox(QStringLiteral("Pitch tiles only"), this);
+    only_grass = new QCheckBox(tr("Pitch tiles only"), this);
     only_grass->setChecked(true);
     chosen = new ElidedLabel(this);
     make_muted(chosen);
     chosen->setContentsMargins(12, 0, 12, 0);
-    enlarge_button = button(this, QStringLiteral("Enlarge 4x into pack"), 0);
-    replace_button = button(this, QStringLiteral("Replace with image..."), 0);
-    close_button = button(this, QStringLiteral("Close"), 0);
+    enlarge_button = button(this, tr("Enlarge 4x into pack"), 0);
+    replace_button = button(this, tr("Replace with image..."), 0);
+    close_button = button(this, tr("Close"), 0);
     footer->addWidget(only_grass);
     footer->addWidget(chosen, 1);  // a long tile name is cut, the window keeps its width
     footer->addWidget(enlarge_button);
@@ -155,20 +157,20 @@ void TileDialog::showEvent(QShowEvent* event) {
 }
 
 void TileDialog::refresh_where() {
-    where->set_full_text(last_component(dump_ ? std::optional(dump_->path()) : std::nullopt, "no dump") +
-                         QStringLiteral("  ->  ") + last_component(pack_dir_, "no pack"));
+    where->set_full_text(last_component(dump_ ? std::optional(dump_->path()) : std::nullopt, QT_TR_NOOP("no dump")) +
+                         QStringLiteral("  ->  ") + last_component(pack_dir_, QT_TR_NOOP("no pack")));
 }
 
 void TileDialog::open_dump() {
     QPointer<TileDialog> self(this);
-    const auto folder = studio.dialogs().choose_folder(this, QStringLiteral("The --dump-tiles folder"));
+    const auto folder = studio.dialogs().choose_folder(this, tr("The --dump-tiles folder"));
     if (!self || !folder) return;
     // The canvas draws from the tiles it was given: take them away before they go.
     canvas->show_tiles(nullptr, {}, std::nullopt);
     canvas->forget_thumbnails();
     dump_.emplace(*folder);
     grass_ = dump_->grass();
-    if (dump_->size() == 0) studio.dialogs().warning(this, QStringLiteral("No tiles in that folder."));
+    if (dump_->size() == 0) studio.dialogs().warning(this, tr("No tiles in that folder."));
     if (!self) return;
     selected_.reset();
     chosen->set_full_text({});
@@ -180,7 +182,7 @@ void TileDialog::open_dump() {
 void TileDialog::pick_pack() {
     QPointer<TileDialog> self(this);
     const auto folder =
-        studio.dialogs().choose_folder(this, QStringLiteral("Where the pack goes - a folder under mods/"));
+        studio.dialogs().choose_folder(this, tr("Where the pack goes - a folder under mods/"));
     if (!self || !folder) return;
     pack_dir_ = *folder;
     refresh_where();
@@ -229,7 +231,7 @@ void TileDialog::on_step(int offset) {
 
 bool TileDialog::ready() {
     if (!selected_) {
-        studio.dialogs().info(this, QStringLiteral("Pick a tile first."));
+        studio.dialogs().info(this, tr("Pick a tile first."));
         return false;
     }
     if (!pack_dir_) {
@@ -245,8 +247,8 @@ void TileDialog::replace() {
     if (!ready() || !self) return;
     const std::string name = *selected_;
     const auto file = studio.dialogs().open_file(
-        this, QStringLiteral("The picture to use"),
-        {QStringLiteral("Images (*.png *.bmp *.gif *.jpg *.jpeg)"), QStringLiteral("All files (*)")});
+        this, tr("The picture to use"),
+        {tr("Images (*.png *.bmp *.gif *.jpg *.jpeg)"), tr("All files (*)")});
     if (!self || !file) return;
     Raster picture;
     try {
@@ -255,7 +257,7 @@ void TileDialog::replace() {
         studio.dialogs().error(this, QString::fromStdString(e.what()));
         return;
     }
-    write(name, picture, "Tile %1 replaced.");
+    write(name, picture, QT_TR_NOOP("Tile %1 replaced."));
 }
 
 void TileDialog::enlarge() {
@@ -264,7 +266,7 @@ void TileDialog::enlarge() {
     const auto& all = dump_->tiles();
     const auto tile = std::find_if(all.begin(), all.end(), [&](const tiles::DumpTile& t) { return t.name == *selected_; });
     if (tile == all.end()) return;
-    write(tile->name, tiles::enlarge(tile->picture, 4), "Tile %1 enlarged into the pack.");
+    write(tile->name, tiles::enlarge(tile->picture, 4), QT_TR_NOOP("Tile %1 enlarged into the pack."));
 }
 
 void TileDialog::write(const std::string& name, const Raster& picture, const char* done) {
@@ -274,7 +276,7 @@ void TileDialog::write(const std::string& name, const Raster& picture, const cha
         studio.dialogs().error(this, QString::fromStdString(e.what()));
         return;
     }
-    studio.set_status(QString::fromLatin1(done).arg(QString::fromStdString(name)));
+    studio.set_status(tr(done).arg(QString::fromStdString(name)));
     redraw();
 }
 

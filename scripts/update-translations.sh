@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the translation template translations/kavra-mod-studio.ts from the
+# editor's sources with lupdate (Debian's qt6-l10n-tools) and brings every
+# translation translations/kavra-mod-studio_<locale>.ts up to date with it.
+# With --check it changes nothing and fails when the committed template is
+# not what lupdate makes of today's sources (the ctest translations_current).
+# No source locations are kept, so moving a line changes nothing.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+LUPDATE="${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}"
+template="$root/translations/kavra-mod-studio.ts"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# lupdate names files relative to the .ts; without locations it names none.
+extract() {
+  "$LUPDATE" -silent -locations none -no-obsolete -no-ui-lines -extensions cpp,hpp "$root/src/app" -ts "$1"
+}
+
+extract "$work/kavra-mod-studio.ts"
+if [ "${1:-}" = "--check" ]; then
+  if ! diff -u "$template" "$work/kavra-mod-studio.ts"; then
+    echo "translations/kavra-mod-studio.ts is not current: run scripts/update-translations.sh and commit it" >&2
+    exit 1
+  fi
+  exit 0
+fi
+cp "$work/kavra-mod-studio.ts" "$template"
+shopt -s nullglob
+for translation in "$root"/translations/kavra-mod-studio_*.ts; do
+  "$LUPDATE" -silent -locations none -no-obsolete -no-ui-lines -extensions cpp,hpp "$root/src/app" -ts "$translation"
+done

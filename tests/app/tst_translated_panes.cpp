@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The editor under a pseudo-translation made from the translation template
+// (make_pseudo_translation.cpp: every text a third longer and in brackets),
+// loaded the way the program loads a translation, from the data folder's
+// translations/ for the user's locale. In every pane of a varied pack, at the
+// default and the smallest window size: no label is cut, no pane scrolls
+// sideways, and every text on show is translated (bracketed) unless it is
+// the pack's own data (names, numbers). The menus are translated too.
+#include "app_fixture.hpp"
+#include "shell/style.hpp"
+#include "shell/translations.hpp"
+
+#include "knowledge/repo_testing.hpp"
+#include "pack/model.hpp"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLayout>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QTabBar>
+#include <QTextDocumentFragment>
+#include <QTranslator>
+
+#include <filesystem>
+#include <functional>
+
+using namespace kavra;
+using namespace kavra::app;
+using namespace kavra::app::testing;
+
+namespace {
+
+// Long names, values outside the lists, a missing photograph, full, odd and
+// empty squads, grounds.
+Json varied_pack() {
+    Json pack = parse_json(R"({
+      "name": "Spring Cup of the Northern Counties", "author": "A modder with a long name",
+      "version": "1.0.0-beta", "stadium_count": 12, "unlock_bonus_teams": true,
+      "description": "Every team of the northern counties, with their grounds, strips and squads as of this spring",
+      "teams": [
+        {"new_team": true, "name": "Harbour Rovers Athletic", "plate_name": "HARBOUR ROV", "formation": "4-4-2",
+         "tactics": "balanced", "shirt": "#C8102E", "shorts": "#ffffff", "socks": "#00000", "photo": "gone.bmp"},
+        {"team_id": 40, "name": "All Stars of the East", "formation": "9-9-9", "tactics": "ATTACKING",
+         "_preview_stadium": 5},
+        {"team_id": 99, "name": ""}],
+      "stadiums": [{"stadium_id": 8, "name": "PARK", "display_name": "PARK ROAD"}, {"stadium_id": 2}]})");
+    Json squad = pack::new_team()["players"];
+    pack["teams"][0]["players"] = squad;
+    squad[0]["name"] = "Zoë Ångström";
+    squad[1]["position"] = "XX";
+    squad[2]["pace"] = 250;
+    pack["teams"][1]["players"] = squad;
+    pack["teams"][2]["players"] = Json::array({Json::object()});
+    return pack;
+}
+
+// Every text of the pack: what a pane may show untranslated.
+void collect_texts(const Json& value, QSet<QString>& texts) {
+    if (value.is_string()) texts << QString::fromStdString(value.get<std::string>()).trimmed();
+    if (value.is_structured())
+        for (const Json& inner : value) collect_texts(inner, texts);
+}
+
+// The text a person reads: tags of rich text and mnemonic marks removed.
+QString shown_text(const QString& text) {
+    QString plain = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    return plain.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&').trimmed();
+}
+
+// Whether a text on show is translated: bracketed by the pseudo-translation,
+// or the pack's own data, or a number or a value (shirt colours, ids, sizes).
+bool translated_or_data(const QString& text, const QSet<QString>& data) {
+    static const QRegularExpression value(QStringLiteral(R"(^[-+#]?[0-9A-Fa-f.,:x×/ %]*[0-9][0-9A-Fa-f.,:x×/ %]*$)"));
+    const QString shown = shown_text(text);
+    return shown.isEmpty() || shown.startsWith('[') || data.contains(shown) || value.match(shown).hasMatch();
+}
+
+// Why a label's text does not fit the room the label gives it; empty when it fits.
+QString overflow(const QLabel* label) {
+    if (label->text().isEmpty() || !label->pixmap().isNull()) return {};
+    const int m = label->margin();
+    const QRect room = label->contentsRect().marginsRemoved(QMargins(m, m, m, m));
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = QFontMetrics(label->font())
+                             .boundingRect(QRect(0, 0, label->wordWrap() ? room.width() : 100000, 100000), flags,
+                                           label->text());
+    if (needed.width() <= room.width() && needed.height() <= room.height()) return {};
+    return QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
+        .arg(label->text())
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+// The texts on show in `root`: labels, buttons, group titles and tabs.
+QStringList visible_texts(QWidget* root) {
+    QStringList texts;
+    for (const QLabel* label : root->findChildren<QLabel*>())
+        if (label->isVisibleTo(root) && label->pixmap().isNull()) texts << label->text();
+    for (const QAbstractButton* button : root->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(root)) texts << button->text();
+    for (const QGroupBox* box : root->findChildren<QGroupBox*>())
+        if (box->isVisibleTo(root)) texts << box->title();
+    for (const QTabBar* tabs : root->findChildren<QTabBar*>())
+        if (tabs->isVisibleTo(root))
+            for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+    return texts;
+}
+
+// One line per fault, naming the first few items that show it.
+QStringList listed(const QMap<QString, QStringList>& faults) {
+    QStringList lines;
+    for (auto it = faults.cbegin(); it != faults.cend(); ++it) {
+        QStringList items = it.value();
+        items.removeDuplicates();
+        lines << QStringLiteral("%1 [%2%3]")
+                     .arg(it.key(), items.mid(0, 6).join(QStringLiteral(", ")),
+                          items.size() > 6 ? QStringLiteral(" and %1 more").arg(items.size() - 6) : QString());
+    }
+    return lines;
+}
+
+QStringList tree_ids(Studio& studio) {
+    QStringList ids;
+    for (QTreeWidgetItemIterator it(studio.tree()); *it; ++it) ids << (*it)->data(0, Qt::UserRole).toString();
+    return ids;
+}
+
+void settle(Studio& studio) {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        studio.editor()->layout()->activate();
+        studio.pane_area()->widget()->layout()->activate();
+    }
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class TranslatedPanesTest : public QObject {
+    Q_OBJECT
+    TempHome home;
+    kavra::test::TempDir files;
+
+    void open_varied(Window& w) {
+        const auto file = files / "varied.json";
+        pack::save(varied_pack(), file);
+        w->replace_pack(pack::load(file));
+        w->session().set_path(file);
+        w->settle();
+        w->refresh_tree(true);
+    }
+
+    // How far each pane scrolls sideways at `size` in the source language:
+    // the translators are set aside while the panes are built.
+    QMap<QString, int> untranslated_sideways(QSize size) {
+        const QList<QTranslator*> translators = qApp->findChildren<QTranslator*>();
+        for (QTranslator* translator : translators) QCoreApplication::removeTranslator(translator);
+        QMap<QString, int> scrolls;
+        {
+            Window w;
+            open_varied(w);
+            w->resize(size);
+            w->show();
+            if (QTest::qWaitForWindowExposed(w.studio.get()))
+                for (const QString& iid : tree_ids(*w)) {
+                    select(*w, iid);
+                    settle(*w);
+                    scrolls[iid] = w->pane_area()->horizontalScrollBar()->maximum();
+                }
+        }
+        for (QTranslator* translator : translators) QCoreApplication::installTranslator(translator);
+        return scrolls;
+    }
+
+private slots:
+    void initTestCase() {
+        apply_application_style(*qApp);
+        // A data folder whose translations/ holds the pseudo-translation as
+        // Esperanto; the editor loads it as it loads any translation.
+        const std::filesystem::path data = files / "data";
+        std::filesystem::create_directories(data / "translations");
+        std::filesystem::copy_file(KAVRA_PSEUDO_QM, data / "translations" / "kavra-mod-studio_eo.qm");
+        knowledge::_set_data_dir_for_tests(data);
+        const QStringList loaded = install_translations(*qApp, QLocale(QLocale::Esperanto));
+        knowledge::_set_data_dir_for_tests(std::nullopt);
+        QVERIFY2(loaded.size() == 1 && loaded.front().endsWith(QStringLiteral("translations/kavra-mod-studio_eo.qm")),
+                 qPrintable(loaded.join(' ')));
+    }
+
+    void a_locale_without_a_translation_loads_none() {
+        QCOMPARE(install_translations(*qApp, QLocale(QLocale::Zulu)), QStringList());
+    }
+
+    void every_menu_entry_is_translated() {
+        Window w;
+        QStringList untranslated;
+        int entries = 0;
+        const std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+            for (const QAction* action : actions) {
+                if (action->isSeparator() || !action->isVisible()) continue;
+                ++entries;
+                if (!shown_text(action->text()).startsWith('[')) untranslated << action->text();
+                if (action->menu()) walk(action->menu()->actions());
+            }
+        };
+        walk(w->menuBar()->actions());
+        QVERIFY(entries > 20);
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
+    }
+
+    void every_pane_is_translated_and_fits_at_both_window_sizes() {
+        const QString shots = qEnvironmentVariable("KAVRA_SCREENSHOT_DIR");
+        QSet<QString> data;
+        collect_texts(varied_pack(), data);
+        // Each fault once, with the items that show it.
+        QMap<QString, QStringList> faults, layout_faults;
+        for (const QSize size : {QSize(1340, 820), QSize(940, 620)}) {
+            // A pane that already scrolls in the source language is the
+            // layout's own fault, not the translation's: it is reported, not
+            // failed. Once it fits untranslated, it must fit translated too.
+            const QMap<QString, int> before = untranslated_sideways(size);
+            Window w;
+            open_varied(w);
+            w->resize(size);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.studio.get()));
+            // The window itself still shrinks to the size asked for.
+            QVERIFY2(w->size() == size, qPrintable(QStringLiteral("%1x%2, least %3x%4")
+                                                       .arg(w->width())
+                                                       .arg(w->height())
+                                                       .arg(w->minimumSizeHint().width())
+                                                       .arg(w->minimumSizeHint().height())));
+            const QString where = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            for (const QString& iid : tree_ids(*w)) {
+                select(*w, iid);
+                settle(*w);
+                for (const QLabel* label : w->editor()->findChildren<QLabel*>()) {
+                    if (!label->isVisibleTo(w->editor())) continue;
+                    if (const QString why = overflow(label); !why.isEmpty())
+                        faults[QStringLiteral("cut at %1: %2").arg(where, why)] << iid;
+                }
+                for (const QString& text : visible_texts(w->editor()))
+                    if (!translated_or_data(text, data)) faults[QStringLiteral("untranslated: \"%1\"").arg(text)] << iid;
+                const int sideways = w->pane_area()->horizontalScrollBar()->maximum();
+                if (sideways > 0 && before.value(iid) == 0)
+                    faults[QStringLiteral("scrolls sideways at %1").arg(where)]
+                        << QStringLiteral("%1 (%2 pixels)").arg(iid).arg(sideways);
+                else if (sideways > 0)
+                    layout_faults[QStringLiteral("scrolls sideways at %1 untranslated too (translated, untranslated)")
+                                      .arg(where)]
+                        << QStringLiteral("%1 (%2, %3)").arg(iid).arg(sideways).arg(before.value(iid));
+                if (!shots.isEmpty())
+                    w->grab().save(QStringLiteral("%1/pseudo-%2-%3.png")
+                                       .arg(shots, QString(iid).replace(':', '_'))
+                                       .arg(size.width()));
+            }
+        }
+        for (const QString& line : listed(layout_faults)) qWarning().noquote() << line;
+        const QStringList report = listed(faults);
+        for (const QString& line : report) qWarning().noquote() << line;
+        QVERIFY2(report.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(report.size())));
+    }
+};
+
+QTEST_MAIN(TranslatedPanesTest)
+#include "tst_translated_panes.moc"

@@ -1,0 +1,1391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1">
+<context>
+    <name>kavra::app::AboutBox</name>
+    <message>
+        <source>About Qt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name and version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A desktop editor for the mod packs of KAVRA Native: teams, squads and grounds, checked as the game reads them, with stadium artwork compiled into the game&apos;s native formats and previewed pixel-exactly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later). It comes with no warranty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the About box</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::CommandLine</name>
+    <message>
+        <source>usage: kavra-mod-studio [PACK]
+       kavra-mod-studio --selftest [REPORT [PACK [DUMP]]]
+       kavra-mod-studio --help | --version
+
+Edit, check and export mod packs for KAVRA Native: teams, squads and grounds,
+and stadium artwork compiled into the game&apos;s native formats.
+
+  PACK        the pack file to open (JSON; comments are allowed)
+
+options:
+  --selftest  check this build without a user and without a window: every
+              pane of PACK, the knowledge snapshot, the pictures, the tile
+              window and the checker, with a cartridge DUMP also the stadium
+              workflow; the report goes to REPORT (default selftest.txt),
+              the exit status is 0 when everything passed
+  -h, --help  show this help message and exit
+  --version   show the program&apos;s version number and licence and exit
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::Commands</name>
+    <message>
+        <source>New pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from cartridge...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch tiles...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch tiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export portable pack...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add team (new, nothing replaced)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add team (replace an existing one)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add stadium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the cartridge can and cannot do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to item...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a command...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::HelpMenu</name>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the example pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About KAVRA Mod Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::HistoryView</name>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pack as opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  — saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pack is here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to undo or redo to here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::ImportDialog</name>
+    <message>
+        <source>Import from cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticking a team brings its twenty players across with their positions, appearance and ratings, plus its shape and its colours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 x %3 yards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stadiums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1 team(s) and %2 stadium(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::LiveCheck</name>
+    <message>
+        <source>Below: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the check window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::Locator</name>
+    <message>
+        <source>Locator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name, id (t12, s9), team and shirt number, or ! for the findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stadiums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available now</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::ManualWindow</name>
+    <message>
+        <source>The manual is not installed: there is no README beside the data folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the manual:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The example pack is not installed: %1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::PaneTexts</name>
+    <message>
+        <source>What that dialog was for is gone from the pack; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the Mods page shows, and what the saved list remembers. Changing the name loses the tick next to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stadium slots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cartridge ships 8. Raise this and its tables are relocated so more will fit - up to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stadium_count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 leaves the cartridge&apos;s eight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the seventh group even if this pack adds no teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This pack adds %1 team(s) and replaces %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pack can replace any of the 36 squads, and add up to %1 more. An added team takes one of the seventh group&apos;s cells and nothing is replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace an existing team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stadiums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace any of the eight, or raise stadium_count on the Pack page and add more. A ground you name gets a plate the game draws for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a stadium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the goalkeeper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reserve keeper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one of the starting eleven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a substitute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shooting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dribbling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jumping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stamina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goalkeeping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stored as %1   (%2-%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not written to the cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unnamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position in the squad decides who this is: slot %1 is %2. The shirt number is only a label.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be shown: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 characters, letters and spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shirt number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One byte, and it is not what its name says. The top half picks the palette the sprite is drawn with - dark hair or fair, and nothing else the strip survives. The bottom half changes nothing in a match, though the cartridge varies it from 0 to 13. Measured by setting it and looking; the pictures are that player with that value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hair colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 dark, 1 fair; 2 and 3 break the sprite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept so a squad round-trips; nothing reads it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A rating is 0-99 in the pack and four bits in the cartridge, and only 2-9 of those are used. The pale band behind each bar is the range that stores as the same value - two players inside one band play identically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stadium - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replaces %1 (%2 x %3 yards).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An added slot. Raise stadium_count on the Pack page to at least %1 or this ground is refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what the pre-match screen prints (%1 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what the select screen&apos;s plate reads (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display yards shown on the game screens. Use the independent geometry controls below to change the playable pitch in engine units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2 yards; 0 keeps the cartridge&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test in game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export portable pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is an all-star side: it picks its players from its group when the match loads, so a squad here is refused. Use &apos;Add as a new team&apos; instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This team shares its strip with others, so recolouring it recolours them too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Squad photograph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A 32-bit .bmp beside the pack. Any size; it is sampled into the 96x72 the frame leaves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none - the cartridge&apos;s own photograph stands)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(not found beside the pack yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read it: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32-bit bitmap (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add as a new team - replaces nobody</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load this team from the cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded this team from the cartridge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for the log and this editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what the select screen&apos;s plate reads (%1 max)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1   printed on screen as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tactics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shifts every line by six</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One colour per part - the cartridge derives the other two shades. It cannot draw stripes or hoops; those are in the sprite graphics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shirt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kit_record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-1 uses the measured table; only needed for a team it does not cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::QtDialogs</name>
+    <message>
+        <source>Recover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::RecentAndDrop</name>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::ReportWindow</name>
+    <message>
+        <source>Looks good. Nothing here will be silently dropped when the game loads it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning  </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::StadiumWorkspace</name>
+    <message>
+        <source>Length units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left shear anchor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max x cap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right shear anchor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create independent profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry overlay · drag an edge · 32 engine units per step · dashed box: initial native camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview needs updating after edits. Private day/fine backgrounds; test animations in the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry values validated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uses the original gameplay layout. Display yards are separate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artwork: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>template graphics with compiled pitch markings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This stadium already has a profile. Reset geometry preserves its artwork.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create editable artwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recompile pitch maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach artwork manifest…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import tile atlas…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place imported image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview compiled stadium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole stadium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial native camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the pack and create an independent profile first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach an authored artwork manifest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the pack and create an independent profile first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This stadium already has artwork. Import an atlas to edit it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose your cartridge to initialize template map references.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose authored manifest inside the pack folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artwork manifest (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a manifest inside the pack folder: %1 lies outside %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import an 8px tile atlas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (*.png *.bmp *.jpg *.jpeg *.webp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter whole native-pixel coordinates for image placement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct artwork resource errors to preview it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slot%1: %2 tiles / %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoded native upload atlas · %1 · %2 local HD tiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct the stadium diagnostics before previewing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose your cartridge to preview template graphics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compiled %1 · %2 · %3×%4 native pixels. Day/fine static backgrounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::Studio</name>
+    <message>
+        <source>Check - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 error(s), %2 warning(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What a pack can do:
+
+  - replace any of the 36 squads, completely
+  - add up to %1 teams, replacing nobody
+  - up to %2 stadiums
+  - kit colours, name plates and squad photographs
+
+What it cannot:
+
+  - more than 20 players in a squad
+  - names longer than %3 characters, or with digits or accents
+  - a squad for one of the all-star sides: they pick their players from their group when the match loads
+  - striped or hooped shirts - a kit is one colour per part
+  - per-player hair colour: the cartridge has no such field
+  - the team name in the match HUD, or the flag beside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled Pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mod pack (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New pack.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a mod pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read that pack:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write it:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the changes to this pack first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1 from the pack?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A squad needs at least one player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Goalvane (USA) dump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNES cartridge (*.sfc *.smc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartridge: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cartridge has no team %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teams (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stadiums (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct the invalid stadium values before exporting or testing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose parent folder for portable pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portable pack exported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the current test before launching another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose KAVRA Native executable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose your cartridge dump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test preparation failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing isolated test…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::StudioRecovery</name>
+    <message>
+        <source>No recovery copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery copy status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot keep a recovery copy: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unsaved changes have no recovery copy: %1
+Save the pack to keep them; a copy is tried again at the next change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot look for recovery copies: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A recovery copy cannot be read:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 recovery copies cannot be read:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove it? No keeps it where it is until next time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove them? No keeps them where they are until next time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed the damaged recovery copies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove %1 of the damaged recovery copies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover unsaved changes from %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; was never saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled Pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pack file cannot be read; this copy may be its only good version. Recovering it lets you save it over the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file on disk has changed since this copy was made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more recovery copies are kept for later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove the recovery copy </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recovery copy held no unsaved changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovered unsaved changes from %1%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the file on disk is unchanged until you save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::TestRunController</name>
+    <message>
+        <source> · Log: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot start a thread for the test preparation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test preparation failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::TileDialog</name>
+    <message>
+        <source>Run the game with --dump-tiles &lt;folder&gt; to collect the tiles of whatever it drew, then replace the ones you want. A replacement can be any size the game will take: square, a multiple of 8, up to 512. Four times is the usual choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch tiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open tile dump...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pack folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch tiles only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enlarge 4x into pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace with image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no dump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The --dump-tiles folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No tiles in that folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the pack goes - a folder under mods/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a tile first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture to use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (*.png *.bmp *.gif *.jpg *.jpeg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile %1 replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile %1 enlarged into the pack.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::TreeFilter</name>
+    <message>
+        <source>Filter the tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter (Ctrl+K to go to an item)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
