@@ -97,7 +97,7 @@ public:
     QWidget* artwork_tab = nullptr;
     StadiumCanvas* canvas = nullptr;
 
-    // The draft's readiness: no diagnostic of severity "error".
+    // The draft's readiness: no error among its diagnostics.
     bool ready_for_test() const;
     // The readiness found by the last validation, without judging again.
     bool last_ready() const { return last_ready_; }
