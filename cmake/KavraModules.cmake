@@ -25,11 +25,31 @@ set(KAVRA_MODULE_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include)
 # core modules built with the same flags (those that link no Qt) share one,
 # made for kavra_base. Qt's headers cost far more to read (<QtTest> and
 # <QtWidgets> about 15 s), so the editor library has its own and the QtTest
-# programs, one file each, share one. KAVRA_PRECOMPILE=OFF turns all off.
+# programs, one file each, share one. GoogleTest's headers with the JSON
+# library take about 5 s of a test file's 6 s, so the GoogleTest programs share
+# one too (one for those without Qt, one for those with it, whose flags
+# differ). KAVRA_PRECOMPILE=OFF turns all off.
 set(KAVRA_PCH_CORE <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory> <optional>
                    <set> <string> <string_view> <utility> <vector> <nlohmann/json.hpp>)
 set(KAVRA_PCH_QT ${KAVRA_PCH_CORE} <QtWidgets>)
 set(KAVRA_PCH_QTEST ${KAVRA_PCH_QT} <QtTest>)
+set(KAVRA_PCH_GTEST ${KAVRA_PCH_CORE} <gtest/gtest.h> <gmock/gmock.h>)
+
+# Gives `target` the header set `headers` precompiled once for every target of
+# the group `group`: the first target of the group compiles it, the others
+# reuse it (their flags must match the first's).
+function(kavra_share_precompiled target group)
+  if(NOT KAVRA_PRECOMPILE)
+    return()
+  endif()
+  get_property(owner GLOBAL PROPERTY KAVRA_PCH_OWNER_${group})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY KAVRA_PCH_OWNER_${group} ${target})
+  endif()
+endfunction()
 
 # Precompiles the named header set for a target.
 function(kavra_precompile target)
@@ -94,6 +114,12 @@ function(kavra_gtest name)
   endif()
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${T_DEPS} kavra_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
+  kavra_links_qt(test_${name} uses_qt)
+  if(uses_qt)
+    kavra_share_precompiled(test_${name} gtest_qt ${KAVRA_PCH_GTEST})
+  else()
+    kavra_share_precompiled(test_${name} gtest ${KAVRA_PCH_GTEST})
+  endif()
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${KAVRA_TEST_ENVIRONMENT}")
 endfunction()
 
@@ -107,15 +133,7 @@ function(kavra_qtest file)
   add_executable(${name} ${file})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE ${T_DEPS} kavra_testsupport Qt6::Test)
-  if(KAVRA_PRECOMPILE)
-    get_property(pch_owner GLOBAL PROPERTY KAVRA_QTEST_PCH_OWNER)
-    if(pch_owner)
-      target_precompile_headers(${name} REUSE_FROM ${pch_owner})
-    else()
-      target_precompile_headers(${name} PRIVATE ${KAVRA_PCH_QTEST})
-      set_property(GLOBAL PROPERTY KAVRA_QTEST_PCH_OWNER ${name})
-    endif()
-  endif()
+  kavra_share_precompiled(${name} qtest ${KAVRA_PCH_QTEST})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${KAVRA_TEST_ENVIRONMENT}")
 endfunction()

@@ -6,7 +6,7 @@
 set -euo pipefail
 PACKAGES=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-image-formats-plugins
           nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-          ccache xvfb xauth fonts-dejavu-core dpkg-dev file
+          ccache lld xvfb xauth fonts-dejavu-core dpkg-dev file
           # The package checks: lintian, the desktop entry, the AppStream
           # metainfo and the manual pages.
           lintian desktop-file-utils appstream man-db)
