@@ -6,7 +6,7 @@
 set -euo pipefail
 PACKAGES=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-image-formats-plugins
           nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-          ccache xvfb xauth fonts-dejavu-core dpkg-dev file
+          ccache lld xvfb xauth fonts-dejavu-core dpkg-dev file
           # lupdate and lrelease: the translation template and the translations.
           qt6-l10n-tools
           # The package checks: lintian, the desktop entry, the AppStream

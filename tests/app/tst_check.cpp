@@ -20,7 +20,7 @@ class CheckTest : public QObject {
 
     static QStringList lines(ReportWindow* window, QList<QColor>* colours) {
         QStringList out;
-        for (QTextBlock b = window->text->document()->begin(); b.isValid(); b = b.next()) {
+        for (QTextBlock b = window->text()->document()->begin(); b.isValid(); b = b.next()) {
             out << b.text();
             colours->append(b.begin().fragment().charFormat().foreground().color());
         }
@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(lines(open.front(), &colours),
                  QStringList{QStringLiteral("Looks good. Nothing here will be silently dropped when the game loads it.")});
         QCOMPARE(colours.front(), QColor(ReportWindow::GOOD));
-        QVERIFY(open.front()->text->isReadOnly());
+        QVERIFY(open.front()->text()->isReadOnly());
         QCOMPARE(w->status(), QStringLiteral("0 error(s), 0 warning(s)."));
     }
 

@@ -196,10 +196,10 @@ private slots:
         QVERIFY(report);
         report->activateWindow();
         QTRY_VERIFY(QApplication::activeWindow() == report);
-        report->text->setFocus();
-        QTest::keyClick(report->text, Qt::Key_Delete);
+        report->text()->setFocus();
+        QTest::keyClick(report->text(), Qt::Key_Delete);
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{1});
-        QTest::keyClick(report->text, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(report->text(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w->pack()["teams"].size(), std::size_t{1});
 
         w->activateWindow();

@@ -93,20 +93,20 @@ private slots:
         ImportDialog dialog(*w, *rom);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Import from cartridge"));
         const auto rows = cartridge::summary(*rom);
-        QCOMPARE(dialog.teams->count(), int(rows.size()));
-        QCOMPARE(dialog.teams->item(3)->text(),
+        QCOMPARE(dialog.teams()->count(), int(rows.size()));
+        QCOMPARE(dialog.teams()->item(3)->text(),
                  QString::fromStdString(format("%2d  %-18s %s", rows[3].team, rows[3].name.c_str(),
                                                rows[3].players.c_str())));
-        QCOMPARE(dialog.stadiums->count(), cartridge::stadium_count(*rom));
+        QCOMPARE(dialog.stadiums()->count(), cartridge::stadium_count(*rom));
         const Json ground = cartridge::read_stadium(*rom, 2);
-        QCOMPARE(dialog.stadiums->item(2)->text(),
+        QCOMPARE(dialog.stadiums()->item(2)->text(),
                  QString::fromStdString(format("2  %-9s %d x %d yards", ground["name"].get<std::string>().c_str(),
                                                ground["pitch_length"].get<int>(), ground["pitch_width"].get<int>())));
-        QVERIFY(dialog.teams->font().fixedPitch());
+        QVERIFY(dialog.teams()->font().fixedPitch());
 
-        dialog.teams->item(1)->setSelected(true);
-        dialog.teams->item(4)->setSelected(true);
-        dialog.stadiums->item(2)->setSelected(true);
+        dialog.teams()->item(1)->setSelected(true);
+        dialog.teams()->item(4)->setSelected(true);
+        dialog.stadiums()->item(2)->setSelected(true);
         dialog.take();
         QCOMPARE(w->status(), QStringLiteral("Imported 2 team(s) and 1 stadium(s)."));
         const Json& teams = w->pack()["teams"];
@@ -124,7 +124,7 @@ private slots:
 
         ImportDialog all(*w, *rom);
         all.select_all_teams();
-        QCOMPARE(all.teams->selectedItems().size(), all.teams->count());
+        QCOMPARE(all.teams()->selectedItems().size(), all.teams()->count());
     }
 
     void nothing_selected_closes_without_a_change() {

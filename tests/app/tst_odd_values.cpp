@@ -410,8 +410,8 @@ private slots:
         w->set_rom_path(cartridge_file);
         ImportDialog dialog(*w, *w->cartridge_bytes(false));
         // A layout with room for more grounds lists slot 9 too.
-        dialog.stadiums->addItem(QStringLiteral("9  EXTRA"));
-        dialog.stadiums->item(dialog.stadiums->count() - 1)->setSelected(true);
+        dialog.stadiums()->addItem(QStringLiteral("9  EXTRA"));
+        dialog.stadiums()->item(dialog.stadiums()->count() - 1)->setSelected(true);
         dialog.take();
         QCOMPARE(w->status(), QStringLiteral("Imported 0 team(s) and 1 stadium(s)."));
         QCOMPARE(text_of(w->pack()["stadium_count"]), after.toStdString());
@@ -460,8 +460,8 @@ private slots:
             open(importing, pack);
             importing->set_rom_path(cartridge_file);
             ImportDialog dialog(*importing, *importing->cartridge_bytes(false));
-            dialog.teams->item(2)->setSelected(true);
-            dialog.stadiums->item(1)->setSelected(true);
+            dialog.teams()->item(2)->setSelected(true);
+            dialog.stadiums()->item(1)->setSelected(true);
             dialog.take();
             const char* other = std::string_view(key) == "teams" ? "stadiums" : "teams";
             QCOMPARE(importing->pack()[other].size(), std::size_t{1});

@@ -264,11 +264,11 @@ private slots:
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        dialog.teams->setFocus();
-        dialog.teams->setCurrentRow(3);
-        QTest::keyClick(dialog.teams, Qt::Key_Return);
+        dialog.teams()->setFocus();
+        dialog.teams()->setCurrentRow(3);
+        QTest::keyClick(dialog.teams(), Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(dialog.teams->selectedItems().size(), 1);
+        QCOMPARE(dialog.teams()->selectedItems().size(), 1);
         QCOMPARE(w->pack()["teams"].size(), std::size_t{1});
         QCOMPARE(w->pack()["teams"][0]["team_id"], Json(3));
     }

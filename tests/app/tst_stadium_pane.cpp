@@ -30,13 +30,13 @@ QPushButton* test_button(Window& w) { return find<QPushButton>(*w, "test_in_game
 
 // Double-clicks the first line of the report that starts with `start`.
 bool open_finding(ReportWindow& report, const QString& start) {
-    for (QTextBlock block = report.text->document()->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = report.text()->document()->begin(); block.isValid(); block = block.next()) {
         if (!block.text().mid(9).startsWith(start)) continue;
         QTextCursor cursor(block);
-        const QPoint at = report.text->cursorRect(cursor).center() + QPoint(4, 0);
-        QMouseEvent event(QEvent::MouseButtonDblClick, at, report.text->viewport()->mapToGlobal(at), Qt::LeftButton,
+        const QPoint at = report.text()->cursorRect(cursor).center() + QPoint(4, 0);
+        QMouseEvent event(QEvent::MouseButtonDblClick, at, report.text()->viewport()->mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(report.text->viewport(), &event);
+        QApplication::sendEvent(report.text()->viewport(), &event);
         return true;
     }
     return false;

@@ -41,7 +41,7 @@ struct ImportSetup {
 
 inline std::string messages(const profile::ImportResult& r) {
     std::string out;
-    for (const auto& d : r.diagnostics) out += d.severity() + " " + dotted(d.path()) + ": " + d.message() + "\n";
+    for (const auto& d : r.diagnostics) out += std::string(severity_text(d.severity())) + " " + dotted(d.path()) + ": " + d.message() + "\n";
     return out;
 }
 

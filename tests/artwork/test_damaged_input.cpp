@@ -250,7 +250,7 @@ TEST(DamagedArtwork, DamagedPicturesAreRefused) {
         const auto r = written("round " + std::to_string(round),
                                [&] { return import_image(s.dir / "damaged.png", s.manifest, s.dir / "out", 0); });
         const bool refused = r && std::any_of(r->diagnostics.begin(), r->diagnostics.end(),
-                                              [](const Diagnostic& d) { return d.severity() == "error"; });
+                                              [](const Diagnostic& d) { return d.is_error(); });
         if (refused) {
             EXPECT_FALSE(fs::exists(s.dir / "out")) << round;
         }

@@ -303,7 +303,7 @@ TEST(ImportImage, StagingNeverSurvivesAFailure) {
     set_write_failure_hook([](const fs::path& p) { return p.filename() == "tiles.bin"; });
     const auto failed = s.run(Raster(8, 8, {255, 0, 0, 200}), "three", 2, 1, nullptr, 1, s.dir / "one/stadium.json");
     ASSERT_EQ(failed.diagnostics.size(), 2u);
-    EXPECT_EQ(failed.diagnostics[0].severity(), "warning");
+    EXPECT_EQ(failed.diagnostics[0].severity(), Severity::warning);
     EXPECT_EQ(failed.diagnostics[1].path(), (JsonPath{"image"}));
     EXPECT_NE(failed.diagnostics[1].message().find("tiles.bin"), std::string::npos);
     EXPECT_FALSE(fs::exists(s.dir / "three"));

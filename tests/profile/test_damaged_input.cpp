@@ -108,7 +108,7 @@ TEST_F(RichArtwork, MutatedManifestsCompileToFindings) {
         for (int d = 1 + static_cast<int>(random() % 3); d > 0; --d) mutate(manifest, random, what);
         const auto compiled = compile(manifest, what);
         if (!compiled) continue;
-        for (const auto& d : compiled->diagnostics) EXPECT_EQ(d.severity(), "error") << what;
+        for (const auto& d : compiled->diagnostics) EXPECT_TRUE(d.is_error()) << what;
         // An upload is accepted only with all of its characters.
         for (const auto& write : compiled->tile_writes) EXPECT_EQ(write.data.size() % 32, 0u) << what;
     }
@@ -140,7 +140,7 @@ TEST_F(RichArtwork, MutatedProfilesAndManifestTextGiveFindings) {
         }
         art_.write("stadium.json", damaged_text);
         try {
-            for (const auto& d : sp::validate_profile(damaged, art_.folder())) EXPECT_EQ(d.severity(), "error") << what;
+            for (const auto& d : sp::validate_profile(damaged, art_.folder())) EXPECT_TRUE(d.is_error()) << what;
             kavra::Report report;
             sp::validate_pack_data({{"stadiums", {damaged, damaged}}}, art_.folder(), report);
             EXPECT_EQ(report.errors.size(), report.diagnostics.size()) << what;

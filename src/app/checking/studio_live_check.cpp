@@ -47,7 +47,7 @@ QString tooltip_of(const checker::TreeMarks& marks, const checker::ItemMarks& it
         const checker::Finding& finding = marks.findings[i];
         const std::string text =
             finding.location.empty() ? finding.message : finding.location + ": " + finding.message;
-        lines << (finding.severity == "error" ? LiveCheck::tr("Error: %1") : LiveCheck::tr("Warning: %1"))
+        lines << (finding.severity == Severity::error ? LiveCheck::tr("Error: %1") : LiveCheck::tr("Warning: %1"))
                      .arg(QString::fromStdString(text));
     }
     if (item.errors_below + item.warnings_below > 0) lines << below_text(item.errors_below, item.warnings_below);

@@ -46,13 +46,13 @@ std::vector<int> chosen_numbers(const QListWidget* list) {
 }  // namespace
 
 ImportDialog::ImportDialog(Studio& owner, const cartridge::Image& image)
-    : QDialog(&owner), studio(owner), rom(image) {
+    : QDialog(&owner), studio_(owner), rom_(image) {
     setWindowTitle(tr("Import from cartridge"));
     resize(760, 560);
     setModal(true);
     auto* column = new QVBoxLayout(this);
     column->addWidget(new QLabel(
-        studio.rom_path() ? QString::fromStdString(studio.rom_path()->filename().string()) : QString(), this));
+        studio_.rom_path() ? QString::fromStdString(studio_.rom_path()->filename().string()) : QString(), this));
     auto* note = new QLabel(tr("Ticking a team brings its twenty players across with their positions, "
                                            "appearance and ratings, plus its shape and its colours."),
                             this);
@@ -60,22 +60,22 @@ ImportDialog::ImportDialog(Studio& owner, const cartridge::Image& image)
     note->setMaximumWidth(720);
     column->addWidget(note);
 
-    pages = new QTabWidget(this);
-    teams = row_list(pages);
-    teams->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    for (const cartridge::SummaryRow& row : cartridge::summary(rom))
-        teams->addItem(QString::fromStdString(format("%2d  %-18s %s", row.team, row.name.c_str(), row.players.c_str())));
-    stadiums = row_list(pages);
-    for (int slot = 0; slot < cartridge::stadium_count(rom); ++slot) {
-        const Json entry = cartridge::read_stadium(rom, slot);
-        stadiums->addItem(tr("%1 %2 x %3 yards")
+    pages_ = new QTabWidget(this);
+    teams_ = row_list(pages_);
+    teams_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (const cartridge::SummaryRow& row : cartridge::summary(rom_))
+        teams_->addItem(QString::fromStdString(format("%2d  %-18s %s", row.team, row.name.c_str(), row.players.c_str())));
+    stadiums_ = row_list(pages_);
+    for (int slot = 0; slot < cartridge::stadium_count(rom_); ++slot) {
+        const Json entry = cartridge::read_stadium(rom_, slot);
+        stadiums_->addItem(tr("%1 %2 x %3 yards")
                               .arg(QString::fromStdString(format("%d  %-9s", slot, plain(entry["name"]).c_str())),
                                    QString::fromStdString(plain(entry["pitch_length"])),
                                    QString::fromStdString(plain(entry["pitch_width"]))));
     }
-    pages->addTab(teams, tr("Teams"));
-    pages->addTab(stadiums, tr("Stadiums"));
-    column->addWidget(pages, 1);
+    pages_->addTab(teams_, tr("Teams"));
+    pages_->addTab(stadiums_, tr("Stadiums"));
+    column->addWidget(pages_, 1);
 
     auto* bar = new QHBoxLayout;
     auto* all = new QPushButton(tr("Select all teams"), this);
@@ -92,11 +92,11 @@ ImportDialog::ImportDialog(Studio& owner, const cartridge::Image& image)
     import->setDefault(true);  // Enter imports what is selected
 }
 
-void ImportDialog::select_all_teams() { teams->selectAll(); }
+void ImportDialog::select_all_teams() { teams_->selectAll(); }
 
 void ImportDialog::take() {
-    const std::vector<int> team_numbers = chosen_numbers(teams);
-    const std::vector<int> chosen_slots = chosen_numbers(stadiums);
+    const std::vector<int> team_numbers = chosen_numbers(teams_);
+    const std::vector<int> chosen_slots = chosen_numbers(stadiums_);
     if (team_numbers.empty() && chosen_slots.empty()) {
         reject();
         return;
@@ -113,17 +113,17 @@ void ImportDialog::take() {
         }
     };
     for (const int team : team_numbers)
-        if (attempt([&] { return studio.import_team(team); })) ++imported_teams;
+        if (attempt([&] { return studio_.import_team(team); })) ++imported_teams;
     for (const int slot : chosen_slots)
-        if (attempt([&] { return studio.import_stadium(slot); })) imported_slots.push_back(slot);
+        if (attempt([&] { return studio_.import_stadium(slot); })) imported_slots.push_back(slot);
     if (!imported_slots.empty()) {
         const int highest = *std::max_element(imported_slots.begin(), imported_slots.end()) + 1;
-        if (highest > knowledge::STOCK_STADIUMS) pack::raise_stadium_count(studio.pack(), highest);
+        if (highest > knowledge::STOCK_STADIUMS) pack::raise_stadium_count(studio_.pack(), highest);
     }
-    studio.document().name_next_step(pack::import_step_name(imported_teams, imported_slots.size()));
-    studio.mark_dirty();
-    studio.refresh_tree(true);
-    studio.set_status(failure ? QString::fromStdString(*failure)
+    studio_.document().name_next_step(pack::import_step_name(imported_teams, imported_slots.size()));
+    studio_.mark_dirty();
+    studio_.refresh_tree(true);
+    studio_.set_status(failure ? QString::fromStdString(*failure)
                               : tr("Imported %1 team(s) and %2 stadium(s).")
                                     .arg(imported_teams)
                                     .arg(imported_slots.size()));

@@ -19,15 +19,20 @@ class ImportDialog : public QDialog {
 public:
     ImportDialog(Studio& studio, const cartridge::Image& rom);
 
-    Studio& studio;
-    const cartridge::Image& rom;
-    QListWidget* teams = nullptr;
-    QListWidget* stadiums = nullptr;
-    QTabWidget* pages = nullptr;
+    // The cartridge's teams and stadium slots, one row each.
+    QListWidget* teams() const { return teams_; }
+    QListWidget* stadiums() const { return stadiums_; }
 
     // The command of the "Import" button.
     void take();
     void select_all_teams();
+
+private:
+    Studio& studio_;
+    const cartridge::Image& rom_;
+    QListWidget* teams_ = nullptr;
+    QListWidget* stadiums_ = nullptr;
+    QTabWidget* pages_ = nullptr;
 };
 
 }  // namespace kavra::app

@@ -26,25 +26,25 @@ ReportWindow::ReportWindow(QWidget* owner, const QString& title, const Report& r
     close_on_close_key(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    text = new QTextEdit(this);
-    text->setLineWrapMode(QTextEdit::WidgetWidth);
-    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text->document()->setDocumentMargin(0);
-    text->setStyleSheet(QStringLiteral("QTextEdit { padding: 8px 10px; }"));
-    layout->addWidget(text);
+    text_ = new QTextEdit(this);
+    text_->setLineWrapMode(QTextEdit::WidgetWidth);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->document()->setDocumentMargin(0);
+    text_->setStyleSheet(QStringLiteral("QTextEdit { padding: 8px 10px; }"));
+    layout->addWidget(text_);
     if (report.errors.empty() && report.warnings.empty()) {
-        add_line(text, tr("Looks good. Nothing here will be silently dropped when the game loads it."), GOOD);
+        add_line(text_, tr("Looks good. Nothing here will be silently dropped when the game loads it."), GOOD);
     } else {
         for (const std::string& error : report.errors) add(tr("ERROR    "), error, BAD);
         for (const std::string& warning : report.warnings) add(tr("warning  "), warning, DOUBTFUL);
     }
-    text->setReadOnly(true);
-    text->viewport()->installEventFilter(this);
+    text_->setReadOnly(true);
+    text_->viewport()->installEventFilter(this);
 }
 
 void ReportWindow::add(const QString& prefix, const std::string& finding, const QString& colour) {
-    add_line(text, prefix + QString::fromStdString(finding), colour);
-    shown_.push_back({text->document()->blockCount() - 1, finding});
+    add_line(text_, prefix + QString::fromStdString(finding), colour);
+    shown_.push_back({text_->document()->blockCount() - 1, finding});
 }
 
 std::optional<std::string> ReportWindow::finding_at(int block) const {
@@ -54,9 +54,9 @@ std::optional<std::string> ReportWindow::finding_at(int block) const {
 }
 
 bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == text->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == text_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (const auto finding = finding_at(text->cursorForPosition(at).blockNumber())) emit finding_opened(*finding);
+        if (const auto finding = finding_at(text_->cursorForPosition(at).blockNumber())) emit finding_opened(*finding);
         return true;
     }
     return QWidget::eventFilter(watched, event);

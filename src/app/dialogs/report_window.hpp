@@ -20,7 +20,8 @@ class ReportWindow : public QWidget {
 public:
     // A top-level window over `owner`, not modal; it deletes itself when closed.
     ReportWindow(QWidget* owner, const QString& title, const Report& report);
-    QTextEdit* text = nullptr;
+    // The findings, one block each.
+    QTextEdit* text() const { return text_; }
 
     // The finding shown at a block of the text (its "location: message" text), or nothing.
     std::optional<std::string> finding_at(int block) const;
@@ -43,6 +44,7 @@ private:
         std::string finding;
     };
     std::vector<Shown> shown_;
+    QTextEdit* text_ = nullptr;
 };
 
 // Where a finding of a check leads: the tree item of the team, player or

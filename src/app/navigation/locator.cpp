@@ -137,7 +137,7 @@ void Locator::list_findings(const QString& query) {
         const checker::Finding& finding = findings[i];
         const std::string text = finding.location.empty() ? finding.message : finding.location + ": " + finding.message;
         if (!wanted.empty() && locate::fold(text).find(wanted) == std::string::npos) continue;
-        const bool error = finding.severity == "error";
+        const bool error = finding.severity == Severity::error;
         auto* row = new QTreeWidgetItem(list, {QString::fromStdString(text), error ? tr("error") : tr("warning")});
         row->setIcon(0, LiveCheck::icon(error ? checker::Mark::error : checker::Mark::warning));
         row->setToolTip(0, row->text(0));

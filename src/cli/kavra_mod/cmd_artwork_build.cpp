@@ -66,7 +66,7 @@ fs::path current_manifest(Target& t) {
 int finish(Target& t, const std::string& folder_name, const ImportResult& result) {
     bool failed = false;
     for (const kavra::Diagnostic& d : result.diagnostics) {
-        std::printf("%s %s: %s\n", d.severity().c_str(), kavra::dotted(d.path()).c_str(), d.message().c_str());
+        std::printf("%s %s: %s\n", std::string(severity_text(d.severity())).c_str(), kavra::dotted(d.path()).c_str(), d.message().c_str());
         failed = failed || d.is_error();
     }
     if (failed) return 1;

@@ -15,6 +15,10 @@ std::string dotted(const JsonPath& path) {
     return out;
 }
 
+std::string_view severity_text(Severity severity) {
+    return severity == Severity::error ? "error" : "warning";
+}
+
 Diagnostic Diagnostic::prefixed(const JsonPath& prefix) const {
     JsonPath joined = prefix;
     joined.insert(joined.end(), path_.begin(), path_.end());

@@ -2,6 +2,7 @@
 #pragma once
 // Findings shared by the stadium rules, the compilers and the pack checker.
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -14,20 +15,26 @@ using JsonPath = std::vector<PathStep>;
 // "stadiums.2.stadium_profile.geometry" style text of a path ("" for the root).
 std::string dotted(const JsonPath& path);
 
+// How bad a finding is. Written out (reports, --json) as "error" or "warning".
+enum class Severity { error, warning };
+std::string_view severity_text(Severity severity);
+
 // An immutable located finding; equal when severity, path and message are.
 class Diagnostic {
 public:
-    Diagnostic(std::string severity, JsonPath path, std::string message)
-        : severity_(std::move(severity)), path_(std::move(path)), message_(std::move(message)) {}
-    static Diagnostic error(JsonPath path, std::string message) { return {"error", std::move(path), std::move(message)}; }
+    Diagnostic(Severity severity, JsonPath path, std::string message)
+        : severity_(severity), path_(std::move(path)), message_(std::move(message)) {}
+    static Diagnostic error(JsonPath path, std::string message) {
+        return {Severity::error, std::move(path), std::move(message)};
+    }
     static Diagnostic warning(JsonPath path, std::string message) {
-        return {"warning", std::move(path), std::move(message)};
+        return {Severity::warning, std::move(path), std::move(message)};
     }
 
-    const std::string& severity() const { return severity_; }
+    Severity severity() const { return severity_; }
     const JsonPath& path() const { return path_; }
     const std::string& message() const { return message_; }
-    bool is_error() const { return severity_ == "error"; }
+    bool is_error() const { return severity_ == Severity::error; }
 
     // The same finding below `prefix` (prefix steps first).
     Diagnostic prefixed(const JsonPath& prefix) const;
@@ -35,7 +42,7 @@ public:
     friend bool operator==(const Diagnostic&, const Diagnostic&) = default;
 
 private:
-    std::string severity_;
+    Severity severity_;
     JsonPath path_;
     std::string message_;
 };

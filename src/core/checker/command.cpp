@@ -106,7 +106,7 @@ int main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
             for (const Finding& finding : findings(report)) {
                 Json entry = Json::object();
                 entry["file"] = path;
-                entry["severity"] = finding.severity;
+                entry["severity"] = severity_text(finding.severity);
                 entry["location"] = finding.location;
                 entry["message"] = finding.message;
                 entry["line"] = nullptr;

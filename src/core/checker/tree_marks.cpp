@@ -41,7 +41,7 @@ TreeMarks mark_tree(const Report& report) {
     marks.findings = findings(report);
     for (std::size_t i = 0; i < marks.findings.size(); ++i) {
         const Finding& finding = marks.findings[i];
-        const bool error = finding.severity == "error";
+        const bool error = finding.severity == Severity::error;
         (error ? marks.errors : marks.warnings) += 1;
         const Mark mark = error ? Mark::error : Mark::warning;
         std::string iid = tree_item(finding.item);

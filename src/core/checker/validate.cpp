@@ -111,7 +111,7 @@ void validate_data(const Json& pack, Report& report, const std::filesystem::path
 std::vector<Finding> findings(const Report& report) {
     std::vector<Finding> out;
     out.reserve(report.errors.size() + report.warnings.size());
-    const auto add = [&](const char* severity, const std::vector<std::string>& texts, const std::vector<Place>& places) {
+    const auto add = [&](Severity severity, const std::vector<std::string>& texts, const std::vector<Place>& places) {
         for (std::size_t i = 0; i < texts.size(); ++i) {
             Finding finding{severity, {}, texts[i], {}};
             if (i < places.size() && places[i].where.empty()) {
@@ -125,8 +125,8 @@ std::vector<Finding> findings(const Report& report) {
             out.push_back(std::move(finding));
         }
     };
-    add("error", report.errors, report.error_places);
-    add("warning", report.warnings, report.warning_places);
+    add(Severity::error, report.errors, report.error_places);
+    add(Severity::warning, report.warnings, report.warning_places);
     return out;
 }
 

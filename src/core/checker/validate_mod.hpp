@@ -104,12 +104,12 @@ void validate(const std::filesystem::path& path, Report& report, JsonPositions* 
 void validate_data(const Json& pack, Report& report, const std::filesystem::path& directory,
                    const std::string& where = "<draft>", profile::ProfileCache* cache = nullptr);
 
-// One finding of a report: its severity ("error" or "warning"), location,
+// One finding of a report: its severity, location,
 // message and the pack item it is about. Errors first, then warnings, each in
 // report order; a text without a place has an empty location and is about
 // the pack.
 struct Finding {
-    std::string severity;
+    Severity severity;
     std::string location;
     std::string message;
     JsonPath item;
