@@ -71,7 +71,7 @@ options:
 <context>
     <name>kavra::app::Commands</name>
     <message>
-        <source>New pack</source>
+        <source>&amp;New pack</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -79,7 +79,7 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open...</source>
+        <source>&amp;Open...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -87,7 +87,7 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import from cartridge...</source>
+        <source>&amp;Import from cartridge...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -95,7 +95,7 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pitch tiles...</source>
+        <source>Pitch &amp;tiles...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -103,31 +103,35 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save as...</source>
+        <source>Save &amp;as...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export portable pack...</source>
+        <source>&amp;Export portable pack...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit</source>
+        <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Undo</source>
+        <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Redo</source>
+        <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add team (new, nothing replaced)</source>
+        <source>Add &amp;team (new, nothing replaced)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -135,7 +139,11 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add team (replace an existing one)</source>
+        <source>Add team (re&amp;place an existing one)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &amp;stadium</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -143,11 +151,11 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Duplicate selection</source>
+        <source>Dup&amp;licate selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Delete selection</source>
+        <source>&amp;Delete selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -159,54 +167,54 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>What the cartridge can and cannot do</source>
+        <source>What the &amp;cartridge can and cannot do</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Go to item...</source>
+        <source>&amp;Go to item...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Find a command...</source>
+        <source>&amp;Find a command...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>History</source>
+        <source>&amp;History</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File</source>
+        <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit</source>
+        <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>View</source>
+        <source>&amp;View</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Help</source>
+        <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>kavra::app::HelpMenu</name>
     <message>
-        <source>Manual</source>
+        <source>&amp;Manual</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open the example pack</source>
+        <source>Open the &amp;example pack</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About KAVRA Mod Studio</source>
+        <source>&amp;About KAVRA Mod Studio</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About Qt</source>
+        <source>About &amp;Qt</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -771,6 +779,57 @@ options:
     </message>
 </context>
 <context>
+    <name>kavra::app::Panes</name>
+    <message>
+        <source>Rating bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rating drawn as a bar, as the game shows it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player&apos;s sprite with this appearance value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pitch drawn at the length and width above, in yards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team photograph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photograph file as the game will show it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The team&apos;s formation and tactics drawn on the pitch, one number per player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A player in the shirt, shorts and socks colours above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kavra::app::QtDialogs</name>
     <message>
         <source>Recover</source>
@@ -788,7 +847,7 @@ options:
 <context>
     <name>kavra::app::RecentAndDrop</name>
     <message>
-        <source>Clear</source>
+        <source>&amp;Clear</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -804,6 +863,17 @@ options:
     </message>
     <message>
         <source>warning  </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::StadiumCanvas</name>
+    <message>
+        <source>Pitch outline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The playable pitch with its camera window. Drag the yellow handles, or press Left and Right to change the length and Up and Down to change the width by 32 units.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -914,6 +984,10 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Layer of the placed image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Native x</source>
         <translation type="unfinished"></translation>
     </message>
@@ -922,11 +996,27 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Upload atlas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decoded tiles the artwork uploads into the cartridge&apos;s slots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Preview compiled stadium</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Preview layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Combined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview region</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -947,6 +1037,14 @@ options:
     </message>
     <message>
         <source>Right goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The compiled stadium scene of the chosen layer and region; a click picks the artwork position.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1006,6 +1104,10 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>no tiles written yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Decoded native upload atlas · %1 · %2 local HD tiles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1019,6 +1121,17 @@ options:
     </message>
     <message>
         <source>Compiled %1 · %2 · %3×%4 native pixels. Day/fine static backgrounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::StatusLine</name>
+    <message>
+        <source>Ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1127,7 +1240,7 @@ What it cannot:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ready.</source>
+        <source>Pack contents</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1143,7 +1256,7 @@ What it cannot:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open recent</source>
+        <source>Open &amp;recent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1295,6 +1408,17 @@ Save the pack to keep them; a copy is tried again at the next change.</source>
     </message>
     <message>
         <source>Test preparation failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::TileCanvas</name>
+    <message>
+        <source>Tiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pitch tiles of the dump, sixteen to a row. Click a tile or move with the arrow keys to select it; replaced tiles are outlined in green.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
