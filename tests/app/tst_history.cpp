@@ -18,14 +18,14 @@ namespace {
 
 QStringList rows(const HistoryView& view) {
     QStringList texts;
-    for (int i = 0; i < view.list->count(); ++i) texts << view.list->item(i)->text();
+    for (int i = 0; i < view.list()->count(); ++i) texts << view.list()->item(i)->text();
     return texts;
 }
 
 void click_row(HistoryView& view, int row) {
-    QListWidgetItem* item = view.list->item(row);
+    QListWidgetItem* item = view.list()->item(row);
     QVERIFY(item);
-    QTest::mouseClick(view.list->viewport(), Qt::LeftButton, {}, view.list->visualItemRect(item).center());
+    QTest::mouseClick(view.list()->viewport(), Qt::LeftButton, {}, view.list()->visualItemRect(item).center());
 }
 
 void show_window(Window& w) {
@@ -63,7 +63,7 @@ private slots:
         show_window(w);
         HistoryView* view = open_view(w);
         QVERIFY(view);
-        QVERIFY(!view->accessibleName().isEmpty() && !view->list->accessibleName().isEmpty());
+        QVERIFY(!view->accessibleName().isEmpty() && !view->list()->accessibleName().isEmpty());
         QCOMPARE(rows(*view), QStringList{QStringLiteral("Pack as opened  \u2014 saved")});
         std::vector<Json> states = {w->pack()};
 
@@ -86,7 +86,7 @@ private slots:
         const QStringList all = {QStringLiteral("Pack as opened  \u2014 saved"), QStringLiteral("Edit team 3 name"),
                                  QStringLiteral("Delete stadium 8"), QStringLiteral("Add stadium %1").arg(added_id)};
         QCOMPARE(rows(*view), all);
-        QCOMPARE(view->list->currentRow(), 3);
+        QCOMPARE(view->list()->currentRow(), 3);
 
         // Each click brings the pack to that step; the list keeps every step.
         for (const int row : {1, 3, 0, 2, 1}) {
@@ -94,19 +94,19 @@ private slots:
             QCOMPARE(w->pack(), states[static_cast<std::size_t>(row)]);
             QCOMPARE(w->document().undo_steps(), static_cast<std::size_t>(row));
             QCOMPARE(rows(*view), all);
-            QCOMPARE(view->list->currentRow(), row);
-            QVERIFY(view->list->item(row)->font().bold());
+            QCOMPARE(view->list()->currentRow(), row);
+            QVERIFY(view->list()->item(row)->font().bold());
         }
         // Steps after the current one are greyed; the tree follows.
-        QCOMPARE(view->list->item(2)->foreground().color(), view->palette().color(QPalette::Disabled, QPalette::Text));
+        QCOMPARE(view->list()->item(2)->foreground().color(), view->palette().color(QPalette::Disabled, QPalette::Text));
         QVERIFY(tree_item(*w, "stadium:0"));
         // Undo and redo by key move the current row too.
         w->tree()->setFocus();
         QTest::keyClick(w->tree(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(view->list->currentRow(), 2);
+        QCOMPARE(view->list()->currentRow(), 2);
         QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(view->list->currentRow(), 0);
+        QCOMPARE(view->list()->currentRow(), 0);
         QCOMPARE(w->pack(), states[0]);
         // A new step drops the undone ones.
         w->tool_button(QStringLiteral("Add team"))->click();
@@ -144,8 +144,8 @@ private slots:
         // and its tool tip holds the whole name with the mark.
         w->resizeDocks({view}, {80}, Qt::Horizontal);
         QApplication::processEvents();
-        QVERIFY(!view->list->horizontalScrollBar()->isVisible());
-        QVERIFY(view->list->item(1)->toolTip().startsWith(QStringLiteral("Edit pack name  \u2014 saved\n")));
+        QVERIFY(!view->list()->horizontalScrollBar()->isVisible());
+        QVERIFY(view->list()->item(1)->toolTip().startsWith(QStringLiteral("Edit pack name  \u2014 saved\n")));
         click_row(*view, 0);
         QVERIFY(w->dirty());
         QVERIFY(rows(*view).value(1).endsWith(QStringLiteral("saved")));
@@ -179,7 +179,7 @@ private slots:
         QTest::keyClick(ws->widgets().canvas, Qt::Key_Escape);
         QCOMPARE(w->pack(), dragged);
         QCOMPARE(rows(*view), after_drag);
-        QCOMPARE(view->list->currentRow(), 1);
+        QCOMPARE(view->list()->currentRow(), 1);
         // Undone through the view, the drag's length is gone.
         click_row(*view, 0);
         QCOMPARE(stored(w, 0, "length_units"), Json(1792));

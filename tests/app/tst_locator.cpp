@@ -33,8 +33,8 @@ const char* PACK = R"({"name": "Cup", "stadium_count": 10, "teams": [
 
 QStringList rows(Locator& locator, int column = -1) {
     QStringList found;
-    for (int i = 0; i < locator.list->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = locator.list->topLevelItem(i);
+    for (int i = 0; i < locator.list()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = locator.list()->topLevelItem(i);
         found << (column < 0 ? row->data(0, Locator::TARGET_ROLE).toString() : row->text(column));
     }
     return found;
@@ -60,15 +60,15 @@ class LocatorTest : public QObject {
     Locator* press_ctrl_k(Window& w) {
         QTest::keyClick(w->tree(), Qt::Key_K, Qt::ControlModifier);
         auto* locator = w->findChild<Locator*>();
-        if (!locator || !locator->isVisible() || !locator->field->hasFocus()) return nullptr;
+        if (!locator || !locator->isVisible() || !locator->field()->hasFocus()) return nullptr;
         return locator;
     }
 
     // Replaces the locator's text by typing `query` key by key.
     static void type(Locator& locator, const QString& query) {
-        locator.field->selectAll();
-        QTest::keyClick(locator.field, Qt::Key_Backspace);
-        QTest::keyClicks(locator.field, query);
+        locator.field()->selectAll();
+        QTest::keyClick(locator.field(), Qt::Key_Backspace);
+        QTest::keyClicks(locator.field(), query);
     }
 
 private slots:
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(rows(*locator, 0), QStringList{QStringLiteral("9 Roberts")});
         QCOMPARE(rows(*locator, 1), QStringList{QStringLiteral("Teams \u203a Dunmark \u203a 9 Roberts")});
         // Enter selects the item in the tree and opens its pane.
-        QTest::keyClick(locator->field, Qt::Key_Return);
+        QTest::keyClick(locator->field(), Qt::Key_Return);
         QVERIFY(!locator->isVisible());
         QCOMPARE(w->selection(), std::string("player:0:0"));
         QVERIFY(w->tree()->hasFocus());
@@ -121,22 +121,22 @@ private slots:
         open(w);
         Locator* locator = press_ctrl_k(w);
         QVERIFY(locator);
-        QTest::keyClicks(locator->field, QStringLiteral("ro"));
-        QCOMPARE(locator->list->currentItem()->data(0, Locator::TARGET_ROLE).toString(), QStringLiteral("team:1"));
-        QTest::keyClick(locator->field, Qt::Key_Down);
-        QTest::keyClick(locator->field, Qt::Key_Down);
-        QTest::keyClick(locator->field, Qt::Key_Up);
-        QTest::keyClick(locator->field, Qt::Key_Down);
-        QTest::keyClick(locator->field, Qt::Key_Down);
-        QVERIFY(locator->field->hasFocus());
-        QTest::keyClick(locator->field, Qt::Key_Return);
+        QTest::keyClicks(locator->field(), QStringLiteral("ro"));
+        QCOMPARE(locator->list()->currentItem()->data(0, Locator::TARGET_ROLE).toString(), QStringLiteral("team:1"));
+        QTest::keyClick(locator->field(), Qt::Key_Down);
+        QTest::keyClick(locator->field(), Qt::Key_Down);
+        QTest::keyClick(locator->field(), Qt::Key_Up);
+        QTest::keyClick(locator->field(), Qt::Key_Down);
+        QTest::keyClick(locator->field(), Qt::Key_Down);
+        QVERIFY(locator->field()->hasFocus());
+        QTest::keyClick(locator->field(), Qt::Key_Return);
         QCOMPARE(w->selection(), std::string("stadium:1"));
         // Escape closes without going anywhere; the locator opens empty again.
         locator = press_ctrl_k(w);
         QVERIFY(locator);
-        QVERIFY(locator->field->text().isEmpty());
-        QTest::keyClicks(locator->field, QStringLiteral("koge"));
-        QTest::keyClick(locator->field, Qt::Key_Escape);
+        QVERIFY(locator->field()->text().isEmpty());
+        QTest::keyClicks(locator->field(), QStringLiteral("koge"));
+        QTest::keyClick(locator->field(), Qt::Key_Escape);
         QVERIFY(!locator->isVisible());
         QCOMPARE(w->selection(), std::string("stadium:1"));
     }
@@ -150,8 +150,8 @@ private slots:
         QVERIFY(tree_item(*w, "team:2")->isHidden());
         Locator* locator = press_ctrl_k(w);
         QVERIFY(locator);
-        QTest::keyClicks(locator->field, QStringLiteral("lund"));
-        QTest::keyClick(locator->field, Qt::Key_Enter);
+        QTest::keyClicks(locator->field(), QStringLiteral("lund"));
+        QTest::keyClick(locator->field(), Qt::Key_Enter);
         QCOMPARE(w->selection(), std::string("player:2:0"));
         QVERIFY(!tree_item(*w, "player:2:0")->isHidden());
         QVERIFY(!tree_item(*w, "team:2")->isHidden());
@@ -208,42 +208,42 @@ private slots:
                 if (entry.kind == Entry::command) menu << command_text(command(entry.id));
         QCOMPARE(rows(*locator, 0), menu);
         const int save_row = static_cast<int>(menu.indexOf(QStringLiteral("Save")));
-        QCOMPARE(locator->list->topLevelItem(save_row)->text(1), QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText));
+        QCOMPARE(locator->list()->topLevelItem(save_row)->text(1), QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText));
 
-        QTest::keyClicks(locator->field, QStringLiteral("add stad"));
+        QTest::keyClicks(locator->field(), QStringLiteral("add stad"));
         QCOMPARE(rows(*locator, 0).value(0), QStringLiteral("Add stadium"));
-        QTest::keyClick(locator->field, Qt::Key_Return);
+        QTest::keyClick(locator->field(), Qt::Key_Return);
         QVERIFY(!locator->isVisible());
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{3});
         QCOMPARE(w->document().undo_steps(), std::size_t{1});
 
         // Nothing to redo: Redo is greyed and Enter does not run it.
         QTest::keyClick(w->tree(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-        QTest::keyClicks(locator->field, QStringLiteral("redo"));
+        QTest::keyClicks(locator->field(), QStringLiteral("redo"));
         QCOMPARE(rows(*locator, 0).value(0), QStringLiteral("Redo"));
-        QTreeWidgetItem* redo = locator->list->topLevelItem(0);
-        QCOMPARE(locator->list->currentItem(), redo);
+        QTreeWidgetItem* redo = locator->list()->topLevelItem(0);
+        QCOMPARE(locator->list()->currentItem(), redo);
         QVERIFY(!redo->data(0, Locator::AVAILABLE_ROLE).toBool());
         const QColor greyed = locator->palette().color(QPalette::Disabled, QPalette::Text);
         QCOMPARE(redo->foreground(0).color(), greyed);
         QVERIFY(greyed != locator->palette().color(QPalette::Active, QPalette::Text));
-        QTest::keyClick(locator->field, Qt::Key_Return);
+        QTest::keyClick(locator->field(), Qt::Key_Return);
         QVERIFY(locator->isVisible());
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{3});
         QCOMPARE(w->document().undo_steps(), std::size_t{1});
         QCOMPARE(w->document().redo_steps(), std::size_t{0});
-        QTest::keyClick(locator->field, Qt::Key_Escape);
+        QTest::keyClick(locator->field(), Qt::Key_Escape);
 
         // Undo is there to run; then Redo is.
         QTest::keyClick(w->tree(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-        QTest::keyClicks(locator->field, QStringLiteral("undo"));
-        QVERIFY(locator->list->topLevelItem(0)->data(0, Locator::AVAILABLE_ROLE).toBool());
-        QTest::keyClick(locator->field, Qt::Key_Return);
+        QTest::keyClicks(locator->field(), QStringLiteral("undo"));
+        QVERIFY(locator->list()->topLevelItem(0)->data(0, Locator::AVAILABLE_ROLE).toBool());
+        QTest::keyClick(locator->field(), Qt::Key_Return);
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{2});
         QTest::keyClick(w->tree(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-        QTest::keyClicks(locator->field, QStringLiteral("redo"));
-        QVERIFY(locator->list->topLevelItem(0)->data(0, Locator::AVAILABLE_ROLE).toBool());
-        QTest::keyClick(locator->field, Qt::Key_Return);
+        QTest::keyClicks(locator->field(), QStringLiteral("redo"));
+        QVERIFY(locator->list()->topLevelItem(0)->data(0, Locator::AVAILABLE_ROLE).toBool());
+        QTest::keyClick(locator->field(), Qt::Key_Return);
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{3});
     }
 
@@ -253,15 +253,15 @@ private slots:
         w->live_check().run();
         Locator* locator = press_ctrl_k(w);
         QVERIFY(locator);
-        QTest::keyClicks(locator->field, QStringLiteral("!roker park lane"));
-        QVERIFY(locator->list->topLevelItemCount() >= 1);
-        QTreeWidgetItem* row = locator->list->topLevelItem(0);
+        QTest::keyClicks(locator->field(), QStringLiteral("!roker park lane"));
+        QVERIFY(locator->list()->topLevelItemCount() >= 1);
+        QTreeWidgetItem* row = locator->list()->topLevelItem(0);
         QVERIFY2(row->text(0).contains(QStringLiteral("ROKER PARK LANE")), qPrintable(row->text(0)));
         QCOMPARE(row->text(1), QStringLiteral("error"));
-        QTest::keyClicks(locator->field, QStringLiteral("zzz"));
-        QCOMPARE(locator->list->topLevelItemCount(), 0);
+        QTest::keyClicks(locator->field(), QStringLiteral("zzz"));
+        QCOMPARE(locator->list()->topLevelItemCount(), 0);
         type(*locator, QStringLiteral("!Roker Park Lane"));
-        QTest::keyClick(locator->field, Qt::Key_Return);
+        QTest::keyClick(locator->field(), Qt::Key_Return);
         QCOMPARE(w->selection(), std::string("stadium:0"));
     }
 };

@@ -16,21 +16,21 @@ HistoryView::HistoryView(Studio& studio) : QDockWidget(tr("History"), &studio), 
     setObjectName(QStringLiteral("historyView"));
     setAccessibleName(tr("History"));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
-    list = new QListWidget(this);
-    list->setObjectName(QStringLiteral("historyList"));
-    list->setAccessibleName(tr("Edit steps"));
-    list->setUniformItemSizes(true);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("historyList"));
+    list_->setAccessibleName(tr("Edit steps"));
+    list_->setUniformItemSizes(true);
     // A long step name is cut in its middle, so the saved mark at its end
     // stays in sight; the whole name is in the row's tool tip.
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setTextElideMode(Qt::ElideMiddle);
-    setWidget(list);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setTextElideMode(Qt::ElideMiddle);
+    setWidget(list_);
     const auto jump = [this](QListWidgetItem* item) {
-        const int row = list->row(item);
+        const int row = list_->row(item);
         if (row >= 0) studio_.go_to_history_step(static_cast<std::size_t>(row));
     };
-    connect(list, &QListWidget::itemClicked, this, jump);
-    connect(list, &QListWidget::itemActivated, this, jump);
+    connect(list_, &QListWidget::itemClicked, this, jump);
+    connect(list_, &QListWidget::itemActivated, this, jump);
     connect(&studio, &Studio::history_changed, this, &HistoryView::refresh);
     refresh();
 }
@@ -41,26 +41,26 @@ void HistoryView::refresh() {
     const std::size_t done = history.undo_steps();
     const std::optional<std::size_t> saved = history.saved_step();
     const QBrush undone = palette().brush(QPalette::Disabled, QPalette::Text);
-    list->blockSignals(true);
+    list_->blockSignals(true);
     // The rows are updated in place: a click that jumps keeps its row.
     const int count = static_cast<int>(steps.size()) + 1;
-    while (list->count() > count) delete list->takeItem(list->count() - 1);
-    while (list->count() < count) list->addItem(new QListWidgetItem);
+    while (list_->count() > count) delete list_->takeItem(list_->count() - 1);
+    while (list_->count() < count) list_->addItem(new QListWidgetItem);
     for (std::size_t row = 0; row <= steps.size(); ++row) {
         QString text = row == 0 ? tr("Pack as opened") : QString::fromStdString(steps[row - 1]);
         if (saved == row) text += tr("  \u2014 saved");
-        QListWidgetItem* item = list->item(static_cast<int>(row));
+        QListWidgetItem* item = list_->item(static_cast<int>(row));
         item->setText(text);
         item->setToolTip(text + QLatin1Char('\n') +
                          (row == done ? tr("The pack is here") : tr("Click to undo or redo to here")));
         item->setForeground(row > done ? undone : palette().brush(QPalette::Active, QPalette::Text));
-        QFont font = list->font();
+        QFont font = list_->font();
         font.setBold(row == done);
         item->setFont(font);
     }
-    list->setCurrentRow(static_cast<int>(done));
-    list->scrollToItem(list->currentItem());
-    list->blockSignals(false);
+    list_->setCurrentRow(static_cast<int>(done));
+    list_->scrollToItem(list_->currentItem());
+    list_->blockSignals(false);
 }
 
 HistoryView& toggle_history_view(Studio& studio) {

@@ -16,13 +16,14 @@ class HistoryView : public QDockWidget {
     Q_OBJECT
 public:
     explicit HistoryView(Studio& studio);
-    QListWidget* list = nullptr;
+    QListWidget* list() const { return list_; }
 
     // Lists the history as it is now.
     void refresh();
 
 private:
     Studio& studio_;
+    QListWidget* list_ = nullptr;
 };
 
 // Shows the window's history view, made on first use, or hides it when shown.

@@ -38,26 +38,26 @@ Locator::Locator(Studio& studio) : QFrame(&studio), studio_(studio) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
-    field = new QLineEdit(this);
-    field->setObjectName(QStringLiteral("locatorField"));
-    field->setClearButtonEnabled(true);
-    layout->addWidget(field);
-    list = new QTreeWidget(this);
-    list->setObjectName(QStringLiteral("locatorList"));
-    list->setAccessibleName(tr("Matches"));
-    list->setColumnCount(2);
-    list->setHeaderHidden(true);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setFocusPolicy(Qt::NoFocus);  // the keys stay in the field
-    list->header()->setStretchLastSection(false);
-    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    layout->addWidget(list);
-    field->installEventFilter(this);
-    connect(field, &QLineEdit::textChanged, this, &Locator::update_list);
-    connect(list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        list->setCurrentItem(item);
+    field_ = new QLineEdit(this);
+    field_->setObjectName(QStringLiteral("locatorField"));
+    field_->setClearButtonEnabled(true);
+    layout->addWidget(field_);
+    list_ = new QTreeWidget(this);
+    list_->setObjectName(QStringLiteral("locatorList"));
+    list_->setAccessibleName(tr("Matches"));
+    list_->setColumnCount(2);
+    list_->setHeaderHidden(true);
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setFocusPolicy(Qt::NoFocus);  // the keys stay in the field
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    layout->addWidget(list_);
+    field_->installEventFilter(this);
+    connect(field_, &QLineEdit::textChanged, this, &Locator::update_list);
+    connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        list_->setCurrentItem(item);
         accept_current();
     });
     // Clicking elsewhere in the window closes the locator.
@@ -71,47 +71,47 @@ void Locator::open(Mode mode) {
     mode_ = mode;
     index_.reset();
     if (mode == Mode::items) index_.emplace(studio_.pack());
-    field->setAccessibleName(mode == Mode::items ? tr("Go to item") : tr("Find a command"));
-    field->setPlaceholderText(mode == Mode::items
+    field_->setAccessibleName(mode == Mode::items ? tr("Go to item") : tr("Find a command"));
+    field_->setPlaceholderText(mode == Mode::items
                                   ? tr("Name, id (t12, s9), team and shirt number, or ! for the findings")
                                   : tr("Command"));
-    field->blockSignals(true);
-    field->clear();
-    field->blockSignals(false);
+    field_->blockSignals(true);
+    field_->clear();
+    field_->blockSignals(false);
     update_list();
     place();
     show();
     raise();
-    field->setFocus(Qt::ShortcutFocusReason);
+    field_->setFocus(Qt::ShortcutFocusReason);
 }
 
 void Locator::place() {
     const QRect area = studio_.centralWidget() ? studio_.centralWidget()->geometry() : studio_.rect();
     const int width = std::min(WIDTH, area.width() - 24);
     // As tall as the matches need, up to ROWS of them.
-    const int rows = std::clamp(list->topLevelItemCount(), 1, ROWS);
-    const int row = list->topLevelItemCount() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height() + 4;
-    const int height = field->sizeHint().height() + row * rows + 2 * list->frameWidth() + 18;
+    const int rows = std::clamp(list_->topLevelItemCount(), 1, ROWS);
+    const int row = list_->topLevelItemCount() > 0 ? list_->sizeHintForRow(0) : list_->fontMetrics().height() + 4;
+    const int height = field_->sizeHint().height() + row * rows + 2 * list_->frameWidth() + 18;
     setGeometry(area.left() + (area.width() - width) / 2, area.top() + 6, width, height);
 }
 
 void Locator::update_list() {
-    list->clear();
-    const QString query = field->text();
+    list_->clear();
+    const QString query = field_->text();
     if (mode_ == Mode::commands)
         list_commands(query);
     else if (query.startsWith('!'))
         list_findings(query.mid(1));
     else
         list_items(query);
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = list->topLevelItem(i);
+    for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = list_->topLevelItem(i);
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         if (!row->data(0, AVAILABLE_ROLE).toBool())
             for (const int column : {0, 1}) row->setForeground(column, palette().brush(QPalette::Disabled, QPalette::Text));
     }
     // The best match is current, also when it cannot run: Enter never runs another one.
-    if (list->topLevelItemCount() > 0) list->setCurrentItem(list->topLevelItem(0));
+    if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
     if (isVisible()) place();
 }
 
@@ -122,7 +122,7 @@ void Locator::list_items(const QString& query) {
         const locate::Item& item = items[match.item];
         const QString group = item.kind == locate::Kind::stadium ? tr("Stadiums") : tr("Teams");
         const QString path = group + QStringLiteral(" \u203a ") + QString::fromStdString(item.path);
-        auto* row = new QTreeWidgetItem(list, {QString::fromStdString(item.title), path});
+        auto* row = new QTreeWidgetItem(list_, {QString::fromStdString(item.title), path});
         row->setForeground(1, palette().brush(QPalette::PlaceholderText));
         row->setData(0, KIND_ROLE, static_cast<int>(RowKind::item));
         row->setData(0, TARGET_ROLE, QString::fromStdString(item.iid));
@@ -133,12 +133,12 @@ void Locator::list_items(const QString& query) {
 void Locator::list_findings(const QString& query) {
     const std::string wanted = folded(query).toStdString();
     const auto& findings = studio_.live_check().marks().findings;
-    for (std::size_t i = 0; i < findings.size() && list->topLevelItemCount() < LIMIT; ++i) {
+    for (std::size_t i = 0; i < findings.size() && list_->topLevelItemCount() < LIMIT; ++i) {
         const checker::Finding& finding = findings[i];
         const std::string text = finding.location.empty() ? finding.message : finding.location + ": " + finding.message;
         if (!wanted.empty() && locate::fold(text).find(wanted) == std::string::npos) continue;
         const bool error = finding.severity == Severity::error;
-        auto* row = new QTreeWidgetItem(list, {QString::fromStdString(text), error ? tr("error") : tr("warning")});
+        auto* row = new QTreeWidgetItem(list_, {QString::fromStdString(text), error ? tr("error") : tr("warning")});
         row->setIcon(0, LiveCheck::icon(error ? checker::Mark::error : checker::Mark::warning));
         row->setToolTip(0, row->text(0));
         row->setData(0, KIND_ROLE, static_cast<int>(RowKind::finding));
@@ -151,7 +151,7 @@ void Locator::list_commands(const QString& query) {
     for (const RankedCommand& found : find_commands(studio_, query)) {
         const Command& c = *found.command;
         const QString keys = c.keys.empty() ? QString() : c.keys.front().toString(QKeySequence::NativeText);
-        auto* row = new QTreeWidgetItem(list, {command_text(c), keys});
+        auto* row = new QTreeWidgetItem(list_, {command_text(c), keys});
         row->setData(0, KIND_ROLE, static_cast<int>(RowKind::command));
         row->setData(0, TARGET_ROLE, static_cast<int>(c.id));
         row->setData(0, AVAILABLE_ROLE, found.available);
@@ -160,7 +160,7 @@ void Locator::list_commands(const QString& query) {
 }
 
 bool Locator::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != field || event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
+    if (watched != field_ || event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
     auto* press = static_cast<QKeyEvent*>(event);
     switch (press->key()) {
         case Qt::Key_Escape: close_locator(); return true;
@@ -172,7 +172,7 @@ bool Locator::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_PageDown: {
             // The list moves its current row as its own keys would.
             QKeyEvent copy(press->type(), press->key(), press->modifiers());
-            QApplication::sendEvent(list, &copy);
+            QApplication::sendEvent(list_, &copy);
             return true;
         }
         default: return false;
@@ -185,7 +185,7 @@ void Locator::close_locator() {
 }
 
 void Locator::accept_current() {
-    QTreeWidgetItem* row = list->currentItem();
+    QTreeWidgetItem* row = list_->currentItem();
     if (!row || !row->data(0, AVAILABLE_ROLE).toBool()) return;
     const auto kind = static_cast<RowKind>(row->data(0, KIND_ROLE).toInt());
     const QVariant target = row->data(0, TARGET_ROLE);

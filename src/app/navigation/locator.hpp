@@ -37,8 +37,9 @@ public:
     void open(Mode mode);
     Mode mode() const { return mode_; }
 
-    QLineEdit* field = nullptr;
-    QTreeWidget* list = nullptr;
+    // The query field and the list of matches.
+    QLineEdit* field() const { return field_; }
+    QTreeWidget* list() const { return list_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +54,8 @@ private:
     void close_locator();
 
     Studio& studio_;
+    QLineEdit* field_ = nullptr;
+    QTreeWidget* list_ = nullptr;
     Mode mode_ = Mode::items;
     std::optional<locate::Index> index_;  // of the pack as it was when opened
 };

@@ -24,38 +24,38 @@ TreeFilter::TreeFilter(Studio& studio) : QObject(&studio), studio_(studio) {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    field = new QLineEdit(column);
-    field->setObjectName(QStringLiteral("treeFilter"));
-    field->setAccessibleName(tr("Filter the tree"));
-    field->setPlaceholderText(tr("Filter (Ctrl+K to go to an item)"));
-    field->setClearButtonEnabled(true);
-    field->setFixedWidth(tree->width());
+    field_ = new QLineEdit(column);
+    field_->setObjectName(QStringLiteral("treeFilter"));
+    field_->setAccessibleName(tr("Filter the tree"));
+    field_->setPlaceholderText(tr("Filter (Ctrl+K to go to an item)"));
+    field_->setClearButtonEnabled(true);
+    field_->setFixedWidth(tree->width());
     if (auto* row = qobject_cast<QBoxLayout*>(body->layout())) {
         delete row->replaceWidget(tree, column);  // the layout item that held the tree
     }
-    layout->addWidget(field);
+    layout->addWidget(field_);
     layout->addWidget(tree, 1);
-    connect(field, &QLineEdit::textChanged, this, &TreeFilter::apply);
+    connect(field_, &QLineEdit::textChanged, this, &TreeFilter::apply);
     // A rebuilt tree shows every item again, and may show another pack.
     connect(&studio, &Studio::tree_rebuilt, this, [this] {
         index_.reset();
-        if (!field->text().isEmpty()) apply();
+        if (!field_->text().isEmpty()) apply();
     });
     connect(&studio, &Studio::history_changed, this, [this] { index_.reset(); });
 }
 
 void TreeFilter::apply() {
     QTreeWidget* tree = studio_.tree();
-    const std::string query = field->text().toStdString();
+    const std::string query = field_->text().toStdString();
     std::unordered_set<std::string> shown;
-    if (!field->text().trimmed().isEmpty()) {
+    if (!field_->text().trimmed().isEmpty()) {
         if (!index_) index_.emplace(studio_.pack());
         const auto& items = index_->items();
         for (const locate::Match& match : locate::search(*index_, query, items.size()))
             for (std::string iid = items[match.item].iid; !iid.empty(); iid = checker::parent_tree_item(iid))
                 shown.insert(iid);
     }
-    const bool all = field->text().trimmed().isEmpty();
+    const bool all = field_->text().trimmed().isEmpty();
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         QTreeWidgetItem* item = *it;
         const bool show = all || shown.count(item->data(0, Qt::UserRole).toString().toStdString()) > 0;

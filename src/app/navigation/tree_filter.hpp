@@ -19,13 +19,14 @@ class TreeFilter : public QObject {
 public:
     // Puts the field above `studio`'s tree.
     explicit TreeFilter(Studio& studio);
-    QLineEdit* field = nullptr;
+    QLineEdit* field() const { return field_; }
 
     // Hides the tree items that neither match nor lead to a match.
     void apply();
 
 private:
     Studio& studio_;
+    QLineEdit* field_ = nullptr;
     std::optional<locate::Index> index_;  // of the pack as the tree shows it
 };
 
