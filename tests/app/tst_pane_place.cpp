@@ -48,10 +48,10 @@ void click_tab(QTabWidget* tabs, int index) {
 
 // Double-clicks the first line of the report that holds `text`.
 bool double_click_finding(ReportWindow& report, const QString& text) {
-    for (QTextBlock block = report.text->document()->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = report.text()->document()->begin(); block.isValid(); block = block.next()) {
         if (!block.text().contains(text)) continue;
-        const QPoint at = report.text->cursorRect(QTextCursor(block)).center() + QPoint(4, 0);
-        QTest::mouseDClick(report.text->viewport(), Qt::LeftButton, {}, at);
+        const QPoint at = report.text()->cursorRect(QTextCursor(block)).center() + QPoint(4, 0);
+        QTest::mouseDClick(report.text()->viewport(), Qt::LeftButton, {}, at);
         return true;
     }
     return false;
