@@ -3,6 +3,7 @@
 // 0.1.0 left in the folders it used is carried over, never lost.
 #include "app_fixture.hpp"
 #include "shell/app_identity.hpp"
+#include "shell/commands.hpp"
 #include "shell/studio_recent.hpp"
 #include "session/studio_recovery.hpp"
 
@@ -68,10 +69,10 @@ private slots:
         RecentPacks::clear();
         QVERIFY(RecentPacks::paths().empty());
         Window again;
-        emit internals(*again).recent_menu()->aboutToShow();
+        emit again->recent_menu()->aboutToShow();
         QStringList shown;
-        for (QAction* a : internals(*again).recent_menu()->actions())
-            if (!a->isSeparator()) shown << a->text();
+        for (QAction* a : again->recent_menu()->actions())
+            if (!a->isSeparator()) shown << without_mnemonic(a->text());
         QCOMPARE(shown, QStringList{QStringLiteral("Clear")});
     }
 

@@ -417,7 +417,7 @@ private slots:
         for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Right}) press(key);
         QCOMPARE(units("length_units"), length - 64);
         QCOMPARE(w->document().undo_steps(), steps + 4);  // one step per key
-        QCOMPARE(workspace(w)->widgets().controls["length_units"]->text(), QString::number(length - 64));
+        QCOMPARE(workspace(w)->widgets().controls.at("length_units")->text(), QString::number(length - 64));
         w->on_undo();
         QCOMPARE(units("length_units"), length - 96);
         // Up and Down move the width's edge as a drag would; this layout keeps
