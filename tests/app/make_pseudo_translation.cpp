@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Makes a pseudo-translation from the translation template: every text a
-// third longer (middle dots) and wrapped in brackets, "Save as…" becoming
+// third longer (middle dots, in short words for a sentence) and wrapped in brackets, "Save as…" becoming
 // "[Save as…···]", so a picture of the editor shows at a glance which text
 // is cut, which pane grows too wide and which text was never translated.
 //   make-pseudo-translation TEMPLATE.ts LANGUAGE OUTPUT.ts
@@ -14,9 +14,17 @@
 
 namespace {
 
+// A sentence gets its extra length as short words, so it still wraps where a
+// real translation would; a single word gets it as one run.
 QString pseudo(const QString& source) {
     const qsizetype extra = std::max<qsizetype>(1, (source.size() + 2) / 3);
-    return QLatin1Char('[') + source + QString(extra, QChar(0x00B7)) + QLatin1Char(']');
+    QString padding;
+    if (source.contains(QLatin1Char(' '))) {
+        while (padding.size() < extra) padding += (padding.size() % 7 == 0 ? QChar(' ') : QChar(0x00B7));
+    } else {
+        padding = QString(extra, QChar(0x00B7));
+    }
+    return QLatin1Char('[') + source + padding + QLatin1Char(']');
 }
 
 void write_message(QXmlStreamWriter& out, const QString& source, const QString& comment, bool numerus) {

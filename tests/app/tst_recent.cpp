@@ -261,7 +261,7 @@ private slots:
         menu->popup(QPoint(100, 100));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         QAction* entry = menu->actions().at(1);
-        QVERIFY(entry->text().startsWith(text_of(home.dir.path()) + QStringLiteral("/n")));
+        QVERIFY(entry->text().startsWith(QStringLiteral("&2 ") + text_of(home.dir.path()) + QStringLiteral("/n")));
         QVERIFY(entry->isEnabled());
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
         QCOMPARE(w->path(), std::optional(odd));
