@@ -7,6 +7,7 @@
 // sideways, and every text on show is translated (bracketed) unless it is
 // the pack's own data (names, numbers). The menus are translated too.
 #include "app_fixture.hpp"
+#include "label_fit.hpp"
 #include "shell/style.hpp"
 #include "shell/translations.hpp"
 
@@ -82,23 +83,6 @@ bool translated_or_data(const QString& text, const QSet<QString>& data) {
     return shown.isEmpty() || shown.startsWith('[') || data.contains(shown) || value.match(shown).hasMatch();
 }
 
-// Why a label's text does not fit the room the label gives it; empty when it fits.
-QString overflow(const QLabel* label) {
-    if (label->text().isEmpty() || !label->pixmap().isNull()) return {};
-    const int m = label->margin();
-    const QRect room = label->contentsRect().marginsRemoved(QMargins(m, m, m, m));
-    const int flags = Qt::AlignLeft | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect needed = QFontMetrics(label->font())
-                             .boundingRect(QRect(0, 0, label->wordWrap() ? room.width() : 100000, 100000), flags,
-                                           label->text());
-    if (needed.width() <= room.width() && needed.height() <= room.height()) return {};
-    return QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
-        .arg(label->text())
-        .arg(needed.width())
-        .arg(needed.height())
-        .arg(room.width())
-        .arg(room.height());
-}
 
 // The texts on show in `root`: labels, buttons, group titles and tabs.
 QStringList visible_texts(QWidget* root) {

@@ -286,20 +286,24 @@ void StadiumWorkspace::typed(const std::string& field) {
     emit text_typed();
 }
 
+bool StadiumWorkspace::begin_drag_of(const std::string& field) {
+    try {
+        draft->begin_drag();
+    } catch (const std::exception& e) {
+        set_validation_text(QString::fromStdString(e.what()));
+        return false;
+    }
+    drag_field_ = field;
+    return true;
+}
+
 void StadiumWorkspace::press(QPointF at) {
     if (!draft->profile() || drag_field_) return;
     for (const char* field : {"length_units", "width_units"}) {
         const auto handle = handles_.find(field);
         if (handle == handles_.end()) continue;
         if (std::hypot(at.x() - handle->second.first, at.y() - handle->second.second) > 14) continue;
-        try {
-            draft->begin_drag();
-        } catch (const std::exception& e) {
-            set_validation_text(QString::fromStdString(e.what()));
-            return;
-        }
-        drag_field_ = field;
-        canvas->setFocus(Qt::MouseFocusReason);
+        if (begin_drag_of(field)) canvas->setFocus(Qt::MouseFocusReason);
         return;
     }
 }
@@ -324,14 +328,7 @@ void StadiumWorkspace::finish_drag() { release(); }
 
 void StadiumWorkspace::nudge(const std::string& field, int delta) {
     const double now = field == "length_units" ? scene_.length : scene_.width;
-    if (!draft->profile() || drag_field_ || now <= 0) return;
-    try {
-        draft->begin_drag();
-    } catch (const std::exception& e) {
-        set_validation_text(QString::fromStdString(e.what()));
-        return;
-    }
-    drag_field_ = field;
+    if (!draft->profile() || drag_field_ || now <= 0 || !begin_drag_of(field)) return;
     draft->drag_dimension(field, now + delta);
     refresh();
     release();

@@ -162,6 +162,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Opens a drag of `field` in the draft's history; false, with the reason
+    // shown, when the draft cannot start one.
+    bool begin_drag_of(const std::string& field);
     void build_tool_row(QWidget* parent);
     void build_geometry_tab();
     void build_artwork_tab();
