@@ -2,9 +2,10 @@
 // How the panes look: every label's text fits its label and no pane scrolls
 // sideways, in every pane of a varied pack (a stadium with artwork among
 // them) at the default and the smallest window size, with the history view
-// closed and open; and the smaller points of the team, player and import
-// windows. With KAVRA_SCREENSHOT_DIR set, the pack, team, player and stadium
-// panes are saved there as PNG files at both sizes.
+// closed and open, and at the smallest size under a larger font; notes wrap
+// in the room the pane has; and the smaller points of the team, player and
+// import windows. With KAVRA_SCREENSHOT_DIR set, the pack, team, player and
+// stadium panes are saved there as PNG files at each size.
 #include "app_fixture.hpp"
 #include "label_fit.hpp"
 #include "dialogs/import_dialog.hpp"
@@ -22,6 +23,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -78,6 +80,27 @@ void settle(Studio& studio) {
     QCoreApplication::processEvents();
 }
 
+// The application font made `factor` times larger while it lives: a larger
+// desktop font, as a person with one set in the desktop's settings starts
+// the editor with.
+class LargerFont {
+public:
+    explicit LargerFont(double factor) : saved_(QApplication::font()) {
+        QFont font = saved_;
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * factor);
+        else
+            font.setPixelSize(qRound(font.pixelSize() * factor));
+        QApplication::setFont(font);
+    }
+    ~LargerFont() { QApplication::setFont(saved_); }
+    LargerFont(const LargerFont&) = delete;
+    LargerFont& operator=(const LargerFont&) = delete;
+
+private:
+    QFont saved_;
+};
+
 // The darkest grey level of the text area (left two thirds, inside the frame) of a widget.
 int darkest(QWidget* widget) {
     const QImage image = widget->grab().toImage();
@@ -115,6 +138,65 @@ class PaneLayoutTest : public QObject {
         QVERIFY(!plain(w->pack()["stadiums"][2]["stadium_profile"].value("artwork", Json())).empty());
     }
 
+    // Every pane of the varied pack at `size`, with the history view closed
+    // or open: labels whose text is cut, a pane that scrolls sideways and a
+    // cartridge button out of sight are added to `faults`. With
+    // KAVRA_SCREENSHOT_DIR set, the pack, team, player and stadium panes are
+    // saved there, their names ending in the size and the name of the `font`
+    // when it is not the default one.
+    void check_every_pane(QSize size, bool history, const QString& font, QStringList& faults) {
+        const QString shots = qEnvironmentVariable("KAVRA_SCREENSHOT_DIR");
+        Window w;
+        open_varied(w);
+        w->resize(size);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.studio.get()));
+        give_artwork(w);
+        if (history) toggle_history_view(*w);
+        settle(*w);
+        // The history view widens the smallest window rather than narrow the pane.
+        QCOMPARE(w->height(), size.height());
+        QVERIFY(history ? w->width() >= size.width() : w->width() == size.width());
+        const QStringList ids = tree_ids(*w);
+        QCOMPARE(ids.size(), 1 + 1 + 4 + 20 + 20 + 20 + 1 + 1 + 3);
+        const QString where = QStringLiteral("at %1x%2%3%4")
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .arg(history ? QStringLiteral(" with the history view") : QString(),
+                                       font.isEmpty() ? QString() : QStringLiteral(" with the %1 font").arg(font));
+        for (const QString& iid : ids) {
+            select(*w, iid);
+            settle(*w);
+            for (const QLabel* label : w->editor()->findChildren<QLabel*>()) {
+                if (!label->isVisibleTo(w->editor())) continue;
+                if (const QString why = overflow(label); !why.isEmpty())
+                    faults << QStringLiteral("%1 %2: %3").arg(iid, where, why);
+            }
+            const QScrollBar* sideways = w->pane_area()->horizontalScrollBar();
+            if (sideways->isVisible() || sideways->maximum() != 0)
+                faults << QStringLiteral("%1 %2 scrolls sideways by %3 pixels").arg(iid, where).arg(sideways->maximum());
+            if (iid.startsWith(QStringLiteral("team:"))) {
+                for (QPushButton* b : w->editor()->findChildren<QPushButton*>()) {
+                    if (b->text() != QStringLiteral("Load this team from the cartridge")) continue;
+                    const QRect shown(b->mapTo(w->pane_area()->viewport(), QPoint(0, 0)), b->size());
+                    if (!w->pane_area()->viewport()->rect().contains(shown))
+                        faults << QStringLiteral("%1 %2: the cartridge button is off screen").arg(iid, where);
+                }
+            }
+            if (!shots.isEmpty() && !history &&
+                (iid == "pack" || iid == "team:0" || iid == "team:1" || iid == "team:2" || iid == "player:2:0" ||
+                 iid == "stadium:0" || iid == "stadium:1" || iid == "stadium:2")) {
+                const QString name =
+                    QStringLiteral("%1/%2-%3%4")
+                        .arg(shots, QString(iid).replace(':', '_'))
+                        .arg(size.width())
+                        .arg(font.isEmpty() ? QString() : QLatin1Char('-') + font);
+                w->grab().save(name + QStringLiteral(".png"));
+                w->editor()->grab().save(name + QStringLiteral("-whole.png"));  // below the fold too
+            }
+        }
+    }
+
 private slots:
     void initTestCase() {
         apply_application_style(*qApp);  // the look the program starts with
@@ -124,81 +206,78 @@ private slots:
     }
 
     void every_label_fits_and_no_pane_scrolls_sideways_at_both_window_sizes() {
-        const QString shots = qEnvironmentVariable("KAVRA_SCREENSHOT_DIR");
         QStringList faults;
         for (const QSize size : {QSize(1340, 820), QSize(940, 620)})
             for (const bool history : {false, true}) {
-                Window w;
-                open_varied(w);
-                w->resize(size);
-                w->show();
-                QVERIFY(QTest::qWaitForWindowExposed(w.studio.get()));
-                give_artwork(w);
-                if (history) toggle_history_view(*w);
-                settle(*w);
-                // The history view widens the smallest window rather than narrow the pane.
-                QCOMPARE(w->height(), size.height());
-                QVERIFY(history ? w->width() >= size.width() : w->width() == size.width());
-                const QStringList ids = tree_ids(*w);
-                QCOMPARE(ids.size(), 1 + 1 + 4 + 20 + 20 + 20 + 1 + 1 + 3);
-                const QString where = QStringLiteral("at %1x%2%3")
-                                          .arg(size.width())
-                                          .arg(size.height())
-                                          .arg(history ? QStringLiteral(" with the history view") : QString());
-                for (const QString& iid : ids) {
-                    select(*w, iid);
-                    settle(*w);
-                    for (const QLabel* label : w->editor()->findChildren<QLabel*>()) {
-                        if (!label->isVisibleTo(w->editor())) continue;
-                        if (const QString why = overflow(label); !why.isEmpty())
-                            faults << QStringLiteral("%1 %2: %3").arg(iid, where, why);
-                    }
-                    const QScrollBar* sideways = w->pane_area()->horizontalScrollBar();
-                    if (sideways->isVisible() || sideways->maximum() != 0)
-                        faults << QStringLiteral("%1 %2 scrolls sideways by %3 pixels")
-                                      .arg(iid, where)
-                                      .arg(sideways->maximum());
-                    if (iid.startsWith(QStringLiteral("team:"))) {
-                        for (QPushButton* b : w->editor()->findChildren<QPushButton*>()) {
-                            if (b->text() != QStringLiteral("Load this team from the cartridge")) continue;
-                            const QRect shown(b->mapTo(w->pane_area()->viewport(), QPoint(0, 0)), b->size());
-                            if (!w->pane_area()->viewport()->rect().contains(shown))
-                                faults << QStringLiteral("%1 %2: the cartridge button is off screen").arg(iid, where);
-                        }
-                    }
-                    if (!shots.isEmpty() && !history &&
-                        (iid == "pack" || iid == "team:0" || iid == "team:1" || iid == "team:2" ||
-                         iid == "player:2:0" || iid == "stadium:0" || iid == "stadium:1" || iid == "stadium:2")) {
-                        const QString name =
-                            QStringLiteral("%1/%2-%3").arg(shots, QString(iid).replace(':', '_')).arg(size.width());
-                        w->grab().save(name + QStringLiteral(".png"));
-                        w->editor()->grab().save(name + QStringLiteral("-whole.png"));  // below the fold too
-                    }
-                }
+                check_every_pane(size, history, {}, faults);
+                if (QTest::currentTestFailed()) return;
             }
+        {
+            // A larger desktop font at the smallest window: the panes reflow
+            // rather than keep widths chosen for the default font.
+            const LargerFont larger(1.25);
+            check_every_pane(QSize(940, 620), false, QStringLiteral("larger"), faults);
+            if (QTest::currentTestFailed()) return;
+        }
         for (const QString& fault : faults) qWarning().noquote() << fault;  // the failure message shows the first few
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
-    void team_notes_are_wrapped_at_their_widths() {
-        Window w;
-        open_varied(w);
-        select(*w, QStringLiteral("team:1"));  // an all-star side
-        settle(*w);
-        const QLabel* note = find<QLabel>(*w, "slot_note");
-        QVERIFY(note->text().startsWith(QStringLiteral("This is an all-star side")));
-        QVERIFY2(note->width() >= 400 && note->width() <= 440, qPrintable(QString::number(note->width())));
-        QCOMPARE(overflow(note), QString());
+    void notes_wrap_in_the_room_the_pane_has() {
+        // The all-star note and the appearance notes at the default and the
+        // smallest window: each shows all its text inside the viewport without
+        // widening the pane, and the slot note reaches the pane's right margin
+        // (it wraps at the room there is), so it takes more lines when narrow.
+        QMap<int, QSize> slot_note;
+        for (const QSize size : {QSize(1340, 820), QSize(940, 620)}) {
+            Window w;
+            open_varied(w);
+            w->resize(size);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.studio.get()));
+            const QWidget* viewport = w->pane_area()->viewport();
+            const int right_margin = w->editor()->layout()->contentsMargins().right();
+            const auto right_edge = [viewport](const QWidget* widget) {
+                return widget->mapTo(viewport, QPoint(widget->width(), 0)).x();
+            };
+            const QString where = QStringLiteral("at %1x%2").arg(size.width()).arg(size.height());
 
-        // The appearance note wraps at 230 pixels, not at the width of the picture above it.
-        for (const char* iid : {"player:2:0", "player:2:1"}) {
-            select(*w, QString::fromUtf8(iid));
+            select(*w, QStringLiteral("team:1"));  // an all-star side
             settle(*w);
-            const QLabel* look = find<QLabel>(*w, "appearance_note");
-            QVERIFY2(look->width() >= 215 && look->width() <= 240, qPrintable(QString::number(look->width())));
-            QVERIFY(look->height() > look->fontMetrics().height());  // wrapped, all of it shown
-            QCOMPARE(overflow(look), QString());
+            const QLabel* note = find<QLabel>(*w, "slot_note");
+            QVERIFY(note->text().startsWith(QStringLiteral("This is an all-star side")));
+            QCOMPARE(overflow(note), QString());
+            QVERIFY2(right_edge(note) == viewport->width() - right_margin,
+                     qPrintable(QStringLiteral("%1: the note ends at %2, the pane's room at %3")
+                                    .arg(where)
+                                    .arg(right_edge(note))
+                                    .arg(viewport->width() - right_margin)));
+            QCOMPARE(w->pane_area()->horizontalScrollBar()->maximum(), 0);
+            slot_note[size.width()] = note->size();
+
+            // Under its picture the appearance note is a caption as wide as the
+            // picture at least, not a column of single words.
+            for (const char* iid : {"player:2:0", "player:2:1"}) {
+                select(*w, QString::fromUtf8(iid));
+                settle(*w);
+                const QLabel* look = find<QLabel>(*w, "appearance_note");
+                const QLabel* picture = find<QLabel>(*w, "appearance_picture");
+                QCOMPARE(overflow(look), QString());
+                QVERIFY2(look->width() >= picture->width(),
+                         qPrintable(QStringLiteral("%1 %2: note %3 wide under a picture %4 wide")
+                                        .arg(iid, where)
+                                        .arg(look->width())
+                                        .arg(picture->width())));
+                QVERIFY2(right_edge(look) <= viewport->width() - right_margin, qPrintable(where));
+                QCOMPARE(w->pane_area()->horizontalScrollBar()->maximum(), 0);
+            }
         }
+        QVERIFY2(slot_note[940].width() < slot_note[1340].width() && slot_note[940].height() > slot_note[1340].height(),
+                 qPrintable(QStringLiteral("the note is %1x%2 at the smallest window, %3x%4 at the default")
+                                .arg(slot_note[940].width())
+                                .arg(slot_note[940].height())
+                                .arg(slot_note[1340].width())
+                                .arg(slot_note[1340].height())));
     }
 
     void values_outside_the_list_show_as_plain_text() {

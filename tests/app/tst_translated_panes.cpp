@@ -206,11 +206,10 @@ private slots:
         QSet<QString> data;
         collect_texts(varied_pack(), data);
         // Each fault once, with the items that show it.
-        QMap<QString, QStringList> faults, layout_faults;
+        QMap<QString, QStringList> faults;
         for (const QSize size : {QSize(1340, 820), QSize(940, 620)}) {
             // A pane that already scrolls in the source language is the
-            // layout's own fault, not the translation's: it is reported, not
-            // failed. Once it fits untranslated, it must fit translated too.
+            // layout's own fault, not the translation's: its fault says so.
             const QMap<QString, int> before = untranslated_sideways(size);
             Window w;
             open_varied(w);
@@ -234,20 +233,15 @@ private slots:
                 }
                 for (const QString& text : visible_texts(w->editor()))
                     if (!translated_or_data(text, data)) faults[QStringLiteral("untranslated: \"%1\"").arg(text)] << iid;
+                // No pane may scroll sideways at either size: the panes reflow to
+                // the room they have, a text a third longer included.
                 const int sideways = w->pane_area()->horizontalScrollBar()->maximum();
-                // At the smallest window the panes are laid out to the pixel for
-                // the source language; a text a third longer may still widen a
-                // pane there. That is listed, not failed; at the default size
-                // no pane may scroll sideways because of a translation.
-                if (sideways > 0 && before.value(iid) == 0 && size.width() <= 940)
-                    layout_faults[QStringLiteral("scrolls sideways at %1 when translated").arg(where)]
-                        << QStringLiteral("%1 (%2 pixels)").arg(iid).arg(sideways);
-                else if (sideways > 0 && before.value(iid) == 0)
+                if (sideways > 0 && before.value(iid) == 0)
                     faults[QStringLiteral("scrolls sideways at %1").arg(where)]
                         << QStringLiteral("%1 (%2 pixels)").arg(iid).arg(sideways);
                 else if (sideways > 0)
-                    layout_faults[QStringLiteral("scrolls sideways at %1 untranslated too (translated, untranslated)")
-                                      .arg(where)]
+                    faults[QStringLiteral("scrolls sideways at %1 untranslated too (translated, untranslated)")
+                               .arg(where)]
                         << QStringLiteral("%1 (%2, %3)").arg(iid).arg(sideways).arg(before.value(iid));
                 if (!shots.isEmpty())
                     w->grab().save(QStringLiteral("%1/pseudo-%2-%3.png")
@@ -255,7 +249,6 @@ private slots:
                                        .arg(size.width()));
             }
         }
-        for (const QString& line : listed(layout_faults)) qWarning().noquote() << line;
         const QStringList report = listed(faults);
         for (const QString& line : report) qWarning().noquote() << line;
         QVERIFY2(report.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(report.size())));

@@ -4,6 +4,7 @@
 #include "session/document_session.hpp"
 
 #include "panes/panes_support.hpp"
+#include "panes/reflow.hpp"
 #include "shell/style.hpp"
 #include "panes/whole_spin_box.hpp"
 
@@ -25,6 +26,11 @@ QString shown_text(const Json& target, const std::string& key) {
 
 QGridLayout* grid_of(QWidget* parent) { return static_cast<QGridLayout*>(parent->layout()); }
 
+// The fewest digits a field narrows to in a narrow pane: enough to read and
+// edit a word or a value in it.
+constexpr int ENTRY_LEAST_CHARS = 10;
+constexpr int COMBO_LEAST_CHARS = 8;
+
 }  // namespace
 
 FormBuilder::FormBuilder(const DocumentSession& session, std::function<void(pack::Document::Group, const Json*)> changed)
@@ -38,10 +44,11 @@ QLabel* FormBuilder::row_label(QWidget* parent, int row, const QString& text) {
 }
 
 QLabel* FormBuilder::muted_note(QWidget* parent, int row, const QString& note) {
-    auto* label = new QLabel(note, parent);
+    // Beside its field, to the grid's right edge: it wraps in what the row leaves.
+    auto* label = new FlowLabel(note, parent);
     make_muted(label);
     label->setContentsMargins(8, 0, 8, 0);
-    grid_of(parent)->addWidget(label, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    grid_of(parent)->addWidget(label, row, 2, 1, -1, Qt::AlignVCenter);
     return label;
 }
 
@@ -51,21 +58,20 @@ void FormBuilder::head(QWidget* parent, const QString& text, const QString& sub)
     heading->setObjectName(QStringLiteral("heading"));
     grid_of(parent)->addWidget(heading, 0, 0, 1, 4, Qt::AlignLeft);
     if (sub.isEmpty()) return;
-    auto* line = new QLabel(sub, parent);
+    auto* line = new FlowLabel(sub, parent);
     line->setObjectName(QStringLiteral("subheading"));
     make_muted(line);
     line->setContentsMargins(0, 2, 0, 10);
-    fit_wrapped(line, NOTE_WRAP);
-    grid_of(parent)->addWidget(line, 1, 0, 1, 4, Qt::AlignLeft);
+    grid_of(parent)->addWidget(line, 1, 0, 1, 4);
 }
 
 EntryRow FormBuilder::bind_entry(QWidget* parent, int row, const QString& label, Json& target, const std::string& key,
                              int width, std::optional<int> limit, const QString& note,
                              std::function<void()> on_change) {
     QLabel* caption = row_label(parent, row, label);
-    auto* field = new QLineEdit(shown_text(target, key), parent);
+    // As wide as `width` digits where the pane has the room, down to a few.
+    auto* field = new Narrowing<QLineEdit>({width, ENTRY_LEAST_CHARS}, shown_text(target, key), parent);
     caption->setBuddy(field);  // the label names the field for screen readers
-    field->setFixedWidth(chars_wide(field, width));
     field->setContentsMargins(0, 3, 0, 3);
     grid_of(parent)->addWidget(field, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
     QLabel* note_label = muted_note(parent, row, note);
@@ -107,7 +113,7 @@ QComboBox* FormBuilder::bind_combo(QWidget* parent, int row, const QString& labe
                                const QStringList& values, const QString& note, std::function<void()> on_change,
                                int width) {
     QLabel* caption = row_label(parent, row, label);
-    auto* combo = new QComboBox(parent);
+    auto* combo = new Narrowing<QComboBox>({width, COMBO_LEAST_CHARS, 20}, parent);
     caption->setBuddy(combo);
     combo->addItems(values);
     const QString current = shown_text(target, key);
@@ -122,7 +128,6 @@ QComboBox* FormBuilder::bind_combo(QWidget* parent, int row, const QString& labe
             palette.setColor(group, QPalette::PlaceholderText, palette.color(group, QPalette::ButtonText));
         combo->setPalette(palette);
     }
-    combo->setFixedWidth(chars_wide(combo, width) + 20);
     grid_of(parent)->addWidget(combo, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
     if (!note.isEmpty()) muted_note(parent, row, note);
     QObject::connect(combo, &QComboBox::currentTextChanged, combo, [this, combo, &target, key, on_change](const QString& text) {

@@ -2,6 +2,7 @@
 #include "panes/panes.hpp"
 
 #include "panes/panes_support.hpp"
+#include "panes/reflow.hpp"
 #include "shell/studio.hpp"
 #include "shell/style.hpp"
 
@@ -109,6 +110,9 @@ void name_fields_by_their_labels(QWidget* pane) {
 }
 
 void build_pane(Studio& studio, const std::string& iid) {
+    // Every pane spans the area's width, its last column taking what the
+    // others leave, so its notes wrap at the room there is.
+    spread(grid(studio.editor()), 3);
     build_pane_widgets(studio, iid);
     name_fields_by_their_labels(studio.editor());
 }

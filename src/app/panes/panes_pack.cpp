@@ -3,6 +3,7 @@
 #include "panes/pane_texts.hpp"
 #include "panes/panes.hpp"
 #include "panes/panes_support.hpp"
+#include "panes/reflow.hpp"
 #include "shell/studio.hpp"
 #include "shell/style.hpp"
 
@@ -16,29 +17,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
 
 namespace kavra::app {
 
-void fit_wrapped(QLabel* label, int wrap) {
-    label->setWordWrap(true);
-    int widest = 0;
-    for (const QString& line : label->text().split(QLatin1Char('\n')))
-        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
-    // The text's own width, up to `wrap`, plus the label's margins around it.
-    const QMargins margins = label->contentsMargins();
-    label->setFixedWidth(std::max(std::min(wrap, widest + 4), 40) + margins.left() + margins.right() +
-                         2 * label->margin());
-    label->setMinimumHeight(std::max(0, label->heightForWidth(label->width())));  // -1 for an empty text
-}
-
 QGridLayout* grid(QWidget* w) { return static_cast<QGridLayout*>(w->layout()); }
 
-// A box spanning the pane's four columns, with a grid of its own.
 QWidget* box(QWidget* pane, int row) {
     auto* inner = new QWidget(pane);
-    panel_grid(inner, 0);
-    grid(pane)->addWidget(inner, row, 0, 1, 4, Qt::AlignLeft);
+    spread(panel_grid(inner, 0), 3);
+    grid(pane)->addWidget(inner, row, 0, 1, 4);
     return inner;
 }
 
@@ -58,11 +45,10 @@ QLabel* section_title(QWidget* parent, int row, const QString& text, int span) {
     return title;
 }
 
-QLabel* muted_text(QWidget* parent, int row, const QString& text, int wrap, int column, int span) {
-    auto* label = new QLabel(text, parent);
+QLabel* muted_text(QWidget* parent, int row, const QString& text, int column, int span) {
+    auto* label = new FlowLabel(text, parent);
     make_muted(label);
-    fit_wrapped(label, wrap);
-    static_cast<QGridLayout*>(parent->layout())->addWidget(label, row, column, 1, span, Qt::AlignLeft);
+    static_cast<QGridLayout*>(parent->layout())->addWidget(label, row, column, 1, span);
     return label;
 }
 
@@ -85,7 +71,7 @@ void editor_pack(Studio& studio) {
                PaneTexts::tr("The cartridge ships 8. Raise this and its tables are relocated so more "
                              "will fit - up to %1.")
                    .arg(knowledge::STADIUM_MAX),
-               NOTE_WRAP, 0, 4);
+               0, 4);
     // A row of its own, so its note follows the short field rather than the
     // widest field above (which would push it past the smallest pane).
     studio.forms().bind_int(box(pane, 9), 0, PaneTexts::tr("stadium_count"), pack, "stadium_count", 0,
@@ -103,8 +89,7 @@ void editor_pack(Studio& studio) {
     if (const Json* teams = member(pack, "teams"); teams && teams->is_array())
         for (const Json& team : *teams) (team.is_object() && truthy_member(team, "new_team") ? added : replaced)++;
     QLabel* counts = muted_text(
-        pane, 11, PaneTexts::tr("This pack adds %1 team(s) and replaces %2.").arg(added).arg(replaced), NOTE_WRAP,
-        0, 4);
+        pane, 11, PaneTexts::tr("This pack adds %1 team(s) and replaces %2.").arg(added).arg(replaced), 0, 4);
     counts->setObjectName(QStringLiteral("team_counts"));
     counts->setContentsMargins(0, 14, 0, 0);
 }

@@ -4,6 +4,7 @@
 #include "panes/pane_texts.hpp"
 #include "panes/panes.hpp"
 #include "panes/panes_support.hpp"
+#include "panes/reflow.hpp"
 #include "shell/studio.hpp"
 #include "shell/style.hpp"
 #include "panes/whole_spin_box.hpp"
@@ -28,7 +29,10 @@
 namespace kavra::app {
 namespace {
 
-
+// A rating's scale is as wide as this many digits where the pane has the
+// room, and no narrower than the least.
+constexpr int SCALE_CHARS = 27;
+constexpr int SCALE_LEAST_CHARS = 8;
 
 QString role_phrase(std::size_t slot) {
     if (slot == 0) return PaneTexts::tr("the goalkeeper");
@@ -84,7 +88,8 @@ int initial_rating(const Json& player, const std::string& key) {
 
 // One rating: label, scale and spin box sharing one value, and the bar, on
 // grid row 2 * `index`; the note on the row below, under its bar, so the
-// rows keep to the smallest window. `normalising` is true while the pane is being built: the row then writes the
+// rows keep to the smallest window, where the scales narrow to make room.
+// `normalising` is true while the pane is being built: the row then writes the
 // normalised rating without a step of its own (the pane records one for all).
 void _stat_row(Studio& studio, QWidget* parent, int index, Json& player, const std::string& key,
                const std::shared_ptr<bool>& normalising) {
@@ -93,12 +98,11 @@ void _stat_row(Studio& studio, QWidget* parent, int index, Json& player, const s
     if (!written(key)) name = PaneTexts::tr("%1 *").arg(name);
     const int char_width = QFontMetrics(parent->font()).horizontalAdvance(QLatin1Char('0'));
     auto* label = new QLabel(name, parent);
-    label->setFixedWidth(std::max(char_width * 14, label->sizeHint().width()));  // room for a longer translation
+    label->setContentsMargins(0, 0, 8, 0);
     grid(parent)->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    auto* scale = new QSlider(Qt::Horizontal, parent);
+    auto* scale = new Narrowing<QSlider>({SCALE_CHARS, SCALE_LEAST_CHARS}, Qt::Horizontal, parent);
     scale->setObjectName(QString::fromStdString(key) + QStringLiteral("_scale"));
     scale->setRange(0, 99);
-    scale->setFixedWidth(200);
     auto* scale_cell = new QWidget(parent);
     auto* scale_layout = new QHBoxLayout(scale_cell);
     scale_layout->setContentsMargins(0, 0, 8, 0);
@@ -172,13 +176,13 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
     const auto retitle = [&studio, &player, iid, slot] {
         studio.relabel(iid, pack::player_label(player, static_cast<int>(slot)));
     };
-    auto* warning = new QLabel(pane);
+    auto* warning = new FlowLabel({}, pane);
     warning->setObjectName(QStringLiteral("name_warning"));
     set_text_colour(warning, QColor(0xb0, 0x20, 0x20));
     warning->setContentsMargins(8, 0, 8, 0);
-    // Under the name's note, beside the shirt number (which has none): beside
-    // the note it would push the pane past the smallest window.
-    grid(pane)->addWidget(warning, 3, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    // Under the name's note, beside the shirt number (which has none), where
+    // it has the row's room to wrap in.
+    grid(pane)->addWidget(warning, 3, 2, 1, 2, Qt::AlignVCenter);
     const auto name_checked = [&player, warning, retitle] {
         const Json* value = member(player, "name");
         const std::u32string name =
@@ -208,15 +212,15 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
     // rows' notes then do not push the picture to the right.
     QWidget* look = box(pane, 6);
     auto* intro = new QWidget(look);
-    panel_grid(intro, 0);
-    grid(look)->addWidget(intro, 0, 0, 1, 4, Qt::AlignLeft);
+    spread(panel_grid(intro, 0), 0);  // the text takes what the picture leaves
+    grid(look)->addWidget(intro, 0, 0, 1, 4);
     section_title(intro, 0, PaneTexts::tr("Appearance"), 3);
     muted_text(intro, 1,
                PaneTexts::tr("One byte, and it is not what its name says. The top half picks the palette the sprite "
                               "is drawn with - dark hair or fair, and nothing else the strip survives. The bottom half "
                               "changes nothing in a match, though the cartridge varies it from 0 to 13. Measured by "
                               "setting it and looking; the pictures are that player with that value."),
-               290, 0, 3);
+               0, 3);
     auto* picture_column = new QWidget(intro);
     auto* picture_layout = new QVBoxLayout(picture_column);
     picture_layout->setContentsMargins(16, 0, 0, 0);
@@ -225,7 +229,9 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
     head->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Appearance"));
     head->setAccessibleDescription(QCoreApplication::translate(
         "kavra::app::Panes", "The player's sprite with this appearance value."));
-    auto* head_note = new QLabel(picture_column);
+    // Up to a short line's width: under a picture narrower than the note, it
+    // reads as a caption rather than a column of single words.
+    auto* head_note = new FlowLabel({}, picture_column, 34);
     head_note->setObjectName(QStringLiteral("appearance_note"));
     make_muted(head_note);
     picture_layout->addWidget(head);
@@ -239,7 +245,6 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
         head_note->setText(PaneTexts::tr("%1 - %2")
                                .arg(QString::fromUtf8(preview::APPEARANCE[v].first.data()),
                                     QString::fromUtf8(preview::APPEARANCE[v].second.data())));
-        fit_wrapped(head_note, 230);
     };
     studio.forms().bind_int(look, 2, PaneTexts::tr("Hair colour"), player, "skin_tone", 0, 3,
                      PaneTexts::tr("0 dark, 1 fair; 2 and 3 break the sprite"), redraw_head)
@@ -256,7 +261,7 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
                PaneTexts::tr("A rating is 0-99 in the pack and four bits in the cartridge, and only 2-9 of those are "
                               "used. The pale band behind each bar is the range that stores as the same value - two "
                               "players inside one band play identically."),
-               NOTE_WRAP, 0, 4);
+               0, 4);
     QWidget* ratings = box(pane, 10);
     const auto normalising = std::make_shared<bool>(true);
     int row = 0;

@@ -44,18 +44,6 @@ Json yards(const Json& stadium, const char* key) {
     return *value;
 }
 
-// The slot note wraps at 280 pixels of text beside its 8 pixels of space: no
-// wider than the notes of the name fields below it, so the pane keeps to the
-// smallest window.
-constexpr int SLOT_NOTE_WRAP = 280;
-
-void fit_note(QLabel* note) {
-    note->setWordWrap(true);
-    const int text = std::min(SLOT_NOTE_WRAP, note->fontMetrics().horizontalAdvance(note->text()) + 4);
-    note->setFixedWidth(std::max(text, 40) + 16);
-    note->setMinimumHeight(note->text().isEmpty() ? 0 : note->heightForWidth(note->width()));
-}
-
 }  // namespace
 
 QString slot_note(const Json& stadium) {
@@ -92,10 +80,10 @@ void editor_stadium(Studio& studio, std::size_t index) {
 
     // Slot, names: the tree label, the heading and the slot note follow in
     // place, so typing keeps its focus and insertion point.
-    QLabel* note = muted_text(pane, 2, slot_note(stadium), SLOT_NOTE_WRAP, 2, 1);
+    QLabel* note = muted_text(pane, 2, slot_note(stadium), 2, 2);
     note->setObjectName(QStringLiteral("slot_note"));
     note->setContentsMargins(8, 0, 8, 0);
-    fit_note(note);
+    grid(pane)->setAlignment(note, Qt::AlignVCenter);
     const auto relabel = [&studio, &stadium, iid, heading] {
         studio.relabel(iid, pack::stadium_label(stadium));
         heading->setText(heading_text(stadium));
@@ -103,7 +91,6 @@ void editor_stadium(Studio& studio, std::size_t index) {
     studio.forms().bind_int(pane, 2, PaneTexts::tr("Slot"), stadium, "stadium_id", 0, knowledge::STADIUM_MAX - 1, {},
                      [&stadium, note, relabel] {
                          note->setText(slot_note(stadium));
-                         fit_note(note);
                          relabel();
                      })
         ->setObjectName(QStringLiteral("stadium_id"));
@@ -125,7 +112,7 @@ void editor_stadium(Studio& studio, std::size_t index) {
     muted_text(pitch, 1,
                PaneTexts::tr("Display yards shown on the game screens. Use the independent geometry controls below to "
                               "change the playable pitch in engine units."),
-               440, 0, 4);
+               0, 4);
     auto* picture = new QLabel(pitch);
     picture->setObjectName(QStringLiteral("pitch_picture"));
     picture->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Pitch size"));
@@ -156,12 +143,9 @@ void editor_stadium(Studio& studio, std::size_t index) {
         pane, studio.document(), static_cast<int>(index), [&studio] { studio.mark_dirty(); }, draft.pack_dir, &draft,
         [&studio] { return studio.cartridge_bytes(); }, studio.dialogs());
     workspace->setContentsMargins(0, 12, 0, 12);
-    workspace->setMinimumWidth(NOTE_WRAP);  // the pane's room at the smallest window
+    // The workspace spans the pane's width, however long the notes above are:
+    // they wrap in the room the grid gives them and ask for none of their own.
     grid(pane)->addWidget(workspace, 7, 0, 1, 4);
-    // The workspace spans the pane's width, however wide the notes above are:
-    // the grid fills the pane and its last column takes what is left over.
-    grid(pane)->setAlignment(Qt::AlignTop);
-    grid(pane)->setColumnStretch(3, 1);
     // Typed texts that the pack cannot take are findings too: check them.
     QObject::connect(workspace, &StadiumWorkspace::text_typed, pane, [&studio] { studio.live_check().schedule(); });
     studio.show_workspace(workspace);

@@ -5,6 +5,7 @@
 #include "panes/pane_texts.hpp"
 #include "panes/panes.hpp"
 #include "panes/panes_support.hpp"
+#include "panes/reflow.hpp"
 #include "shell/studio.hpp"
 #include "shell/style.hpp"
 #include "panes/whole_spin_box.hpp"
@@ -76,7 +77,6 @@ void _team_slot_note(const Json& team, QLabel* note) {
     if (id && std::find(knowledge::SHARED_KIT_TEAMS.begin(), knowledge::SHARED_KIT_TEAMS.end(), *id) != knowledge::SHARED_KIT_TEAMS.end())
         lines << PaneTexts::tr("This team shares its strip with others, so recolouring it recolours them too.");
     note->setText(lines.join('\n'));
-    fit_wrapped(note, 420);
     note->setHidden(lines.isEmpty());
 }
 
@@ -138,7 +138,7 @@ void _photo_row(Studio& studio, QWidget* parent, int first_row, Json& team) {
     section_title(parent, first_row, PaneTexts::tr("Squad photograph"), 4);
     muted_text(parent, first_row + 1,
                PaneTexts::tr("A 32-bit .bmp beside the pack. Any size; it is sampled into the 96x72 the frame leaves."),
-               520, 0, 4);
+               0, 4);
     auto* preview = new QLabel(parent);
     preview->setObjectName(QStringLiteral("photo_preview"));
     preview->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Team photograph"));
@@ -248,10 +248,13 @@ void editor_team(Studio& studio, std::size_t index) {
         which_label->setContentsMargins(0, 3, 12, 3);
         grid(pane)->addWidget(which_label, 3, 0, Qt::AlignLeft | Qt::AlignTop);
         // The choice, its note and the cartridge button one under the other:
-        // side by side they would not fit the smallest window.
+        // side by side they would not fit the smallest window. The note wraps
+        // in the width the pane has right of the label.
         auto* slot_box = new QWidget(pane);
-        panel_grid(slot_box, 0)->setVerticalSpacing(4);
-        grid(pane)->addWidget(slot_box, 3, 1, 1, 3, Qt::AlignLeft);
+        QGridLayout* slot_grid = panel_grid(slot_box, 0);
+        slot_grid->setVerticalSpacing(4);
+        spread(slot_grid, 0);
+        grid(pane)->addWidget(slot_box, 3, 1, 1, 3);
         auto* which = new QComboBox(slot_box);
         which->setObjectName(QStringLiteral("which_team"));
         const Json& names = knowledge::team_names();
@@ -261,7 +264,7 @@ void editor_team(Studio& studio, std::size_t index) {
         which->setCurrentIndex(id && *id >= 0 && *id < static_cast<long long>(names.size()) ? static_cast<int>(*id) : 0);
         which->setFixedWidth(QFontMetrics(which->font()).horizontalAdvance(QLatin1Char('0')) * 30 + 20);
         grid(slot_box)->addWidget(which, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
-        QLabel* note = muted_text(slot_box, 1, {}, 420, 0, 1);
+        QLabel* note = muted_text(slot_box, 1, {}, 0, 1);
         note->setObjectName(QStringLiteral("slot_note"));
         _team_slot_note(team, note);
         auto* load = new QPushButton(PaneTexts::tr("Load this team from the cartridge"), slot_box);
@@ -297,12 +300,10 @@ void editor_team(Studio& studio, std::size_t index) {
                            heading->setText(PaneTexts::tr("Team - %1").arg(team_name(team)));
                        });
     name_row.field->setObjectName(QStringLiteral("name"));
-    fit_wrapped(name_row.note, 150);  // a longer translation wraps beside the field
     const EntryRow plate = studio.forms().bind_entry(
         pane, 5, PaneTexts::tr("Plate name"), team, "plate_name", 18, knowledge::PLATE_CHARS,
         PaneTexts::tr("what the select screen's plate reads (%1 max)").arg(knowledge::PLATE_CHARS));
     plate.field->setObjectName(QStringLiteral("plate_name"));
-    fit_wrapped(plate.note, 150);  // beside the widest field it keeps the pane to the smallest window, translated too
     separator(pane, 6);
 
     // Shape.
@@ -314,7 +315,7 @@ void editor_team(Studio& studio, std::size_t index) {
     shape_picture->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Formation"));
     shape_picture->setAccessibleDescription(QCoreApplication::translate("kavra::app::Panes", "The team's formation and tactics drawn on the pitch, "
                                                                        "one number per player."));
-    auto* blurb = new QLabel(shape);
+    auto* blurb = new FlowLabel({}, shape);
     blurb->setObjectName(QStringLiteral("blurb"));
     // The ground number as stored, kept whole so that its label names it exactly.
     const Json* stored_ground = member(team, "_preview_stadium");
@@ -330,7 +331,6 @@ void editor_team(Studio& studio, std::size_t index) {
                                     .arg(QString::fromStdString(plain((*record)["blurb"])),
                                          QString::fromStdString(plain((*record)["label"])))
                               : QString());
-        fit_wrapped(blurb, 320);
     };
     QStringList formations;
     for (const std::string& name : knowledge::formation_names()) formations << QString::fromStdString(name);
@@ -346,7 +346,7 @@ void editor_team(Studio& studio, std::size_t index) {
                        PaneTexts::tr("shifts every line by six"), redraw_shape, 14)
         ->setObjectName(QStringLiteral("tactics"));
     make_muted(blurb);
-    grid(shape)->addWidget(blurb, 3, 0, 1, 4, Qt::AlignLeft);
+    grid(shape)->addWidget(blurb, 3, 0, 1, 4);
     rewrite_blurb();
     auto* pitch = new QPushButton(shape);
     pitch->setObjectName(QStringLiteral("ground"));
@@ -370,7 +370,7 @@ void editor_team(Studio& studio, std::size_t index) {
     muted_text(strip, 1,
                PaneTexts::tr("One colour per part - the cartridge derives the other two shades. It cannot draw stripes "
                               "or hoops; those are in the sprite graphics."),
-               430, 0, 4);
+               0, 4);
     auto* kit_picture = new QLabel(strip);
     kit_picture->setObjectName(QStringLiteral("kit_picture"));
     kit_picture->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Strip"));
@@ -387,11 +387,9 @@ void editor_team(Studio& studio, std::size_t index) {
         ->setObjectName(QStringLiteral("kit_record"));
     // The note spans the swatch and button columns, so the "Pick..." buttons stay beside their swatches.
     QLabel* kit_note = muted_text(
-        strip, 5, PaneTexts::tr("-1 uses the measured table; only needed for a team it does not cover"), 300, 2, 2);
+        strip, 5, PaneTexts::tr("-1 uses the measured table; only needed for a team it does not cover"), 2, 2);
     kit_note->setContentsMargins(8, 0, 8, 0);
-    fit_wrapped(kit_note, 300);
-    grid(strip)->setAlignment(kit_note, Qt::AlignLeft | Qt::AlignVCenter);
-    grid(strip)->setColumnStretch(3, 1);  // what the wide rows need beyond the columns goes to the last
+    grid(strip)->setAlignment(kit_note, Qt::AlignVCenter);
     kit_picture->setContentsMargins(0, 10, 0, 0);
     grid(strip)->addWidget(kit_picture, 6, 0, 1, 4, Qt::AlignLeft);
     redraw_kit();

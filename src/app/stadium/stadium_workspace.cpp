@@ -4,6 +4,7 @@
 #include "stadium/stadium_workspace.hpp"
 
 #include "stadium/stadium_canvas.hpp"
+#include "panes/reflow.hpp"
 #include "shell/style.hpp"
 
 #include "base/error.hpp"
@@ -124,9 +125,12 @@ StadiumWorkspace::StadiumWorkspace(QWidget* parent, pack::Document& document, in
 StadiumWorkspace::~StadiumWorkspace() = default;
 
 void StadiumWorkspace::build_tool_row(QWidget* parent) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(8);
-    row->addWidget(new QLabel(tr("Original layout"), parent));
+    // The buttons go under the choice when the pane is too narrow for one line.
+    auto* row = new FlowRow;
+    auto* original = new QHBoxLayout;
+    original->setSpacing(8);
+    row->add_group(original);
+    original->addWidget(new QLabel(tr("Original layout"), parent));
     base = choice(parent, {"0", "1", "2", "3", "4", "5", "6", "7"}, 4, "base");
     long long start = 0;
     if (const Json* profile = draft->profile()) {
@@ -135,12 +139,11 @@ void StadiumWorkspace::build_tool_row(QWidget* parent) {
         start = profile::integer_member(*stadium, "stadium_id").value_or(0);
     }
     base->setCurrentIndex(static_cast<int>(((start % 8) + 8) % 8));
-    row->addWidget(base);
+    original->addWidget(base);
     auto* create = new QPushButton(tr("Create independent profile"), parent);
     auto* reset = new QPushButton(tr("Reset geometry"), parent);
     row->addWidget(create);
     row->addWidget(reset);
-    row->addStretch(1);
     connect(create, &QPushButton::clicked, this, [this] { enable_controls(); });
     connect(reset, &QPushButton::clicked, this, [this] { reset_geometry(); });
     static_cast<QVBoxLayout*>(layout())->addLayout(row);

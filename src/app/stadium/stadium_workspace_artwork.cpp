@@ -4,6 +4,7 @@
 // at its manifest through the draft, so undo simply points back. Folders of
 // earlier artwork stay on disk.
 #include "stadium/stadium_workspace.hpp"
+#include "panes/reflow.hpp"
 
 #include "dialogs/dialogs.hpp"
 #include "shell/style.hpp"
@@ -40,16 +41,18 @@ using geometry::RegionChoice;
 
 namespace {
 
-QPushButton* button(QWidget* parent, QHBoxLayout* row, const QString& text) {
+QPushButton* button(QWidget* parent, QLayout* row, const QString& text) {
     auto* b = new QPushButton(text, parent);
     row->addWidget(b);
     return b;
 }
 
-QLabel* caption(QWidget* parent, QHBoxLayout* row, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    row->addWidget(label);
-    return label;
+// A caption and the field after it, kept together on a line of `row`.
+QHBoxLayout* captioned(QWidget* parent, FlowRow* row, const QString& text) {
+    auto* pair = new QHBoxLayout;
+    row->add_group(pair);
+    pair->addWidget(new QLabel(text, parent));
+    return pair;
 }
 
 // A combo box's text; a value left over from an earlier list of choices shows
@@ -105,59 +108,56 @@ void StadiumWorkspace::build_artwork_tab() {
     artwork->setMaximumWidth(620);
     column->addWidget(artwork);
 
-    auto* actions = new QHBoxLayout;
+    // Rows of controls wrap onto further lines rather than widen the pane.
+    auto* actions = new FlowRow;
     connect(button(artwork_tab, actions, tr("Create editable artwork")), &QPushButton::clicked, this,
             [this] { create_artwork(); });
     connect(button(artwork_tab, actions, tr("Recompile pitch maps")), &QPushButton::clicked, this,
             [this] { recompile_artwork(); });
     connect(button(artwork_tab, actions, tr("Attach artwork manifest…")), &QPushButton::clicked, this,
             [this] { attach_artwork(); });
-    actions->addStretch(1);
     column->addLayout(actions);
 
-    auto* upload = new QHBoxLayout;
-    caption(artwork_tab, upload, tr("Upload slot"));
+    auto* upload = new FlowRow;
     slot = new QComboBox(artwork_tab);
     slot->setObjectName(QStringLiteral("slot"));
     slot->addItems({"0", "1", "2"});
-    upload->addWidget(slot);
-    caption(artwork_tab, upload, tr("Palette bank"));
+    captioned(artwork_tab, upload, tr("Upload slot"))->addWidget(slot);
     bank = new QComboBox(artwork_tab);
     bank->setObjectName(QStringLiteral("bank"));
     bank->addItems({"0", "1", "2"});
-    upload->addWidget(bank);
-    caption(artwork_tab, upload, tr("Image scale"));
+    captioned(artwork_tab, upload, tr("Palette bank"))->addWidget(bank);
     hd_scale = new QComboBox(artwork_tab);
     hd_scale->setObjectName(QStringLiteral("hd_scale"));
     hd_scale->addItems({"1", "2", "4", "8"});
-    upload->addWidget(hd_scale);
+    captioned(artwork_tab, upload, tr("Image scale"))->addWidget(hd_scale);
     connect(button(artwork_tab, upload, tr("Import tile atlas…")), &QPushButton::clicked, this,
             [this] { import_artwork(); });
-    upload->addStretch(1);
     column->addLayout(upload);
 
-    auto* placement = new QHBoxLayout;
+    auto* placement = new FlowRow;
+    auto* place = new QHBoxLayout;
+    placement->add_group(place);
     place_image = new QCheckBox(tr("Place imported image"), artwork_tab);
     place_image->setObjectName(QStringLiteral("place_image"));
-    placement->addWidget(place_image);
+    place->addWidget(place_image);
     place_layer = new QComboBox(artwork_tab);
     place_layer->setObjectName(QStringLiteral("place_layer"));
     place_layer->setAccessibleName(tr("Layer of the placed image"));
     place_layer->addItems({"0", "1"});
     place_layer->setCurrentIndex(1);
-    placement->addWidget(place_layer);
-    caption(artwork_tab, placement, tr("Native x"));
+    place->addWidget(place_layer);
     const int six = QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')) * 6 + 12;
     place_x = new QLineEdit(QStringLiteral("0"), artwork_tab);
     place_x->setObjectName(QStringLiteral("place_x"));
     place_x->setFixedWidth(six);
-    placement->addWidget(place_x);
-    caption(artwork_tab, placement, tr("y"));
+    QHBoxLayout* at = captioned(artwork_tab, placement, tr("Native x"));
+    at->addWidget(place_x);
     place_y = new QLineEdit(QStringLiteral("0"), artwork_tab);
     place_y->setObjectName(QStringLiteral("place_y"));
     place_y->setFixedWidth(six);
-    placement->addWidget(place_y);
-    placement->addStretch(1);
+    at->addWidget(new QLabel(tr("y"), artwork_tab));
+    at->addWidget(place_y);
     column->addLayout(placement);
 
     art_preview = new QLabel(artwork_tab);
@@ -173,7 +173,7 @@ void StadiumWorkspace::build_artwork_tab() {
     make_muted(art_usage);
     column->addWidget(art_usage);
 
-    auto* preview = new QHBoxLayout;
+    auto* preview = new FlowRow;
     connect(button(artwork_tab, preview, tr("Preview compiled stadium")), &QPushButton::clicked, this,
             [this] { preview_scene(); });
     preview_layer = new QComboBox(artwork_tab);
@@ -187,7 +187,6 @@ void StadiumWorkspace::build_artwork_tab() {
     preview_region->addItems(
         {tr("Whole stadium"), tr("Initial native camera"), tr("Left goal"), tr("Center"), tr("Right goal")});
     preview->addWidget(preview_region);
-    preview->addStretch(1);
     column->addLayout(preview);
 
     scene_preview = new QLabel(artwork_tab);
