@@ -30,6 +30,8 @@ QGridLayout* grid_of(QWidget* parent) { return static_cast<QGridLayout*>(parent-
 // edit a word or a value in it.
 constexpr int ENTRY_LEAST_CHARS = 10;
 constexpr int COMBO_LEAST_CHARS = 8;
+// The fewest characters per line a note beside a field keeps.
+constexpr int NOTE_LEAST_CHARS = 16;
 
 }  // namespace
 
@@ -44,8 +46,9 @@ QLabel* FormBuilder::row_label(QWidget* parent, int row, const QString& text) {
 }
 
 QLabel* FormBuilder::muted_note(QWidget* parent, int row, const QString& note) {
-    // Beside its field, to the grid's right edge: it wraps in what the row leaves.
-    auto* label = new FlowLabel(note, parent);
+    // Beside its field, to the grid's right edge: it wraps in what the row
+    // leaves, and a narrow row narrows the field before the note.
+    auto* label = new FlowLabel(note, parent, NOTE_LEAST_CHARS, NOTE_LEAST_CHARS);
     make_muted(label);
     label->setContentsMargins(8, 0, 8, 0);
     grid_of(parent)->addWidget(label, row, 2, 1, -1, Qt::AlignVCenter);

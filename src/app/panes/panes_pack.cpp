@@ -58,13 +58,16 @@ void editor_pack(Studio& studio) {
     studio.forms().head(pane, PaneTexts::tr("Pack"),
                  PaneTexts::tr("What the Mods page shows, and what the saved list remembers. Changing the name loses "
                                 "the tick next to it."));
-    // The tree's label follows the name in place, so typing keeps its focus and cursor.
-    studio.forms().bind_entry(pane, 2, PaneTexts::tr("Name"), pack, "name", 34, std::nullopt, {}, [&studio, &pack] {
+    // The fields in a box of their own: the wider rows below then do not
+    // widen its columns. The tree's label follows the name in place, so
+    // typing keeps its focus and cursor.
+    QWidget* fields = box(pane, 2);
+    studio.forms().bind_entry(fields, 0, PaneTexts::tr("Name"), pack, "name", 34, std::nullopt, {}, [&studio, &pack] {
         studio.relabel("pack", truthy_member(pack, "name") ? plain(pack["name"]) : Studio::tr("Untitled Pack").toStdString());
     });
-    studio.forms().bind_entry(pane, 3, PaneTexts::tr("Author"), pack, "author");
-    studio.forms().bind_entry(pane, 4, PaneTexts::tr("Version"), pack, "version", 14);
-    studio.forms().bind_entry(pane, 5, PaneTexts::tr("Description"), pack, "description", 56);
+    studio.forms().bind_entry(fields, 1, PaneTexts::tr("Author"), pack, "author");
+    studio.forms().bind_entry(fields, 2, PaneTexts::tr("Version"), pack, "version", 14);
+    studio.forms().bind_entry(fields, 3, PaneTexts::tr("Description"), pack, "description", 56);
     separator(pane, 6);
     section_title(pane, 7, PaneTexts::tr("Stadium slots"), 4);
     muted_text(pane, 8,
@@ -79,7 +82,9 @@ void editor_pack(Studio& studio) {
     auto* unlock = new QCheckBox(PaneTexts::tr("Show the seventh group even if this pack adds no teams"), pane);
     unlock->setChecked(truthy_member(pack, "unlock_bonus_teams"));
     unlock->setContentsMargins(0, 10, 0, 0);
-    static_cast<QGridLayout*>(pane->layout())->addWidget(unlock, 10, 0, 1, 3, Qt::AlignLeft);
+    // Across the pane's four columns, as every row of the pane is: rows
+    // spanning some columns only would add up their widths.
+    static_cast<QGridLayout*>(pane->layout())->addWidget(unlock, 10, 0, 1, 4, Qt::AlignLeft);
     QObject::connect(unlock, &QCheckBox::toggled, unlock, [&studio, &pack](bool on) {
         if (studio.session().suspended()) return;
         pack["unlock_bonus_teams"] = on;
@@ -100,7 +105,7 @@ void editor_overview(Studio& studio, const std::string& which) {
     const auto button = [&](int row, const QString& text, auto command) {
         auto* b = new QPushButton(text, pane);
         QObject::connect(b, &QPushButton::clicked, pane, command);
-        grid->addWidget(b, row, 0, 1, 2, Qt::AlignLeft);
+        grid->addWidget(b, row, 0, 1, 4, Qt::AlignLeft);
     };
     if (which == "teams") {
         studio.forms().head(pane, PaneTexts::tr("Teams"),

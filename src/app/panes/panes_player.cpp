@@ -176,13 +176,16 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
     const auto retitle = [&studio, &player, iid, slot] {
         studio.relabel(iid, pack::player_label(player, static_cast<int>(slot)));
     };
-    auto* warning = new FlowLabel({}, pane);
+    // The fields in a box of their own: the wider rows below then do not
+    // widen its columns.
+    QWidget* fields = box(pane, 2);
+    auto* warning = new FlowLabel({}, fields);
     warning->setObjectName(QStringLiteral("name_warning"));
     set_text_colour(warning, QColor(0xb0, 0x20, 0x20));
     warning->setContentsMargins(8, 0, 8, 0);
     // Under the name's note, beside the shirt number (which has none), where
     // it has the row's room to wrap in.
-    grid(pane)->addWidget(warning, 3, 2, 1, 2, Qt::AlignVCenter);
+    grid(fields)->addWidget(warning, 1, 2, 1, 2, Qt::AlignVCenter);
     const auto name_checked = [&player, warning, retitle] {
         const Json* value = member(player, "name");
         const std::u32string name =
@@ -195,14 +198,14 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
         warning->setText(shown.isEmpty() ? QString() : PaneTexts::tr("cannot be shown: %1").arg(shown.join(' ')));
         retitle();
     };
-    studio.forms().bind_entry(pane, 2, PaneTexts::tr("Name"), player, "name", 18, knowledge::NAME_MAX,
+    studio.forms().bind_entry(fields, 0, PaneTexts::tr("Name"), player, "name", 18, knowledge::NAME_MAX,
                        PaneTexts::tr("%1 characters, letters and spaces").arg(knowledge::NAME_MAX), name_checked)
         .field->setObjectName(QStringLiteral("name"));
-    studio.forms().bind_int(pane, 3, PaneTexts::tr("Shirt number"), player, "shirt_number", 1, 99)
+    studio.forms().bind_int(fields, 1, PaneTexts::tr("Shirt number"), player, "shirt_number", 1, 99)
         ->setObjectName(QStringLiteral("shirt_number"));
     QStringList positions;
     for (const std::string_view p : knowledge::POSITIONS) positions << QString::fromUtf8(p.data(), int(p.size()));
-    studio.forms().bind_combo(pane, 4, PaneTexts::tr("Position"), player, "position", positions, {}, retitle, 8)
+    studio.forms().bind_combo(fields, 2, PaneTexts::tr("Position"), player, "position", positions, {}, retitle, 8)
         ->setObjectName(QStringLiteral("position"));
     name_checked();
     separator(pane, 5);

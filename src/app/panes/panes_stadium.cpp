@@ -79,28 +79,30 @@ void editor_stadium(Studio& studio, std::size_t index) {
     QLabel* heading = pane->findChild<QLabel*>(QStringLiteral("heading"));
 
     // Slot, names: the tree label, the heading and the slot note follow in
-    // place, so typing keeps its focus and insertion point.
-    QLabel* note = muted_text(pane, 2, slot_note(stadium), 2, 2);
+    // place, so typing keeps its focus and insertion point. They have a box
+    // of their own: the wider rows below then do not widen its columns.
+    QWidget* fields = box(pane, 2);
+    QLabel* note = muted_text(fields, 0, slot_note(stadium), 2, 2);
     note->setObjectName(QStringLiteral("slot_note"));
     note->setContentsMargins(8, 0, 8, 0);
-    grid(pane)->setAlignment(note, Qt::AlignVCenter);
+    grid(fields)->setAlignment(note, Qt::AlignVCenter);
     const auto relabel = [&studio, &stadium, iid, heading] {
         studio.relabel(iid, pack::stadium_label(stadium));
         heading->setText(heading_text(stadium));
     };
-    studio.forms().bind_int(pane, 2, PaneTexts::tr("Slot"), stadium, "stadium_id", 0, knowledge::STADIUM_MAX - 1, {},
+    studio.forms().bind_int(fields, 0, PaneTexts::tr("Slot"), stadium, "stadium_id", 0, knowledge::STADIUM_MAX - 1, {},
                      [&stadium, note, relabel] {
                          note->setText(slot_note(stadium));
                          relabel();
                      })
         ->setObjectName(QStringLiteral("stadium_id"));
     studio
-        .forms().bind_entry(pane, 3, PaneTexts::tr("Name"), stadium, "name", 12, knowledge::STADIUM_NAME_CHARS,
+        .forms().bind_entry(fields, 1, PaneTexts::tr("Name"), stadium, "name", 12, knowledge::STADIUM_NAME_CHARS,
                      PaneTexts::tr("what the pre-match screen prints (%1 characters)").arg(knowledge::STADIUM_NAME_CHARS),
                      relabel)
         .field->setObjectName(QStringLiteral("name"));
     studio
-        .forms().bind_entry(pane, 4, PaneTexts::tr("Plate name"), stadium, "display_name", 18, knowledge::DISPLAY_NAME_CHARS,
+        .forms().bind_entry(fields, 2, PaneTexts::tr("Plate name"), stadium, "display_name", 18, knowledge::DISPLAY_NAME_CHARS,
                      PaneTexts::tr("what the select screen's plate reads (%1)").arg(knowledge::DISPLAY_NAME_CHARS),
                      relabel)
         .field->setObjectName(QStringLiteral("display_name"));

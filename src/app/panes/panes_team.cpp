@@ -242,33 +242,34 @@ void editor_team(Studio& studio, std::size_t index) {
         if (on) set_mode(false);
     });
 
-    // The replaced team.
+    // The replaced team and the names, in a box of their own: the wider rows
+    // above and below then do not widen its columns.
+    QWidget* fields = box(pane, 3);
     if (!added) {
-        auto* which_label = new QLabel(PaneTexts::tr("Which team"), pane);
+        auto* which_label = new QLabel(PaneTexts::tr("Which team"), fields);
         which_label->setContentsMargins(0, 3, 12, 3);
-        grid(pane)->addWidget(which_label, 3, 0, Qt::AlignLeft | Qt::AlignTop);
+        grid(fields)->addWidget(which_label, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
         // The choice, its note and the cartridge button one under the other:
         // side by side they would not fit the smallest window. The note wraps
         // in the width the pane has right of the label.
-        auto* slot_box = new QWidget(pane);
-        QGridLayout* slot_grid = panel_grid(slot_box, 0);
-        slot_grid->setVerticalSpacing(4);
-        spread(slot_grid, 0);
-        grid(pane)->addWidget(slot_box, 3, 1, 1, 3);
-        auto* which = new QComboBox(slot_box);
+        auto* which = new Narrowing<QComboBox>({30, 16, 20}, fields);
         which->setObjectName(QStringLiteral("which_team"));
         const Json& names = knowledge::team_names();
         for (std::size_t i = 0; i < names.size(); ++i)
             which->addItem(QString::fromStdString(format("%zu - %s", i, plain(names[i]).c_str())));
         const auto id = whole_member(team, "team_id");
         which->setCurrentIndex(id && *id >= 0 && *id < static_cast<long long>(names.size()) ? static_cast<int>(*id) : 0);
-        which->setFixedWidth(QFontMetrics(which->font()).horizontalAdvance(QLatin1Char('0')) * 30 + 20);
-        grid(slot_box)->addWidget(which, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
-        QLabel* note = muted_text(slot_box, 1, {}, 0, 1);
+        grid(fields)->addWidget(which, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
+        QLabel* note = muted_text(fields, 1, {}, 1, 3);
         note->setObjectName(QStringLiteral("slot_note"));
+        note->setContentsMargins(0, 4, 0, 0);
         _team_slot_note(team, note);
-        auto* load = new QPushButton(PaneTexts::tr("Load this team from the cartridge"), slot_box);
-        grid(slot_box)->addWidget(load, 2, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        auto* load_cell = new QWidget(fields);
+        auto* load_layout = new QHBoxLayout(load_cell);
+        load_layout->setContentsMargins(0, 4, 0, 4);  // apart from the choice and the name
+        auto* load = new QPushButton(PaneTexts::tr("Load this team from the cartridge"), load_cell);
+        load_layout->addWidget(load);
+        grid(fields)->addWidget(load_cell, 2, 1, 1, 3, Qt::AlignLeft | Qt::AlignVCenter);
         QObject::connect(which, &QComboBox::currentIndexChanged, which, [&studio, &team, note, iid](int chosen) {
             if (studio.session().suspended() || chosen < 0) return;
             team["team_id"] = chosen;
@@ -294,14 +295,14 @@ void editor_team(Studio& studio, std::size_t index) {
 
     // Names. The tree label and the heading follow the name in place, so
     // typing keeps its focus and cursor.
-    const EntryRow name_row = studio.forms().bind_entry(pane, 4, PaneTexts::tr("Name"), team, "name", 34, std::nullopt,
+    const EntryRow name_row = studio.forms().bind_entry(fields, 3, PaneTexts::tr("Name"), team, "name", 34, std::nullopt,
                        PaneTexts::tr("for the log and this editor"), [&studio, &team, iid, heading] {
                            studio.relabel(iid, pack::team_label(team));
                            heading->setText(PaneTexts::tr("Team - %1").arg(team_name(team)));
                        });
     name_row.field->setObjectName(QStringLiteral("name"));
     const EntryRow plate = studio.forms().bind_entry(
-        pane, 5, PaneTexts::tr("Plate name"), team, "plate_name", 18, knowledge::PLATE_CHARS,
+        fields, 4, PaneTexts::tr("Plate name"), team, "plate_name", 18, knowledge::PLATE_CHARS,
         PaneTexts::tr("what the select screen's plate reads (%1 max)").arg(knowledge::PLATE_CHARS));
     plate.field->setObjectName(QStringLiteral("plate_name"));
     separator(pane, 6);

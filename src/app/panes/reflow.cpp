@@ -7,22 +7,30 @@
 
 namespace kavra::app {
 
-FlowLabel::FlowLabel(const QString& text, QWidget* parent, int measure) : QLabel(text, parent), measure_(measure) {
+FlowLabel::FlowLabel(const QString& text, QWidget* parent, int measure, int least)
+    : QLabel(text, parent), measure_(measure), least_(least) {
     setWordWrap(true);  // which also makes its height follow its width
+}
+
+int FlowLabel::up_to(int chars) const {
+    const QFontMetrics metrics(font());
+    const int line =
+        metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::AlignTop, text()).width();
+    const QMargins margins = contentsMargins();
+    return std::min(line, metrics.averageCharWidth() * chars) + margins.left() + margins.right() + 2 * margin();
+}
+
+QSize FlowLabel::minimumSizeHint() const {
+    // The widest word, with the label's margins.
+    const QSize word = QLabel::minimumSizeHint();
+    if (least_ <= 0 || text().isEmpty() || !pixmap().isNull()) return word;
+    return {std::max(word.width(), up_to(least_)), word.height()};
 }
 
 QSize FlowLabel::sizeHint() const {
     if (!pixmap().isNull()) return QLabel::sizeHint();
-    // The widest word, with the label's margins.
     int width = minimumSizeHint().width();
-    if (measure_ > 0 && !text().isEmpty()) {
-        const QFontMetrics metrics(font());
-        const int line = metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
-                                              Qt::AlignLeft | Qt::AlignTop, text()).width();
-        const QMargins margins = contentsMargins();
-        width = std::max(width, std::min(line, metrics.averageCharWidth() * measure_) + margins.left() +
-                                    margins.right() + 2 * margin());
-    }
+    if (measure_ > 0 && !text().isEmpty()) width = std::max(width, up_to(measure_));
     return {width, heightForWidth(width)};
 }
 

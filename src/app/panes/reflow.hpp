@@ -23,18 +23,26 @@ namespace kavra::app {
 // A word-wrapped label that wraps its text at whatever width its cell gives
 // it and takes the height of the lines that makes. It asks its layout for no
 // more than its widest word, or, given a measure, for up to `measure` average
-// characters per line: a note beside a field then takes what the row leaves
-// and never widens the pane. Place it without a horizontal alignment so that
-// it fills its cell.
+// characters per line; and it keeps at least `least` characters per line (or
+// its whole text, when shorter), so that a narrow row narrows the fields
+// beside it before the note becomes a column of single words. A note then
+// takes what its row leaves and never widens the pane. Place it without a
+// horizontal alignment so that it fills its cell.
 class FlowLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit FlowLabel(const QString& text, QWidget* parent, int measure = 0);
+    explicit FlowLabel(const QString& text, QWidget* parent, int measure = 0, int least = 0);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 private:
+    // The text's width on one line, or `chars` average characters when
+    // that is narrower, with the label's margins.
+    int up_to(int chars) const;
+
     int measure_;
+    int least_;
 };
 
 // The width a field asks for and the least it makes do with, in digits of
