@@ -23,6 +23,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QAbstractButton>
+#include <QSet>
+#include <QTabWidget>
 #include <QMap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -278,6 +281,52 @@ private slots:
                                 .arg(slot_note[940].height())
                                 .arg(slot_note[1340].width())
                                 .arg(slot_note[1340].height())));
+    }
+
+    void rows_of_controls_wrap_rather_than_widen_the_pane() {
+        // The artwork page's rows of buttons and choices: on one line each at
+        // the default window, on more lines at the smallest window under a
+        // larger font, where each control still lies inside the page, clear
+        // of every other and of the controls below its row.
+        QMap<int, int> lines;
+        for (const double factor : {1.0, 1.25}) {
+            const LargerFont larger(factor);
+            const QSize size = factor > 1 ? QSize(940, 620) : QSize(1340, 820);
+            Window w;
+            open_varied(w);
+            w->resize(size);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.studio.get()));
+            give_artwork(w);
+            StadiumWorkspace* ws = w->stadium_workspace();
+            QVERIFY(ws);
+            ws->widgets().notebook->setCurrentWidget(ws->widgets().artwork_tab);
+            settle(*w);
+            QWidget* page = ws->widgets().artwork_tab;
+            QList<QRect> placed;
+            QSet<int> tops;
+            for (QWidget* control : page->findChildren<QWidget*>()) {
+                if (!control->isVisibleTo(page) || !(qobject_cast<QAbstractButton*>(control) ||
+                                                     qobject_cast<QComboBox*>(control) || qobject_cast<QLineEdit*>(control)))
+                    continue;
+                const QRect at(control->mapTo(page, QPoint(0, 0)), control->size());
+                QVERIFY2(page->rect().contains(at), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside a page %6 wide")
+                                                                    .arg(control->objectName())
+                                                                    .arg(at.x())
+                                                                    .arg(at.y())
+                                                                    .arg(at.width())
+                                                                    .arg(at.height())
+                                                                    .arg(page->width())));
+                for (const QRect& other : placed) QVERIFY2(!other.intersects(at), qPrintable(control->objectName()));
+                placed << at;
+                if (qobject_cast<QPushButton*>(control)) tops << at.center().y();
+            }
+            QCOMPARE(w->pane_area()->horizontalScrollBar()->maximum(), 0);
+            lines[size.width()] = static_cast<int>(tops.size());
+        }
+        // Three rows hold the five buttons; the narrow page needs more lines for them.
+        QCOMPARE(lines[1340], 3);
+        QVERIFY2(lines[940] > lines[1340], qPrintable(QString::number(lines[940])));
     }
 
     void values_outside_the_list_show_as_plain_text() {
