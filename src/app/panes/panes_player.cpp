@@ -215,15 +215,20 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
     // rows' notes then do not push the picture to the right.
     QWidget* look = box(pane, 6);
     auto* intro = new QWidget(look);
-    spread(panel_grid(intro, 0), 0);  // the text takes what the picture leaves
+    // The text up to a readable measure with the picture beside it; in a
+    // narrower pane the two share what there is. The column after the
+    // picture takes what is left over.
+    spread(panel_grid(intro, 0), 4);
     grid(look)->addWidget(intro, 0, 0, 1, 4);
     section_title(intro, 0, PaneTexts::tr("Appearance"), 3);
-    muted_text(intro, 1,
-               PaneTexts::tr("One byte, and it is not what its name says. The top half picks the palette the sprite "
-                              "is drawn with - dark hair or fair, and nothing else the strip survives. The bottom half "
-                              "changes nothing in a match, though the cartridge varies it from 0 to 13. Measured by "
-                              "setting it and looking; the pictures are that player with that value."),
-               0, 3);
+    auto* text = new FlowLabel(
+        PaneTexts::tr("One byte, and it is not what its name says. The top half picks the palette the sprite "
+                      "is drawn with - dark hair or fair, and nothing else the strip survives. The bottom half "
+                      "changes nothing in a match, though the cartridge varies it from 0 to 13. Measured by "
+                      "setting it and looking; the pictures are that player with that value."),
+        intro, 60);
+    make_muted(text);
+    grid(intro)->addWidget(text, 1, 0, 1, 3);
     auto* picture_column = new QWidget(intro);
     auto* picture_layout = new QVBoxLayout(picture_column);
     picture_layout->setContentsMargins(16, 0, 0, 0);
@@ -240,6 +245,7 @@ void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
     picture_layout->addWidget(head);
     picture_layout->addWidget(head_note);
     grid(intro)->addWidget(picture_column, 0, 3, 3, 1, Qt::AlignLeft | Qt::AlignTop);
+    grid(intro)->setRowStretch(2, 1);  // a picture taller than the text leaves its room below the text
     const auto redraw_head = [&studio, &player, head, head_note] {
         const Json* value = member(player, "skin_tone");
         const int v = value ? preview::appearance_bits(*value) : 0;
