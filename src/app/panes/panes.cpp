@@ -110,10 +110,10 @@ void name_fields_by_their_labels(QWidget* pane) {
 }
 
 void build_pane(Studio& studio, const std::string& iid) {
+    build_pane_widgets(studio, iid);
     // Every pane spans the area's width, its last column taking what the
     // others leave, so its notes wrap at the room there is.
     spread(grid(studio.editor()), 3);
-    build_pane_widgets(studio, iid);
     name_fields_by_their_labels(studio.editor());
 }
 
