@@ -2,7 +2,7 @@
 #include "panes/panes.hpp"
 
 #include "panes/panes_support.hpp"
-#include "shell/studio.hpp"
+#include "panes/pane_host.hpp"
 #include "shell/style.hpp"
 
 #include "image/qimage.hpp"
@@ -38,7 +38,7 @@ bool takes_input(const QWidget* widget) {
            qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
 }
 
-void build_pane_widgets(Studio& studio, const std::string& iid) {
+void build_pane_widgets(PaneHost& studio, const std::string& iid) {
     using Kind = pack::ItemId::Kind;
     const std::optional<pack::ItemId> id = pack::ItemId::parse(iid);
     switch (id ? id->kind : Kind::pack) {
@@ -108,7 +108,7 @@ void name_fields_by_their_labels(QWidget* pane) {
     }
 }
 
-void build_pane(Studio& studio, const std::string& iid) {
+void build_pane(PaneHost& studio, const std::string& iid) {
     build_pane_widgets(studio, iid);
     name_fields_by_their_labels(studio.editor());
 }

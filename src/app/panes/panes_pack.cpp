@@ -3,7 +3,10 @@
 #include "panes/pane_texts.hpp"
 #include "panes/panes.hpp"
 #include "panes/panes_support.hpp"
-#include "shell/studio.hpp"
+#include "dialogs/dialogs.hpp"
+#include "panes/form_builder.hpp"
+#include "panes/pane_host.hpp"
+#include "session/document_session.hpp"
 #include "shell/style.hpp"
 
 #include "base/text.hpp"
@@ -66,7 +69,7 @@ QLabel* muted_text(QWidget* parent, int row, const QString& text, int wrap, int 
     return label;
 }
 
-void editor_pack(Studio& studio) {
+void editor_pack(PaneHost& studio) {
     QWidget* pane = studio.editor();
     Json& pack = studio.pack();
     studio.forms().head(pane, PaneTexts::tr("Pack"),
@@ -74,7 +77,7 @@ void editor_pack(Studio& studio) {
                                 "the tick next to it."));
     // The tree's label follows the name in place, so typing keeps its focus and cursor.
     studio.forms().bind_entry(pane, 2, PaneTexts::tr("Name"), pack, "name", 34, std::nullopt, {}, [&studio, &pack] {
-        studio.relabel("pack", truthy_member(pack, "name") ? plain(pack["name"]) : Studio::tr("Untitled Pack").toStdString());
+        studio.relabel("pack", truthy_member(pack, "name") ? plain(pack["name"]) : PaneTexts::tr("Untitled Pack").toStdString());
     });
     studio.forms().bind_entry(pane, 3, PaneTexts::tr("Author"), pack, "author");
     studio.forms().bind_entry(pane, 4, PaneTexts::tr("Version"), pack, "version", 14);
@@ -109,7 +112,7 @@ void editor_pack(Studio& studio) {
     counts->setContentsMargins(0, 14, 0, 0);
 }
 
-void editor_overview(Studio& studio, const std::string& which) {
+void editor_overview(PaneHost& studio, const std::string& which) {
     QWidget* pane = studio.editor();
     auto* grid = static_cast<QGridLayout*>(pane->layout());
     const auto button = [&](int row, const QString& text, auto command) {

@@ -4,7 +4,10 @@
 #include "panes/pane_texts.hpp"
 #include "panes/panes.hpp"
 #include "panes/panes_support.hpp"
-#include "shell/studio.hpp"
+#include "dialogs/dialogs.hpp"
+#include "panes/form_builder.hpp"
+#include "panes/pane_host.hpp"
+#include "session/document_session.hpp"
 #include "shell/style.hpp"
 #include "panes/whole_spin_box.hpp"
 
@@ -86,7 +89,7 @@ int initial_rating(const Json& player, const std::string& key) {
 // grid row 2 * `index`; the note on the row below, under its bar, so the
 // rows keep to the smallest window. `normalising` is true while the pane is being built: the row then writes the
 // normalised rating without a step of its own (the pane records one for all).
-void _stat_row(Studio& studio, QWidget* parent, int index, Json& player, const std::string& key,
+void _stat_row(PaneHost& studio, QWidget* parent, int index, Json& player, const std::string& key,
                const std::shared_ptr<bool>& normalising) {
     const int row = 2 * index;
     QString name = attribute_name(key);
@@ -154,7 +157,7 @@ void _stat_row(Studio& studio, QWidget* parent, int index, Json& player, const s
 
 }  // namespace
 
-void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
+void editor_player(PaneHost& studio, std::size_t team_index, std::size_t slot) {
     QWidget* pane = studio.editor();
     Json& player = studio.pack()["teams"].at(team_index)["players"].at(slot);
     const std::string iid = pack::ItemId::for_player(team_index, slot).text();
