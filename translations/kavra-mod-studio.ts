@@ -398,6 +398,10 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Untitled Pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Author</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1168,10 +1172,6 @@ What it cannot:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Untitled Pack</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mod pack (*.json)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1245,6 +1245,10 @@ What it cannot:
     </message>
     <message>
         <source>untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled Pack</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -2,13 +2,13 @@
 #include "panes/pane_guard.hpp"
 #include "panes/pane_texts.hpp"
 
-#include "shell/studio.hpp"
+#include "panes/pane_host.hpp"
 
 #include "pack/item_id.hpp"
 
 namespace kavra::app {
 
-PaneGuard::PaneGuard(Studio& studio) : studio_(studio), pane_(studio.editor()), iid_(studio.selection()) {}
+PaneGuard::PaneGuard(PaneHost& studio) : studio_(studio), pane_(studio.editor()), iid_(studio.selection()) {}
 
 bool PaneGuard::intact() const { return pane_ && pane_.data() == studio_.editor(); }
 
@@ -17,7 +17,7 @@ Json* item_object(Json& pack, const std::string& iid) {
     return id ? pack::item_object(pack, *id) : nullptr;
 }
 
-bool store_in_item(Studio& studio, const std::string& iid, const std::string& key, const QString& text) {
+bool store_in_item(PaneHost& studio, const std::string& iid, const std::string& key, const QString& text) {
     Json* object = item_object(studio.pack(), iid);
     if (!object) {
         studio.set_status(PaneTexts::tr("What that dialog was for is gone from the pack; nothing was changed."));

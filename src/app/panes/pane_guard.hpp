@@ -15,19 +15,19 @@
 
 namespace kavra::app {
 
-class Studio;
+class PaneHost;
 
 class PaneGuard {
 public:
     // Remembers the pane on show and the tree item identifier it was built for.
-    explicit PaneGuard(Studio& studio);
+    explicit PaneGuard(PaneHost& studio);
     // True while that very pane is still on show: its widgets and the pack
     // objects they are bound to can be used.
     bool intact() const;
     const std::string& iid() const { return iid_; }
 
 private:
-    Studio& studio_;
+    PaneHost& studio_;
     QPointer<QWidget> pane_;
     std::string iid_;
 };
@@ -40,6 +40,6 @@ Json* item_object(Json& pack, const std::string& iid);
 // `key` of the item `iid` names now and shows the change, as the field would
 // have. When the item is gone nothing is stored and the status says so.
 // True when the text was stored.
-bool store_in_item(Studio& studio, const std::string& iid, const std::string& key, const QString& text);
+bool store_in_item(PaneHost& studio, const std::string& iid, const std::string& key, const QString& text);
 
 }  // namespace kavra::app

@@ -2,8 +2,8 @@
 #include "panes/panes.hpp"
 
 #include "panes/panes_support.hpp"
+#include "panes/pane_host.hpp"
 #include "panes/reflow.hpp"
-#include "shell/studio.hpp"
 #include "shell/style.hpp"
 
 #include "image/qimage.hpp"
@@ -39,7 +39,7 @@ bool takes_input(const QWidget* widget) {
            qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
 }
 
-void build_pane_widgets(Studio& studio, const std::string& iid) {
+void build_pane_widgets(PaneHost& studio, const std::string& iid) {
     using Kind = pack::ItemId::Kind;
     const std::optional<pack::ItemId> id = pack::ItemId::parse(iid);
     switch (id ? id->kind : Kind::pack) {
@@ -109,7 +109,7 @@ void name_fields_by_their_labels(QWidget* pane) {
     }
 }
 
-void build_pane(Studio& studio, const std::string& iid) {
+void build_pane(PaneHost& studio, const std::string& iid) {
     build_pane_widgets(studio, iid);
     // Every pane spans the area's width, its last column taking what the
     // others leave, so its notes wrap at the room there is.

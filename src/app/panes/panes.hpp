@@ -13,27 +13,27 @@ class QWidget;
 
 namespace kavra::app {
 
-class Studio;
+class PaneHost;
 
 // Builds the pane for a tree item identifier into studio.editor().
-void build_pane(Studio& studio, const std::string& iid);
+void build_pane(PaneHost& studio, const std::string& iid);
 // Makes each label in a grid or row of `pane` the buddy of the field right of
 // it (a field without a name of its own), so screen readers name the field;
 // further fields of a grid row, or one inside a cell's own widget, take the
 // label's text as their name.
 void name_fields_by_their_labels(QWidget* pane);
 
-void editor_pack(Studio& studio);
-void editor_overview(Studio& studio, const std::string& which);
-void editor_team(Studio& studio, std::size_t team);
-void editor_player(Studio& studio, std::size_t team, std::size_t slot);
-void editor_stadium(Studio& studio, std::size_t stadium);
+void editor_pack(PaneHost& studio);
+void editor_overview(PaneHost& studio, const std::string& which);
+void editor_team(PaneHost& studio, std::size_t team);
+void editor_player(PaneHost& studio, std::size_t team, std::size_t slot);
+void editor_stadium(PaneHost& studio, std::size_t stadium);
 
 // What the stadium pane says about a stadium's slot: the stock ground it
 // replaces, or that an added slot needs a large enough stadium_count.
 QString slot_note(const Json& stadium);
 // The stadium's draft for the current history, made when there is none, with
 // its position and the pack's folder brought up to date.
-draft::StadiumDraft& stadium_draft(Studio& studio, std::size_t index);
+draft::StadiumDraft& stadium_draft(PaneHost& studio, std::size_t index);
 
 }  // namespace kavra::app

@@ -3,8 +3,11 @@
 #include "panes/pane_texts.hpp"
 #include "panes/panes.hpp"
 #include "panes/panes_support.hpp"
+#include "dialogs/dialogs.hpp"
+#include "panes/form_builder.hpp"
+#include "panes/pane_host.hpp"
 #include "panes/reflow.hpp"
-#include "shell/studio.hpp"
+#include "session/document_session.hpp"
 #include "shell/style.hpp"
 
 #include "base/text.hpp"
@@ -52,7 +55,7 @@ QLabel* muted_text(QWidget* parent, int row, const QString& text, int column, in
     return label;
 }
 
-void editor_pack(Studio& studio) {
+void editor_pack(PaneHost& studio) {
     QWidget* pane = studio.editor();
     Json& pack = studio.pack();
     studio.forms().head(pane, PaneTexts::tr("Pack"),
@@ -63,7 +66,7 @@ void editor_pack(Studio& studio) {
     // typing keeps its focus and cursor.
     QWidget* fields = box(pane, 2);
     studio.forms().bind_entry(fields, 0, PaneTexts::tr("Name"), pack, "name", 34, std::nullopt, {}, [&studio, &pack] {
-        studio.relabel("pack", truthy_member(pack, "name") ? plain(pack["name"]) : Studio::tr("Untitled Pack").toStdString());
+        studio.relabel("pack", truthy_member(pack, "name") ? plain(pack["name"]) : PaneTexts::tr("Untitled Pack").toStdString());
     });
     studio.forms().bind_entry(fields, 1, PaneTexts::tr("Author"), pack, "author");
     studio.forms().bind_entry(fields, 2, PaneTexts::tr("Version"), pack, "version", 14);
@@ -99,7 +102,7 @@ void editor_pack(Studio& studio) {
     counts->setContentsMargins(0, 14, 0, 0);
 }
 
-void editor_overview(Studio& studio, const std::string& which) {
+void editor_overview(PaneHost& studio, const std::string& which) {
     QWidget* pane = studio.editor();
     auto* grid = static_cast<QGridLayout*>(pane->layout());
     const auto button = [&](int row, const QString& text, auto command) {

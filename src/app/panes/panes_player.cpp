@@ -4,8 +4,11 @@
 #include "panes/pane_texts.hpp"
 #include "panes/panes.hpp"
 #include "panes/panes_support.hpp"
+#include "dialogs/dialogs.hpp"
+#include "panes/form_builder.hpp"
+#include "panes/pane_host.hpp"
 #include "panes/reflow.hpp"
-#include "shell/studio.hpp"
+#include "session/document_session.hpp"
 #include "shell/style.hpp"
 #include "panes/whole_spin_box.hpp"
 
@@ -91,7 +94,7 @@ int initial_rating(const Json& player, const std::string& key) {
 // rows keep to the smallest window, where the scales narrow to make room.
 // `normalising` is true while the pane is being built: the row then writes the
 // normalised rating without a step of its own (the pane records one for all).
-void _stat_row(Studio& studio, QWidget* parent, int index, Json& player, const std::string& key,
+void _stat_row(PaneHost& studio, QWidget* parent, int index, Json& player, const std::string& key,
                const std::shared_ptr<bool>& normalising) {
     const int row = 2 * index;
     QString name = attribute_name(key);
@@ -158,7 +161,7 @@ void _stat_row(Studio& studio, QWidget* parent, int index, Json& player, const s
 
 }  // namespace
 
-void editor_player(Studio& studio, std::size_t team_index, std::size_t slot) {
+void editor_player(PaneHost& studio, std::size_t team_index, std::size_t slot) {
     QWidget* pane = studio.editor();
     Json& player = studio.pack()["teams"].at(team_index)["players"].at(slot);
     const std::string iid = pack::ItemId::for_player(team_index, slot).text();

@@ -4,9 +4,11 @@
 #include "panes/pane_texts.hpp"
 #include "panes/panes.hpp"
 #include "panes/panes_support.hpp"
-#include "checking/studio_live_check.hpp"
 #include "stadium/stadium_workspace.hpp"
-#include "shell/studio.hpp"
+#include "dialogs/dialogs.hpp"
+#include "panes/form_builder.hpp"
+#include "panes/pane_host.hpp"
+#include "session/document_session.hpp"
 #include "shell/style.hpp"
 #include "panes/whole_spin_box.hpp"
 
@@ -63,7 +65,7 @@ QString slot_note(const Json& stadium) {
     return {};
 }
 
-draft::StadiumDraft& stadium_draft(Studio& studio, std::size_t index) {
+draft::StadiumDraft& stadium_draft(PaneHost& studio, std::size_t index) {
     DocumentSession& session = studio.session();
     // A list shorter than the drafts know was changed by no command: forget
     // the drafts past its end, so a later entry never meets one of them.
@@ -71,7 +73,7 @@ draft::StadiumDraft& stadium_draft(Studio& studio, std::size_t index) {
     return session.drafts().at(session.document(), index, session.folder());
 }
 
-void editor_stadium(Studio& studio, std::size_t index) {
+void editor_stadium(PaneHost& studio, std::size_t index) {
     QWidget* pane = studio.editor();
     Json& stadium = studio.pack()["stadiums"].at(index);
     const std::string iid = format("stadium:%zu", index);
@@ -149,7 +151,7 @@ void editor_stadium(Studio& studio, std::size_t index) {
     // they wrap in the room the grid gives them and ask for none of their own.
     grid(pane)->addWidget(workspace, 7, 0, 1, 4);
     // Typed texts that the pack cannot take are findings too: check them.
-    QObject::connect(workspace, &StadiumWorkspace::text_typed, pane, [&studio] { studio.live_check().schedule(); });
+    QObject::connect(workspace, &StadiumWorkspace::text_typed, pane, [&studio] { studio.schedule_live_check(); });
     studio.show_workspace(workspace);
 
     // The launch row.

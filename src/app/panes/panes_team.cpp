@@ -5,8 +5,11 @@
 #include "panes/pane_texts.hpp"
 #include "panes/panes.hpp"
 #include "panes/panes_support.hpp"
+#include "dialogs/dialogs.hpp"
+#include "panes/form_builder.hpp"
+#include "panes/pane_host.hpp"
 #include "panes/reflow.hpp"
-#include "shell/studio.hpp"
+#include "session/document_session.hpp"
 #include "shell/style.hpp"
 #include "panes/whole_spin_box.hpp"
 
@@ -64,7 +67,7 @@ std::string ground_name(const Json& number) {
     return plain(number);
 }
 
-std::filesystem::path base_folder(const Studio& studio) {
+std::filesystem::path base_folder(const PaneHost& studio) {
     return studio.path() ? studio.path()->parent_path() : std::filesystem::current_path();
 }
 
@@ -80,7 +83,7 @@ void _team_slot_note(const Json& team, QLabel* note) {
     note->setHidden(lines.isEmpty());
 }
 
-QLineEdit* _colour_row(Studio& studio, QWidget* parent, int row, const QString& label, Json& target,
+QLineEdit* _colour_row(PaneHost& studio, QWidget* parent, int row, const QString& label, Json& target,
                        const std::string& key, std::function<void()> on_change) {
     auto* name = new QLabel(label, parent);
     name->setContentsMargins(0, 3, 12, 3);
@@ -123,7 +126,7 @@ QLineEdit* _colour_row(Studio& studio, QWidget* parent, int row, const QString& 
         const PaneGuard guard(studio);
         const auto parsed = pack::parse_colour(Json(field->text().toStdString()));
         const QColor start = parsed ? QColor((*parsed)[0], (*parsed)[1], (*parsed)[2]) : QColor(Qt::white);
-        const auto chosen = studio.dialogs().choose_colour(&studio, start, label);
+        const auto chosen = studio.dialogs().choose_colour(studio.editor()->window(), start, label);
         if (!chosen) return;
         const QString text = chosen->name(QColor::HexRgb).toUpper();
         if (guard.intact() && field)
@@ -134,7 +137,7 @@ QLineEdit* _colour_row(Studio& studio, QWidget* parent, int row, const QString& 
     return field;
 }
 
-void _photo_row(Studio& studio, QWidget* parent, int first_row, Json& team) {
+void _photo_row(PaneHost& studio, QWidget* parent, int first_row, Json& team) {
     section_title(parent, first_row, PaneTexts::tr("Squad photograph"), 4);
     muted_text(parent, first_row + 1,
                PaneTexts::tr("A 32-bit .bmp beside the pack. Any size; it is sampled into the 96x72 the frame leaves."),
@@ -185,7 +188,7 @@ void _photo_row(Studio& studio, QWidget* parent, int first_row, Json& team) {
     QLineEdit* field = file.field;
     QObject::connect(browse, &QPushButton::clicked, field, [&studio, field = QPointer<QLineEdit>(field)] {
         const PaneGuard guard(studio);
-        const auto chosen = studio.dialogs().open_file(&studio, PaneTexts::tr("Squad photograph"),
+        const auto chosen = studio.dialogs().open_file(studio.editor()->window(), PaneTexts::tr("Squad photograph"),
                                                        {PaneTexts::tr("32-bit bitmap (*.bmp)")},
                                                        QString::fromStdString(base_folder(studio).string()));
         if (!chosen) return;
@@ -203,7 +206,7 @@ void _photo_row(Studio& studio, QWidget* parent, int first_row, Json& team) {
 
 }  // namespace
 
-void editor_team(Studio& studio, std::size_t index) {
+void editor_team(PaneHost& studio, std::size_t index) {
     QWidget* pane = studio.editor();
     Json& team = studio.pack()["teams"].at(index);
     const std::string iid = pack::ItemId::for_team(index).text();

@@ -281,6 +281,8 @@ StadiumWorkspace* Studio::stadium_workspace() const { return stadium_workspace_;
 
 void Studio::show_workspace(StadiumWorkspace* workspace) { stadium_workspace_ = workspace; }
 
+void Studio::schedule_live_check() { live_check_->schedule(); }
+
 void Studio::end_drag() {
     // The workspace's release also records the step and marks the window;
     // a draft whose workspace is gone ends its drag directly.

@@ -13,6 +13,7 @@
 #include "dialogs/dialogs.hpp"
 #include "pack/history.hpp"
 #include "panes/form_builder.hpp"
+#include "panes/pane_host.hpp"
 #include "session/document_session.hpp"
 
 #include <QMainWindow>
@@ -49,28 +50,28 @@ class TestRunController;
 // The settings file in the user's home folder.
 inline constexpr const char* SETTINGS = ".kavra_mod_studio.json";
 
-class Studio : public QMainWindow {
+class Studio : public QMainWindow, public PaneHost {
     Q_OBJECT
 public:
     explicit Studio(std::shared_ptr<Dialogs> dialogs = std::make_shared<QtDialogs>(), QWidget* parent = nullptr);
     ~Studio() override;
 
     // The open pack with its file, history and stadium drafts.
-    DocumentSession& session() { return session_; }
+    DocumentSession& session() override { return session_; }
     // The open pack, kept by its edit history; replaced by New and Open.
-    Json& pack() { return session_.pack(); }
-    pack::Document& document() { return session_.document(); }
-    const std::optional<std::filesystem::path>& path() const { return session_.path(); }
+    Json& pack() override { return session_.pack(); }
+    pack::Document& document() override { return session_.document(); }
+    const std::optional<std::filesystem::path>& path() const override { return session_.path(); }
     // True while the pack has changes not saved.
     bool dirty() const { return session_.dirty(); }
     StadiumDrafts& stadium_drafts() { return session_.drafts(); }
     // The form helpers the panes build their rows with.
-    FormBuilder& forms() { return forms_; }
+    FormBuilder& forms() override { return forms_; }
 
     // The workspace of the stadium pane on show, or nothing; the stadium pane
     // tells the window of the one it built.
     StadiumWorkspace* stadium_workspace() const;
-    void show_workspace(StadiumWorkspace* workspace);
+    void show_workspace(StadiumWorkspace* workspace) override;
     // Ends a pitch drag that is still open the way its release would, so a
     // command that changes the pack never lands inside the drag's edit step.
     void end_drag();
@@ -89,9 +90,10 @@ public:
     // The tree, the scroll area that holds the pane, and the pane on show.
     QTreeWidget* tree() const { return tree_; }
     QScrollArea* pane_area() const { return pane_area_; }
-    QWidget* editor() const { return editor_; }
+    QWidget* editor() const override { return editor_; }
     // The findings on the tree; the live-check benchmark drives it.
     LiveCheck& live_check() { return *live_check_; }
+    void schedule_live_check() override;
     TestRunController& test_runs() { return *test_runs_; }
     // The "Open recent" menu.
     QMenu* recent_menu() const { return recent_menu_; }
@@ -99,26 +101,26 @@ public:
     // The status bar's message; set_status shows a message the user caused,
     // which a test run's progress line does not replace for a while (StatusLine).
     QString status() const;
-    void set_status(const QString& text);
-    Dialogs& dialogs() { return *dialogs_; }
+    void set_status(const QString& text) override;
+    Dialogs& dialogs() override { return *dialogs_; }
     // Recovery copies of the unsaved pack.
     StudioRecovery& recovery() { return *recovery_; }
 
     // Tree and pane.
-    void refresh_tree(bool select_root = false, const std::optional<std::string>& select_iid = std::nullopt);
-    std::string selection() const;
+    void refresh_tree(bool select_root = false, const std::optional<std::string>& select_iid = std::nullopt) override;
+    std::string selection() const override;
     void show_selected();
     // Throws the pane on show away and gives an empty one.
     void clear_editor();
     // The tree item of a pack item identifier ("team:0", ...), or nothing.
     QTreeWidgetItem* tree_item(const std::string& iid) const;
     // Sets the text of one tree item without rebuilding tree or pane.
-    void relabel(const std::string& iid, const std::string& label);
+    void relabel(const std::string& iid, const std::string& label) override;
 
     // History and file commands.
     // Records the change in the history; a form field names the value it
     // wrote (`changed`), so that only that value is compared and kept.
-    void mark_dirty(pack::Document::Group group = nullptr, const Json* changed = nullptr);
+    void mark_dirty(pack::Document::Group group = nullptr, const Json* changed = nullptr) override;
     // The pack was replaced or written: the history marks it saved.
     void settle();
     void on_undo();
@@ -138,8 +140,8 @@ public:
     void on_save();
     void on_save_as();
     void on_quit();
-    void on_add_team(bool added = true);
-    void on_add_stadium();
+    void on_add_team(bool added = true) override;
+    void on_add_stadium() override;
     void on_duplicate();
     void on_delete();
 
@@ -156,17 +158,17 @@ public:
     void on_about_limits();
 
     // Cartridge.
-    const cartridge::Image* cartridge_bytes(bool ask = true);
+    const cartridge::Image* cartridge_bytes(bool ask = true) override;
     void on_import();
     // Both throw Error when the cartridge does not hold that slot or the
     // pack's list cannot take the entry.
-    std::optional<std::size_t> import_team(int team);
+    std::optional<std::size_t> import_team(int team) override;
     std::optional<std::size_t> import_stadium(int slot);
 
     // Export and test runs (studio_launch.cpp).
-    void on_export();
-    void on_test_stadium(int index);
-    void on_stop_test();
+    void on_export() override;
+    void on_test_stadium(int index) override;
+    void on_stop_test() override;
     // Opens another tile browser over this window.
     TileDialog* on_tiles();
 
