@@ -25,6 +25,24 @@ class FormsTest : public QObject {
     }
 
 private slots:
+    void text_field_longer_than_its_room_shows_its_start() {
+        Window w;
+        Json& team = target(w);
+        team["name"] = std::string(200, 'x') + "END";
+        w->settle();
+        const EntryRow row = w->forms().bind_entry(w->editor(), 2, QStringLiteral("Name"), team, "name");
+        row.field->setFixedWidth(120);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.studio.get()));
+        // The cursor decides which part of a long text is in view.
+        QCOMPARE(row.field->cursorPosition(), 0);
+        // What is drawn is the start: the first characters, not "END".
+        const QImage drawn = row.field->grab().toImage();
+        row.field->setCursorPosition(int(row.field->text().size()));
+        QVERIFY(drawn != row.field->grab().toImage());
+        QVERIFY(!w->dirty());
+    }
+
     void int_field_reads_numbers_cuts_and_clamps() {
         struct Case {
             const char* text;

@@ -75,6 +75,7 @@ EntryRow FormBuilder::bind_entry(QWidget* parent, int row, const QString& label,
     // As wide as `width` digits where the pane has the room, down to a few.
     auto* field = new Narrowing<QLineEdit>({width, ENTRY_LEAST_CHARS}, shown_text(target, key), parent);
     caption->setBuddy(field);  // the label names the field for screen readers
+    field->setCursorPosition(0);  // a text longer than the field shows its start, not its end
     field->setContentsMargins(0, 3, 0, 3);
     grid_of(parent)->addWidget(field, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
     QLabel* note_label = muted_note(parent, row, note);
