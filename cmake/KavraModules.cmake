@@ -67,9 +67,10 @@ endfunction()
 # Measured with the sanitizer flags, CPU time: the GoogleTest programs take
 # about 370 s in batches of 8 against about 830 s file by file, the core
 # modules about 210 s against 570 s, the editor library about 130 s against
-# 330 s (docs/architecture.md, "Building"). Twelve test files took 45-50 s in
-# batches of 4, 29 s in batches of 8, 21 s in one: 8 puts most test folders in
-# one batch and leaves an edit a batch of moderate size to recompile.
+# 330 s (docs/architecture.md, "Building"). Twelve test files took 100 s one by
+# one, 45-50 s in batches of 4, 29 s in batches of 8, 21 s in one: 8 puts most
+# test folders in one batch and leaves an edit a batch of moderate size to
+# recompile.
 set(KAVRA_UNITY_BATCH_SIZE 8 CACHE STRING "Source files per translation unit of a unity build")
 
 # Compiles `target` as a unity build when KAVRA_UNITY is on.
