@@ -58,6 +58,29 @@ function(kavra_precompile target)
   endif()
 endfunction()
 
+# Unity builds (KAVRA_UNITY): a target's sources are compiled in batches of
+# KAVRA_UNITY_BATCH_SIZE, each batch one translation unit that includes its
+# files, so the headers are read, the templates instantiated and the inline
+# code instrumented once per batch rather than once per file. Files of one
+# target therefore share one scope: helpers of the same name in two files'
+# anonymous namespaces clash (shared helpers live in a header instead).
+# Measured with the sanitizer flags, CPU time: the GoogleTest programs take
+# about 370 s in batches of 8 against about 830 s file by file, the core
+# modules about 210 s against 570 s, the editor library about 130 s against
+# 330 s (docs/architecture.md, "Building"). Twelve test files took 100 s one by
+# one, 45-50 s in batches of 4, 29 s in batches of 8, 21 s in one: 8 puts most
+# test folders in one batch and leaves an edit a batch of moderate size to
+# recompile.
+set(KAVRA_UNITY_BATCH_SIZE 8 CACHE STRING "Source files per translation unit of a unity build")
+
+# Compiles `target` as a unity build when KAVRA_UNITY is on.
+function(kavra_unity target)
+  if(KAVRA_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                                               UNITY_BUILD_BATCH_SIZE ${KAVRA_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
 # Whether a target links a Qt library, itself or through the project's
 # libraries it links (Qt's flags, -fPIC among them, make its compilations
 # differ from the others').
@@ -90,6 +113,7 @@ function(kavra_module name)
   file(MAKE_DIRECTORY ${include_dir})
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_dir}/${name} SYMBOLIC)
   add_library(kavra_${name} STATIC ${sources})
+  kavra_unity(kavra_${name})
   target_include_directories(kavra_${name} PUBLIC ${include_dir})
   target_link_libraries(kavra_${name} PUBLIC ${M_DEPS})
   kavra_links_qt(kavra_${name} uses_qt)
@@ -113,6 +137,14 @@ function(kavra_gtest name)
     message(FATAL_ERROR "test suite ${name} has no sources in ${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
   add_executable(test_${name} ${sources})
+  kavra_unity(test_${name})
+  if(KAVRA_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC takes a file included into a batch for a header, and warns when a
+    # class there derives from one in an anonymous namespace: every test of a
+    # fixture (TEST_F) kept in one. Each file is still compiled exactly once,
+    # so the warning points at no fault here.
+    target_compile_options(test_${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   target_link_libraries(test_${name} PRIVATE ${T_DEPS} kavra_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
   kavra_links_qt(test_${name} uses_qt)
   if(uses_qt)

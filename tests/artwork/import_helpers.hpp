@@ -39,6 +39,14 @@ struct ImportSetup {
     std::filesystem::path manifest;
 };
 
+// Whether `folder` and the folders in it hold no staging file (".studio-*")
+// that a writer left behind.
+inline bool no_staging_left(const std::filesystem::path& folder) {
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+        if (e.path().filename().string().starts_with(".studio-")) return false;
+    return true;
+}
+
 inline std::string messages(const profile::ImportResult& r) {
     std::string out;
     for (const auto& d : r.diagnostics) out += std::string(severity_text(d.severity())) + " " + dotted(d.path()) + ": " + d.message() + "\n";

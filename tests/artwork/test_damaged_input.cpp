@@ -45,12 +45,6 @@ void mutate(Json& document, std::mt19937& random, std::string& what) {
     }
 }
 
-bool no_staging_left(const fs::path& folder) {
-    for (const auto& e : fs::recursive_directory_iterator(folder))
-        if (e.path().filename().string().starts_with(".studio-")) return false;
-    return true;
-}
-
 // Runs a writer; fails the test when it throws.
 template <typename Call>
 std::optional<ImportResult> written(const std::string& what, Call call) {
@@ -105,7 +99,7 @@ TEST(DamagedArtwork, MutatedManifestsGiveDiagnosticsToEveryWriter) {
                 break;
         }
     }
-    EXPECT_TRUE(no_staging_left(s.dir.path()));
+    EXPECT_TRUE(test::no_staging_left(s.dir.path()));
 }
 
 TEST(DamagedArtwork, DamagedManifestTextAndFilesOfTheWrongSize) {
@@ -159,7 +153,7 @@ TEST(DamagedArtwork, DamagedManifestTextAndFilesOfTheWrongSize) {
         }
         test::write_file(s.source.parent_path() / c.file, before);
     }
-    EXPECT_TRUE(no_staging_left(s.dir.path()));
+    EXPECT_TRUE(test::no_staging_left(s.dir.path()));
 }
 
 TEST(DamagedArtwork, MembersNestedAtTheLimitAreCarriedThrough) {
@@ -233,7 +227,7 @@ TEST(DamagedArtwork, CutOffBmpsAreRefusedAndNothingIsWritten) {
                                           "declares\n");
         EXPECT_FALSE(fs::exists(s.dir / "out"));
     }
-    EXPECT_TRUE(no_staging_left(s.dir.path()));
+    EXPECT_TRUE(test::no_staging_left(s.dir.path()));
 }
 
 TEST(DamagedArtwork, DamagedPicturesAreRefused) {
@@ -256,7 +250,7 @@ TEST(DamagedArtwork, DamagedPicturesAreRefused) {
         }
         fs::remove_all(s.dir / "out");
     }
-    EXPECT_TRUE(no_staging_left(s.dir.path()));
+    EXPECT_TRUE(test::no_staging_left(s.dir.path()));
 }
 
 }  // namespace

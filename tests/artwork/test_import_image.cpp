@@ -18,12 +18,6 @@ std::uint16_t word16(const std::string& bytes, std::size_t at) {
     return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8);
 }
 
-bool no_staging_left(const fs::path& folder) {
-    for (const auto& e : fs::directory_iterator(folder))
-        if (e.path().filename().string().starts_with(".studio-")) return false;
-    return true;
-}
-
 }  // namespace
 
 TEST(ImportImage, ImportsANativeAtlasIntoASlot) {
@@ -284,7 +278,7 @@ TEST(ImportImage, WritesHdTilesByNativeKey) {
     EXPECT_EQ(test::messages(refused), "error image: Different HD tiles reduce to the same native identity; adjust "
                                        "their native colors or pixels\n");
     EXPECT_FALSE(fs::exists(s.dir / "clash"));
-    EXPECT_TRUE(no_staging_left(s.dir.path()));
+    EXPECT_TRUE(test::no_staging_left(s.dir.path()));
 }
 
 TEST(ImportImage, StagingNeverSurvivesAFailure) {
@@ -294,7 +288,7 @@ TEST(ImportImage, StagingNeverSurvivesAFailure) {
     const auto overlap = s.run(test::flat_tiles(240, 8), "two", 1, 1, nullptr, 1, s.dir / "one/stadium.json");
     EXPECT_EQ(test::messages(overlap), "error tiles.1: Tile writes overlap another upload, including aliased slots\n");
     EXPECT_FALSE(fs::exists(s.dir / "two"));
-    EXPECT_TRUE(no_staging_left(s.dir.path()));
+    EXPECT_TRUE(test::no_staging_left(s.dir.path()));
 
     // A file that cannot be written, after warnings were found.
     struct Clear {
@@ -307,5 +301,5 @@ TEST(ImportImage, StagingNeverSurvivesAFailure) {
     EXPECT_EQ(failed.diagnostics[1].path(), (JsonPath{"image"}));
     EXPECT_NE(failed.diagnostics[1].message().find("tiles.bin"), std::string::npos);
     EXPECT_FALSE(fs::exists(s.dir / "three"));
-    EXPECT_TRUE(no_staging_left(s.dir.path()));
+    EXPECT_TRUE(test::no_staging_left(s.dir.path()));
 }

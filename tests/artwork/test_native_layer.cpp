@@ -12,7 +12,7 @@ using namespace kavra::artwork;
 
 namespace {
 
-constexpr int PAGES_X = 11, PAGES_Y = 5, STRIDE = 64 * PAGES_X;
+constexpr int LAYER_PAGES_X = 11, LAYER_PAGES_Y = 5, LAYER_STRIDE = 64 * LAYER_PAGES_X;
 
 // Every cell shows block 0 whose words all name character 7 in bank 1.
 NativeLayer plain_layer() {
@@ -24,7 +24,7 @@ NativeLayer plain_layer() {
     return layer;
 }
 
-std::uint16_t word(const NativeLayer& l, int x, int y) { return geometry::word_at(l.metatiles, l.world_map, STRIDE, x, y); }
+std::uint16_t word(const NativeLayer& l, int x, int y) { return geometry::word_at(l.metatiles, l.world_map, LAYER_STRIDE, x, y); }
 
 Json at(int layer, int x, int y) { return {{"layer", layer}, {"x", x}, {"y", y}}; }
 
@@ -71,12 +71,12 @@ TEST(PlaceNativeImage, RefusesBadPlacements) {
         {{{"layer", 0}, {"x", 8}}, 8, "Image placement requires a background layer and integer native-pixel coordinates"},
         {at(0, 4, 0), 8, "Place the image on the 8px grid inside the native background"},
         {at(0, -8, 0), 8, "Place the image on the 8px grid inside the native background"},
-        {at(0, PAGES_X * 256 - 8, 0), 16, "Place the image on the 8px grid inside the native background"},
-        {at(0, 0, PAGES_Y * 256), 8, "Place the image on the 8px grid inside the native background"},
+        {at(0, LAYER_PAGES_X * 256 - 8, 0), 16, "Place the image on the 8px grid inside the native background"},
+        {at(0, 0, LAYER_PAGES_Y * 256), 8, "Place the image on the 8px grid inside the native background"},
     };
     for (const auto& c : cases) {
         try {
-            _place_native_image(layer.metatiles, layer.world_map, {PAGES_X, PAGES_Y}, c.placement, c.width, 8, 600, 1);
+            _place_native_image(layer.metatiles, layer.world_map, {LAYER_PAGES_X, LAYER_PAGES_Y}, c.placement, c.width, 8, 600, 1);
             ADD_FAILURE() << c.placement.dump();
         } catch (const Error& e) {
             EXPECT_STREQ(e.what(), c.message) << c.placement.dump();
@@ -88,13 +88,13 @@ TEST(PlaceNativeImage, WritesCharactersAcrossPagesAndKeepsOtherCells) {
     const NativeLayer layer = plain_layer();
     // 16 x 16 image at (248, 32): its columns straddle pages 0 and 1.
     const NativeLayer out =
-        _place_native_image(layer.metatiles, layer.world_map, {PAGES_X, PAGES_Y}, at(0, 248, 32), 16, 16, 600, 2);
+        _place_native_image(layer.metatiles, layer.world_map, {LAYER_PAGES_X, LAYER_PAGES_Y}, at(0, 248, 32), 16, 16, 600, 2);
     const int bank = 4 << 10;
     EXPECT_EQ(word(out, 248, 32), bank | 600);
     EXPECT_EQ(word(out, 256, 32), bank | 601);
     EXPECT_EQ(word(out, 248, 40), bank | 602);
     EXPECT_EQ(word(out, 263, 47), bank | 603);
-    EXPECT_NE(geometry::cell_index(248, 32, STRIDE) / 64, geometry::cell_index(256, 32, STRIDE) / 64);
+    EXPECT_NE(geometry::cell_index(248, 32, LAYER_STRIDE) / 64, geometry::cell_index(256, 32, LAYER_STRIDE) / 64);
     // Neighbours in the same cells and every other cell keep the old block.
     for (auto [x, y] : {std::pair{240, 32}, std::pair{264, 32}, std::pair{248, 48}, std::pair{0, 0}})
         EXPECT_EQ(word(out, x, y), (1 << 10) | 7) << x << "," << y;
@@ -112,13 +112,13 @@ TEST(PlaceNativeImage, MergesEqualBlocksAndKeepsToTheBudget) {
         layer.metatiles[32 * b] = static_cast<std::uint8_t>(b);
         layer.world_map[b] = static_cast<std::uint8_t>(b);
     }
-    const auto [x, y] = geometry::cell_origin(300, STRIDE);  // a cell showing block 0
+    const auto [x, y] = geometry::cell_origin(300, LAYER_STRIDE);  // a cell showing block 0
     // One new block fits (256 in all); a second one does not.
-    EXPECT_NO_THROW(_place_native_image(layer.metatiles, layer.world_map, {PAGES_X, PAGES_Y}, at(1, x, y), 8, 8, 600, 0));
-    const auto [x2, y2] = geometry::cell_origin(301, STRIDE);
+    EXPECT_NO_THROW(_place_native_image(layer.metatiles, layer.world_map, {LAYER_PAGES_X, LAYER_PAGES_Y}, at(1, x, y), 8, 8, 600, 0));
+    const auto [x2, y2] = geometry::cell_origin(301, LAYER_STRIDE);
     ASSERT_EQ(y2, y);
     try {
-        _place_native_image(layer.metatiles, layer.world_map, {PAGES_X, PAGES_Y}, at(1, x, y), x2 - x + 8, 8, 600, 0);
+        _place_native_image(layer.metatiles, layer.world_map, {LAYER_PAGES_X, LAYER_PAGES_Y}, at(1, x, y), x2 - x + 8, 8, 600, 0);
         ADD_FAILURE() << "two new blocks accepted";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "Image placement exceeds the 256 native metatile budget");

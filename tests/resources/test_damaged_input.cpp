@@ -5,6 +5,7 @@
 #include "base/error.hpp"
 #include "base/text.hpp"
 #include "handmade_rom.hpp"
+#include "listed_stadiums.hpp"
 #include "test_support.hpp"
 #include "stadium_resources_builder.hpp"
 
@@ -27,23 +28,19 @@ using resources::read_preview_resources;
 using resources::read_template;
 using test::Bytes;
 
-struct Cartridge {
-    Bytes image = Bytes(2 * 1024 * 1024, 0);
-    std::vector<synthetic::PlacedResource> placed;
-    // Bytes of the tables, descriptor lists and palette records (everything
-    // below the resources that is not zero), and their neighbours.
-    std::vector<std::size_t> table_bytes;
-    Cartridge() {
-        placed = synthetic::place_stadium_resources_listed(image);
+// Bytes of the tables, descriptor lists and palette records of the listed
+// stadium image (everything below the resources that is not zero), and their
+// neighbours.
+const std::vector<std::size_t>& table_bytes() {
+    static const std::vector<std::size_t> bytes = [] {
+        const Bytes& image = test::listed_stadiums().image;
+        std::vector<std::size_t> found;
         for (std::size_t at = 0; at < 0x100000; ++at)
             if (image[at] != 0)
-                for (std::size_t near = at > 2 ? at - 2 : 0; near <= at + 2; ++near) table_bytes.push_back(near);
-    }
-};
-
-const Cartridge& cartridge() {
-    static const Cartridge built;
-    return built;
+                for (std::size_t near = at > 2 ? at - 2 : 0; near <= at + 2; ++near) found.push_back(near);
+        return found;
+    }();
+    return bytes;
 }
 
 std::size_t resource_length(const Bytes& image, std::uint32_t address) {
@@ -58,7 +55,7 @@ std::uint8_t damaged(std::mt19937& random, std::uint8_t old) {
 }
 
 TEST(DamagedStadiumResources, MutatedTablesListsAndResourcesReadOrRefuse) {
-    const Cartridge& intact = cartridge();
+    const test::ListedStadiums& intact = test::listed_stadiums();
     std::mt19937 random(917);
     Bytes image = intact.image;
     for (int round = 0; round < 240; ++round) {
@@ -68,7 +65,7 @@ TEST(DamagedStadiumResources, MutatedTablesListsAndResourcesReadOrRefuse) {
         for (int d = 0; d < damages; ++d) {
             std::size_t at;
             if (random() % 2 == 0) {
-                at = intact.table_bytes[random() % intact.table_bytes.size()];
+                at = table_bytes()[random() % table_bytes().size()];
             } else {
                 // Inside one resource, its header more often than its commands.
                 const auto& resource = intact.placed[random() % intact.placed.size()];
@@ -88,7 +85,7 @@ TEST(DamagedStadiumResources, MutatedTablesListsAndResourcesReadOrRefuse) {
 }
 
 TEST(DamagedStadiumResources, TruncatedImagesReadOrRefuse) {
-    const Cartridge& intact = cartridge();
+    const test::ListedStadiums& intact = test::listed_stadiums();
     std::mt19937 random(4242);
     for (int round = 0; round < 60; ++round) {
         // Cuts inside the tables, inside the lists and inside the resources.

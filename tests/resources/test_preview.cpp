@@ -17,7 +17,7 @@ using resources::read_preview_resources;
 using test::Bytes;
 using test::Upload;
 
-constexpr int LAYOUT = 5;
+constexpr int PREVIEW_LAYOUT = 5;
 constexpr std::uint32_t SHARED_LIST = 0x828578;
 constexpr std::uint32_t LISTS[3] = {0x829000, 0x829400, 0x829800};
 constexpr std::uint32_t LIST_TABLES[3] = {0x81EF41, 0x81EF51, 0x81AC2F};
@@ -30,12 +30,12 @@ struct PreviewRom : test::HandmadeRom {
     PreviewRom() : HandmadeRom(2 * 1024 * 1024) {
         put(SHARED_LIST, test::graphics_list({}));
         for (int i = 0; i < 3; ++i) {
-            word(LIST_TABLES[i] + 2 * LAYOUT, low(LISTS[i]));
+            word(LIST_TABLES[i] + 2 * PREVIEW_LAYOUT, low(LISTS[i]));
             put(LISTS[i], test::graphics_list({}));
         }
-        word(0x81EF91 + 2 * LAYOUT, 0xF100);
+        word(0x81EF91 + 2 * PREVIEW_LAYOUT, 0xF100);
         word(0x81F100, low(STADIUM_RECORD));
-        word(0x81F021 + 2 * LAYOUT, low(SECOND_RECORD));
+        word(0x81F021 + 2 * PREVIEW_LAYOUT, low(SECOND_RECORD));
         palette(0, 0x899BBA, 0x2C00, {1, 2, 3, 4});
         palette(30, 0x899596, 0x2C00 + 480, test::counting(32, 100));
         palette(10, SECOND_RECORD, 0x2C00 + 192, {5, 6});
@@ -52,7 +52,7 @@ struct PreviewRom : test::HandmadeRom {
         next += static_cast<std::uint32_t>(test::packed(test::literal_stream(data)).size());
         return at;
     }
-    resources::PreviewResources read() const { return read_preview_resources(image, LAYOUT); }
+    resources::PreviewResources read() const { return read_preview_resources(image, PREVIEW_LAYOUT); }
 
     std::uint32_t next = 0xA08000;
 };
@@ -165,12 +165,12 @@ TEST(ReadPreviewResources, RefusesShortImagesAndLayoutsOutsideZeroToSeven) {
     PreviewRom rom;
     Bytes short_image = rom.image;
     short_image.pop_back();
-    EXPECT_EQ(message_of([&] { read_preview_resources(short_image, LAYOUT); }), message);
+    EXPECT_EQ(message_of([&] { read_preview_resources(short_image, PREVIEW_LAYOUT); }), message);
     for (const int layout : {-1, 8})
         EXPECT_EQ(message_of([&] { read_preview_resources(rom.image, layout); }), message) << layout;
     for (const Json& layout : {Json(true), Json(5.5), Json("5"), Json(8)})
         EXPECT_EQ(message_of([&] { read_preview_resources(rom.image, layout); }), message) << layout.dump();
-    EXPECT_EQ(read_preview_resources(rom.image, Json(LAYOUT)).cgram, rom.read().cgram);
+    EXPECT_EQ(read_preview_resources(rom.image, Json(PREVIEW_LAYOUT)).cgram, rom.read().cgram);
 }
 
 }  // namespace

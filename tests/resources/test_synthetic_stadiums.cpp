@@ -4,6 +4,7 @@
 // layout yields a template and preview resources that show a stadium.
 #include "compressor.hpp"
 #include "handmade_rom.hpp"
+#include "listed_stadiums.hpp"
 #include "native_picture.hpp"
 #include "stadium_art.hpp"
 #include "stadium_resources_builder.hpp"
@@ -24,17 +25,6 @@ using test::Bytes;
 constexpr int LENGTHS[8] = {1792, 1856, 1984, 2048, 1920, 1920, 1792, 2176};
 constexpr int WIDTHS[8] = {576, 640, 704, 640, 640, 576, 704, 704};
 constexpr int PAGES_X[8] = {11, 11, 12, 12, 12, 11, 11, 13};
-
-struct Cartridge {
-    Bytes image = Bytes(2 * 1024 * 1024, 0);
-    std::vector<synthetic::PlacedResource> placed;
-    Cartridge() { placed = synthetic::place_stadium_resources_listed(image); }
-};
-
-const Cartridge& cartridge() {
-    static const Cartridge built;
-    return built;
-}
 
 // The command kinds of a compressed stream, by their first bytes.
 enum Kind { COPY, LITERAL, ZERO_PAIRS, FILL, ZERO_FILL, LONG_ZERO_FILL };
@@ -78,7 +68,7 @@ TEST(Compressor, RoundTripsDataOfEveryShape) {
 }
 
 TEST(SyntheticStadiums, EveryResourceUnpacksToItsSourceAndAllCommandsAreUsed) {
-    const Cartridge& rom = cartridge();
+    const test::ListedStadiums& rom = test::listed_stadiums();
     ASSERT_FALSE(rom.placed.empty());
     std::set<Kind> used;
     for (const auto& resource : rom.placed) {
@@ -104,14 +94,14 @@ TEST(SyntheticStadiums, UsesOnlyItsOwnPartsOfTheImage) {
         if (image[at] == 0) continue;
         ASSERT_TRUE(inside(at)) << std::hex << at;
     }
-    EXPECT_EQ(image, cartridge().image);  // the same every time
+    EXPECT_EQ(image, test::listed_stadiums().image);  // the same every time
 }
 
 TEST(SyntheticStadiums, EachLayoutYieldsItsTemplate) {
     const auto& art = synthetic::stadium_art();
     for (int b = 0; b < 8; ++b) {
         SCOPED_TRACE(b);
-        const resources::StadiumTemplate t = resources::read_template(cartridge().image, b);
+        const resources::StadiumTemplate t = resources::read_template(test::listed_stadiums().image, b);
         EXPECT_EQ(t.base_layout, b);
         EXPECT_EQ(t.length_units, LENGTHS[b]);
         EXPECT_EQ(t.width_units, WIDTHS[b]);
@@ -130,7 +120,7 @@ TEST(SyntheticStadiums, PreviewResourcesHoldThePalettesAndFillTheUploadSlots) {
     const auto& art = synthetic::stadium_art();
     for (int b = 0; b < 8; ++b) {
         SCOPED_TRACE(b);
-        const auto res = resources::read_preview_resources(cartridge().image, b);
+        const auto res = resources::read_preview_resources(test::listed_stadiums().image, b);
         const auto& layout = art.layouts[b];
         const std::size_t stadium_bytes = (b == 2 || b == 6) ? 64 : 96;
         ASSERT_EQ(layout.stadium_palette.size(), stadium_bytes);
@@ -148,7 +138,7 @@ TEST(SyntheticStadiums, PreviewResourcesHoldThePalettesAndFillTheUploadSlots) {
                       Bytes(character.begin(), character.end()));
 
         // The scenery is drawn with the characters of the layout's first upload slot.
-        const resources::StadiumTemplate t = resources::read_template(cartridge().image, b);
+        const resources::StadiumTemplate t = resources::read_template(test::listed_stadiums().image, b);
         std::set<int> drawn;
         for (int layer = 0; layer < 2; ++layer)
             for (const std::uint8_t block : t.world_maps[layer])
@@ -172,8 +162,8 @@ TEST(SyntheticStadiums, LayersShowAPitchWithMarkingsGoalsAndStands) {
     const std::set<int> grass = {synthetic::LIGHT_GRASS, synthetic::DARK_GRASS};
     const std::set<int> net = {synthetic::NET_MESH, synthetic::NET_SHADOW};
     for (int b = 0; b < 8; ++b) {
-        const resources::StadiumTemplate t = resources::read_template(cartridge().image, b);
-        const auto res = resources::read_preview_resources(cartridge().image, b);
+        const resources::StadiumTemplate t = resources::read_template(test::listed_stadiums().image, b);
+        const auto res = resources::read_preview_resources(test::listed_stadiums().image, b);
         const int l = t.length_units, w = t.width_units, half = w / 2;
         const struct { const char* what; int u, v, bank; std::set<int> values; } points[] = {
             {"near corner", 0, 0, 0, {LINE}},
@@ -213,7 +203,7 @@ TEST(SyntheticStadiums, LayersShowAPitchWithMarkingsGoalsAndStands) {
 TEST(SyntheticStadiums, LayoutsLookDifferent) {
     std::set<Bytes> stadium_palettes, crowd_blocks;
     for (int b = 0; b < 8; ++b) {
-        const auto res = resources::read_preview_resources(cartridge().image, b);
+        const auto res = resources::read_preview_resources(test::listed_stadiums().image, b);
         stadium_palettes.insert(Bytes(res.cgram.begin() + 64, res.cgram.begin() + 96));
         crowd_blocks.insert(synthetic::stadium_art().layouts[b].scenery.empty()
                                 ? Bytes{}

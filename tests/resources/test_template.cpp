@@ -16,17 +16,17 @@ using resources::read_template;
 using test::Bytes;
 using test::WramRecord;
 
-constexpr int LAYOUT = 3;
+constexpr int TEMPLATE_LAYOUT = 3;
 constexpr std::uint32_t LIST = 0x828000;
 constexpr std::uint32_t BYTE_MAP = 0x400000;
 
 // Layout 3's descriptor list at LIST, resources in bank 0x83.
 struct TemplateRom : test::HandmadeRom {
     explicit TemplateRom(std::size_t size = 0x20000) : HandmadeRom(size) {
-        word(0x81EF61 + 2 * LAYOUT, static_cast<std::uint16_t>(LIST & 0xFFFF));
-        word(0x81EC47 + 4 * LAYOUT, 2048);
-        word(0x81EC47 + 4 * LAYOUT + 2, 640);
-        word(0x81EE71 + 2 * LAYOUT, 768);
+        word(0x81EF61 + 2 * TEMPLATE_LAYOUT, static_cast<std::uint16_t>(LIST & 0xFFFF));
+        word(0x81EC47 + 4 * TEMPLATE_LAYOUT, 2048);
+        word(0x81EC47 + 4 * TEMPLATE_LAYOUT + 2, 640);
+        word(0x81EE71 + 2 * TEMPLATE_LAYOUT, 768);
     }
     std::uint32_t add(const Bytes& data, bool interleaved = false) {
         const std::uint32_t at = next;
@@ -35,7 +35,7 @@ struct TemplateRom : test::HandmadeRom {
         return at;
     }
     void records(const std::vector<WramRecord>& list) { put(LIST, test::wram_list(list)); }
-    resources::StadiumTemplate read() const { return read_template(image, LAYOUT); }
+    resources::StadiumTemplate read() const { return read_template(image, TEMPLATE_LAYOUT); }
 
     std::uint32_t next = 0x838000;
 };
@@ -54,7 +54,7 @@ TEST(ReadTemplate, PlacesRecordsIntoTheLayerTablesAndReadsTheDimensions) {
                  {0x7FEFFF, rom.add({10, 11})},   // runs past layer 1's map
                  {0x7ED000, rom.add({0xAB})}});   // bank 0x7E: not bank 0x7F's 0xD000
     const resources::StadiumTemplate t = rom.read();
-    EXPECT_EQ(t.base_layout, LAYOUT);
+    EXPECT_EQ(t.base_layout, TEMPLATE_LAYOUT);
     EXPECT_EQ(t.length_units, 2048);
     EXPECT_EQ(t.width_units, 640);
     EXPECT_EQ(t.stride, 768);
@@ -79,7 +79,7 @@ TEST(ReadTemplate, PageDimensionsFollowTheStride) {
     for (const auto& c : cases) {
         TemplateRom rom;
         rom.records({});
-        rom.word(0x81EE71 + 2 * LAYOUT, c.stride);
+        rom.word(0x81EE71 + 2 * TEMPLATE_LAYOUT, c.stride);
         EXPECT_EQ(rom.read().page_dimensions, c.pages) << c.stride;
     }
 }
@@ -162,11 +162,11 @@ TEST(ReadTemplate, RefusesListsCutByTheImageEnd) {
 }
 
 TEST(ReadTemplate, RefusesAnImageWithoutTheDescriptorTable) {
-    const std::size_t table_end = 0xEF61 + 2 * LAYOUT + 2;
-    EXPECT_EQ(message_of([&] { read_template(Bytes(table_end - 1, 0), LAYOUT); }),
+    const std::size_t table_end = 0xEF61 + 2 * TEMPLATE_LAYOUT + 2;
+    EXPECT_EQ(message_of([&] { read_template(Bytes(table_end - 1, 0), TEMPLATE_LAYOUT); }),
               "Cartridge does not contain the stadium descriptor table");
     // With the table present the reader goes on to the (missing) list.
-    EXPECT_EQ(message_of([&] { read_template(Bytes(table_end, 0), LAYOUT); }), "Expected original stadium WRAM descriptors");
+    EXPECT_EQ(message_of([&] { read_template(Bytes(table_end, 0), TEMPLATE_LAYOUT); }), "Expected original stadium WRAM descriptors");
 }
 
 TEST(ReadTemplate, RefusesLayoutsOutsideZeroToSeven) {
@@ -178,7 +178,7 @@ TEST(ReadTemplate, RefusesLayoutsOutsideZeroToSeven) {
     for (const Json& layout : {Json(true), Json(false), Json(1.5), Json(3.0), Json("3"), Json(nullptr), Json(-1), Json(8),
                                Json(std::uint64_t{1} << 40)})
         EXPECT_EQ(message_of([&] { read_template(rom.image, layout); }), message) << layout.dump();
-    EXPECT_EQ(read_template(rom.image, Json(LAYOUT)).stride, 768);
+    EXPECT_EQ(read_template(rom.image, Json(TEMPLATE_LAYOUT)).stride, 768);
 }
 
 }  // namespace

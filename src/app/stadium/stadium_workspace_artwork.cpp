@@ -41,7 +41,7 @@ using geometry::RegionChoice;
 
 namespace {
 
-QPushButton* button(QWidget* parent, QLayout* row, const QString& text) {
+QPushButton* row_button(QWidget* parent, QLayout* row, const QString& text) {
     auto* b = new QPushButton(text, parent);
     row->addWidget(b);
     return b;
@@ -110,11 +110,11 @@ void StadiumWorkspace::build_artwork_tab() {
 
     // Rows of controls wrap onto further lines rather than widen the pane.
     auto* actions = new FlowRow;
-    connect(button(artwork_tab, actions, tr("Create editable artwork")), &QPushButton::clicked, this,
+    connect(row_button(artwork_tab, actions, tr("Create editable artwork")), &QPushButton::clicked, this,
             [this] { create_artwork(); });
-    connect(button(artwork_tab, actions, tr("Recompile pitch maps")), &QPushButton::clicked, this,
+    connect(row_button(artwork_tab, actions, tr("Recompile pitch maps")), &QPushButton::clicked, this,
             [this] { recompile_artwork(); });
-    connect(button(artwork_tab, actions, tr("Attach artwork manifest…")), &QPushButton::clicked, this,
+    connect(row_button(artwork_tab, actions, tr("Attach artwork manifest…")), &QPushButton::clicked, this,
             [this] { attach_artwork(); });
     column->addLayout(actions);
 
@@ -131,7 +131,7 @@ void StadiumWorkspace::build_artwork_tab() {
     hd_scale->setObjectName(QStringLiteral("hd_scale"));
     hd_scale->addItems({"1", "2", "4", "8"});
     captioned(artwork_tab, upload, tr("Image scale"))->addWidget(hd_scale);
-    connect(button(artwork_tab, upload, tr("Import tile atlas…")), &QPushButton::clicked, this,
+    connect(row_button(artwork_tab, upload, tr("Import tile atlas…")), &QPushButton::clicked, this,
             [this] { import_artwork(); });
     column->addLayout(upload);
 
@@ -174,7 +174,7 @@ void StadiumWorkspace::build_artwork_tab() {
     column->addWidget(art_usage);
 
     auto* preview = new FlowRow;
-    connect(button(artwork_tab, preview, tr("Preview compiled stadium")), &QPushButton::clicked, this,
+    connect(row_button(artwork_tab, preview, tr("Preview compiled stadium")), &QPushButton::clicked, this,
             [this] { preview_scene(); });
     preview_layer = new QComboBox(artwork_tab);
     preview_layer->setObjectName(QStringLiteral("preview_layer"));

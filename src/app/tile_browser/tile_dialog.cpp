@@ -41,7 +41,7 @@ QString last_component(const std::optional<std::filesystem::path>& folder, const
     return QString::fromStdString(name.string());
 }
 
-QPushButton* button(QWidget* parent, const QString& text, int chars) {
+QPushButton* tile_button(QWidget* parent, const QString& text, int chars) {
     auto* b = new QPushButton(text, parent);
     b->setAutoDefault(false);  // Return in the window presses nothing by surprise
     if (chars > 0) b->setMinimumWidth(QFontMetrics(b->font()).horizontalAdvance(QLatin1Char('0')) * chars);
@@ -68,8 +68,8 @@ TileDialog::TileDialog(Studio& owner) : QDialog(&owner), studio(owner) {
     auto* top = new QHBoxLayout;
     top->setContentsMargins(10, 10, 10, 10);
     top->setSpacing(0);
-    open_button = button(this, tr("Open tile dump..."), 18);
-    pack_button = button(this, tr("Pack folder..."), 16);
+    open_button = tile_button(this, tr("Open tile dump..."), 18);
+    pack_button = tile_button(this, tr("Pack folder..."), 16);
     where = new ElidedLabel(this);
     make_muted(where);
     top->addWidget(open_button);
@@ -115,9 +115,9 @@ TileDialog::TileDialog(Studio& owner) : QDialog(&owner), studio(owner) {
     chosen = new ElidedLabel(this);
     make_muted(chosen);
     chosen->setContentsMargins(12, 0, 12, 0);
-    enlarge_button = button(this, tr("Enlarge 4x into pack"), 0);
-    replace_button = button(this, tr("Replace with image..."), 0);
-    close_button = button(this, tr("Close"), 0);
+    enlarge_button = tile_button(this, tr("Enlarge 4x into pack"), 0);
+    replace_button = tile_button(this, tr("Replace with image..."), 0);
+    close_button = tile_button(this, tr("Close"), 0);
     footer->addWidget(only_grass);
     footer->addWidget(chosen, 1);  // a long tile name is cut, the window keeps its width
     footer->addWidget(enlarge_button);

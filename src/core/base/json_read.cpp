@@ -429,7 +429,7 @@ std::string_view reason_of(const Json::exception& e) {
     return reason;
 }
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool is_json_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool is_structural(char c) { return c == '{' || c == '}' || c == '[' || c == ']' || c == ':' || c == ','; }
 
 // Where the token that holds the byte at `last` begins: a string from its
@@ -442,7 +442,7 @@ std::size_t token_start(std::string_view text, std::size_t last, bool lexer_erro
     std::size_t i = 0;
     while (i < text.size() && i <= last) {
         const char c = text[i];
-        if (is_space(c)) {
+        if (is_json_space(c)) {
             ++i;
             continue;
         }
@@ -454,7 +454,7 @@ std::size_t token_start(std::string_view text, std::size_t last, bool lexer_erro
         } else if (is_structural(c)) {
             ++i;
         } else {
-            while (i < text.size() && !is_space(text[i]) && !is_structural(text[i]) && text[i] != '"') ++i;
+            while (i < text.size() && !is_json_space(text[i]) && !is_structural(text[i]) && text[i] != '"') ++i;
             word_start = start;
             word_end = i;
         }

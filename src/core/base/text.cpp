@@ -46,7 +46,7 @@ std::size_t decode_one(std::string_view s, std::size_t i, char32_t& out) {
     return len;
 }
 
-bool is_space(char32_t c) {
+bool is_unicode_space(char32_t c) {
     return (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x20) || c == 0x85 || c == 0xA0 ||
            c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
            c == 0x202F || c == 0x205F || c == 0x3000;
@@ -169,15 +169,15 @@ std::string read_text_lenient(const std::filesystem::path& path) {
 std::string trim(std::string_view s) {
     const std::u32string cps = utf8_decode(s);
     std::size_t b = 0, e = cps.size();
-    while (b < e && is_space(cps[b])) ++b;
-    while (e > b && is_space(cps[e - 1])) --e;
+    while (b < e && is_unicode_space(cps[b])) ++b;
+    while (e > b && is_unicode_space(cps[e - 1])) --e;
     return utf8_encode(cps.substr(b, e - b));
 }
 
 std::string trim_right(std::string_view s) {
     const std::u32string cps = utf8_decode(s);
     std::size_t e = cps.size();
-    while (e > 0 && is_space(cps[e - 1])) --e;
+    while (e > 0 && is_unicode_space(cps[e - 1])) --e;
     return utf8_encode(cps.substr(0, e));
 }
 

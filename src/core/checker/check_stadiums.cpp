@@ -17,7 +17,7 @@ using detail::whole_value;
 namespace {
 
 // A stadium id that names a slot: the location switches to "stadium %d".
-std::string identify(Report& report, const Json& stadium, int index, SeenIds& seen) {
+std::string identify_stadium(Report& report, const Json& stadium, int index, SeenIds& seen) {
     const std::string where = format("stadium[%d]", index);
     const Json* id = given(stadium, "stadium_id");
     if (!id) {
@@ -77,7 +77,7 @@ void check_stadium(Report& report, const Json& stadium, int index, SeenIds& seen
         report.error(format("stadium[%d]", index), "each stadium must be an object");
         return;
     }
-    const std::string where = identify(report, stadium, index, seen);
+    const std::string where = identify_stadium(report, stadium, index, seen);
     check_plate_text(report, where, stadium, "display_name", PLATE_CHARS);
     if (const Json* name = check_plate_text(report, where, stadium, "name", STADIUM_NAME_CHARS)) {
         const std::string& text = name->get_ref<const std::string&>();

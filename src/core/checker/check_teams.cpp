@@ -46,7 +46,7 @@ struct Identity {
     const Json* id = nullptr;
 };
 
-Identity identify(Report& report, const Json& team, int index, SeenIds& seen) {
+Identity identify_team(Report& report, const Json& team, int index, SeenIds& seen) {
     Identity identity{format("team[%d]", index), given(team, "team_id")};
     if (truthy_member(team, "new_team")) {
         if (identity.id)
@@ -138,7 +138,7 @@ void check_team(Report& report, const Json& team, int index, const std::optional
         report.error(format("team[%d]", index), "each team must be an object");
         return;
     }
-    const Identity identity = identify(report, team, index, seen);
+    const Identity identity = identify_team(report, team, index, seen);
     const std::string& where = identity.where;
     check_formation(report, where, team, formations);
     if (const Json* plate = given(team, "plate_name")) {
