@@ -152,7 +152,11 @@ function(kavra_gtest name)
   else()
     kavra_share_precompiled(test_${name} gtest ${KAVRA_PCH_GTEST})
   endif()
-  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${KAVRA_TEST_ENVIRONMENT}")
+  # One ctest test per program: a sanitizer build takes a noticeable moment to
+  # start a program, which, paid once per case, was about half of the time the
+  # GoogleTest cases took. A failure still names its case in the output.
+  add_test(NAME test_${name} COMMAND test_${name})
+  set_tests_properties(test_${name} PROPERTIES ENVIRONMENT "${KAVRA_TEST_ENVIRONMENT}")
 endfunction()
 
 # One QtTest executable per source file: tests/<folder>/tst_*.cpp -> bin/tst_<name>.
@@ -166,6 +170,11 @@ function(kavra_qtest file)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE ${T_DEPS} kavra_testsupport Qt6::Test)
   kavra_share_precompiled(${name} qtest ${KAVRA_PCH_QTEST})
+  # The test includes its own moc output, so the file AUTOMOC adds is empty;
+  # with the precompiled header forced in, it took over 3 s of loading the
+  # header per program, for nothing.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${KAVRA_TEST_ENVIRONMENT}")
 endfunction()
