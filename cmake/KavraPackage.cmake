@@ -58,6 +58,11 @@ foreach(program ${KAVRA_PROGRAMS})
   endif()
 endforeach()
 
+# kavra-mod's picture subcommands run in this helper (src/cli/kavra_mod).
+if(TARGET kavra-mod-pictures)
+  install(TARGETS kavra-mod-pictures RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/kavra-mod-studio)
+endif()
+
 install(FILES ${PROJECT_SOURCE_DIR}/assets/baked.json DESTINATION ${KAVRA_DATA_INSTALL_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/pitch ${PROJECT_SOURCE_DIR}/assets/player
         DESTINATION ${KAVRA_DATA_INSTALL_DIR} FILES_MATCHING PATTERN "*.png")

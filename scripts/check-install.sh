@@ -25,6 +25,8 @@ fail() { echo "check-install: $*" >&2; exit 1; }
 for f in "$bin/kavra-mod-studio" "$bin/kavra-mod" "$bin/validate_mod"; do
   [ -x "$f" ] || fail "missing program $f"
 done
+# kavra-mod hands its picture subcommands on to this helper.
+[ -x "$prefix/libexec/kavra-mod-studio/kavra-mod-pictures" ] || fail "missing program kavra-mod-pictures"
 pictures=(pitch/slot{0..7}.png player/{00,10,20,30}.png)
 for f in baked.json "${pictures[@]}"; do
   [ -s "$data/$f" ] || fail "missing data file $data/$f"

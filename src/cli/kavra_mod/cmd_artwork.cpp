@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod artwork VERB ...: work on a stadium's artwork folder.
 #include "artwork_verbs.hpp"
+#include "picture_subcommands.hpp"
 #include "subcommand.hpp"
 
 #include "base/report.hpp"
@@ -58,4 +59,4 @@ int run_artwork(const std::vector<std::string>& args) {
 
 }  // namespace
 
-KAVRA_SUBCOMMAND("artwork", "VERB ARGS  check (and build) stadium artwork folders", run_artwork);
+KAVRA_SUBCOMMAND("artwork", kavra::cli::picture_help("artwork"), run_artwork);

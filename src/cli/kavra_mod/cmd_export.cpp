@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod export: write a portable copy of a pack (its "mod.json" and only
 // the files its keys name) into a new folder.
+#include "picture_subcommands.hpp"
 #include "subcommand.hpp"
 
 #include "base/error.hpp"
@@ -38,4 +39,4 @@ int run_export(const std::vector<std::string>& args) {
 
 }  // namespace
 
-KAVRA_SUBCOMMAND("export", "PACK DEST  export a portable pack folder", run_export);
+KAVRA_SUBCOMMAND("export", kavra::cli::picture_help("export"), run_export);

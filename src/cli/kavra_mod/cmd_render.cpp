@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod render: draws a stadium of a pack as the editor's "Preview compiled
 // stadium" does, with the base layout's graphics from the user's dump.
+#include "picture_subcommands.hpp"
 #include "subcommand.hpp"
 
 #include "base/json.hpp"
@@ -142,7 +143,4 @@ int run_render(const std::vector<std::string>& args) {
 
 }  // namespace
 
-KAVRA_SUBCOMMAND("render",
-                 "DUMP PACK --stadium I [--layer combined|bg1|bg2] [--region whole|camera|left-goal|center|right-goal|L,T,W,H] "
-                 "-o OUT.png  draw a stadium with the cartridge's graphics",
-                 run_render);
+KAVRA_SUBCOMMAND("render", kavra::cli::picture_help("render"), run_render);

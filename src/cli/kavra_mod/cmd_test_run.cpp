@@ -3,6 +3,7 @@
 // an isolated run, starts the game, reports each change of its status and
 // exits with the game's exit status. Ctrl+C stops the game politely, and by
 // force 0.75 s later.
+#include "picture_subcommands.hpp"
 #include "subcommand.hpp"
 
 #include "base/error.hpp"
@@ -142,5 +143,4 @@ int run_test_run(const std::vector<std::string>& args) {
 
 }  // namespace
 
-KAVRA_SUBCOMMAND("test-run", "--game EXE --dump DUMP PACK --stadium I  try a stadium in the native game",
-                 run_test_run);
+KAVRA_SUBCOMMAND("test-run", kavra::cli::picture_help("test-run"), run_test_run);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod tiles: list an HD tile dump the way the tile browser orders it.
+#include "picture_subcommands.hpp"
 #include "subcommand.hpp"
 #include "tiles/tiles.hpp"
 
@@ -22,4 +23,4 @@ int run_tiles(const std::vector<std::string>& args) {
 
 }  // namespace
 
-KAVRA_SUBCOMMAND("tiles", "DUMP  list a tile dump grass first (name and grass share)", run_tiles);
+KAVRA_SUBCOMMAND("tiles", kavra::cli::picture_help("tiles"), run_tiles);
