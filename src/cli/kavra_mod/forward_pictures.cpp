@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod's picture subcommands: each is handed on, with its arguments, to
 // the helper program kavra-mod-pictures, found beside kavra-mod in a build
-// folder or in its installed place (never on the PATH).
+// folder or in its installed place (never on the PATH), with kavra-mod's
+// data folder.
 #include "picture_subcommands.hpp"
 #include "subcommand.hpp"
 
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -46,6 +48,10 @@ int hand_on(const char* name, const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
+    // The helper lives elsewhere than kavra-mod (libexec, not bin), so it would
+    // look for the data folder in the wrong place: it uses kavra-mod's.
+    if (!std::getenv("KAVRA_DATA_DIR"))
+        ::setenv("KAVRA_DATA_DIR", kavra::knowledge::data_dir().c_str(), 1);
     std::fflush(nullptr);
     ::execv(helper->c_str(), argv.data());
     std::fprintf(stderr, "kavra-mod: cannot start %s: %s\n", helper->c_str(), std::strerror(errno));
