@@ -129,6 +129,14 @@ class PaneLayoutTest : public QObject {
         w->refresh_tree(true);
     }
 
+    // The varied pack in a window of `size`, shown; false when it never appears.
+    bool show_varied(Window& w, QSize size) {
+        open_varied(w);
+        w->resize(size);
+        w->show();
+        return QTest::qWaitForWindowExposed(w.studio.get());
+    }
+
     // The third stadium gets artwork of its own, made as the user makes it.
     void give_artwork(Window& w) {
         w->use_cartridge(synthetic::build_image());
@@ -150,10 +158,7 @@ class PaneLayoutTest : public QObject {
     void check_every_pane(QSize size, bool history, const QString& font, QStringList& faults) {
         const QString shots = qEnvironmentVariable("KAVRA_SCREENSHOT_DIR");
         Window w;
-        open_varied(w);
-        w->resize(size);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.studio.get()));
+        QVERIFY(show_varied(w, size));
         give_artwork(w);
         if (history) toggle_history_view(*w);
         settle(*w);
@@ -234,10 +239,7 @@ private slots:
         QMap<int, QSize> slot_note;
         for (const QSize size : {QSize(1340, 820), QSize(940, 620)}) {
             Window w;
-            open_varied(w);
-            w->resize(size);
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w.studio.get()));
+            QVERIFY(show_varied(w, size));
             const QWidget* viewport = w->pane_area()->viewport();
             const int right_margin = w->editor()->layout()->contentsMargins().right();
             const auto right_edge = [viewport](const QWidget* widget) {
@@ -293,10 +295,7 @@ private slots:
             const LargerFont larger(factor);
             const QSize size = factor > 1 ? QSize(940, 620) : QSize(1340, 820);
             Window w;
-            open_varied(w);
-            w->resize(size);
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w.studio.get()));
+            QVERIFY(show_varied(w, size));
             give_artwork(w);
             StadiumWorkspace* ws = w->stadium_workspace();
             QVERIFY(ws);

@@ -50,7 +50,9 @@ QLabel* FormBuilder::muted_note(QWidget* parent, int row, const QString& note) {
     // leaves, and a narrow row narrows the field before the note.
     auto* label = new FlowLabel(note, parent, NOTE_LEAST_CHARS, NOTE_LEAST_CHARS);
     make_muted(label);
-    label->setContentsMargins(8, 0, 8, 0);
+    // A little room above and below: notes of neighbouring rows that wrap
+    // onto several lines would otherwise read as one paragraph.
+    label->setContentsMargins(8, 2, 8, 2);
     grid_of(parent)->addWidget(label, row, 2, 1, -1, Qt::AlignVCenter);
     return label;
 }
