@@ -25,7 +25,7 @@ set(KAVRA_MODULE_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include)
 # core modules built with the same flags (those that link no Qt) share one,
 # made for kavra_base. Qt's headers cost far more to read (<QtTest> and
 # <QtWidgets> about 15 s), so the editor library has its own and the QtTest
-# programs, one file each, share one. GoogleTest's headers with the JSON
+# program has one that adds <QtTest>. GoogleTest's headers with the JSON
 # library take about 5 s of a test file's 6 s, so the GoogleTest programs share
 # one too (one for those without Qt, one for those with it, whose flags
 # differ). KAVRA_PRECOMPILE=OFF turns all off.
@@ -78,6 +78,19 @@ function(kavra_unity target)
   if(KAVRA_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
                                                UNITY_BUILD_BATCH_SIZE ${KAVRA_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
+# Compiles the test program `target` as a unity build when KAVRA_UNITY is on.
+function(kavra_unity_tests target)
+  kavra_unity(${target})
+  if(KAVRA_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC takes a file included into a batch for a header, and warns when a
+    # class there derives from, holds or captures one in an anonymous
+    # namespace: every test of a fixture (TEST_F) kept in one, a QtTest suite
+    # holding its file's helper. Each file is still compiled exactly once, so
+    # the warning points at no fault here.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()
 
@@ -137,14 +150,7 @@ function(kavra_gtest name)
     message(FATAL_ERROR "test suite ${name} has no sources in ${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
   add_executable(test_${name} ${sources})
-  kavra_unity(test_${name})
-  if(KAVRA_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC takes a file included into a batch for a header, and warns when a
-    # class there derives from one in an anonymous namespace: every test of a
-    # fixture (TEST_F) kept in one. Each file is still compiled exactly once,
-    # so the warning points at no fault here.
-    target_compile_options(test_${name} PRIVATE -Wno-subobject-linkage)
-  endif()
+  kavra_unity_tests(test_${name})
   target_link_libraries(test_${name} PRIVATE ${T_DEPS} kavra_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
   kavra_links_qt(test_${name} uses_qt)
   if(uses_qt)
@@ -159,22 +165,37 @@ function(kavra_gtest name)
   set_tests_properties(test_${name} PROPERTIES ENVIRONMENT "${KAVRA_TEST_ENVIRONMENT}")
 endfunction()
 
-# One QtTest executable per source file: tests/<folder>/tst_*.cpp -> bin/tst_<name>.
-# Each is one file, so they share one precompiled header: the first QtTest
-# program made compiles it (with identical flags), the others reuse it.
-function(kavra_qtest file)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
-  get_filename_component(name ${file} NAME_WE)
-  kavra_require_sources(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${file})
-  add_executable(${name} ${file})
+# The editor's QtTest suites, tests/<folder>/tst_*.cpp, built into one program
+# `name` with `main_source` as its entry point; each suite is its own ctest test
+# that runs `name <suite>` (see tests/app/qtest_suites.hpp). One program lets
+# the suites share the batches of a unity build and one link. Measured with the
+# sanitizer flags, CPU time: the 25 suites took about 370 s as programs of one
+# file each (most of it the templates and inline code each instantiated and
+# instrumented again) and 25 links of about 1.5 s; as one program, 133 s in
+# batches of 8, 85 s in batches of 13 and 72 s in one batch, and one link of
+# 3 s. Batches of 13 make two, one for each core of a 2-core machine.
+set(KAVRA_QTEST_UNITY_BATCH_SIZE 13 CACHE STRING "Suite files per translation unit of the QtTest program's unity build")
+
+function(kavra_qtest_program name main_source)
+  cmake_parse_arguments(T "" "" "SUITES;DEPS" ${ARGN})
+  set(sources)
+  foreach(suite ${T_SUITES})
+    list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/${suite}.cpp)
+  endforeach()
+  kavra_require_sources(${name} ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/${main_source})
+  add_executable(${name} ${main_source} ${sources})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  kavra_unity_tests(${name})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${KAVRA_QTEST_UNITY_BATCH_SIZE})
   target_link_libraries(${name} PRIVATE ${T_DEPS} kavra_testsupport Qt6::Test)
-  kavra_share_precompiled(${name} qtest ${KAVRA_PCH_QTEST})
-  # The test includes its own moc output, so the file AUTOMOC adds is empty;
-  # with the precompiled header forced in, it took over 3 s of loading the
-  # header per program, for nothing.
+  kavra_precompile(${name} ${KAVRA_PCH_QTEST})
+  # Each suite includes its own moc output, so the file AUTOMOC adds is
+  # empty; with the precompiled header forced in, it took over 3 s of loading
+  # the header, for nothing.
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
                               PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${KAVRA_TEST_ENVIRONMENT}")
+  foreach(suite ${T_SUITES})
+    add_test(NAME ${suite} COMMAND ${name} ${suite})
+    set_tests_properties(${suite} PROPERTIES ENVIRONMENT "${KAVRA_TEST_ENVIRONMENT}")
+  endforeach()
 endfunction()

@@ -7,6 +7,9 @@
 #include "test_support.hpp"
 
 #include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
@@ -56,6 +59,40 @@ inline QString heading(Studio& studio) {
     auto* label = studio.editor()->findChild<QLabel*>(QStringLiteral("heading"));
     return label ? label->text() : QString();
 }
+
+// The ids of the tree's items, top to bottom.
+inline QStringList tree_ids(Studio& studio) {
+    QStringList ids;
+    for (QTreeWidgetItemIterator it(studio.tree()); *it; ++it) ids << (*it)->data(0, Qt::UserRole).toString();
+    return ids;
+}
+
+// The `nth` push button with that text on the pane on show, or nullptr.
+inline QPushButton* button(Studio& studio, const QString& text, int nth = 0) {
+    for (QPushButton* b : studio.editor()->findChildren<QPushButton*>())
+        if (b->text() == text && nth-- == 0) return b;
+    return nullptr;
+}
+
+// Shows the window and waits until it is active.
+inline void show_window(Window& w) {
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.studio.get()));
+}
+
+// Lets the pane's layouts settle after a change of size or font.
+inline void settle(Studio& studio) {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        studio.editor()->layout()->activate();
+        studio.pane_area()->widget()->layout()->activate();
+    }
+    QCoreApplication::processEvents();
+}
+
+// The text of a path, for settings and messages.
+inline QString text_of(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
 // A pack file with the given JSON text.
 inline std::filesystem::path write_pack(const kavra::test::TempDir& dir, const std::string& name,

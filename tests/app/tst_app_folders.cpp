@@ -2,10 +2,11 @@
 // The studio's own folders are named after its application id; what version
 // 0.1.0 left in the folders it used is carried over, never lost.
 #include "app_fixture.hpp"
+#include "qtest_suites.hpp"
+#include "session/studio_recovery.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/commands.hpp"
 #include "shell/studio_recent.hpp"
-#include "session/studio_recovery.hpp"
 
 #include <QMenu>
 #include <QSettings>
@@ -15,8 +16,6 @@ using namespace kavra::app;
 using namespace kavra::app::testing;
 
 namespace {
-
-QString text_of(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
 // Points an environment variable at a folder for as long as it lives.
 class EnvFolder {
@@ -103,5 +102,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AppFoldersTest)
+KAVRA_QTEST(AppFoldersTest)
 #include "tst_app_folders.moc"

@@ -2,6 +2,7 @@
 // Checking from the editor and the report window.
 #include "app_fixture.hpp"
 #include "dialogs/report_window.hpp"
+#include "qtest_suites.hpp"
 
 #include "pack/model.hpp"
 
@@ -90,5 +91,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CheckTest)
+KAVRA_QTEST(CheckTest)
 #include "tst_check.moc"

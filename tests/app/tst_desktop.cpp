@@ -3,6 +3,7 @@
 // of the menus, text that reads under a light and a dark system palette
 // (measured on the rendered picture), a name for every field a screen reader
 // lands on, and the keyboard on the stadium and tile canvases.
+#include "qtest_suites.hpp"
 #include "stadium_fixture.hpp"
 
 #include "shell/commands.hpp"
@@ -431,5 +432,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DesktopTest)
+KAVRA_QTEST(DesktopTest)
 #include "tst_desktop.moc"

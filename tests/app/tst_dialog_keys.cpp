@@ -4,8 +4,9 @@
 // events; the check report window; a tool window that asks for the keys; and
 // pane handlers whose pane is rebuilt while their dialog is open.
 #include "app_fixture.hpp"
-#include "shell/keys_and_wheel.hpp"
 #include "dialogs/report_window.hpp"
+#include "qtest_suites.hpp"
+#include "shell/keys_and_wheel.hpp"
 
 #include "pack/model.hpp"
 
@@ -46,12 +47,6 @@ void when_open(std::function<void(T*)> step, int tries = 500) {
 QWidget* keys_to(QWidget* dialog) {
     QWidget* focus = dialog->focusWidget();
     return focus ? focus : dialog;
-}
-
-QPushButton* button(Studio& studio, const QString& text, int nth = 0) {
-    for (QPushButton* b : studio.editor()->findChildren<QPushButton*>())
-        if (b->text() == text && nth-- == 0) return b;
-    return nullptr;
 }
 
 // A main window answered by Qt's own dialogs, as the program has it.
@@ -282,5 +277,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DialogKeysTest)
+KAVRA_QTEST(DialogKeysTest)
 #include "tst_dialog_keys.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The form helpers every pane builds its rows with.
 #include "app_fixture.hpp"
+#include "qtest_suites.hpp"
 
 #include "panes/whole_spin_box.hpp"
 
@@ -175,5 +176,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FormsTest)
+KAVRA_QTEST(FormsTest)
 #include "tst_forms.moc"

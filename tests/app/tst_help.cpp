@@ -2,8 +2,9 @@
 // The Help menu: the manual, the example pack, the About boxes; and how the
 // application names itself (id, icon).
 #include "app_fixture.hpp"
-#include "shell/commands.hpp"
+#include "qtest_suites.hpp"
 #include "shell/app_identity.hpp"
+#include "shell/commands.hpp"
 #include "shell/help_menu.hpp"
 
 #include "base/build_info.hpp"
@@ -188,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpTest)
+KAVRA_QTEST(HelpTest)
 #include "tst_help.moc"

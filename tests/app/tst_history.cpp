@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history view: named steps, jumping back and forth by clicks, the saved
 // mark, merged keystrokes and cancelled drags.
+#include "qtest_suites.hpp"
 #include "stadium_fixture.hpp"
 
 #include "navigation/history_view.hpp"
@@ -26,12 +27,6 @@ void click_row(HistoryView& view, int row) {
     QListWidgetItem* item = view.list()->item(row);
     QVERIFY(item);
     QTest::mouseClick(view.list()->viewport(), Qt::LeftButton, {}, view.list()->visualItemRect(item).center());
-}
-
-void show_window(Window& w) {
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.studio.get()));
 }
 
 HistoryView* open_view(Window& w) {
@@ -186,5 +181,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HistoryTest)
+KAVRA_QTEST(HistoryTest)
 #include "tst_history.moc"

@@ -3,6 +3,7 @@
 // teams and stadiums from the synthetic cartridge.
 #include "app_fixture.hpp"
 #include "dialogs/import_dialog.hpp"
+#include "qtest_suites.hpp"
 
 #include "base/text.hpp"
 #include "roster_builder.hpp"
@@ -172,5 +173,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ImportTest)
+KAVRA_QTEST(ImportTest)
 #include "tst_import.moc"

@@ -3,6 +3,7 @@
 // runs staged on a background thread with the synthetic cartridge and the
 // stand-in game in the game's place, while the window goes on working.
 #include "app_fixture.hpp"
+#include "qtest_suites.hpp"
 
 #include "base/text.hpp"
 #include "launch/stage.hpp"
@@ -40,7 +41,7 @@ const QString BUSY = QStringLiteral("Stop the current test before launching anot
 const QString NOT_READY = QStringLiteral("Correct the invalid stadium values before exporting or testing.");
 const QString PREPARING = QStringLiteral("Preparing isolated test\u2026");
 const QString EXECUTABLE_TITLE = QStringLiteral("Choose KAVRA Native executable");
-const QString DUMP_TITLE = QStringLiteral("Choose your cartridge dump");
+const QString CARTRIDGE_DUMP_TITLE = QStringLiteral("Choose your cartridge dump");
 
 // Holds a staging back until the test lets it go, so a test decides how long
 // "slow" is and what the window does meanwhile.
@@ -274,7 +275,7 @@ private slots:
         answer_launch_dialogs(w);
         w->on_test_stadium(0);
         QCOMPARE(w->status(), PREPARING);
-        QCOMPARE(w.dialogs->asked, QStringList({EXECUTABLE_TITLE, DUMP_TITLE}));
+        QCOMPARE(w.dialogs->asked, QStringList({EXECUTABLE_TITLE, CARTRIDGE_DUMP_TITLE}));
         QCOMPARE(w.dialogs->last_filters,
                  QStringList({QStringLiteral("SNES cartridge (*.sfc *.smc)"), QStringLiteral("All files (*)")}));
         // The dump answered here is used for the test only: not remembered, not loaded.
@@ -443,5 +444,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LaunchTest)
+KAVRA_QTEST(LaunchTest)
 #include "tst_launch.moc"

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The live check: markers and tooltips on the tree, the counts on the status bar.
 #include "app_fixture.hpp"
-#include "dialogs/report_window.hpp"
-#include "stadium_fixture.hpp"
 #include "checking/studio_live_check.hpp"
+#include "dialogs/report_window.hpp"
+#include "qtest_suites.hpp"
+#include "stadium_fixture.hpp"
 
 #include "pack/model.hpp"
 
@@ -165,5 +166,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LiveCheckTest)
+KAVRA_QTEST(LiveCheckTest)
 #include "tst_live_check.moc"

@@ -2,6 +2,7 @@
 // The locator (Ctrl+K), the tree filter and command search (Ctrl+Shift+P),
 // driven by keys on the real window.
 #include "app_fixture.hpp"
+#include "qtest_suites.hpp"
 
 #include "navigation/command_search.hpp"
 #include "navigation/locator.hpp"
@@ -21,7 +22,7 @@ namespace {
 
 // Teams, players and stadiums whose names share letters; Østergaard and
 // Køge for the accents; stadium 9's plate is too long for the check.
-const char* PACK = R"({"name": "Cup", "stadium_count": 10, "teams": [
+const char* CUP_PACK = R"({"name": "Cup", "stadium_count": 10, "teams": [
   {"team_id": 12, "name": "Dunmark", "plate_name": "DUNMARK FC", "players": [
     {"name": "Roberts", "shirt_number": 9}, {"name": "Karo", "shirt_number": 4},
     {"name": "Brorson", "shirt_number": 7}, {"name": "Rygaard Olsen", "shirt_number": 11}]},
@@ -48,7 +49,7 @@ class LocatorTest : public QObject {
 
     // The pack open and saved, the window shown and active, the focus in the tree.
     void open(Window& w) {
-        w->replace_pack(parse_json(PACK));
+        w->replace_pack(parse_json(CUP_PACK));
         w->settle();
         w->refresh_tree(true);
         w->show();
@@ -266,5 +267,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LocatorTest)
+KAVRA_QTEST(LocatorTest)
 #include "tst_locator.moc"

@@ -5,6 +5,7 @@
 #include "app_fixture.hpp"
 #include "dialogs/import_dialog.hpp"
 #include "dialogs/report_window.hpp"
+#include "qtest_suites.hpp"
 
 #include "base/text.hpp"
 #include "image/qimage.hpp"
@@ -39,18 +40,6 @@ Json with_full_ratings(Json pack) {
                     (*players)[p][std::string(key)] = 50;
     }
     return pack;
-}
-
-QStringList item_ids(Studio& s) {
-    QStringList ids;
-    for (QTreeWidgetItemIterator it(s.tree()); *it; ++it) ids << (*it)->data(0, Qt::UserRole).toString();
-    return ids;
-}
-
-QPushButton* button(Studio& s, const QString& text) {
-    for (QPushButton* b : s.editor()->findChildren<QPushButton*>())
-        if (b->text() == text) return b;
-    return nullptr;
 }
 
 // Packs with odd members at every level, and how many tree items each shows.
@@ -151,7 +140,7 @@ private slots:
         w->show();
         open(w, with_full_ratings(parse_json(pack.toStdString())));
         const std::string loaded = text_of(w->pack());
-        const QStringList ids = item_ids(*w);
+        const QStringList ids = tree_ids(*w);
         QCOMPARE(ids.size(), items);
         for (const QString& iid : ids) {
             select(*w, iid);
@@ -180,7 +169,7 @@ private slots:
         using Command = void (Studio::*)();
         const std::pair<const char*, Command> commands[] = {{"duplicate", &Studio::on_duplicate},
                                                             {"delete", &Studio::on_delete}};
-        for (const QString& iid : item_ids(*w)) {
+        for (const QString& iid : tree_ids(*w)) {
             for (const auto& command : commands) {
                 w->refresh_tree(false, iid.toStdString());
                 undoable(w, loaded, iid + QStringLiteral(" ") + QString::fromUtf8(command.first),
@@ -501,5 +490,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OddValuesTest)
+KAVRA_QTEST(OddValuesTest)
 #include "tst_odd_values.moc"

@@ -2,6 +2,7 @@
 // The panes need nothing of the main window: every kind of pane builds on a
 // host that is a plain object, and what the user does in a pane reaches that
 // host (a recorded step, a relabelled tree item, the commands of its buttons).
+#include "qtest_suites.hpp"
 #include "scripted_dialogs.hpp"
 #include "test_support.hpp"
 
@@ -140,5 +141,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PaneHostTest)
+KAVRA_QTEST(PaneHostTest)
 #include "tst_pane_host.moc"

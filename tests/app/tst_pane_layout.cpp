@@ -7,8 +7,9 @@
 // import windows. With KAVRA_SCREENSHOT_DIR set, the pack, team, player and
 // stadium panes are saved there as PNG files at each size.
 #include "app_fixture.hpp"
-#include "label_fit.hpp"
 #include "dialogs/import_dialog.hpp"
+#include "label_fit.hpp"
+#include "qtest_suites.hpp"
 #include "shell/style.hpp"
 
 #include "navigation/history_view.hpp"
@@ -67,21 +68,6 @@ Json varied_pack() {
     return pack;
 }
 
-
-QStringList tree_ids(Studio& studio) {
-    QStringList ids;
-    for (QTreeWidgetItemIterator it(studio.tree()); *it; ++it) ids << (*it)->data(0, Qt::UserRole).toString();
-    return ids;
-}
-
-void settle(Studio& studio) {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        studio.editor()->layout()->activate();
-        studio.pane_area()->widget()->layout()->activate();
-    }
-    QCoreApplication::processEvents();
-}
 
 // The application font made `factor` times larger while it lives: a larger
 // desktop font, as a person with one set in the desktop's settings starts
@@ -384,5 +370,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PaneLayoutTest)
+KAVRA_QTEST(PaneLayoutTest)
 #include "tst_pane_layout.moc"

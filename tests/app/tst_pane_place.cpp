@@ -3,6 +3,7 @@
 // redo, a cancelled drag) keeps its scroll offsets and tab pages, a finding
 // opened from the check window is scrolled into view on its tab, and the
 // stadium workspace spans the pane whatever the notes above it say.
+#include "qtest_suites.hpp"
 #include "stadium_fixture.hpp"
 
 #include "dialogs/report_window.hpp"
@@ -209,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PanePlaceTest)
+KAVRA_QTEST(PanePlaceTest)
 #include "tst_pane_place.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player pane.
 #include "app_fixture.hpp"
+#include "qtest_suites.hpp"
 
 #include "pack/model.hpp"
 #include "panes/whole_spin_box.hpp"
@@ -174,5 +175,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PlayerPaneTest)
+KAVRA_QTEST(PlayerPaneTest)
 #include "tst_player_pane.moc"

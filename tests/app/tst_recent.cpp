@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Open recent" and opening a pack file dropped on the window.
 #include "app_fixture.hpp"
+#include "qtest_suites.hpp"
 #include "shell/commands.hpp"
 #include "shell/studio_recent.hpp"
 
@@ -29,8 +30,6 @@ QStringList entries(QMenu* menu, QList<bool>* enabled = nullptr) {
     }
     return out;
 }
-
-QString text_of(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
 // The drag a file manager makes of files: their URLs and, as text, the same URLs.
 std::unique_ptr<QMimeData> files_drag(const QList<QUrl>& urls) {
@@ -270,5 +269,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RecentTest)
+KAVRA_QTEST(RecentTest)
 #include "tst_recent.moc"

@@ -2,6 +2,7 @@
 // Recovery copies of unsaved packs: the pause before a copy is written, what
 // removes it, and how the next window offers it back, down to a real crash.
 #include "app_fixture.hpp"
+#include "qtest_suites.hpp"
 
 #include "session/studio_recovery.hpp"
 
@@ -605,5 +606,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RecoveryTest)
+KAVRA_QTEST(RecoveryTest)
 #include "tst_recovery.moc"

@@ -4,6 +4,7 @@
 // profile with artwork and the synthetic cartridge, a pack without a profile,
 // missing pictures and an unreadable dump.
 #include "app_fixture.hpp"
+#include "qtest_suites.hpp"
 
 #include "shell/selftest.hpp"
 #include "shell/studio_recent.hpp"
@@ -241,5 +242,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SelftestTest)
+KAVRA_QTEST(SelftestTest)
 #include "tst_selftest.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: start state, tree, title, and every file and edit command.
 #include "app_fixture.hpp"
+#include "qtest_suites.hpp"
 
 #include "pack/model.hpp"
 
@@ -372,5 +373,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ShellTest)
+KAVRA_QTEST(ShellTest)
 #include "tst_shell.moc"

@@ -2,6 +2,7 @@
 // The artwork tab of the stadium workspace, on the synthetic cartridge:
 // create, recompile, attach, import into upload slots, the atlas usage line,
 // the compiled scene preview and picking a placement on it.
+#include "qtest_suites.hpp"
 #include "stadium_fixture.hpp"
 
 #include "base/fs.hpp"
@@ -329,7 +330,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(StadiumArtworkTest)
+KAVRA_QTEST(StadiumArtworkTest)
 #include "image/decode.hpp"
 #include "image/qimage.hpp"
 #include "tst_stadium_artwork.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stadium pane and the geometry side of its workspace: slot note, names,
 // pitch picture, the draft table, the profile buttons, typing and dragging.
+#include "qtest_suites.hpp"
 #include "stadium_fixture.hpp"
 
 #include "image/qimage.hpp"
@@ -40,12 +41,6 @@ bool open_finding(ReportWindow& report, const QString& start) {
         return true;
     }
     return false;
-}
-
-void show_window(Window& w) {
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.studio.get()));
 }
 
 }  // namespace
@@ -587,6 +582,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(StadiumPaneTest)
+KAVRA_QTEST(StadiumPaneTest)
 #include "image/qimage.hpp"
 #include "tst_stadium_pane.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pack, group and team panes.
 #include "app_fixture.hpp"
+#include "qtest_suites.hpp"
 
 #include "pack/model.hpp"
 #include "roster_builder.hpp"
@@ -242,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TeamPaneTest)
+KAVRA_QTEST(TeamPaneTest)
 #include "tst_team_pane.moc"

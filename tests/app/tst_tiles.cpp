@@ -2,6 +2,7 @@
 // The tile browser: a dump folder the tests write, its thumbnails, the
 // selection, and replacements written into a tile pack.
 #include "app_fixture.hpp"
+#include "qtest_suites.hpp"
 #include "tile_browser/elided_label.hpp"
 #include "tile_browser/tile_canvas.hpp"
 #include "tile_browser/tile_dialog.hpp"
@@ -58,7 +59,7 @@ std::map<std::string, std::string> contents(const fs::path& folder) {
 }
 
 const QString PACK_TITLE = QStringLiteral("Where the pack goes - a folder under mods/");
-const QString DUMP_TITLE = QStringLiteral("The --dump-tiles folder");
+const QString TILE_DUMP_TITLE = QStringLiteral("The --dump-tiles folder");
 const QString PICTURE_TITLE = QStringLiteral("The picture to use");
 
 }  // namespace
@@ -201,7 +202,7 @@ private slots:
         b.select(0);
         b->open_dump();  // cancelled
         b->pick_pack();  // cancelled
-        QCOMPARE(b.dialogs().asked, (QStringList{DUMP_TITLE, DUMP_TITLE, PACK_TITLE}));
+        QCOMPARE(b.dialogs().asked, (QStringList{TILE_DUMP_TITLE, TILE_DUMP_TITLE, PACK_TITLE}));
         QCOMPARE(b->shown().size(), std::size_t(GRASS));
         QCOMPARE(b->selected(), std::optional(grass_name(GRASS - 1)));
         QVERIFY(!b->pack_dir());
@@ -343,10 +344,10 @@ private slots:
             b.open(dump_dir);
             command->click();
             QCOMPARE(b.dialogs().infos, QStringList{QStringLiteral("Pick a tile first.")});
-            QCOMPARE(b.dialogs().asked, QStringList{DUMP_TITLE});
+            QCOMPARE(b.dialogs().asked, QStringList{TILE_DUMP_TITLE});
             b.select(0);
             command->click();  // asks for the pack folder; the answer is cancel
-            QCOMPARE(b.dialogs().asked, (QStringList{DUMP_TITLE, PACK_TITLE}));
+            QCOMPARE(b.dialogs().asked, (QStringList{TILE_DUMP_TITLE, PACK_TITLE}));
             QVERIFY(!b->pack_dir());
             QVERIFY(!fs::exists(pack));
             QCOMPARE(b.w->status(), QStringLiteral("Ready."));
@@ -363,7 +364,7 @@ private slots:
         b.dialogs().files.push_back(pack);     // asked first, since none is known
         b.dialogs().files.push_back(picture);  // then the picture
         b->widgets().replace_button->click();
-        QCOMPARE(b.dialogs().asked, (QStringList{DUMP_TITLE, PACK_TITLE, PICTURE_TITLE}));
+        QCOMPARE(b.dialogs().asked, (QStringList{TILE_DUMP_TITLE, PACK_TITLE, PICTURE_TITLE}));
         QCOMPARE(b.dialogs().last_filters, (QStringList{QStringLiteral("Images (*.png *.bmp *.gif *.jpg *.jpeg)"),
                                                         QStringLiteral("All files (*)")}));
         const std::string first = b->shown()[0].name;
@@ -480,5 +481,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TilesTest)
+KAVRA_QTEST(TilesTest)
 #include "tst_tiles.moc"

@@ -8,6 +8,7 @@
 // the pack's own data (names, numbers). The menus are translated too.
 #include "app_fixture.hpp"
 #include "label_fit.hpp"
+#include "qtest_suites.hpp"
 #include "shell/style.hpp"
 #include "shell/translations.hpp"
 
@@ -40,7 +41,7 @@ namespace {
 
 // Long names, values outside the lists, a missing photograph, full, odd and
 // empty squads, grounds.
-Json varied_pack() {
+Json pack_of_every_pane() {
     Json pack = parse_json(R"({
       "name": "Spring Cup of the Northern Counties", "author": "A modder with a long name",
       "version": "1.0.0-beta", "stadium_count": 12, "unlock_bonus_teams": true,
@@ -112,21 +113,6 @@ QStringList listed(const QMap<QString, QStringList>& faults) {
     return lines;
 }
 
-QStringList tree_ids(Studio& studio) {
-    QStringList ids;
-    for (QTreeWidgetItemIterator it(studio.tree()); *it; ++it) ids << (*it)->data(0, Qt::UserRole).toString();
-    return ids;
-}
-
-void settle(Studio& studio) {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        studio.editor()->layout()->activate();
-        studio.pane_area()->widget()->layout()->activate();
-    }
-    QCoreApplication::processEvents();
-}
-
 }  // namespace
 
 class TranslatedPanesTest : public QObject {
@@ -136,7 +122,7 @@ class TranslatedPanesTest : public QObject {
 
     void open_varied(Window& w) {
         const auto file = files / "varied.json";
-        pack::save(varied_pack(), file);
+        pack::save(pack_of_every_pane(), file);
         w->replace_pack(pack::load(file));
         w->session().set_path(file);
         w->settle();
@@ -204,7 +190,7 @@ private slots:
     void every_pane_is_translated_and_fits_at_both_window_sizes() {
         const QString shots = qEnvironmentVariable("KAVRA_SCREENSHOT_DIR");
         QSet<QString> data;
-        collect_texts(varied_pack(), data);
+        collect_texts(pack_of_every_pane(), data);
         // Each fault once, with the items that show it.
         QMap<QString, QStringList> faults;
         for (const QSize size : {QSize(1340, 820), QSize(940, 620)}) {
@@ -255,5 +241,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TranslatedPanesTest)
+KAVRA_QTEST(TranslatedPanesTest)
 #include "tst_translated_panes.moc"
