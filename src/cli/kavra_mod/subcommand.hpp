@@ -32,4 +32,4 @@ struct Registrar {
 #define KAVRA_SUBCOMMAND_CAT2(a, b) a##b
 #define KAVRA_SUBCOMMAND_CAT(a, b) KAVRA_SUBCOMMAND_CAT2(a, b)
 #define KAVRA_SUBCOMMAND(name, help, fn) \
-    static ::kavra::cli::Registrar KAVRA_SUBCOMMAND_CAT(kavra_subcommand_, __LINE__)(name, help, fn)
+    static ::kavra::cli::Registrar KAVRA_SUBCOMMAND_CAT(kavra_subcommand_, __COUNTER__)(name, help, fn)
