@@ -67,11 +67,16 @@ endfunction()
 # Measured with the sanitizer flags, CPU time: the GoogleTest programs take
 # about 370 s in batches of 8 against about 830 s file by file, the core
 # modules about 210 s against 570 s, the editor library about 130 s against
-# 330 s (docs/architecture.md, "Building"). Twelve test files took 100 s one by
-# one, 45-50 s in batches of 4, 29 s in batches of 8, 21 s in one: 8 puts most
-# test folders in one batch and leaves an edit a batch of moderate size to
-# recompile.
-set(KAVRA_UNITY_BATCH_SIZE 8 CACHE STRING "Source files per translation unit of a unity build")
+# 330 s (docs/architecture.md, "Building"). Larger batches still pay: twelve
+# test files took 100 s one by one, 45-50 s in batches of 4, 29 s in batches
+# of 8, 21 s in one; compiled one after another, kavra_pack's 9 files took
+# 12 s in one batch against 16 s in batches of 8, test_pack's 10 files 28 s
+# against 38 s, the editor library 66 s in batches of 13 against 78 s in
+# batches of 8. 13 puts every core module and test folder in one batch, the
+# editor library in four and the QtTest suites in two, which keeps both cores
+# of a 2-core machine busy; an edit recompiles a batch of up to 13 files
+# (-DKAVRA_UNITY=OFF compiles file by file).
+set(KAVRA_UNITY_BATCH_SIZE 13 CACHE STRING "Source files per translation unit of a unity build")
 
 # Compiles `target` as a unity build when KAVRA_UNITY is on.
 function(kavra_unity target)
@@ -172,10 +177,8 @@ endfunction()
 # sanitizer flags, CPU time: the 25 suites took about 370 s as programs of one
 # file each (most of it the templates and inline code each instantiated and
 # instrumented again) and 25 links of about 1.5 s; as one program, 133 s in
-# batches of 8, 85 s in batches of 13 and 72 s in one batch, and one link of
-# 3 s. Batches of 13 make two, one for each core of a 2-core machine.
-set(KAVRA_QTEST_UNITY_BATCH_SIZE 13 CACHE STRING "Suite files per translation unit of the QtTest program's unity build")
-
+# batches of 8, 85 s in batches of 13 (two batches) and 72 s in one batch,
+# and one link of 3 s.
 function(kavra_qtest_program name main_source)
   cmake_parse_arguments(T "" "" "SUITES;DEPS" ${ARGN})
   set(sources)
@@ -186,7 +189,6 @@ function(kavra_qtest_program name main_source)
   add_executable(${name} ${main_source} ${sources})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   kavra_unity_tests(${name})
-  set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${KAVRA_QTEST_UNITY_BATCH_SIZE})
   target_link_libraries(${name} PRIVATE ${T_DEPS} kavra_testsupport Qt6::Test)
   kavra_precompile(${name} ${KAVRA_PCH_QTEST})
   # Each suite includes its own moc output, so the file AUTOMOC adds is
