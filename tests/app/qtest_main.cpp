@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -24,7 +25,12 @@ std::map<std::string, SuiteRun>& suites() {
 }  // namespace
 
 bool register_suite(const char* source_path, SuiteRun run) {
-    suites()[std::filesystem::path(source_path).stem().string()] = run;
+    const std::string name = std::filesystem::path(source_path).stem().string();
+    if (!suites().emplace(name, run).second) {
+        // Two files of one name would run as one suite: the other never.
+        std::fprintf(stderr, "tst_editor: two suites named '%s'\n", name.c_str());
+        std::abort();
+    }
     return true;
 }
 
