@@ -118,9 +118,7 @@ private slots:
         for (const char* typed : {"abc", "16a"}) {
             Window w;
             open_stadiums(w, {stadium_entry(8, 0), stadium_entry(9, 0)});
-            w->show();
-            w->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w.studio.get()));
+            show_window(w);
             QTRY_VERIFY(!w->live_check().pending());
             QToolButton* counts = w->live_check().counts();
             const int warnings = w->live_check().marks().warnings;  // the new pack's own

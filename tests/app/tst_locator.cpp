@@ -52,9 +52,7 @@ class LocatorTest : public QObject {
         w->replace_pack(parse_json(CUP_PACK));
         w->settle();
         w->refresh_tree(true);
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.studio.get()));
+        show_window(w);
         w->tree()->setFocus();
     }
 

@@ -82,9 +82,7 @@ private slots:
         w->settle();
         w->refresh_tree(true);
         QCOMPARE(find<QLabel>(*w, "team_counts")->text(), QStringLiteral("This pack adds 3 team(s) and replaces 2."));
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.studio.get()));
+        show_window(w);
         auto* name = w->editor()->findChildren<QLineEdit*>().front();
         name->setFocus();
         name->setCursorPosition(1);
