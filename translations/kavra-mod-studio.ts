@@ -314,6 +314,10 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Go to item</source>
         <translation type="unfinished"></translation>
     </message>
@@ -857,6 +861,10 @@ options:
 </context>
 <context>
     <name>kavra::app::ReportWindow</name>
+    <message>
+        <source>Check findings</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Looks good. Nothing here will be silently dropped when the game loads it.</source>
         <translation type="unfinished"></translation>
@@ -1513,6 +1521,10 @@ Save the pack to keep them; a copy is tried again at the next change.</source>
     </message>
     <message>
         <source>Filter (Ctrl+K to go to an item)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matches</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

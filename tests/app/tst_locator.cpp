@@ -12,6 +12,7 @@
 #include "pack/model.hpp"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace kavra;
@@ -156,6 +157,26 @@ private slots:
         QVERIFY(!tree_item(*w, "team:2")->isHidden());
     }
 
+    // A filter that finds nothing says so; Escape in the field shows the whole tree again.
+    void tree_filter_says_no_matches_and_escape_clears_it() {
+        Window w;
+        open(w);
+        auto* filter = w->findChild<QLineEdit*>(QStringLiteral("treeFilter"));
+        auto* none = w->findChild<QLabel*>(QStringLiteral("treeFilterNone"));
+        QVERIFY(filter && none);
+        filter->setFocus();
+        QTest::keyClicks(filter, QStringLiteral("rob"));
+        QVERIFY(none->isHidden());
+        QTest::keyClicks(filter, QStringLiteral("qqq"));
+        QVERIFY(!none->isHidden());
+        QVERIFY(tree_item(*w, "team:0")->isHidden());
+        QTest::keyClick(filter, Qt::Key_Escape);
+        QCOMPARE(filter->text(), QString());
+        QVERIFY(none->isHidden());
+        QVERIFY(!tree_item(*w, "team:0")->isHidden());
+        QCOMPARE(QApplication::focusWidget(), filter);
+    }
+
     void tree_filter_keeps_matches_and_their_parents() {
         Window w;
         open(w);
@@ -259,6 +280,8 @@ private slots:
         QCOMPARE(row->text(1), QStringLiteral("error"));
         QTest::keyClicks(locator->field(), QStringLiteral("zzz"));
         QCOMPARE(locator->list()->topLevelItemCount(), 0);
+        QVERIFY(!locator->no_matches()->isHidden());
+        QVERIFY(locator->list()->isHidden());
         type(*locator, QStringLiteral("!Roker Park Lane"));
         QTest::keyClick(locator->field(), Qt::Key_Return);
         QCOMPARE(w->selection(), std::string("stadium:0"));

@@ -4,6 +4,7 @@
 #include "shell/keys_and_wheel.hpp"
 #include "shell/style.hpp"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -24,9 +25,14 @@ ReportWindow::ReportWindow(QWidget* owner, const QString& title, const Report& r
     setWindowTitle(title);
     resize(720, 420);
     close_on_close_key(this);
+    // The studio's own keys (Ctrl+S, Ctrl+Z, Ctrl+Q, ...) act from here as from
+    // the main window; Delete never does.
+    setProperty(TOOL_WINDOW_PROPERTY, true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     text_ = new QTextEdit(this);
+    text_->setObjectName(QStringLiteral("checkFindings"));
+    text_->setAccessibleName(tr("Check findings"));
     text_->setLineWrapMode(QTextEdit::WidgetWidth);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->document()->setDocumentMargin(0);
@@ -39,7 +45,10 @@ ReportWindow::ReportWindow(QWidget* owner, const QString& title, const Report& r
         for (const std::string& warning : report.warnings) add(tr("warning  "), warning, DOUBTFUL);
     }
     text_->setReadOnly(true);
+    // Read-only, but the cursor moves with the keys so Enter can open a finding.
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->viewport()->installEventFilter(this);
+    text_->installEventFilter(this);
 }
 
 void ReportWindow::add(const QString& prefix, const std::string& finding, const QString& colour) {
@@ -54,6 +63,17 @@ std::optional<std::string> ReportWindow::finding_at(int block) const {
 }
 
 bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == text_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (const auto finding = finding_at(text_->textCursor().blockNumber())) emit finding_opened(*finding);
+            return true;
+        }
+    }
     if (watched == text_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (const auto finding = finding_at(text_->cursorForPosition(at).blockNumber())) emit finding_opened(*finding);

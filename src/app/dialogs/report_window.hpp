@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window that shows a check's findings: one coloured line per finding.
+// Enter or a double-click on a finding opens its item; Escape closes.
 #include "base/report.hpp"
 
 #include "base/json.hpp"
@@ -31,7 +32,7 @@ public:
     static inline const QString DOUBTFUL = QStringLiteral("#a06000");
 
 signals:
-    // A finding was double-clicked.
+    // A finding was double-clicked, or Enter pressed on its line.
     void finding_opened(const std::string& finding);
 
 protected:
