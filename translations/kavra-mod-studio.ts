@@ -183,6 +183,18 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Next area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Previous area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the &amp;game...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -192,6 +204,10 @@ options:
     </message>
     <message>
         <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1276,6 +1292,10 @@ What it cannot:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>More commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Correct the invalid stadium values before exporting or testing.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1309,6 +1329,10 @@ What it cannot:
     </message>
     <message>
         <source>Preparing isolated test…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test runs start %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

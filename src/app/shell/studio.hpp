@@ -169,6 +169,9 @@ public:
     void on_export() override;
     void on_test_stadium(int index) override;
     void on_stop_test() override;
+    // Test > "Choose the game...": the game executable test runs start, kept
+    // until the editor closes.
+    void on_choose_game();
     // Opens another tile browser over this window.
     TileDialog* on_tiles();
 

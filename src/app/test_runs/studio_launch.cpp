@@ -108,4 +108,11 @@ void Studio::on_test_stadium(int index) {
 
 void Studio::on_stop_test() { set_status(test_runs_->stop()); }
 
+void Studio::on_choose_game() {
+    std::optional<std::filesystem::path> game = dialogs().open_file(this, tr("Choose KAVRA Native executable"), {});
+    if (!game) return;
+    test_runs_->set_game(game);
+    set_status(tr("Test runs start %1").arg(qtext(game->string())));
+}
+
 }  // namespace kavra::app
