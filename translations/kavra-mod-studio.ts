@@ -882,6 +882,22 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The pack as it was when checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the pack again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the pack as it is now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Looks good. Nothing here will be silently dropped when the game loads it.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -5,7 +5,11 @@
 #include "shell/style.hpp"
 
 #include <QKeyEvent>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTextCursor>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -38,17 +42,41 @@ ReportWindow::ReportWindow(QWidget* owner, const QString& title, const Report& r
     text_->document()->setDocumentMargin(0);
     text_->setStyleSheet(QStringLiteral("QTextEdit { padding: 8px 10px; }"));
     layout->addWidget(text_);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(10, 6, 10, 8);
+    snapshot_ = new QLabel(this);
+    snapshot_->setObjectName(QStringLiteral("checkSnapshot"));
+    snapshot_->setForegroundRole(QPalette::PlaceholderText);
+    snapshot_->setText(tr("The pack as it was when checked."));
+    buttons->addWidget(snapshot_, 1);
+    auto* refresh = new QPushButton(tr("&Refresh"), this);
+    refresh->setObjectName(QStringLiteral("checkRefresh"));
+    refresh->setAccessibleName(tr("Check the pack again"));
+    refresh->setToolTip(tr("Check the pack as it is now"));
+    connect(refresh, &QPushButton::clicked, this, &ReportWindow::refresh_requested);
+    buttons->addWidget(refresh);
+    layout->addLayout(buttons);
+    show_report(report);
+    text_->setReadOnly(true);
+    // Read-only, but the cursor moves with the keys so Enter can open a finding.
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->viewport()->installEventFilter(this);
+    text_->installEventFilter(this);
+}
+
+void ReportWindow::show_report(const Report& report) {
+    text_->clear();
+    shown_.clear();
+    diagnostics_ = report.diagnostics;
     if (report.errors.empty() && report.warnings.empty()) {
         add_line(text_, tr("Looks good. Nothing here will be silently dropped when the game loads it."), GOOD);
     } else {
         for (const std::string& error : report.errors) add(tr("ERROR    "), error, BAD);
         for (const std::string& warning : report.warnings) add(tr("warning  "), warning, DOUBTFUL);
     }
-    text_->setReadOnly(true);
-    // Read-only, but the cursor moves with the keys so Enter can open a finding.
-    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text_->viewport()->installEventFilter(this);
-    text_->installEventFilter(this);
+    QTextCursor start = text_->textCursor();
+    start.movePosition(QTextCursor::Start);
+    text_->setTextCursor(start);
 }
 
 void ReportWindow::add(const QString& prefix, const std::string& finding, const QString& colour) {
