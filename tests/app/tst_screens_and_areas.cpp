@@ -35,9 +35,9 @@ private slots:
         QTest::addColumn<QSize>("least");
         QTest::newRow("large screen") << QSize(1920, 1080) << QSize(1340, 820) << QSize(940, 620);
         // 1600 x 1000 at a scale factor of 2: 800 x 500 logical pixels.
-        QTest::newRow("scale 2 on 1600x1000") << QSize(800, 500) << QSize(800, 500) << QSize(800, 500);
-        QTest::newRow("a little larger than the least") << QSize(1000, 700) << QSize(940, 630) << QSize(940, 620);
-        QTest::newRow("narrow, tall") << QSize(1024, 1400) << QSize(940, 820) << QSize(940, 620);
+        QTest::newRow("scale 2 on 1600x1000") << QSize(800, 500) << QSize(720, 450) << QSize(720, 450);
+        QTest::newRow("a little larger than the least") << QSize(1000, 700) << QSize(900, 630) << QSize(900, 620);
+        QTest::newRow("narrow, tall") << QSize(1024, 1400) << QSize(921, 820) << QSize(921, 620);
         QTest::newRow("no screen known") << QSize() << QSize(1340, 820) << QSize(940, 620);
     }
     void window_sizes_fit_the_screen() {

@@ -18,15 +18,22 @@ constexpr const char* STATE_KEY = "window/state";
 
 }  // namespace
 
+namespace {
+
+// Nine tenths of the screen: room for the window's frame and title bar,
+// which the screen's available area does not count.
+QSize room_on(QSize available) { return QSize(available.width() * 9 / 10, available.height() * 9 / 10); }
+
+}  // namespace
+
 QSize first_window_size(QSize available) {
     if (available.isEmpty()) return WANTED_WINDOW_SIZE;
-    const QSize fitting = WANTED_WINDOW_SIZE.boundedTo(QSize(available.width() * 9 / 10, available.height() * 9 / 10));
-    return fitting.expandedTo(least_window_size(available));
+    return WANTED_WINDOW_SIZE.boundedTo(room_on(available)).expandedTo(least_window_size(available));
 }
 
 QSize least_window_size(QSize available) {
     if (available.isEmpty()) return LEAST_WINDOW_SIZE;
-    return LEAST_WINDOW_SIZE.boundedTo(available);
+    return LEAST_WINDOW_SIZE.boundedTo(room_on(available));
 }
 
 QSize available_size(const QScreen* screen) {

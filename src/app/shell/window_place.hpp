@@ -18,7 +18,7 @@ inline constexpr QSize LEAST_WINDOW_SIZE{940, 620};
 // WANTED_WINDOW_SIZE, made smaller to fit in nine tenths of `available`, but
 // never below the least size.
 QSize first_window_size(QSize available);
-// LEAST_WINDOW_SIZE, made smaller where `available` is smaller.
+// LEAST_WINDOW_SIZE, made smaller to fit in nine tenths of `available`.
 QSize least_window_size(QSize available);
 // The available size of `screen`, or of the primary screen when it is null.
 QSize available_size(const QScreen* screen);
