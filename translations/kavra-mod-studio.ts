@@ -69,6 +69,37 @@ options:
     </message>
 </context>
 <context>
+    <name>kavra::app::CommandSearch</name>
+    <message>
+        <source>Nothing to undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a team or a stadium first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a team, a player or a stadium first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a stadium first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No test is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available now</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kavra::app::Commands</name>
     <message>
         <source>&amp;New pack</source>
@@ -188,6 +219,14 @@ options:
     </message>
     <message>
         <source>&amp;Previous area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Test in game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stop test</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -363,10 +402,6 @@ options:
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not available now</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1345,6 +1380,10 @@ What it cannot:
     </message>
     <message>
         <source>Preparing isolated test…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a stadium to test it in the game.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

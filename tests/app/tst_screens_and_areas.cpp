@@ -124,6 +124,24 @@ private slots:
         choose->trigger();
         QCOMPARE(w->test_runs().game(), std::optional<std::filesystem::path>("/opt/kavra/kavra-native"));
     }
+
+    // Test > "Test in game" acts on the stadium selected in the tree, as its
+    // pane's button does, and on nothing else.
+    void test_in_game_takes_the_selected_stadium() {
+        Window w;
+        w->replace_pack(parse_json(R"({"name": "P", "teams": [{"team_id": 1, "name": "Ulmstad"}],
+                                       "stadiums": [{"stadium_id": 2, "name": "A"}]})"));
+        w->settle();
+        w->refresh_tree(true);
+        show_window(w);
+        select(*w, QStringLiteral("team:0"));
+        command(CommandId::test_in_game).run(*w);
+        QVERIFY(w.dialogs->asked.isEmpty());
+        QCOMPARE(w->status(), QStringLiteral("Select a stadium to test it in the game."));
+        select(*w, QStringLiteral("stadium:0"));
+        command(CommandId::test_in_game).run(*w);  // no game chosen yet: asked for, then cancelled
+        QCOMPARE(w.dialogs->asked, QStringList{QStringLiteral("Choose KAVRA Native executable")});
+    }
 };
 
 KAVRA_QTEST(ScreensAndAreasTest)

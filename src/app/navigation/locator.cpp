@@ -166,7 +166,7 @@ void Locator::list_commands(const QString& query) {
         row->setData(0, KIND_ROLE, static_cast<int>(RowKind::command));
         row->setData(0, TARGET_ROLE, static_cast<int>(c.id));
         row->setData(0, AVAILABLE_ROLE, found.available);
-        if (!found.available) row->setToolTip(0, tr("Not available now"));
+        if (!found.available) row->setToolTip(0, command_unavailable_reason(studio_, c.id));
     }
 }
 

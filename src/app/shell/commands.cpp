@@ -67,6 +67,9 @@ std::vector<Command> make_commands() {
          [](Studio& s) { move_between_areas(s, 1); }},
         {CommandId::previous_area, CommandTexts::tr("&Previous area"), {}, 0, {K(Qt::SHIFT | Qt::Key_F6)}, false,
          [](Studio& s) { move_between_areas(s, -1); }},
+        {CommandId::test_in_game, CommandTexts::tr("&Test in game"), {}, 0,
+         {K(Qt::CTRL | Qt::Key_T)}, false, [](Studio& s) { s.on_test_selected_stadium(); }},
+        {CommandId::stop_test, CommandTexts::tr("&Stop test"), {}, 0, {}, false, [](Studio& s) { s.on_stop_test(); }},
         {CommandId::choose_game, CommandTexts::tr("Choose the &game..."), {}, 0, {}, false,
          [](Studio& s) { s.on_choose_game(); }},
         {CommandId::manual, QCoreApplication::translate("kavra::app::HelpMenu", "&Manual"), {}, 0, {K(Qt::Key_F1)},
@@ -109,7 +112,7 @@ const std::vector<MenuLayout>& menu_layout() {
           use(duplicate), use(delete_selection)}},
         {CommandTexts::tr("&View"),
          {use(locate), use(find_command), SEPARATOR, use(next_area), use(previous_area), SEPARATOR, use(history)}},
-        {CommandTexts::tr("&Test"), {use(choose_game)}},
+        {CommandTexts::tr("&Test"), {use(test_in_game), use(stop_test), SEPARATOR, use(choose_game)}},
         {CommandTexts::tr("&Help"), {use(manual), use(example_pack), use(limits), SEPARATOR, use(about), use(about_qt)}},
     };
     return menus;

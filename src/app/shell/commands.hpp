@@ -35,6 +35,8 @@ enum class CommandId {
     history,
     next_area,
     previous_area,
+    test_in_game,
+    stop_test,
     choose_game,
     manual,
     example_pack,
