@@ -31,28 +31,36 @@ std::string cell_text(const Json& player, std::string_view key) {
 
 bool is_text_column(std::string_view key) { return key == "name" || key == "position"; }
 
-// Whether `text` is a JSON number: -?digits, then .digits and an exponent as
-// JSON allows them.
-bool is_json_number(std::string_view text) {
+// A number as a spreadsheet may write it (a sign, leading zeros, a fraction,
+// an exponent) in the form JSON writes it: no "+", no leading zeros, no "-0";
+// nothing when `text` is no number.
+std::optional<std::string> json_number(std::string_view text) {
     std::size_t i = 0;
     const auto digits = [&] {
         const std::size_t start = i;
         while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
         return i > start;
     };
-    if (i < text.size() && text[i] == '-') ++i;
-    if (i < text.size() && text[i] == '0') ++i;
-    else if (!digits()) return false;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    const std::size_t whole_start = i;
+    if (!digits()) return std::nullopt;
+    std::string_view whole = text.substr(whole_start, i - whole_start);
+    while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
+    const std::size_t rest_start = i;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        if (!digits()) return false;
+        if (!digits()) return std::nullopt;
     }
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        if (!digits()) return false;
+        if (!digits()) return std::nullopt;
     }
-    return i == text.size();
+    if (i != text.size()) return std::nullopt;
+    const std::string_view rest = text.substr(rest_start);
+    const bool zero = whole == "0" && rest.empty();
+    return std::string(negative && !zero ? "-" : "") + std::string(whole) + std::string(rest);
 }
 
 // Sets member `key` of `player` from a field: text for a text column, a
@@ -63,15 +71,16 @@ void set_member(Json& player, const std::string& key, const std::string& text) {
         player[key] = text;
         return;
     }
-    const std::string number = trim(text);
-    if (!is_json_number(number)) {
-        player[key] = number;
+    const std::string written = trim(text);
+    const std::optional<std::string> number = json_number(written);
+    if (!number) {
+        player[key] = written;
         return;
     }
-    const Json holder = parse_json("{\"v\": " + number + "}");
+    const Json holder = parse_json("{\"v\": " + *number + "}");
     player[key] = holder["v"];
-    if (const std::string* written = kept_number_text(holder, "v"))
-        player.get_ref<Json::object_t&>().number_texts.keep(key, *written);
+    if (const std::string* kept = kept_number_text(holder, "v"))
+        player.get_ref<Json::object_t&>().number_texts.keep(key, *kept);
 }
 
 // Whether member `key` of `player` holds a whole number, one beyond the
@@ -158,6 +167,9 @@ public:
         while (players.size() <= static_cast<std::size_t>(*slot))
             players.push_back(pack::new_player(static_cast<int>(players.size())));
         Json& player = players[static_cast<std::size_t>(*slot)];
+        const bool gives_values = std::any_of(columns_.begin(), columns_.end(),
+                                              [&](const Column& column) { return !row.fields[column.field].text.empty(); });
+        if (!gives_values) return;
         if (!player.is_object()) {
             error(slot_field.place, format("slot %d of the team is not a player entry, so it takes no values", *slot));
             return;
