@@ -46,6 +46,42 @@ TEST(SquadCommand, ExportThenImportGivesTheSameBytes) {
     EXPECT_EQ(read_file(pack), original);
 }
 
+// What a modder does: the table opened in LibreOffice Calc and saved again as
+// CSV (its own defaults: LF line ends; and with semicolons and every text
+// quoted). Skipped where LibreOffice is not installed.
+TEST(SquadCommand, ATableSavedByLibreOfficeCalcReadsBackToTheSamePack) {
+    if (run_command("command -v soffice") != 0) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    TempDir dir;
+    const auto pack = write_squad_pack(dir);
+    const std::string original = read_file(pack);
+    std::string output;
+    ASSERT_EQ(run_command(squad_command("export " + pack.string() + " 1 -o " + (dir / "squad.csv").string()), &output), 0)
+        << output;
+    const std::string soffice = "timeout 180 soffice -env:UserInstallation=file://" + (dir / "profile").string() +
+                                " --headless --convert-to ";
+    const struct {
+        const char* what;
+        std::string filter;
+    } saves[] = {{"Calc's defaults", "csv"}, {"semicolons, text quoted", "'csv:Text - txt - csv (StarCalc):59,34,76,1'"}};
+    int n = 0;
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.what);
+        const auto out = dir / ("saved" + std::to_string(++n));
+        ASSERT_EQ(run_command(soffice + save.filter + " --outdir " + out.string() + " " + (dir / "squad.csv").string(),
+                              &output),
+                  0)
+            << output;
+        ASSERT_TRUE(std::filesystem::exists(out / "squad.csv")) << output;
+        EXPECT_NE(read_file(out / "squad.csv"), read_file(dir / "squad.csv")) << "Calc writes its own CSV";
+        ASSERT_EQ(run_command(squad_command("import " + pack.string() + " 1 " + (out / "squad.csv").string() + " -o " +
+                                            (out / "pack.json").string()),
+                              &output),
+                  0)
+            << output;
+        EXPECT_EQ(read_file(out / "pack.json"), original);
+    }
+}
+
 TEST(SquadCommand, ImportWritesThePackInPlaceAndPrintsWarnings) {
     TempDir dir;
     const auto pack = write_squad_pack(dir);
