@@ -38,7 +38,8 @@ TEST(CsvReader, ReadsWhatSpreadsheetsSave) {
         {"a semicolon inside quotes on a comma line", "\"a;b\",c\n", ',', {{"a;b", "c"}}},
         {"one column", "slot\n3\n", ',', {{"slot"}, {"3"}}},
         {"escaped quotes", "\"x,y\",\"say \"\"hi\"\"\"\r\n", ',', {{"x,y", "say \"hi\""}}},
-        {"line breaks in quotes, kept as LF", "\"two\r\nlines\",\"a\rb\",z\n", ',', {{"two\nlines", "a\nb", "z"}}},
+        {"line breaks in quotes, kept as written", "\"two\r\nlines\",\"a\rb\",\"c\nd\"\n", ',',
+         {{"two\r\nlines", "a\rb", "c\nd"}}},
         {"blank lines left out", "a,b\r\n\r\n\nc,d\r\n\r\n", ',', {{"a", "b"}, {"c", "d"}}},
         {"empty fields", "a,,\n,\n\"\"\n", ',', {{"a", "", ""}, {"", ""}, {""}}},
         {"blanks are part of a field", " a , b\n", ',', {{" a ", " b"}}},
@@ -115,9 +116,7 @@ TEST(CsvWriter, TheReaderGivesBackWhatTheWriterWrote) {
         const CsvTable table = read_csv(out);
         EXPECT_TRUE(table.problems.empty());
         EXPECT_EQ(table.separator, separator);
-        Rows expected = rows;
-        expected[3][1] = "\n";  // a line break in quotes is read as LF
-        EXPECT_EQ(texts(table), expected);
+        EXPECT_EQ(texts(table), rows);
     }
 }
 

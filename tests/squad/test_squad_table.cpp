@@ -101,7 +101,7 @@ TEST(SquadTable, ABadFileIsRefusedWithEveryProblemAndItsPlaceAndTheTeamStaysAsIt
          {"t.csv:2:3: speed is 100; the scale is 0 to 99",
           "t.csv:2:7: name \"Ab1\" has characters the cartridge cannot show: '1'"}},
         {"lines counted inside quotes", "slot,name,speed\r\n1,\"Ab\r\ncd\",5\r\n2,Abc,101\r\n",
-         {"t.csv:2:3: name \"Ab\ncd\" has characters the cartridge cannot show: '\\n'",
+         {"t.csv:2:3: name \"Ab\r\ncd\" has characters the cartridge cannot show: '\\n' '\\r'",
           "t.csv:4:7: speed is 101; the scale is 0 to 99"}},
     };
     for (const auto& c : cases) {

@@ -22,9 +22,11 @@ public:
 
     // Whether the text at the scanner is a line break (CR LF, LF or CR).
     bool at_line_break() const { return !at_end() && (peek() == '\n' || peek() == '\r'); }
-    void skip_line_break() {
-        if (peek() == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n') ++at_;
-        ++at_;
+    // Moves over a line break, appending its bytes to `out`.
+    void skip_line_break(std::string* out = nullptr) {
+        const std::size_t length = peek() == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n' ? 2 : 1;
+        if (out) out->append(text_.substr(at_, length));
+        at_ += length;
         ++place_.line;
         place_.column = 1;
     }
@@ -70,8 +72,7 @@ bool read_quoted(CsvScanner& scan, CsvField& field, char separator, std::vector<
             return false;
         }
         if (scan.at_line_break()) {
-            scan.skip_line_break();
-            field.text += '\n';
+            scan.skip_line_break(&field.text);
             continue;
         }
         if (scan.peek() == '"') {

@@ -48,7 +48,7 @@ struct CsvTable {
 // Reads a table: a leading byte-order mark is dropped; CR LF, LF and a lone
 // CR end a record; the separator is the first comma or semicolon outside
 // quotes on the first line (a comma when it has neither); a field in double
-// quotes may hold separators, line breaks (kept as LF) and "" for a quote.
+// quotes may hold separators, line breaks (kept as written) and "" for a quote.
 CsvTable read_csv(std::string_view text);
 
 // Appends one record: fields separated by `separator`, each in double quotes
