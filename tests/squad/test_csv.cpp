@@ -44,6 +44,8 @@ TEST(CsvReader, ReadsWhatSpreadsheetsSave) {
         {"empty fields", "a,,\n,\n\"\"\n", ',', {{"a", "", ""}, {"", ""}, {""}}},
         {"blanks are part of a field", " a , b\n", ',', {{" a ", " b"}}},
         {"a quote inside a plain field", "ab\"c,d\n", ',', {{"ab\"c", "d"}}},
+        {"a quote inside a field opens nothing on the first line", "ab\"\nc;d\"\n", ',', {{"ab\""}, {"c;d\""}}},
+        {"a quoted line break on the first line", "\"a\nb,c\";d\n", ';', {{"a\nb,c", "d"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,14 +103,15 @@ TEST(CsvReader, FaultsAreNamedWhereTheyAre) {
 TEST(CsvWriter, QuotesOnlyWhatNeedsItAndEndsRecordsWithCrLf) {
     std::string out;
     append_csv_record(out, {"plain", "a,b", "say \"x\"", "two\nlines", " lead", "trail\t", "", "\xC3\xA9", "a;b"});
-    EXPECT_EQ(out, "plain,\"a,b\",\"say \"\"x\"\"\",\"two\nlines\",\" lead\",\"trail\t\",,\xC3\xA9,a;b\r\n");
+    // A semicolon is quoted too: on a first line it would be taken for the separator.
+    EXPECT_EQ(out, "plain,\"a,b\",\"say \"\"x\"\"\",\"two\nlines\",\" lead\",\"trail\t\",,\xC3\xA9,\"a;b\"\r\n");
     out.clear();
     append_csv_record(out, {"a;b", "c"}, ';');
     EXPECT_EQ(out, "\"a;b\";c\r\n");
 }
 
 TEST(CsvWriter, TheReaderGivesBackWhatTheWriterWrote) {
-    const Rows rows = {{"h1", "h2", "h3"}, {"a,b", "\"q\"", "x\ny"}, {"", " s ", "a;b"}, {"\xC3\xBC", "\r", "z"}};
+    const Rows rows = {{"h;1", "h,2", "\xEF\xBB\xBFh3"}, {"a,b", "\"q\"", "x\ny"}, {"", " s ", "a;b"}, {"\xC3\xBC", "\r", "z"}};
     for (char separator : {',', ';'}) {
         SCOPED_TRACE(separator);
         std::string out;

@@ -50,6 +50,16 @@ TEST(SquadTable, ExportThenImportGivesTheSameBytes) {
     EXPECT_EQ(pack::canonical_text(pack), before);
     EXPECT_EQ(export_squad(pack["teams"][0]), table);
     EXPECT_TRUE(pack["teams"][0]["players"][4]["position"].is_number()) << "an unchanged field keeps its type";
+
+    // A team without a squad: its table is the header alone, and it stays without one.
+    Json colours = {{"team_id", 3}, {"shirt", "#FF0000"}};
+    Json with_null = colours;
+    with_null["players"] = nullptr;
+    for (const Json& team : {colours, with_null}) {
+        Json copy = team;
+        EXPECT_FALSE(import_squad(copy, export_squad(team)).has_errors());
+        EXPECT_EQ(copy, team);
+    }
 }
 
 TEST(SquadTable, ABadFileIsRefusedWithEveryProblemAndItsPlaceAndTheTeamStaysAsItWas) {

@@ -48,13 +48,24 @@ private:
     TextPlace place_;
 };
 
-// The first comma or semicolon outside quotes on the first line, else a comma.
+// The first comma or semicolon outside quotes on the first line, else a
+// comma. As for the reader, a quote opens a quoted field only at the start of
+// a field.
 char find_separator(std::string_view text) {
-    bool quoted = false;
-    for (char c : text) {
-        if (c == '"') quoted = !quoted;
-        else if (!quoted && (c == ',' || c == ';')) return c;
-        else if (!quoted && (c == '\n' || c == '\r')) break;
+    bool field_start = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (field_start && c == '"') {
+            // Past the quoted part: "" stands for a quote, line breaks belong to it.
+            for (++i; i < text.size(); ++i)
+                if (text[i] == '"' && !(i + 1 < text.size() && text[i + 1] == '"')) break;
+                else if (text[i] == '"') ++i;
+            field_start = false;
+            continue;
+        }
+        if (c == ',' || c == ';') return c;
+        if (c == '\n' || c == '\r') break;
+        field_start = false;
     }
     return ',';
 }
@@ -147,8 +158,12 @@ void append_csv_record(std::string& out, const std::vector<std::string>& fields,
         if (i > 0) out += separator;
         const std::string& field = fields[i];
         const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-        const bool quote = field.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string::npos ||
-                           (!field.empty() && (blank(field.front()) || blank(field.back())));
+        // Either separator is quoted, as the reader takes the first it meets
+        // on the first line for the table's; so is a leading byte-order mark,
+        // which the reader would drop.
+        const bool quote = field.find_first_of(std::string{separator, ',', ';', '"', '\r', '\n'}) != std::string::npos ||
+                           (!field.empty() && (blank(field.front()) || blank(field.back()))) ||
+                           field.starts_with("\xEF\xBB\xBF");
         if (!quote) {
             out += field;
             continue;

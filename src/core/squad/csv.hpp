@@ -52,8 +52,9 @@ struct CsvTable {
 CsvTable read_csv(std::string_view text);
 
 // Appends one record: fields separated by `separator`, each in double quotes
-// (its quotes doubled) when it holds the separator, a quote, a line break or
-// white space at either end; CR LF after the last.
+// (its quotes doubled) when it holds a comma, a semicolon, a quote, a line
+// break, white space at either end or a leading byte-order mark; CR LF after
+// the last.
 void append_csv_record(std::string& out, const std::vector<std::string>& fields, char separator = ',');
 
 }  // namespace kavra::squad

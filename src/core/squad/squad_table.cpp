@@ -282,7 +282,9 @@ SquadImport import_squad(Json& team, std::string_view table) {
     reader.judge_spread(players, csv.records.front());
     std::stable_sort(result.problems.begin(), result.problems.end(),
                      [](const SquadProblem& a, const SquadProblem& b) { return a.place < b.place; });
-    if (!result.has_errors()) team["players"] = std::move(players);
+    // A team without a squad keeps none when the table gives it no player.
+    const bool unchanged = present && present->is_array() ? *present == players : players.empty();
+    if (!result.has_errors() && !unchanged) team["players"] = std::move(players);
     return result;
 }
 
