@@ -225,6 +225,21 @@ TEST(CarryStadium, TheArtworkFolderIsCopiedUnderAFreeNameAndTheStadiumTakesTheLo
     EXPECT_EQ(listing(packs.target), (std::vector<std::string>{"stadium-9-art", "stadium-9-art/stadium.json"}));
 }
 
+TEST(CarryStadium, AManifestAtTheTopOfItsPackGetsAFolderOfItsOwn) {
+    TwoPacks packs;
+    write_artwork(packs.source);
+    Json profile = profile::template_profile(0);
+    profile["artwork"] = "stadium.json";
+    const Json stadium = {{"stadium_id", 12}, {"stadium_profile", profile}};
+    const carry::Carried carried = carry::carry_stadium(stadium, packs.source, packs.target_pack, packs.target);
+    const Json& entry = packs.target_pack["stadiums"][0];
+    EXPECT_EQ(entry["stadium_id"], 8);
+    EXPECT_EQ(packs.target_pack["stadium_count"], 9);
+    EXPECT_EQ(entry["stadium_profile"]["artwork"], "stadium-8-art/stadium.json");
+    EXPECT_TRUE(profile::validate_profile(entry, packs.target).empty());
+    EXPECT_EQ(carried.created.front(), packs.target / "stadium-8-art");
+}
+
 TEST(CarryStadium, WithoutAFreeSlotOrWithBrokenArtworkNothingIsCopied) {
     TwoPacks packs;
     const Json stadium = stadium_with_artwork(packs.source, "art");

@@ -139,13 +139,13 @@ std::string carry_picture(const Json& name, const std::optional<fs::path>& sourc
 // their names relative to the folder, with their bytes.
 using FolderFiles = std::map<fs::path, std::string>;
 
-FolderFiles artwork_files(const fs::path& manifest_path) {
+FolderFiles artwork_files(const fs::path& manifest_path, const fs::path& manifest_name) {
     const Json manifest = profile::read_manifest(manifest_path);
     const profile::CompiledAssets compiled = profile::compile_manifest(manifest, manifest_path.parent_path());
     if (!compiled.diagnostics.empty())
         throw Error("Fix the stadium's artwork errors before copying it to another pack");
     FolderFiles files;
-    files[manifest_path.filename()] = read_bounded(manifest_path, read_limit::MANIFEST);
+    files[manifest_name] = read_bounded(manifest_path, read_limit::MANIFEST);
     for (const fs::path& name : compiled.named_files) {
         if (name.empty() || name.is_absolute() || std::find(name.begin(), name.end(), "..") != name.end())
             throw Error(name.string() + ": Asset must stay inside the pack directory");
@@ -164,12 +164,14 @@ bool folder_holds(const TargetFolder& target, const fs::path& folder, const Fold
 std::string carry_artwork(const Json& name, const std::optional<fs::path>& source_folder, TargetFolder& target,
                           int stadium_id) {
     const fs::path manifest_path = source_file(name, source_folder, "The stadium's artwork " + literal(name));
-    const FolderFiles files = artwork_files(manifest_path);
     const fs::path written = relative_name(name.get<std::string>());
+    // The manifest keeps the name the pack gives it (a link is copied as the
+    // file it leads to).
+    const fs::path manifest_name = written.filename();
+    const FolderFiles files = artwork_files(manifest_path, manifest_name);
     // A manifest at the top of its pack's folder gets a folder of its own.
     const fs::path wanted =
         written.has_parent_path() ? written.parent_path() : fs::path("stadium-" + std::to_string(stadium_id) + "-art");
-    const fs::path manifest_name = manifest_path.filename();
     for (int n = 1;; ++n) {
         const fs::path folder = candidate(wanted, n, true);
         if (folder_holds(target, folder, files)) return (folder / manifest_name).generic_string();
