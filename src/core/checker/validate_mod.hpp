@@ -100,7 +100,9 @@ inline constexpr std::array<std::string_view, 15> PLAYER_RULE_KEYS = {
 void check_player_member(Report& report, const std::string& where, const Json& player, std::string_view key,
                          int slot);
 // The same for one value on its own, as a player holding only `value` under
-// `key`: what a single field of a squad is judged by.
+// `key`: what a single field of a squad is judged by. (A number the reader
+// kept as written, beyond a machine number, is judged as written only by
+// check_player_member on the object that holds it.)
 void check_player_value(Report& report, const std::string& where, std::string_view key, const Json& value,
                         int slot);
 void check_spread(Report& report, const std::string& where, std::span<const Json> players);
