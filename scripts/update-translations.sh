@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the translation template translations/kavra-mod-studio.ts from the
-# editor's sources with lupdate (Debian's qt6-l10n-tools) and brings every
-# translation translations/kavra-mod-studio_<locale>.ts up to date with it.
+# editor's sources with lupdate (Debian's qt6-l10n-tools), then writes every
+# translation translations/kavra-mod-studio_<locale>.ts again from the
+# template and its table translations/tables/<locale>.tsv
+# (scripts/translations.py, which lists the texts a table still lacks).
 # With --check it changes nothing and fails when the committed template is
 # not what lupdate makes of today's sources (the ctest translations_current).
 # No source locations are kept, so moving a line changes nothing.
@@ -27,7 +29,4 @@ if [ "${1:-}" = "--check" ]; then
   exit 0
 fi
 cp "$work/kavra-mod-studio.ts" "$template"
-shopt -s nullglob
-for translation in "$root"/translations/kavra-mod-studio_*.ts; do
-  "$LUPDATE" -silent -locations none -no-obsolete -no-ui-lines -extensions cpp,hpp "$root/src/app" -ts "$translation"
-done
+python3 "$root/scripts/translations.py"
