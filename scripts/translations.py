@@ -37,17 +37,27 @@ TABLES = os.path.join(FOLDER, "tables")
 LANGUAGES = {"de": 2, "es": 2, "fr": 2, "pt_BR": 2}
 
 
-def key_of(source):
-    return hashlib.sha1(source.encode("utf-8")).hexdigest()[:10]
+class Message:
+    def __init__(self, context, source, numerus, comment, extracomment):
+        self.context, self.source, self.numerus = context, source, numerus
+        self.comment, self.extracomment = comment, extracomment
+        self.key = key_of(source, comment)
+
+
+def key_of(source, comment=None):
+    """A text with a disambiguating comment has a key of its own."""
+    text = source if not comment else source + "\x04" + comment
+    return hashlib.sha1(text.encode("utf-8")).hexdigest()[:10]
 
 
 def read_template():
-    """[(context, source, numerus)] in the template's order."""
+    """[Message] in the template's order."""
     messages = []
     for context in ET.parse(TEMPLATE).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
-            messages.append((name, message.findtext("source"), message.get("numerus") == "yes"))
+            messages.append(Message(name, message.findtext("source"), message.get("numerus") == "yes",
+                                    message.findtext("comment"), message.findtext("extracomment")))
     return messages
 
 
@@ -89,8 +99,8 @@ def read_table(locale):
     return table
 
 
-def lookup(table, context, source):
-    return table.get(f"{key_of(source)}@{context}", table.get(key_of(source)))
+def lookup(table, message):
+    return table.get(f"{message.key}@{message.context}", table.get(message.key))
 
 
 def xml_text(text):
@@ -103,19 +113,24 @@ def render(locale, messages, table):
              f'<TS version="2.1" language="{locale}" sourcelanguage="en">']
     missing = []
     current = None
-    for context, source, numerus in messages:
+    for message in messages:
+        context, source, numerus = message.context, message.source, message.numerus
         if context != current:
             if current is not None:
                 lines.append("</context>")
             lines += ["<context>", f"    <name>{xml_text(context)}</name>"]
             current = context
-        text = lookup(table, context, source)
+        text = lookup(table, message)
         forms = text.split(" || ") if text is not None and numerus else [text]
         if text is None or (numerus and len(forms) != LANGUAGES[locale]):
-            missing.append((context, source))
+            missing.append(message)
             text = None
         lines.append('    <message numerus="yes">' if numerus else "    <message>")
         lines.append(f"        <source>{xml_text(source)}</source>")
+        if message.comment is not None:
+            lines.append(f"        <comment>{xml_text(message.comment)}</comment>")
+        if message.extracomment is not None:
+            lines.append(f"        <extracomment>{xml_text(message.extracomment)}</extracomment>")
         if text is None:
             lines.append('        <translation type="unfinished"></translation>')
         elif numerus:
@@ -138,11 +153,12 @@ def tidy_table(locale, messages, table):
            "# written out by scripts/translations.py (see there); keep the terms of",
            "# translations/glossary.md.", ""]
     used = set()
-    for context, source, _ in messages:
-        for key in (f"{key_of(source)}@{context}", key_of(source)):
+    for message in messages:
+        for key in (f"{message.key}@{message.context}", message.key):
             if key in table and key not in used:
                 used.add(key)
-                out.append("# " + escape_cell(source))
+                note = f" ({message.comment})" if message.comment else ""
+                out.append("# " + escape_cell(message.source) + note)
                 out.append(f"{key}\t{escape_cell(table[key])}")
     unused = [k for k in table if k not in used]
     if unused:
@@ -155,10 +171,11 @@ def main(argv):
     messages = read_template()
     if argv[:1] == ["--list"]:
         table = read_table(argv[1]) if len(argv) > 1 else {}
-        for context, source, numerus in messages:
-            if lookup(table, context, source) is None:
-                mark = " (plural)" if numerus else ""
-                print(f"{key_of(source)}\t{context}{mark}\t{escape_cell(source)}")
+        for message in messages:
+            if lookup(table, message) is None:
+                mark = " (plural)" if message.numerus else ""
+                mark += f" [{message.comment}]" if message.comment else ""
+                print(f"{message.key}\t{message.context}{mark}\t{escape_cell(message.source)}")
         return 0
     check = argv[:1] == ["--check"]
     faults = 0
@@ -166,8 +183,9 @@ def main(argv):
         table = read_table(locale)
         text, missing = render(locale, messages, table)
         path = os.path.join(FOLDER, f"kavra-mod-studio_{locale}.ts")
-        for context, source in missing:
-            print(f"{locale}: untranslated {key_of(source)} ({context}): {escape_cell(source)}", file=sys.stderr)
+        for message in missing:
+            print(f"{locale}: untranslated {message.key} ({message.context}): {escape_cell(message.source)}",
+                  file=sys.stderr)
         faults += len(missing)
         if check:
             with open(path, encoding="utf-8") as f:

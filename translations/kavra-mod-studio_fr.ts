@@ -681,7 +681,7 @@ options :
     </message>
     <message>
         <source>This is an all-star side: it picks its players from its group when the match loads, so a squad here is refused. Use &apos;Add as a new team&apos; instead.</source>
-        <translation>C&apos;est une sélection all-star : elle choisit ses joueurs dans son groupe au chargement du match, donc un effectif est refusé ici. Utilisez plutôt « Ajouter comme nouvelle équipe ».</translation>
+        <translation>C&apos;est une sélection all-star : elle choisit ses joueurs dans son groupe au chargement du match, donc un effectif est refusé ici. Utilisez plutôt « Ajouter en nouvelle équipe ».</translation>
     </message>
     <message>
         <source>This team shares its strip with others, so recolouring it recolours them too.</source>
@@ -729,7 +729,7 @@ options :
     </message>
     <message>
         <source>Add as a new team - replaces nobody</source>
-        <translation>Ajouter comme nouvelle équipe : ne remplace personne</translation>
+        <translation>Ajouter en nouvelle équipe : ne remplace personne</translation>
     </message>
     <message>
         <source>Which team</source>

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editor under a pseudo-translation made from the translation template
-// (make_pseudo_translation.cpp: every text a third longer and in brackets),
-// loaded the way the program loads a translation, from the data folder's
-// translations/ for the user's locale. In every pane of a varied pack, at the
-// default and the smallest window size: no label is cut, no pane scrolls
-// sideways, and every text on show is translated (bracketed) unless it is
-// the pack's own data (names, numbers). The menus are translated too.
+// (make_pseudo_translation.cpp: every text a third longer and in brackets)
+// and under each of its translations, loaded the way the program loads a
+// translation, from the data folder's translations/ for the user's locale
+// (with Qt's own, when the system has them). In every pane of a varied pack,
+// at the default and the smallest window size: no label is cut, no pane
+// scrolls sideways, and every text on show is translated (bracketed, for the
+// pseudo-translation; not a source text the translation changes, for a real
+// one) unless it is the pack's own data (names, numbers). The menus are
+// translated too, with distinct access keys in each menu. One language a
+// process (language_rows.hpp): the rows of each language are a ctest of
+// their own.
 #include "app_fixture.hpp"
 #include "label_fit.hpp"
+#include "language_rows.hpp"
 #include "qtest_suites.hpp"
 #include "shell/style.hpp"
 #include "shell/translations.hpp"
@@ -29,6 +35,7 @@
 #include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <filesystem>
 #include <functional>
@@ -77,13 +84,35 @@ QString shown_text(const QString& text) {
 }
 
 // Whether a text on show is translated: bracketed by the pseudo-translation,
-// or the pack's own data, or a number or a value (shirt colours, ids, sizes).
-bool translated_or_data(const QString& text, const QSet<QString>& data) {
+// or not a source text that the translation changes, or the pack's own data,
+// or a number or a value (shirt colours, ids, sizes).
+bool translated_or_data(const QString& text, const QSet<QString>& data, bool pseudo, const QSet<QString>& changed) {
     static const QRegularExpression value(QStringLiteral(R"(^[-+#]?[0-9A-Fa-f.,:x×/ %]*[0-9][0-9A-Fa-f.,:x×/ %]*$)"));
     const QString shown = shown_text(text);
-    return shown.isEmpty() || shown.startsWith('[') || data.contains(shown) || value.match(shown).hasMatch();
+    if (shown.isEmpty() || data.contains(shown) || value.match(shown).hasMatch()) return true;
+    return pseudo ? shown.startsWith('[') : !changed.contains(shown);
 }
 
+// The source texts of the template (as shown) that the installed
+// translators change.
+QSet<QString> changed_sources() {
+    QSet<QString> changed;
+    QFile file(QStringLiteral(KAVRA_TRANSLATIONS_SOURCE_DIR "/kavra-mod-studio.ts"));
+    if (!file.open(QIODevice::ReadOnly)) return changed;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+        if (xml.name() != QLatin1String("source")) continue;
+        const QString source = xml.readElementText();
+        const QByteArray context_bytes = context.toUtf8(), source_bytes = source.toUtf8();
+        if (QCoreApplication::translate(context_bytes.constData(), source_bytes.constData()) != source)
+            changed << shown_text(source);
+    }
+    return changed;
+}
 
 // The texts on show in `root`: labels, buttons, group titles and tabs.
 QStringList visible_texts(QWidget* root) {
@@ -151,43 +180,85 @@ class TranslatedPanesTest : public QObject {
         return scrolls;
     }
 
-private slots:
-    void initTestCase() {
-        apply_application_style(*qApp);
-        // A data folder whose translations/ holds the pseudo-translation as
-        // Esperanto; the editor loads it as it loads any translation.
+    QString installed_;
+    QSet<QString> changed_;
+
+    // Installs the row's translation, once a process: the pseudo-translation
+    // as Esperanto, or a translation of the build, each from a data folder's
+    // translations/ as the editor loads any translation.
+    void install(const QString& language) {
+        if (installed_ == language) return;
+        const bool pseudo = language == QStringLiteral("pseudo");
+        const QString file_language = pseudo ? QStringLiteral("eo") : language;
         const std::filesystem::path data = files / "data";
         std::filesystem::create_directories(data / "translations");
-        std::filesystem::copy_file(KAVRA_PSEUDO_QM, data / "translations" / "kavra-mod-studio_eo.qm");
+        const std::string name = "kavra-mod-studio_" + file_language.toStdString() + ".qm";
+        std::filesystem::copy_file(
+            pseudo ? std::filesystem::path(KAVRA_PSEUDO_QM) : std::filesystem::path(KAVRA_TRANSLATIONS_BUILD_DIR) / name,
+            data / "translations" / name);
         knowledge::_set_data_dir_for_tests(data);
-        const QStringList loaded = install_translations(*qApp, QLocale(QLocale::Esperanto));
+        const QStringList loaded = install_translations(*qApp, QLocale(file_language));
         knowledge::_set_data_dir_for_tests(std::nullopt);
-        QVERIFY2(loaded.size() == 1 && loaded.front().endsWith(QStringLiteral("translations/kavra-mod-studio_eo.qm")),
+        QVERIFY2(!loaded.isEmpty() && loaded.back().endsWith(QStringLiteral("translations/") + QString::fromStdString(name)),
                  qPrintable(loaded.join(' ')));
+        installed_ = language;
+        changed_ = changed_sources();
+        // The commands take their texts when the first window is built: in
+        // this language, not in the source language of a window built with
+        // the translators set aside.
+        Window first;
+        QVERIFY(changed_.size() > 200);
     }
+
+    static void add_language_rows() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("pseudo") << QStringLiteral("pseudo");
+        for (const QString& language : editor_languages()) QTest::newRow(qPrintable(language)) << language;
+    }
+
+private slots:
+    void initTestCase() { apply_application_style(*qApp); }
 
     void a_locale_without_a_translation_loads_none() {
         QCOMPARE(install_translations(*qApp, QLocale(QLocale::Zulu)), QStringList());
     }
 
+    void every_menu_entry_is_translated_data() { add_language_rows(); }
     void every_menu_entry_is_translated() {
+        QFETCH(QString, language);
+        KAVRA_ONE_LANGUAGE_PER_PROCESS(language);
+        install(language);
         Window w;
-        QStringList untranslated;
+        QStringList faults;
         int entries = 0;
-        const std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+        const std::function<void(const QString&, const QList<QAction*>&)> walk = [&](const QString& where,
+                                                                                     const QList<QAction*>& actions) {
+            QMap<QChar, QStringList> by_key;
             for (const QAction* action : actions) {
                 if (action->isSeparator() || !action->isVisible()) continue;
                 ++entries;
-                if (!shown_text(action->text()).startsWith('[')) untranslated << action->text();
-                if (action->menu()) walk(action->menu()->actions());
+                if (!translated_or_data(action->text(), {}, language == QStringLiteral("pseudo"), changed_))
+                    faults << QStringLiteral("untranslated: \"%1\"").arg(action->text());
+                const QString keys = access_keys(action->text());
+                if (keys.isEmpty()) faults << QStringLiteral("%1: no access key on \"%2\"").arg(where, action->text());
+                else by_key[keys[0].toLower()] << action->text();
+                if (action->menu()) walk(action->text(), action->menu()->actions());
             }
+            for (auto it = by_key.cbegin(); it != by_key.cend(); ++it)
+                if (it.value().size() > 1)
+                    faults << QStringLiteral("%1: \"%2\" share %3").arg(where, it.value().join("\", \"")).arg(it.key());
         };
-        walk(w->menuBar()->actions());
+        walk(QStringLiteral("menu bar"), w->menuBar()->actions());
         QVERIFY(entries > 20);
-        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
+    void every_pane_is_translated_and_fits_at_both_window_sizes_data() { add_language_rows(); }
     void every_pane_is_translated_and_fits_at_both_window_sizes() {
+        QFETCH(QString, language);
+        KAVRA_ONE_LANGUAGE_PER_PROCESS(language);
+        install(language);
+        const bool pseudo = language == QStringLiteral("pseudo");
         const QString shots = qEnvironmentVariable("KAVRA_SCREENSHOT_DIR");
         QSet<QString> data;
         collect_texts(pack_of_every_pane(), data);
@@ -218,7 +289,7 @@ private slots:
                         faults[QStringLiteral("cut at %1: %2").arg(where, why)] << iid;
                 }
                 for (const QString& text : visible_texts(w->editor()))
-                    if (!translated_or_data(text, data)) faults[QStringLiteral("untranslated: \"%1\"").arg(text)] << iid;
+                    if (!translated_or_data(text, data, pseudo, changed_)) faults[QStringLiteral("untranslated: \"%1\"").arg(text)] << iid;
                 // No pane may scroll sideways at either size: the panes reflow to
                 // the room they have, a text a third longer included.
                 const int sideways = w->pane_area()->horizontalScrollBar()->maximum();
@@ -230,8 +301,8 @@ private slots:
                                .arg(where)]
                         << QStringLiteral("%1 (%2, %3)").arg(iid).arg(sideways).arg(before.value(iid));
                 if (!shots.isEmpty())
-                    w->grab().save(QStringLiteral("%1/pseudo-%2-%3.png")
-                                       .arg(shots, QString(iid).replace(':', '_'))
+                    w->grab().save(QStringLiteral("%1/%2-%3-%4.png")
+                                       .arg(shots, language, QString(iid).replace(':', '_'))
                                        .arg(size.width()));
             }
         }
