@@ -754,7 +754,7 @@ Optionen:
     </message>
     <message>
         <source>%1   printed on screen as %2</source>
-        <translation>%1   auf dem Bildschirm als %2</translation>
+        <translation>%1   angezeigt als %2</translation>
     </message>
     <message>
         <source>Formation</source>

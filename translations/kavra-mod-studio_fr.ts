@@ -156,7 +156,7 @@ options :
     </message>
     <message>
         <source>Add team</source>
-        <translation>Ajouter une équipe</translation>
+        <translation>Nouvelle équipe</translation>
     </message>
     <message>
         <source>Add team (re&amp;place an existing one)</source>
@@ -168,7 +168,7 @@ options :
     </message>
     <message>
         <source>Add stadium</source>
-        <translation>Ajouter un stade</translation>
+        <translation>Nouveau stade</translation>
     </message>
     <message>
         <source>Dup&amp;licate selection</source>
@@ -184,7 +184,7 @@ options :
     </message>
     <message>
         <source>Check pack</source>
-        <translation>Vérifier le pack</translation>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <source>What the &amp;cartridge can and cannot do</source>

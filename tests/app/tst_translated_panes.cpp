@@ -33,7 +33,10 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocumentFragment>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -280,16 +283,54 @@ private slots:
                                                        .arg(w->minimumSizeHint().width())
                                                        .arg(w->minimumSizeHint().height())));
             const QString where = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            // Every toolbar button whole: none squeezed below the width of its
+            // text, none pushed behind the toolbar's extension arrow.
+            for (const QToolBar* bar : w->findChildren<QToolBar*>())
+                for (const QToolButton* button : bar->findChildren<QToolButton*>()) {
+                    if (!button->isVisible()) continue;
+                    if (button->objectName() == QStringLiteral("qt_toolbar_ext_button"))
+                        faults[QStringLiteral("toolbar too wide at %1").arg(where)] << bar->windowTitle();
+                    // The toolbar's style sheet puts 2 pixels of margin and 6
+                    // of padding on either side of the text.
+                    else if (const int text = button->fontMetrics().horizontalAdvance(button->text());
+                             button->width() - 16 < text)
+                        faults[QStringLiteral("toolbar button cut at %1").arg(where)]
+                            << QStringLiteral("%1 (%2 pixels for a text of %3)")
+                                   .arg(button->text())
+                                   .arg(button->width() - 16)
+                                   .arg(text);
+                }
             for (const QString& iid : tree_ids(*w)) {
                 select(*w, iid);
                 settle(*w);
-                for (const QLabel* label : w->editor()->findChildren<QLabel*>()) {
-                    if (!label->isVisibleTo(w->editor())) continue;
-                    if (const QString why = overflow(label); !why.isEmpty())
-                        faults[QStringLiteral("cut at %1: %2").arg(where, why)] << iid;
+                const auto check_page = [&](const QString& page) {
+                    for (const QLabel* label : w->editor()->findChildren<QLabel*>()) {
+                        if (!label->isVisibleTo(w->editor())) continue;
+                        if (const QString why = overflow(label); !why.isEmpty())
+                            faults[QStringLiteral("cut at %1: %2").arg(where, why)] << page;
+                    }
+                    for (const QString& text : visible_texts(w->editor()))
+                        if (!translated_or_data(text, data, pseudo, changed_))
+                            faults[QStringLiteral("untranslated: \"%1\"").arg(text)] << page;
+                    if (!shots.isEmpty())
+                        w->editor()->grab().save(QStringLiteral("%1/%2-pane-%3-%4.png")
+                                                     .arg(shots, language, QString(page).replace(':', '_'))
+                                                     .arg(size.width()));
+                };
+                check_page(iid);
+                // The pages of a notebook that are not on show are checked too.
+                for (QTabWidget* tabs : w->editor()->findChildren<QTabWidget*>()) {
+                    if (!tabs->isVisibleTo(w->editor())) continue;
+                    const int shown = tabs->currentIndex();
+                    for (int page = 0; page < tabs->count(); ++page) {
+                        if (page == shown) continue;
+                        tabs->setCurrentIndex(page);
+                        settle(*w);
+                        check_page(QStringLiteral("%1 (%2)").arg(iid, tabs->tabText(page)));
+                    }
+                    tabs->setCurrentIndex(shown);
+                    settle(*w);
                 }
-                for (const QString& text : visible_texts(w->editor()))
-                    if (!translated_or_data(text, data, pseudo, changed_)) faults[QStringLiteral("untranslated: \"%1\"").arg(text)] << iid;
                 // No pane may scroll sideways at either size: the panes reflow to
                 // the room they have, a text a third longer included.
                 const int sideways = w->pane_area()->horizontalScrollBar()->maximum();
