@@ -6,7 +6,9 @@
 # template and its table translations/tables/<locale>.tsv
 # (scripts/translations.py, which lists the texts a table still lacks).
 # With --check it changes nothing and fails when the committed template is
-# not what lupdate makes of today's sources (the ctest translations_current).
+# not what lupdate makes of today's sources, or a translation not what its
+# table makes (the ctest translations_current; without python3 that second
+# half is left out, with a note).
 # No source locations are kept, so moving a line changes nothing.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,6 +27,11 @@ if [ "${1:-}" = "--check" ]; then
   if ! diff -u "$template" "$work/kavra-mod-studio.ts"; then
     echo "translations/kavra-mod-studio.ts is not current: run scripts/update-translations.sh and commit it" >&2
     exit 1
+  fi
+  if command -v python3 >/dev/null; then
+    python3 "$root/scripts/translations.py" --check
+  else
+    echo "note: no python3, so the translations were not compared with their tables" >&2
   fi
   exit 0
 fi
