@@ -247,7 +247,7 @@ Optionen:
     </message>
     <message>
         <source>Pack as opened</source>
-        <translation>Paket wie geöffnet</translation>
+        <translation>Paket beim Öffnen</translation>
     </message>
     <message>
         <source>  — saved</source>
@@ -255,7 +255,7 @@ Optionen:
     </message>
     <message>
         <source>The pack is here</source>
-        <translation>Das Paket steht hier</translation>
+        <translation>Aktueller Stand des Pakets</translation>
     </message>
     <message>
         <source>Click to undo or redo to here</source>
@@ -446,7 +446,7 @@ Optionen:
     </message>
     <message>
         <source>0 leaves the cartridge&apos;s eight</source>
-        <translation>0 lässt die acht des Moduls</translation>
+        <translation>0 behält die acht des Moduls</translation>
     </message>
     <message>
         <source>Show the seventh group even if this pack adds no teams</source>
@@ -494,7 +494,7 @@ Optionen:
     </message>
     <message>
         <source>one of the starting eleven</source>
-        <translation>einer der ersten Elf</translation>
+        <translation>einer aus der Startelf</translation>
     </message>
     <message>
         <source>a substitute</source>
@@ -682,7 +682,7 @@ Optionen:
     </message>
     <message>
         <source>This team shares its strip with others, so recolouring it recolours them too.</source>
-        <translation>Dieses Team teilt seinen Trikotsatz mit anderen; ein neuer Farbton färbt auch sie um.</translation>
+        <translation>Dieses Team teilt seinen Trikotsatz mit anderen; wer ihn umfärbt, färbt auch sie um.</translation>
     </message>
     <message>
         <source>Pick...</source>
@@ -1488,7 +1488,7 @@ Speichern Sie das Paket, um sie zu behalten; bei der nächsten Änderung wird er
     </message>
     <message>
         <source>Enlarge 4x into pack</source>
-        <translation>4× vergrößert ins Paket</translation>
+        <translation>Ins Paket vergrößern (4×)</translation>
     </message>
     <message>
         <source>Replace with image...</source>

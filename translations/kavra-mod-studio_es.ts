@@ -257,7 +257,7 @@ opciones:
     </message>
     <message>
         <source>The pack is here</source>
-        <translation>El paquete está aquí</translation>
+        <translation>Estado actual del paquete</translation>
     </message>
     <message>
         <source>Click to undo or redo to here</source>
@@ -540,7 +540,7 @@ opciones:
     </message>
     <message>
         <source>Goalkeeping</source>
-        <translation>Portería</translation>
+        <translation>Dotes de portero</translation>
     </message>
     <message>
         <source>stored as %1   (%2-%3)</source>
@@ -768,7 +768,7 @@ opciones:
     </message>
     <message>
         <source>shifts every line by six</source>
-        <translation>desplaza cada línea seis</translation>
+        <translation>desplaza cada línea en seis</translation>
     </message>
     <message>
         <source>Pitch: %1</source>

@@ -250,7 +250,7 @@ options :
     </message>
     <message>
         <source>Pack as opened</source>
-        <translation>Pack tel qu&apos;ouvert</translation>
+        <translation>Pack à l&apos;ouverture</translation>
     </message>
     <message>
         <source>  — saved</source>
@@ -258,7 +258,7 @@ options :
     </message>
     <message>
         <source>The pack is here</source>
-        <translation>Le pack en est ici</translation>
+        <translation>État actuel du pack</translation>
     </message>
     <message>
         <source>Click to undo or redo to here</source>

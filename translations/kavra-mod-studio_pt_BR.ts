@@ -255,7 +255,7 @@ opções:
     </message>
     <message>
         <source>The pack is here</source>
-        <translation>O pacote está aqui</translation>
+        <translation>Estado atual do pacote</translation>
     </message>
     <message>
         <source>Click to undo or redo to here</source>
@@ -538,7 +538,7 @@ opções:
     </message>
     <message>
         <source>Goalkeeping</source>
-        <translation>Goleiro</translation>
+        <translation>Habilidade de goleiro</translation>
     </message>
     <message>
         <source>stored as %1   (%2-%3)</source>
