@@ -15,7 +15,13 @@
 #include "label_fit.hpp"
 #include "language_rows.hpp"
 #include "qtest_suites.hpp"
+#include "dialogs/report_window.hpp"
+#include "navigation/history_view.hpp"
+#include "navigation/locator.hpp"
+#include "shell/commands.hpp"
+#include "shell/help_menu.hpp"
 #include "shell/style.hpp"
+#include "tile_browser/tile_dialog.hpp"
 #include "shell/translations.hpp"
 
 #include "knowledge/repo_testing.hpp"
@@ -23,7 +29,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QLayout>
 #include <QMap>
 #include <QMenu>
@@ -95,6 +105,12 @@ bool translated_or_data(const QString& text, const QSet<QString>& data, bool pse
     if (shown.isEmpty() || data.contains(shown) || value.match(shown).hasMatch()) return true;
     return pseudo ? shown.startsWith('[') : !changed.contains(shown);
 }
+
+// Texts of Qt's standard buttons that each of the editor's languages
+// translates.
+const QSet<QString> ENGLISH_BUTTONS = {QStringLiteral("Close"), QStringLiteral("Cancel"), QStringLiteral("Save"),
+                                       QStringLiteral("Discard"), QStringLiteral("Yes"), QStringLiteral("No"),
+                                       QStringLiteral("Open")};
 
 // The source texts of the template (as shown) that the installed
 // translators change.
@@ -184,6 +200,7 @@ class TranslatedPanesTest : public QObject {
     }
 
     QString installed_;
+    bool qt_loaded_ = false;  // Qt's own translation came with the row's
     QSet<QString> changed_;
 
     // Installs the row's translation, once a process: the pseudo-translation
@@ -205,6 +222,7 @@ class TranslatedPanesTest : public QObject {
         QVERIFY2(!loaded.isEmpty() && loaded.back().endsWith(QStringLiteral("translations/") + QString::fromStdString(name)),
                  qPrintable(loaded.join(' ')));
         installed_ = language;
+        qt_loaded_ = loaded.size() == 2;
         changed_ = changed_sources();
         // The commands take their texts when the first window is built: in
         // this language, not in the source language of a window built with
@@ -254,6 +272,80 @@ private slots:
         walk(QStringLiteral("menu bar"), w->menuBar()->actions());
         QVERIFY(entries > 20);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The windows besides the panes, over the smallest main window: the tile
+    // browser, the About box, the check report, the history and the
+    // locator. No label cut, no button or check box narrower than its text,
+    // no text on show left untranslated.
+    void every_window_is_translated_and_fits_data() { add_language_rows(); }
+    void every_window_is_translated_and_fits() {
+        QFETCH(QString, language);
+        KAVRA_ONE_LANGUAGE_PER_PROCESS(language);
+        install(language);
+        const bool pseudo = language == QStringLiteral("pseudo");
+        const QString shots = qEnvironmentVariable("KAVRA_SCREENSHOT_DIR");
+        QSet<QString> data;
+        collect_texts(pack_of_every_pane(), data);
+        Window w;
+        open_varied(w);
+        w->resize(940, 620);
+        show_window(w);
+        QMap<QString, QStringList> faults;
+        int checked = 0;
+        const auto check = [&](QWidget* window, const QString& name) {
+            if (!window) {
+                faults[QStringLiteral("did not open")] << name;
+                return;
+            }
+            window->show();
+            if (!QTest::qWaitForWindowExposed(window)) {
+                faults[QStringLiteral("not on show")] << name;
+                return;
+            }
+            QCoreApplication::processEvents();
+            ++checked;
+            for (const QLabel* label : window->findChildren<QLabel*>())
+                if (label->isVisibleTo(window))
+                    if (const QString why = overflow(label); !why.isEmpty()) faults[QStringLiteral("cut: %1").arg(why)] << name;
+            for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+                if (!button->isVisibleTo(window) || button->text().isEmpty()) continue;
+                if ((qobject_cast<const QPushButton*>(button) || qobject_cast<const QCheckBox*>(button)) &&
+                    button->width() < button->sizeHint().width())
+                    faults[QStringLiteral("button narrower than its text")]
+                        << QStringLiteral("%1: %2 (%3 of %4 pixels)")
+                               .arg(name, button->text())
+                               .arg(button->width())
+                               .arg(button->sizeHint().width());
+            }
+            // Qt's own buttons speak the row's language when the system has
+            // Qt's translation for it; the pseudo-translation has none.
+            QSet<QString> qt_own;
+            for (const QDialogButtonBox* box : window->findChildren<QDialogButtonBox*>())
+                for (QAbstractButton* button : box->buttons()) {
+                    if (box->standardButton(button) == QDialogButtonBox::NoButton) continue;
+                    qt_own << shown_text(button->text());
+                    if (qt_loaded_ && ENGLISH_BUTTONS.contains(shown_text(button->text())))
+                        faults[QStringLiteral("Qt's button untranslated: \"%1\"").arg(button->text())] << name;
+                }
+            for (const QString& text : visible_texts(window))
+                if (!qt_own.contains(shown_text(text)) && !translated_or_data(text, data, pseudo, changed_))
+                    faults[QStringLiteral("untranslated: \"%1\"").arg(text)] << name;
+            if (!shots.isEmpty())
+                window->grab().save(QStringLiteral("%1/%2-window-%3.png").arg(shots, language, name));
+        };
+        check(w->on_tiles(), QStringLiteral("tiles"));
+        command(CommandId::about).run(*w);
+        check(w->findChild<AboutBox*>(), QStringLiteral("about"));
+        w->on_validate();
+        check(w->findChild<ReportWindow*>(), QStringLiteral("report"));
+        check(&toggle_history_view(*w), QStringLiteral("history"));
+        command(CommandId::locate).run(*w);
+        check(w->findChild<Locator*>(), QStringLiteral("locator"));
+        const QStringList report = listed(faults);
+        for (const QString& line : report) qWarning().noquote() << line;
+        QVERIFY2(report.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(report.size())));
+        QCOMPARE(checked, 5);
     }
 
     void every_pane_is_translated_and_fits_at_both_window_sizes_data() { add_language_rows(); }
