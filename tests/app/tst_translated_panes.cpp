@@ -8,7 +8,8 @@
 // scrolls sideways, and every text on show is translated (bracketed, for the
 // pseudo-translation; not a source text the translation changes, for a real
 // one) unless it is the pack's own data (names, numbers). The menus are
-// translated too, with distinct access keys in each menu. One language a
+// translated too, with distinct access keys in each menu, and so are the
+// other windows (tile browser, About box, check report, history, locator). One language a
 // process (language_rows.hpp): the rows of each language are a ctest of
 // their own.
 #include "app_fixture.hpp"
