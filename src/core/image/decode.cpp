@@ -3,6 +3,7 @@
 
 #include "base/bounded_read.hpp"
 #include "bitmap/bmp.hpp"
+#include "image/png_read.hpp"
 #include "image/qimage.hpp"
 
 #include "base/error.hpp"
@@ -22,8 +23,9 @@ namespace kavra::image {
 
 namespace {
 
-// Qt's readers say why they fail through its message handler (libpng's
-// "IDAT: CRC error" among them), not through errorString(). One handler,
+// Qt's readers say why they fail through its message handler, not through
+// errorString() (PNG files are read with libpng itself: Qt's reader leaves
+// libpng's reasons on standard error). One handler,
 // installed once, keeps the messages of a read in progress on its own thread
 // and passes every other message on.
 thread_local std::vector<std::string>* kept_messages = nullptr;
@@ -113,6 +115,7 @@ Raster decode_named(std::string_view bytes, const std::string& name, int megabyt
         limits.max_pixels = std::min<std::int64_t>(limits.max_pixels, std::int64_t{megabytes} * MIB / 4);
         return bitmap::decode_bmp(bytes, name, limits);
     }
+    if (is_png(bytes)) return decode_png(bytes, name, megabytes);
     return decode_with_qt(bytes, name, megabytes);
 }
 
