@@ -229,7 +229,7 @@ TEST_F(StageFixture, FailedExportLeavesTheRunWithoutMods) {
         run_stage();
         ADD_FAILURE() << "staged";
     } catch (const kavra::Error& e) {
-        EXPECT_STREQ(e.what(), "photo must be a 32-bit BMP file");
+        EXPECT_STREQ(e.what(), "added team 'Rovers': photo must be a 32-bit BMP file: photo.bmp has 0 bits per pixel");
     }
     // The run directory and its saves stay; the export left no "mods".
     ASSERT_TRUE(fs::exists(request.test_root));
