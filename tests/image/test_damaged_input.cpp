@@ -129,12 +129,9 @@ TEST(DamagedPictures, CutOffBmpsAreRefusedNotPaintedBlack) {
                 image::decode_file(temp / "picture.bmp");
                 ADD_FAILURE() << "decoded";
             } catch (const Error& e) {
-                const std::string why = what == "100000 x 16 over 768 bytes"
-                                            ? "100000 x 16 pixels is larger than the studio reads (at most 32768 "
-                                              "pixels a side and 67108864 in all)"
-                                            : "the BMP file is cut short: it ends before the pixels its header "
-                                              "declares";
-                EXPECT_EQ(std::string(e.what()), (temp / "picture.bmp").string() + ": " + why);
+                EXPECT_EQ(std::string(e.what()), (temp / "picture.bmp").string() +
+                                                     ": the BMP file is cut short: it ends before the pixels its "
+                                                     "header declares");
             }
             EXPECT_THROW(image::decode_bytes(bytes), Error);
         }

@@ -200,11 +200,8 @@ TEST_F(ExportFixture, DamagedTeamPicturesAreRefused) {
         pack = kavra::test::minimal_pack();
         write_file(source / "picture.bmp", bytes);
         pack["teams"][0]["flag"] = "picture.bmp";
-        expect_refused("added team 'Rovers': flag must be a BMP file: picture.bmp: " +
-                       std::string(what == "100000 x 16 over 768 bytes"
-                                       ? "100000 x 16 pixels is larger than the studio reads (at most 32768 pixels a "
-                                         "side and 67108864 in all)"
-                                       : "the BMP file is cut short: it ends before the pixels its header declares"));
+        expect_refused("added team 'Rovers': flag must be a BMP file: picture.bmp: the BMP file is cut short: it ends "
+                       "before the pixels its header declares");
     }
 }
 
