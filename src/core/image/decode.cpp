@@ -61,50 +61,61 @@ private:
     std::vector<std::string>* outer_ = nullptr;
 };
 
-std::string drop_prefix(std::string text, std::string_view prefix) {
-    if (text.compare(0, prefix.size(), prefix) == 0) text.erase(0, prefix.size());
-    return text;
-}
-
 std::string too_large(long long width, long long height, int megabytes) {
     return format("%lld x %lld pixels is larger than the studio reads (at most %d MiB of pixels)", width, height,
                   megabytes);
 }
 
 // What went wrong, in words: the reader's own reason when it gave one.
-std::string failure(const QImageReader& reader, const std::vector<std::string>& messages, int megabytes) {
-    const QByteArray kind = reader.format().toUpper();
-    const std::string format_name = kind.isEmpty() ? std::string("picture") : kind.toStdString();
+std::string failure(const QImageReader& reader, const std::string& format_name, const std::vector<std::string>& messages,
+                    int megabytes) {
     std::string reason;
     for (const std::string& message : messages) {
         if (message.find("allocation limit") != std::string::npos) {
             const QSize size = reader.size();
             return too_large(size.width(), size.height(), megabytes);
         }
-        if (reason.empty()) reason = drop_prefix(drop_prefix(message, "libpng error: "), "libpng warning: ");
+        if (reason.empty()) reason = message;
     }
     if (reader.error() == QImageReader::UnsupportedFormatError)
         return "it is no picture the studio reads (PNG, BMP, GIF, JPEG or WebP)";
     if (reader.error() == QImageReader::DeviceError)
         return "it cannot be read: " + reader.errorString().toStdString();
     if (!reason.empty()) return "the " + format_name + " data is damaged (" + reason + ")";
-    return "the " + format_name + " data is damaged (" + reader.errorString().toStdString() + ")";
+    // Qt's own words ("Unable to read image data") say no more than this.
+    return "the " + format_name + " reader cannot decode it and gives no reason: the file is damaged or cut short";
+}
+
+// Whether JPEG file bytes end before the end-of-image marker that follows the
+// last scan. Qt's reader paints what a cut-off JPEG lacks in grey without a
+// word, so a JPEG is measured first, as a BMP is. Inside a scan's data a 0xFF
+// byte is always followed by 0x00 or a restart marker, so the markers found
+// are real ones (an embedded thumbnail's scan and end come before the last scan).
+bool jpeg_cut_short(std::string_view bytes) {
+    if (bytes.size() < 3 || bytes.substr(0, 3) != std::string_view("\xFF\xD8\xFF", 3)) return false;
+    const std::size_t scan = bytes.rfind(std::string_view("\xFF\xDA", 2));
+    const std::size_t end = bytes.rfind(std::string_view("\xFF\xD9", 2));
+    return scan != std::string_view::npos && (end == std::string_view::npos || end < scan);
 }
 
 Raster decode_with_qt(std::string_view bytes, const std::string& name, int megabytes) {
+    if (jpeg_cut_short(bytes))
+        throw Error(name + ": the JPEG file is cut short: it ends before its end-of-picture marker");
     QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     KeptMessages messages;
     QImageReader reader(&buffer);
     reader.setAllocationLimit(megabytes);
+    const QByteArray kind = reader.format().toUpper();
+    const std::string format_name = kind.isEmpty() ? std::string("picture") : kind.toStdString();
     // The size the header claims is judged before anything is decoded.
     const QSize claimed = reader.size();
-    if (claimed.isValid() &&
-        static_cast<long long>(claimed.width()) * claimed.height() * 4 > static_cast<long long>(megabytes) * static_cast<long long>(MIB))
+    if (claimed.isValid() && static_cast<long long>(claimed.width()) * claimed.height() * 4 >
+                                 static_cast<long long>(megabytes) * static_cast<long long>(MIB))
         throw Error(name + ": " + too_large(claimed.width(), claimed.height(), megabytes));
     QImage picture = reader.read();
-    if (picture.isNull()) throw Error(name + ": " + failure(reader, messages.messages(), megabytes));
+    if (picture.isNull()) throw Error(name + ": " + failure(reader, format_name, messages.messages(), megabytes));
     return from_qimage(picture);
 }
 
