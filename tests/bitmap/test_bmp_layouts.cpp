@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <memory>
 #include <cmath>
 
 using namespace kavra;
@@ -219,6 +221,24 @@ TEST(BmpLayouts, EveryLayoutDecodesToThePixelsItWasMadeFrom) {
     }
 }
 
+TEST(BmpLayouts, AnUnusedFourthByteIsOpaqueButTheGamesTransparentTileStaysTransparent) {
+    const std::vector<std::vector<std::uint32_t>> rows(H, std::vector<std::uint32_t>(W, 0x0000C800));
+    const struct {
+        const char* what;
+        BmpLayout layout;
+        std::uint8_t alpha;
+    } cases[] = {
+        {"bottom-up, 40-byte header", masks_layout(40, 32, 0, {}, false), 255},
+        {"top-down, 108-byte header without an alpha mask", masks_layout(108, 32, 0, {}, true), 255},
+        {"the game's dump layout: top-down, 40-byte header", masks_layout(40, 32, 0, {}, true), 0},
+        {"a 124-byte header naming the alpha mask", masks_layout(124, 32, 0, ARGB, false), 0},
+    };
+    for (const auto& c : cases) {
+        const Raster read = bitmap::decode_bmp(encode_bmp_layout(c.layout, W, H, rows, {}), "tile.bmp");
+        EXPECT_EQ(read, Raster(W, H, {0, 200, 0, c.alpha})) << c.what;
+    }
+}
+
 TEST(BmpLayouts, NarrowChannelsWidenExactly) {
     // White in five bits is 255, not 248; every code lands on its rounded share.
     EXPECT_EQ(bitmap::widen_channel(31, 5), 255);
@@ -321,4 +341,43 @@ TEST(BmpLayouts, RefusalsNameTheFileAndWhatIsWrong) {
     tile.max_pixels = 512 * 512;
     EXPECT_EQ(bitmap::bmp_problem(with(18, 513, 4), tile),
               "513 x 3 pixels is larger than the studio reads (at most 512 pixels a side and 262144 in all)");
+}
+
+TEST(BmpLayouts, MutatedFilesOfEveryLayoutDecodeOrAreRefusedWithinTheirBytes) {
+    std::vector<std::string> files = {
+        palette_picture(palette_layout(12, 8, 256), 7).file,
+        palette_picture(palette_layout(64, 4, 16), 9).file,
+        palette_picture(palette_layout(40, 1, 2), 2).file,
+        palette_picture(palette_layout(40, 8, 4, 4, 1), 4).file,
+        palette_picture(palette_layout(40, 4, 16, 0, 2), 10).file,
+        masked_picture(masks_layout(40, 16, 3, {0xF800, 0x07E0, 0x001F, 0}), {0xF800, 0x07E0, 0x001F, 0}, false).file,
+        masked_picture(masks_layout(124, 32, 3, ARGB), ARGB, true).file,
+        masked_picture(masks_layout(40, 32, 0, {}, true), ARGB, true).file,
+    };
+    std::uint32_t seed = 7;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (const std::string& good : files) {
+        for (int round = 0; round < 400; ++round) {
+            std::string bytes = good;
+            const std::size_t at = next() % bytes.size();
+            switch (next() % 3) {
+                case 0: bytes.resize(at); break;
+                case 1: bytes[at] = static_cast<char>(next()); break;
+                default: bytes[next() % std::min<std::size_t>(bytes.size(), 70)] = static_cast<char>(next() >> 8);
+            }
+            // A copy of exactly the damaged size, so that a read past it is caught.
+            const std::unique_ptr<char[]> exact(new char[std::max<std::size_t>(bytes.size(), 1)]);
+            std::copy(bytes.begin(), bytes.end(), exact.get());
+            const std::string_view view(exact.get(), bytes.size());
+            const auto problem = bitmap::bmp_problem(view);
+            try {
+                const Raster read = bitmap::decode_bmp(view, "mutated.bmp");
+                EXPECT_FALSE(problem) << *problem;
+                EXPECT_FALSE(read.empty());
+            } catch (const Error& e) {
+                EXPECT_EQ(std::string(e.what()).rfind("mutated.bmp: ", 0), 0u) << e.what();
+                EXPECT_TRUE(problem || !bitmap::is_bmp(view)) << e.what();
+            }
+        }
+    }
 }

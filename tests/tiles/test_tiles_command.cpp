@@ -83,9 +83,11 @@ TEST(TilesCommand, ListsTheSameTileInEvery32BitLayoutAsGrass) {
     std::string output;
     EXPECT_EQ(test::run_command(kavra_mod() + " tiles " + dir.path().string(), &output), 0);
     EXPECT_EQ(output, expected);
-    // Every copy reads as the same opaque picture.
+    // Every copy reads as the same opaque picture, but the one stored as the
+    // game stores its dumps keeps its fourth byte (zero here) as alpha.
     const tiles::Dump dump(dir.path());
-    for (const tiles::DumpTile& t : dump.tiles()) EXPECT_EQ(t.picture, Raster(8, 8, {0, 200, 0, 255})) << t.name;
+    for (const tiles::DumpTile& t : dump.tiles())
+        EXPECT_EQ(t.picture, Raster(8, 8, {0, 200, 0, std::uint8_t(t.name == "plain-top-down" ? 0 : 255)})) << t.name;
 }
 
 TEST(TilesCommand, WritesTheReplacementsTheTileBrowserWrites) {

@@ -176,8 +176,12 @@ public:
             return out;
         }
         const std::size_t stride = (static_cast<std::size_t>(info_.width) * info_.bits + 31) / 32 * 4;
+        // The game's dumps (and write_bmp) are top-down with a 40-byte
+        // header and keep alpha in the fourth byte, a fully transparent tile
+        // too; elsewhere a fourth byte that is zero throughout is unused.
+        const bool game_layout = info_.header_bytes == 40 && info_.top_down;
         const bool fourth_byte_alpha = info_.bits == 32 && info_.coding == Coding::plain &&
-                                       (info_.alpha != 0 || any_fourth_byte(stride));
+                                       (info_.alpha != 0 || game_layout || any_fourth_byte(stride));
         for (int stored = 0; stored < info_.height; ++stored) {
             const int y = info_.top_down ? stored : info_.height - 1 - stored;
             const std::size_t row = info_.pixels_at + static_cast<std::size_t>(stored) * stride;

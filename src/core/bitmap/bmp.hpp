@@ -75,10 +75,12 @@ BmpInfo read_bmp_info(std::string_view bytes, const std::string& name, const Lim
 
 // Decodes a BMP into RGBA; throws Error "<name>: <what is wrong>".
 // Palette pictures, 24-bit pictures and masks without an alpha channel are
-// opaque. An uncompressed 32-bit picture is opaque when every fourth byte is
-// zero (what most programs write); otherwise its fourth byte is alpha, as in
-// the game's own tile dumps. Pixels a run-length picture does not write are
-// transparent black.
+// opaque. An uncompressed 32-bit picture keeps its fourth byte as alpha when
+// it is stored as the game's tile dumps are (top-down, 40-byte header: read
+// exactly, a fully transparent tile too), when a 56-byte or longer header
+// names it alpha, or when any pixel's fourth byte is set; otherwise (every
+// fourth byte zero, what most programs write) it is opaque. Pixels a
+// run-length picture does not write are transparent black.
 Raster decode_bmp(std::string_view bytes, const std::string& name, const Limits& limits = {});
 
 // A channel of `width` bits (0 to 32) scaled exactly to 8 bits, rounded.
