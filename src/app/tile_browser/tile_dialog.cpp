@@ -7,7 +7,6 @@
 #include "tile_browser/elided_label.hpp"
 #include "tile_browser/tile_canvas.hpp"
 
-#include "image/decode.hpp"
 
 #include <QCheckBox>
 #include <QFontMetrics>
