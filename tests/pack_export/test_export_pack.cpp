@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pack_export/export.hpp"
 
+#include "../bitmap/bmp_writer.hpp"
 #include "base/error.hpp"
 #include "damage_support.hpp"
 #include "pack_export/team_picture.hpp"
@@ -191,6 +192,32 @@ TEST_F(ExportFixture, TeamPicturesMustBe32BitBmp) {
         write_file(source / "picture.bmp", c.content);
         pack["teams"][0][c.key] = "picture.bmp";
         expect_refused(c.message);
+    }
+}
+
+TEST_F(ExportFixture, TeamPicturesOfEvery32BitLayoutAreCarried) {
+    const struct {
+        std::uint32_t header, compression;
+        bool top_down;
+    } layouts[] = {{40, 0, false}, {40, 3, true}, {52, 3, false}, {56, 6, false}, {108, 3, true}, {124, 3, false}};
+    pack = kavra::test::minimal_pack();
+    for (std::size_t i = 0; i < std::size(layouts); ++i) {
+        kavra::test::BmpLayout layout;
+        layout.header = layouts[i].header;
+        layout.compression = layouts[i].compression;
+        layout.top_down = layouts[i].top_down;
+        layout.red = 0xFF0000;
+        layout.green = 0xFF00;
+        layout.blue = 0xFF;
+        layout.alpha = 0xFF000000;
+        const std::string name = "photo-" + std::to_string(i) + ".bmp";
+        write_file(source / name, kavra::test::encode_bmp_layout(layout, 4, 4, std::vector(4, std::vector<std::uint32_t>(4, 0xFF20C020)), {}));
+        pack["teams"].push_back({{"team_id", static_cast<int>(i)}, {"photo", name}, {"formation", "4-4-2"}});
+    }
+    export_pack(pack, source, out / "pack");
+    for (std::size_t i = 0; i < std::size(layouts); ++i) {
+        const std::string name = "photo-" + std::to_string(i) + ".bmp";
+        EXPECT_EQ(read_file(out / "pack" / name), read_file(source / name)) << name;
     }
 }
 
