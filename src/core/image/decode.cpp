@@ -15,6 +15,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -25,19 +26,19 @@ namespace {
 
 // Qt's readers say why they fail through its message handler, not through
 // errorString() (PNG files are read with libpng itself: Qt's reader leaves
-// libpng's reasons on standard error). One handler,
-// installed once, keeps the messages of a read in progress on its own thread
-// and passes every other message on.
+// libpng's reasons on standard error). One handler, installed once, keeps the
+// messages of a read in progress on its own thread and passes every other
+// message on to the handler it replaced.
 thread_local std::vector<std::string>* kept_messages = nullptr;
-QtMessageHandler passed_on = nullptr;
+std::atomic<QtMessageHandler> passed_on{nullptr};
 
 void keep_reader_messages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (kept_messages) {
         kept_messages->push_back(message.toStdString());
         return;
     }
-    if (passed_on) {
-        passed_on(type, context, message);
+    if (const QtMessageHandler next = passed_on.load()) {
+        next(type, context, message);
     } else {
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     }
@@ -47,7 +48,7 @@ class KeptMessages {
 public:
     KeptMessages() {
         static std::once_flag installed;
-        std::call_once(installed, [] { passed_on = qInstallMessageHandler(keep_reader_messages); });
+        std::call_once(installed, [] { passed_on.store(qInstallMessageHandler(keep_reader_messages)); });
         outer_ = kept_messages;
         kept_messages = &messages_;
     }
