@@ -381,3 +381,26 @@ TEST(BmpLayouts, MutatedFilesOfEveryLayoutDecodeOrAreRefusedWithinTheirBytes) {
         }
     }
 }
+
+TEST(BmpLayouts, TheStartOfAFileAndItsSizeAreJudgedAsTheWholeFileIs) {
+    const Made good = masked_picture(masks_layout(124, 32, 3, ARGB), ARGB, true);
+    std::string large = good.file;
+    // 70 rows of 20 bytes after the 138 bytes of headers: past the start read.
+    large.resize(138 + 70 * 20, '\0');
+    ASSERT_GT(large.size(), bitmap::HEAD_BYTES);
+    kavra::test::put_le(large, 22, 70, 4);
+    for (const std::string& file : {good.file, large}) {
+        const auto whole = bitmap::read_bmp_info(file, "whole.bmp");
+        const auto start = bitmap::read_bmp_info(std::string_view(file).substr(0, bitmap::HEAD_BYTES), file.size(), "start.bmp");
+        EXPECT_EQ(start.bits, whole.bits);
+        EXPECT_EQ(start.height, whole.height);
+        EXPECT_EQ(start.alpha, whole.alpha);
+    }
+    // The size decides whether every row is there.
+    try {
+        bitmap::read_bmp_info(std::string_view(large).substr(0, bitmap::HEAD_BYTES), large.size() - 1, "cut.bmp");
+        ADD_FAILURE() << "accepted";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "cut.bmp: the BMP file is cut short: it ends before the pixels its header declares");
+    }
+}

@@ -38,14 +38,17 @@ bool one_run(std::uint32_t mask) {
 }
 
 // The whole check; returns the headers or the reason they are refused.
-BmpInfo parse(std::string_view b, const Limits& limits) {
-    const std::size_t size = b.size();
+// `b` holds the file's first bytes (all of them, or at least HEAD_BYTES);
+// `size` is the whole file's. Every byte read lies within the headers, which
+// the checks on `size` show to be in `b`.
+BmpInfo parse(std::string_view b, const Limits& limits, std::uint64_t size) {
     if (size < FILE_HEADER + 4) throw Refusal{CUT_HEADERS};
     BmpInfo info;
     const std::uint32_t header = u32(b, FILE_HEADER);
     if (!known_header(header))
         throw Refusal{format("its information header is %u bytes long; a BMP's is 12, 16, 40, 52, 56, 64, 108 or 124",
                              header)};
+    if (size < FILE_HEADER + header) throw Refusal{CUT_HEADERS};
     const std::optional<BmpFields> fields = bmp_fields(b);
     if (!fields) throw Refusal{CUT_HEADERS};
     info.header_bytes = header;
@@ -152,7 +155,8 @@ BmpInfo parse(std::string_view b, const Limits& limits) {
     }
     if (info.coding == Coding::plain || info.coding == Coding::masks) {
         const std::int64_t stride = (width * bits + 31) / 32 * 4;
-        if (rows > static_cast<std::int64_t>(size - info.pixels_at) / stride) throw Refusal{CUT_PIXELS};
+        if (rows > static_cast<std::int64_t>((size - info.pixels_at) / static_cast<std::uint64_t>(stride)))
+            throw Refusal{CUT_PIXELS};
     }
     return info;
 }
@@ -319,7 +323,7 @@ std::uint8_t widen_channel(std::uint32_t value, int width) {
 std::optional<std::string> bmp_problem(std::string_view bytes, const Limits& limits) {
     if (!is_bmp(bytes)) return std::nullopt;
     try {
-        parse(bytes, limits);
+        parse(bytes, limits, bytes.size());
     } catch (const Refusal& refusal) {
         return refusal.reason;
     }
@@ -327,9 +331,16 @@ std::optional<std::string> bmp_problem(std::string_view bytes, const Limits& lim
 }
 
 BmpInfo read_bmp_info(std::string_view bytes, const std::string& name, const Limits& limits) {
-    if (!is_bmp(bytes)) throw Error(name + ": it is not a BMP file (it does not begin with \"BM\")");
+    return read_bmp_info(bytes, bytes.size(), name, limits);
+}
+
+BmpInfo read_bmp_info(std::string_view start, std::uint64_t file_size, const std::string& name,
+                      const Limits& limits) {
+    if (start.size() < std::min<std::uint64_t>(file_size, HEAD_BYTES))
+        throw Error(name + ": only part of the file's start was read");
+    if (!is_bmp(start)) throw Error(name + ": it is not a BMP file (it does not begin with \"BM\")");
     try {
-        return parse(bytes, limits);
+        return parse(start, limits, file_size);
     } catch (const Refusal& refusal) {
         throw Error(name + ": " + refusal.reason);
     }

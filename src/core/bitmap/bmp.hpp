@@ -72,6 +72,11 @@ std::optional<std::string> bmp_problem(std::string_view bytes, const Limits& lim
 
 // The headers of a sound BMP; throws Error "<name>: <what is wrong>".
 BmpInfo read_bmp_info(std::string_view bytes, const std::string& name, const Limits& limits = {});
+// The same judged from the start of a file of `file_size` bytes: headers,
+// masks and sizes need no more than its first HEAD_BYTES.
+inline constexpr std::size_t HEAD_BYTES = 1024;
+BmpInfo read_bmp_info(std::string_view start, std::uint64_t file_size, const std::string& name,
+                      const Limits& limits = {});
 
 // Decodes a BMP into RGBA; throws Error "<name>: <what is wrong>".
 // Palette pictures, 24-bit pictures and masks without an alpha channel are

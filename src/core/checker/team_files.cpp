@@ -38,16 +38,21 @@ std::optional<PictureProblem> team_picture_problem(const fs::path& directory, co
         return PictureProblem{PictureFault::unresolved, e.what()};
     }
     if (resolved) *resolved = file;
-    std::string bytes;
+    // The headers and the size tell all the rules need: a check after each
+    // edit reads no more of a large photograph than its start.
+    std::string start;
+    std::uint64_t size = 0;
     try {
-        bytes = read_bounded(file, read_limit::PICTURE);
+        BoundedFile opened(file, read_limit::PICTURE);
+        size = opened.size();
+        start = opened.read_start(bitmap::HEAD_BYTES);
     } catch (const FileReadError& e) {
         return PictureProblem{PictureFault::unreadable, e.reason};
     }
-    if (!bitmap::is_bmp(bytes)) return PictureProblem{PictureFault::not_bmp, "is not a BMP file"};
+    if (!bitmap::is_bmp(start)) return PictureProblem{PictureFault::not_bmp, "is not a BMP file"};
     const std::string label = file.string();
     try {
-        const bitmap::BmpInfo info = bitmap::read_bmp_info(bytes, label);
+        const bitmap::BmpInfo info = bitmap::read_bmp_info(start, size, label);
         if (info.bits != 32)
             return PictureProblem{PictureFault::not_32_bit, format("has %d bits per pixel", info.bits), info.bits};
     } catch (const Error& e) {
