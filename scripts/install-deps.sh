@@ -4,7 +4,7 @@
 # present (one dpkg query for all of them).
 # With --fuzz also clang and its runtime libraries (libFuzzer), for scripts/fuzz.sh.
 set -euo pipefail
-PACKAGES=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-image-formats-plugins
+PACKAGES=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-image-formats-plugins libpng-dev
           nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
           ccache lld xvfb xauth fonts-dejavu-core dpkg-dev file
           # lupdate and lrelease: the translation template and the translations;

@@ -725,6 +725,14 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 lies outside the pack&apos;s folder, where the game cannot load it. Copy it into the pack&apos;s folder as %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pack&apos;s folder already holds another %1; rename the picture and choose it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Squad photograph</source>
         <translation type="unfinished"></translation>
     </message>

@@ -744,6 +744,14 @@ Optionen:
         <translation>Wählen …</translation>
     </message>
     <message>
+        <source>%1 lies outside the pack&apos;s folder, where the game cannot load it. Copy it into the pack&apos;s folder as %2?</source>
+        <translation>%1 liegt außerhalb des Paketordners, wo das Spiel es nicht laden kann. In den Paketordner als %2 kopieren?</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s folder already holds another %1; rename the picture and choose it again.</source>
+        <translation>Der Paketordner enthält bereits eine andere Datei %1; benennen Sie das Bild um und wählen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>Squad photograph</source>
         <translation>Mannschaftsfoto</translation>
     </message>

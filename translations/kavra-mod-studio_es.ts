@@ -746,6 +746,14 @@ opciones:
         <translation>Elegir…</translation>
     </message>
     <message>
+        <source>%1 lies outside the pack&apos;s folder, where the game cannot load it. Copy it into the pack&apos;s folder as %2?</source>
+        <translation>%1 está fuera de la carpeta del paquete, donde el juego no puede cargarlo. ¿Copiarlo a la carpeta del paquete como %2?</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s folder already holds another %1; rename the picture and choose it again.</source>
+        <translation>La carpeta del paquete ya contiene otro %1; cambia el nombre de la imagen y vuelve a elegirla.</translation>
+    </message>
+    <message>
         <source>Squad photograph</source>
         <translation>Foto del equipo</translation>
     </message>

@@ -747,6 +747,14 @@ options :
         <translation>Choisir…</translation>
     </message>
     <message>
+        <source>%1 lies outside the pack&apos;s folder, where the game cannot load it. Copy it into the pack&apos;s folder as %2?</source>
+        <translation>%1 se trouve hors du dossier du pack, où le jeu ne peut pas le charger. Le copier dans le dossier du pack sous le nom %2 ?</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s folder already holds another %1; rename the picture and choose it again.</source>
+        <translation>Le dossier du pack contient déjà un autre %1 ; renommez l&apos;image et choisissez-la à nouveau.</translation>
+    </message>
+    <message>
         <source>Squad photograph</source>
         <translation>Photo d&apos;équipe</translation>
     </message>

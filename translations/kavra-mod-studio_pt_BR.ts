@@ -744,6 +744,14 @@ opções:
         <translation>Escolher…</translation>
     </message>
     <message>
+        <source>%1 lies outside the pack&apos;s folder, where the game cannot load it. Copy it into the pack&apos;s folder as %2?</source>
+        <translation>%1 está fora da pasta do pacote, onde o jogo não consegue carregá-lo. Copiá-lo para a pasta do pacote como %2?</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s folder already holds another %1; rename the picture and choose it again.</source>
+        <translation>A pasta do pacote já contém outro %1; renomeie a imagem e escolha-a novamente.</translation>
+    </message>
+    <message>
         <source>Squad photograph</source>
         <translation>Foto do time</translation>
     </message>

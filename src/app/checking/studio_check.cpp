@@ -98,8 +98,9 @@ void Studio::on_validate() {
 
 Report Studio::check_pack(profile::ProfileCache* cache) {
     Report report;
+    // The photo and flag files are judged as the export judges them.
     checker::validate_data(pack(), report, session_.resource_folder(),
-                           path() ? path()->string() : std::string("<unsaved pack>"), cache);
+                           path() ? path()->string() : std::string("<unsaved pack>"), cache, checker::CheckFiles::yes);
     if (const Json* stadiums = member(pack(), "stadiums"); stadiums && stadiums->is_array()) {
         stadium_drafts().trim(stadiums->size());
         stadium_drafts().for_each([&](std::size_t i, draft::StadiumDraft& draft) {

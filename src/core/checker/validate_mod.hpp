@@ -111,13 +111,20 @@ void check_team(Report& report, const Json& team, int index,
 void check_stadium(Report& report, const Json& stadium, int index, SeenIds& seen);
 void check_stadium_count(Report& report, const std::string& where, const Json& pack, const Json& stadiums);
 
+// Whether a check opens the files a team names (CheckFiles::yes: the rules
+// of team_files.hpp) or judges their names only, as validate_mod does unless
+// given --files. Stadium artwork is always compiled.
+enum class CheckFiles { no, yes };
+
 // Checks a pack file: strict JSON (no comments, no byte-order mark). With
 // `positions`, also records where the file's members begin.
 void validate(const std::filesystem::path& path, Report& report, JsonPositions* positions = nullptr);
+void validate(const std::filesystem::path& path, Report& report, JsonPositions* positions, CheckFiles files);
 // Checks a pack in memory; resource files are looked for in `directory`.
 // With `cache`, stadium artwork is judged again only when it changed.
 void validate_data(const Json& pack, Report& report, const std::filesystem::path& directory,
-                   const std::string& where = "<draft>", profile::ProfileCache* cache = nullptr);
+                   const std::string& where = "<draft>", profile::ProfileCache* cache = nullptr,
+                   CheckFiles files = CheckFiles::no);
 
 // One finding of a report: its severity, location,
 // message and the pack item it is about. Errors first, then warnings, each in
@@ -131,7 +138,7 @@ struct Finding {
 };
 std::vector<Finding> findings(const Report& report);
 
-// The command line: validate_mod [-h] [--strict] [--json] packs [packs ...].
+// The command line: validate_mod [-h] [--strict] [--json] [--files] packs [packs ...].
 // Report lines (with --json one JSON array of findings) go to `out`, usage
 // errors to `err`. Returns the exit status: 0, 1 when a pack failed, 2 for a
 // bad command line.
