@@ -15,6 +15,9 @@
 
 namespace kavra::pack {
 
+// The name of the history step that brings a pack file's new text in.
+inline constexpr const char* RELOADED_STEP = "Reloaded from disk";
+
 struct DiskVersion {
     FileStamp stamp;         // stamp.path is the file; a missing file has a stamp too
     // Of the file's bytes; nothing when it is missing or cannot be read.
