@@ -39,8 +39,9 @@ constexpr std::size_t LEFT_OUT_LISTED = 12;
 
 QString left_out_message(const QString& name, const std::vector<pack_export::LeftOut>& left_out) {
     QString message =
-        Studio::tr("These files the pack names were not copied beside %1, so the pack there does not find them "
-                   "(only files inside the pack's folder come along):")
+        QCoreApplication::translate("kavra::app::Studio",
+                                    "These files the pack names were not copied beside %1, so the pack there does "
+                                    "not find them (only files inside the pack's folder come along):")
             .arg(name) +
         "\n";
     for (std::size_t i = 0; i < left_out.size() && i < LEFT_OUT_LISTED; ++i)
@@ -48,7 +49,8 @@ QString left_out_message(const QString& name, const std::vector<pack_export::Lef
                        .arg(QString::fromStdString(left_out[i].where), QString::fromStdString(left_out[i].name),
                             QString::fromStdString(left_out[i].reason));
     if (left_out.size() > LEFT_OUT_LISTED)
-        message += "\n" + Studio::tr("and %1 more").arg(left_out.size() - LEFT_OUT_LISTED);
+        message += "\n" + QCoreApplication::translate("kavra::app::Studio", "and %1 more")
+                                  .arg(left_out.size() - LEFT_OUT_LISTED);
     return message;
 }
 
@@ -67,13 +69,17 @@ std::optional<CarriedFiles> carry_named_files(Studio& studio, const std::filesys
         pack_export::CarryPlan plan = pack_export::plan_carry(named.files, to);
         for (const pack_export::NamedFile& clash : plan.clashes)
             if (studio.dialogs().ask_yes_no(
-                    &studio, Studio::tr("%1 is already beside the new file, and it is not the file this pack uses.\n\n"
-                                        "Replace it with the pack's own? No keeps the file that is there.")
+                    &studio, QCoreApplication::translate("kavra::app::Studio",
+                                                         "%1 is already beside the new file, and it is not the file "
+                                                         "this pack uses.\n\nReplace it with the pack's own? No "
+                                                         "keeps the file that is there.")
                                  .arg(QString::fromStdString(clash.relative))))
                 plan.copy.push_back(clash);
         return CarriedFiles{pack_export::carry_files(plan.copy, to), std::move(named.left_out)};
     } catch (const Error& e) {
-        studio.dialogs().error(&studio, Studio::tr("Cannot copy the files the pack names beside the new file:\n\n%1")
+        studio.dialogs().error(&studio, QCoreApplication::translate(
+                                            "kavra::app::Studio",
+                                            "Cannot copy the files the pack names beside the new file:\n\n%1")
                                             .arg(QString::fromStdString(e.what())));
         return std::nullopt;
     }
