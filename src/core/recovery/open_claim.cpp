@@ -32,10 +32,12 @@ bool private_folder(const fs::path& folder) {
     return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
 }
 
-// Writes a small file of the folder, private to the user.
+// Writes a small file of the folder, private to the user. A file taken away
+// at once (a request its holder has already seen) was written all the same.
 void write_private(const fs::path& file, const std::string& text) {
     write_file_atomic(file, text);
-    if (::chmod(file.c_str(), S_IRUSR | S_IWUSR) != 0) throw Error(file.string() + ": cannot make it private");
+    if (::chmod(file.c_str(), S_IRUSR | S_IWUSR) != 0 && errno != ENOENT)
+        throw Error(file.string() + ": cannot make it private");
 }
 
 }  // namespace
