@@ -24,14 +24,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString path_text(const fs::path& p) { return QString::fromStdString(p.string()); }
+QString watch_path_text(const fs::path& p) { return QString::fromStdString(p.string()); }
 
 // The settings key that remembers a file's answer about its comments.
 QString comments_key(const fs::path& file) {
     return QStringLiteral("dropped_comments/") + QString::fromStdString(recovery::key_of(file));
 }
 
-bool same_file(const fs::path& a, const fs::path& b) { return recovery::normal_path(a) == recovery::normal_path(b); }
+bool same_pack_file(const fs::path& a, const fs::path& b) { return recovery::normal_path(a) == recovery::normal_path(b); }
 
 // The claims this process holds, by folder and pack.
 std::map<std::pair<fs::path, fs::path>, std::weak_ptr<recovery::OpenClaim>>& held_claims() {
@@ -71,7 +71,7 @@ QString DiskWatch::file_name() const {
 bool DiskWatch::claim(const fs::path& file, bool& read_only) {
     read_only = false;
     pending_.reset();
-    if (claim_ && same_file(claim_->pack(), file)) return true;  // this window has it already
+    if (claim_ && same_pack_file(claim_->pack(), file)) return true;  // this window has it already
     const fs::path folder = studio_.recovery().store().folder();
     // Nothing is claimed when the folder cannot tell.
     if (claim_for_process(folder, file, pending_) != recovery::OpenClaim::Outcome::held_elsewhere) return true;
@@ -109,9 +109,9 @@ void DiskWatch::follow() {
     if (!path) {
         claim_.reset();
         pending_.reset();
-    } else if (pending_ && same_file(pending_->pack(), *path)) {
+    } else if (pending_ && same_pack_file(pending_->pack(), *path)) {
         claim_ = std::move(pending_);
-    } else if (!claim_ || !same_file(claim_->pack(), *path)) {
+    } else if (!claim_ || !same_pack_file(claim_->pack(), *path)) {
         // Saved under a new name: this window claims that file too, when it can.
         claim_.reset();
         claim_for_process(studio_.recovery().store().folder(), *path, claim_);
@@ -123,9 +123,9 @@ void DiskWatch::watch() {
     QStringList wanted;
     if (const std::optional<fs::path>& path = studio_.path()) {
         const fs::path file = fs::absolute(*path);
-        wanted << path_text(file) << path_text(file.parent_path());
+        wanted << watch_path_text(file) << watch_path_text(file.parent_path());
     }
-    if (claim_) wanted << path_text(claim_->folder());
+    if (claim_) wanted << watch_path_text(claim_->folder());
     QStringList watched = watcher_->files() + watcher_->directories();
     QStringList gone;
     for (const QString& p : watched)
@@ -138,10 +138,10 @@ void DiskWatch::watch() {
 }
 
 void DiskWatch::on_event(const QString& path) {
-    if (claim_ && path == path_text(claim_->folder())) {
+    if (claim_ && path == watch_path_text(claim_->folder())) {
         if (claim_->take_request()) come_forward();
         // The recovery folder may also be the pack's own folder.
-        if (!studio_.path() || path != path_text(fs::absolute(*studio_.path()).parent_path())) return;
+        if (!studio_.path() || path != watch_path_text(fs::absolute(*studio_.path()).parent_path())) return;
     }
     timer_->start();
 }
@@ -161,7 +161,7 @@ void DiskWatch::check() {
     DocumentSession& session = studio_.session();
     const std::optional<fs::path>& path = studio_.path();
     watch();  // a file replaced by a rename is watched again
-    if (!path || !session.on_disk() || !same_file(session.on_disk()->stamp.path, *path)) return;
+    if (!path || !session.on_disk() || !same_pack_file(session.on_disk()->stamp.path, *path)) return;
     const pack::DiskCheck found = pack::check_disk(*session.on_disk());
     switch (found.change) {
         case pack::DiskChange::same:
@@ -247,7 +247,7 @@ bool DiskWatch::reload(bool aside) {
 bool DiskWatch::may_write() {
     DocumentSession& session = studio_.session();
     const std::optional<fs::path>& path = studio_.path();
-    if (!path || !session.on_disk() || !same_file(session.on_disk()->stamp.path, *path)) return true;
+    if (!path || !session.on_disk() || !same_pack_file(session.on_disk()->stamp.path, *path)) return true;
     const pack::DiskCheck found = pack::check_disk(*session.on_disk());
     if (found.change == pack::DiskChange::changed) {
         if (!studio_.dirty()) {
@@ -290,7 +290,7 @@ bool DiskWatch::comments_accepted() const {
 
 void DiskWatch::accept_comments() const {
     QSettings settings = studio_settings();
-    settings.setValue(comments_key(*studio_.path()), path_text(recovery::normal_path(*studio_.path())));
+    settings.setValue(comments_key(*studio_.path()), watch_path_text(recovery::normal_path(*studio_.path())));
 }
 
 }  // namespace kavra::app
