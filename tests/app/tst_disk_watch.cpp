@@ -198,6 +198,13 @@ private slots:
         const std::vector<fs::path> aside = recovery_copies();
         QCOMPARE(aside.size(), std::size_t{1});
         QCOMPARE(recovery::read_copy(aside.front(), recovery::Store::system_seconds()).pack["name"], Json("Mine"));
+        {
+            auto next = open(pack_file);  // "Decide later": the copy stays
+            QCOMPARE(next->dialogs->asked.size(), 1);
+            QVERIFY(next->dialogs->asked.front().startsWith(QStringLiteral("Recover unsaved changes from ")));
+            QCOMPARE(recovery_copies(), aside);
+        }
+        show_window(*w);  // the keys go to this window again
         (*w)->on_undo();
         QCOMPARE((*w)->pack()["name"], Json("Mine"));
         (*w)->on_redo();
@@ -326,7 +333,8 @@ private slots:
         fs::create_directories(moved.parent_path());
         w->dialogs->asked.clear();
         w->dialogs->files.push_back(moved);
-        (*w)->action(QStringLiteral("Save as..."))->trigger();
+        (*w)->tree()->setFocus();
+        QTest::keyClick((*w)->tree(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE((*w)->path(), std::optional(moved));
         QCOMPARE(kavra::test::read_file(moved.parent_path() / "pics" / "harbour.bmp"),
                  kavra::test::read_file(source / "pics" / "harbour.bmp"));
