@@ -17,7 +17,10 @@
 #include "recovery/recovery.hpp"
 
 #include <QFileSystemWatcher>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
 
@@ -233,6 +236,41 @@ private slots:
         QCOMPARE(pack::load(other)["name"], Json("Mine 2"));
         QCOMPARE(kavra::test::read_file(pack_file), third);
         QVERIFY(!(*w)->dirty());
+    }
+
+    // The question as the user sees it: a message box whose Escape keeps
+    // this window's version and whose Alt+R reloads.
+    void the_real_question_answers_its_keys() {
+        for (const bool reload : {false, true}) {
+            kavra::test::write_file(pack_file, PACK);
+            Studio studio(std::make_shared<QtDialogs>());
+            studio.recovery().use(folder);
+            studio.show();
+            start(studio, {pack_file.string()});
+            studio.on_add_stadium();  // a change here
+            QStringList buttons;
+            QTimer answer;
+            answer.setInterval(50);
+            connect(&answer, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible()) return;
+                answer.stop();
+                for (QAbstractButton* b : box->buttons()) buttons << b->text();
+                if (reload)
+                    QTest::keyClick(box, Qt::Key_R, Qt::AltModifier);
+                else
+                    QTest::keyClick(box, Qt::Key_Escape);
+            });
+            answer.start();
+            replace_outside(pack_file, EDITED);
+            QTRY_VERIFY(!buttons.isEmpty());
+            QCOMPARE(buttons, (QStringList{QStringLiteral("&Reload from disk"), QStringLiteral("&Keep this version"),
+                                           QStringLiteral("Save this version &as...")}));
+            QTRY_COMPARE(studio.pack()["name"], Json(reload ? "Edited Elsewhere" : "Spring Cup"));
+            QCOMPARE(studio.dirty(), !reload);
+            QCOMPARE(studio.pack()["stadiums"].size(), std::size_t{reload ? 0u : 1u});
+            studio.recovery().discard();
+        }
     }
 
     // A deleted file is said at once; the pack stays, unsaved, and Save
