@@ -239,7 +239,7 @@ private slots:
     }
 
     // The question as the user sees it: a message box whose Escape keeps
-    // this window's version and whose Alt+R reloads.
+    // this window's version and whose R (the access letter) reloads.
     void the_real_question_answers_its_keys() {
         for (const bool reload : {false, true}) {
             kavra::test::write_file(pack_file, PACK);
@@ -257,7 +257,7 @@ private slots:
                 answer.stop();
                 for (QAbstractButton* b : box->buttons()) buttons << b->text();
                 if (reload)
-                    QTest::keyClick(box, Qt::Key_R, Qt::AltModifier);
+                    QTest::keyClick(box, Qt::Key_R);  // a box takes its buttons' access letters alone
                 else
                     QTest::keyClick(box, Qt::Key_Escape);
             });
