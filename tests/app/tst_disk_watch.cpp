@@ -256,6 +256,8 @@ private slots:
                 if (!box || !box->isVisible()) return;
                 answer.stop();
                 for (QAbstractButton* b : box->buttons()) buttons << b->text();
+                // Should the key not close it, the box goes unanswered, and the test fails rather than hangs.
+                QTimer::singleShot(5000, box, [box] { box->reject(); });
                 if (reload)
                     QTest::keyClick(box, Qt::Key_R);  // a box takes its buttons' access letters alone
                 else
