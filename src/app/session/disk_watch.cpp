@@ -83,8 +83,7 @@ bool DiskWatch::claim(const fs::path& file, bool& read_only) {
         where + "\n\n" +
         tr("Two windows saving one file overwrite each other's changes. Open it here read-only (Save then asks "
            "for another name), or switch to the window that has it?");
-    const int choice = studio_.dialogs().choose(
-        &studio_, question, {tr("Open &read-only"), tr("&Switch to that window"), tr("Cancel")}, 1, 2);
+    const int choice = choose(question, {tr("Open &read-only"), tr("&Switch to that window"), tr("Cancel")}, 1, 2);
     if (choice == 0) {
         read_only = true;
         return true;
@@ -191,17 +190,25 @@ void DiskWatch::check() {
     }
 }
 
-void DiskWatch::ask(const pack::DiskVersion& now) {
+int DiskWatch::choose(const QString& text, const QStringList& buttons, int preferred, int escape) {
     asking_ = true;
-    const int choice = studio_.dialogs().choose(
-        &studio_,
+    const int choice = studio_.dialogs().choose(&studio_, text, buttons, preferred, escape);
+    asking_ = false;
+    if (again_) {
+        again_ = false;
+        timer_->start();
+    }
+    return choice;
+}
+
+void DiskWatch::ask(const pack::DiskVersion& now) {
+    const int choice = choose(
         tr("%1 has changed on disk, and this window has unsaved changes too.\n\nReload it from disk (this "
            "window's changes are kept in the recovery folder and Undo brings them back), keep this window's "
            "version (Save then asks before it overwrites the file), or save this window's version under "
            "another name?")
             .arg(file_name()),
         {tr("&Reload from disk"), tr("&Keep this version"), tr("Save this version &as...")}, 1, 1);
-    asking_ = false;
     if (choice == 0) {
         if (reload(true))
             studio_.set_status(tr("Reloaded %1 from disk; this window's changes are in the recovery folder, and "
@@ -214,10 +221,6 @@ void DiskWatch::ask(const pack::DiskVersion& now) {
         else
             studio_.set_status(tr("Kept this window's version of %1; Save asks before it overwrites the file.")
                                    .arg(file_name()));
-    }
-    if (again_) {
-        again_ = false;
-        timer_->start();
     }
 }
 
@@ -258,8 +261,7 @@ bool DiskWatch::may_write() {
                                        .arg(file_name()));
             return false;
         }
-        const int choice = studio_.dialogs().choose(
-            &studio_,
+        const int choice = choose(
             tr("%1 has changed on disk since this window read it. Saving now overwrites those changes.")
                 .arg(file_name()),
             {tr("&Overwrite"), tr("Save &as..."), tr("Cancel")}, 2, 2);
@@ -267,8 +269,7 @@ bool DiskWatch::may_write() {
         if (choice != 0) return false;
     }
     if (session.had_comments() && found.change != pack::DiskChange::missing && !comments_accepted()) {
-        const int choice = studio_.dialogs().choose(
-            &studio_,
+        const int choice = choose(
             tr("%1 holds comments. The game's pack format has none, so saving drops them from the file.")
                 .arg(file_name()),
             {tr("&Save"), tr("Save a &copy..."), tr("Cancel")}, 0, 2);

@@ -63,6 +63,9 @@ private:
     bool reload(bool aside);
     // Both the file and this window changed: the user's choice.
     void ask(const pack::DiskVersion& now);
+    // Asks one of this part's questions; the file is not compared while the
+    // question is open, and once more after it when it changed meanwhile.
+    int choose(const QString& text, const QStringList& buttons, int preferred, int escape);
     void on_event(const QString& path);
     void watch();
     // Another window asked this one to come forward.
