@@ -179,6 +179,17 @@ private slots:
         press_save(*w);
         QVERIFY(w->dialogs->asked.isEmpty());
         QCOMPARE(pack::load(pack_file)["name"], Json("Mine again"));
+
+        // Save As onto the same file asks the same question.
+        type_name(*w, QStringLiteral("Mine three"));
+        overwrite_outside(pack_file, PACK);
+        w->dialogs->asked.clear();
+        w->dialogs->choices = {2};
+        w->dialogs->files.push_back(pack_file);
+        (*w)->on_save_as();
+        QCOMPARE(w->dialogs->asked.size(), 2);
+        QVERIFY(w->dialogs->asked.back().startsWith(QStringLiteral("cup.json has changed on disk since")));
+        QCOMPARE(kavra::test::read_file(pack_file), PACK);
     }
 
     // Both changed: the window asks. Reload keeps this window's changes in

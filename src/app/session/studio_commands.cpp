@@ -12,6 +12,7 @@
 #include "pack/item_id.hpp"
 #include "pack/model.hpp"
 #include "pack_export/named_files.hpp"
+#include "recovery/recovery.hpp"
 #include "session/disk_watch.hpp"
 #include "stadium/stadium_workspace.hpp"
 
@@ -223,19 +224,29 @@ void Studio::on_save_as() {
     const auto chosen =
         dialogs().save_file(this, tr("Save the pack"), QStringLiteral(".json"), {pack_types().front()});
     if (!chosen) return;
+    const bool same_file = path() && recovery::normal_path(*path()) == recovery::normal_path(*chosen);
+    if (same_file && session_.read_only()) {
+        set_status(tr("%1 is open read-only here: save it under another name.")
+                       .arg(QString::fromStdString(chosen->filename().string())));
+        return;
+    }
     const std::optional<CarriedFiles> carried = carry_named_files(*this, *chosen);
     if (!carried) return;
     session_.set_path(chosen);
     session_.set_read_only(false);  // a file of its own
+    // Over the file this window has: only what it last read or wrote, as Save.
+    if (same_file && !disk_watch_->may_write()) return;
     if (!save_to_path()) return;
     const QString name = QString::fromStdString(chosen->filename().string());
     if (carried->copied == 0 && carried->left_out.empty()) {
         set_status(tr("Saved %1").arg(name));
         return;
     }
-    QString said = carried->copied == 1 ? tr("Saved %1 with 1 file the pack names beside it").arg(name)
-                                        : tr("Saved %1 with %2 files the pack names beside it").arg(name).arg(carried->copied);
-    if (!carried->left_out.empty()) said += tr("; %1 not copied (listed in the message)").arg(carried->left_out.size());
+    QString said = carried->copied == 1
+                       ? tr("Saved %1 with 1 file the pack names beside it").arg(name)
+                       : tr("Saved %1 with %2 files the pack names beside it").arg(name).arg(carried->copied);
+    if (!carried->left_out.empty())
+        said += tr("; %1 not copied (listed in the message)").arg(carried->left_out.size());
     set_status(said + ".");
     if (!carried->left_out.empty()) dialogs().warning(this, left_out_message(name, carried->left_out));
 }
