@@ -133,6 +133,10 @@ private slots:
         // A second outside save, by rename again: the new file is watched too.
         replace_outside(pack_file, pack_text("Edited Elsewhere", "Dale"));
         QTRY_COMPARE((*w)->pack()["teams"][1]["players"][0]["name"], Json("Dale"));
+        // Half written (or broken): said, and the pack stays; once whole, it comes in.
+        overwrite_outside(pack_file, "{\"name\": \"Spr");
+        QTRY_VERIFY((*w)->status().startsWith(QStringLiteral("cup.json changed on disk but cannot be read: ")));
+        QCOMPARE((*w)->pack()["teams"][1]["players"][0]["name"], Json("Dale"));
         overwrite_outside(pack_file, PACK);
         QTRY_COMPARE((*w)->pack()["name"], Json("Spring Cup"));
 
