@@ -30,12 +30,18 @@ std::uint64_t content_hash(std::string_view bytes) {
 LoadedPack load_with_version(const fs::path& path) {
     for (int attempt = 0; attempt < READ_ATTEMPTS; ++attempt) {
         const FileStamp before = stamp_of(path);
-        // load checks the file as it reads it; these bytes only name the version.
-        const std::string bytes = read_bounded(path, read_limit::PACK);
+        // load judges the file as it reads it; these bytes only name the
+        // version. A file they cannot be read for is known by its stamp.
+        std::optional<std::string> bytes;
+        try {
+            bytes = read_bounded(path, read_limit::PACK);
+        } catch (const Error&) {
+        }
         Json pack = load(path);
         if (stamp_of(path) != before) continue;  // written meanwhile: what was read may be a mix
-        const bool had_comments = strip_comments(bytes).size() != bytes.size();
-        return {std::move(pack), {before, content_hash(bytes)}, had_comments};
+        if (!bytes) return {std::move(pack), {before, std::nullopt}, false};
+        const bool had_comments = strip_comments(*bytes).size() != bytes->size();
+        return {std::move(pack), {before, content_hash(*bytes)}, had_comments};
     }
     throw Error(path.string() + ": the file keeps changing while it is read; try again once it is written");
 }
