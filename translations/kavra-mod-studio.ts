@@ -226,7 +226,7 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Asked the window that has %1 to come forward; if the desktop keeps it behind, pick it in the task bar.</source>
+        <source>Asked the window that has %1 to come forward (if hidden, see the task bar).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -242,7 +242,7 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 was deleted or moved away on disk. The pack stays open here, unsaved; Save writes the file again.</source>
+        <source>%1 is gone from disk; the pack stays open, unsaved. Save writes it again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -268,11 +268,11 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reloaded %1 from disk; this window&apos;s changes are in the recovery folder, and Undo brings them back.</source>
+        <source>Reloaded %1; your changes are in the recovery folder and in Undo.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Kept this window&apos;s version of %1; Save asks before it overwrites the file.</source>
+        <source>Kept this version of %1; Save asks before overwriting the file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -280,7 +280,7 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 had changed on disk and nothing here was unsaved: reloaded it instead of overwriting it.</source>
+        <source>Reloaded %1: it changed on disk, and nothing here was unsaved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1349,15 +1349,15 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Saved %1 with 1 file the pack names beside it</source>
+        <source>Saved %1; 1 file came along</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Saved %1 with %2 files the pack names beside it</source>
+        <source>Saved %1; %2 files came along</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>; %1 not copied (listed in the message)</source>
+        <source>; %1 not copied (see the message)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -158,7 +158,7 @@ private slots:
         press_save(*w);
         QCOMPARE((*w)->pack()["name"], Json("Edited Elsewhere"));
         QCOMPARE(kavra::test::read_file(pack_file), EDITED);
-        QVERIFY((*w)->status().contains(QStringLiteral("reloaded it instead of overwriting it")));
+        QCOMPARE((*w)->status(), QStringLiteral("Reloaded cup.json: it changed on disk, and nothing here was unsaved."));
         QVERIFY(w->dialogs->asked.isEmpty());
 
         type_name(*w, QStringLiteral("Mine"));
@@ -212,6 +212,7 @@ private slots:
                               QStringLiteral("Save this version &as...")}));
         QCOMPARE((*w)->pack()["name"], Json("Edited Elsewhere"));
         QVERIFY(!(*w)->dirty());
+        QCOMPARE((*w)->status(), QStringLiteral("Reloaded cup.json; your changes are in the recovery folder and in Undo."));
         // The changes set aside are offered when the pack is next opened.
         const std::vector<fs::path> aside = recovery_copies();
         QCOMPARE(aside.size(), std::size_t{1});
@@ -234,6 +235,7 @@ private slots:
         overwrite_outside(pack_file, PACK);
         QTRY_COMPARE(w->dialogs->asked.size(), 1);
         QCOMPARE((*w)->pack()["name"], Json("Mine 2"));
+        QCOMPARE((*w)->status(), QStringLiteral("Kept this version of cup.json; Save asks before overwriting the file."));
         (*w)->disk_watch().check();  // the same file again: nothing asked
         QCOMPARE(w->dialogs->asked.size(), 1);
         w->dialogs->choices = {2};  // and Save still asks before overwriting it
@@ -296,8 +298,8 @@ private slots:
         auto w = open(pack_file);
         fs::remove(pack_file);
         QTRY_VERIFY((*w)->dirty());
-        QCOMPARE((*w)->status(), QStringLiteral("cup.json was deleted or moved away on disk. The pack stays open "
-                                                "here, unsaved; Save writes the file again."));
+        QCOMPARE((*w)->status(),
+                 QStringLiteral("cup.json is gone from disk; the pack stays open, unsaved. Save writes it again."));
         QVERIFY((*w)->windowTitle().endsWith(QStringLiteral(" *")));
         QCOMPARE((*w)->pack()["name"], Json("Spring Cup"));
         // Quitting now asks first.
@@ -331,7 +333,8 @@ private slots:
         QCOMPARE(w->dialogs->last_buttons, (QStringList{QStringLiteral("Open &read-only"),
                                                         QStringLiteral("&Switch to that window"), QStringLiteral("Cancel")}));
         QVERIFY(!(*w)->path());
-        QVERIFY((*w)->status().startsWith(QStringLiteral("Asked the window that has cup.json to come forward")));
+        QCOMPARE((*w)->status(),
+                 QStringLiteral("Asked the window that has cup.json to come forward (if hidden, see the task bar)."));
         QVERIFY(other.claim->take_request());
 
         w->dialogs->asked.clear();
@@ -395,7 +398,7 @@ private slots:
                  kavra::test::read_file(source / "pics" / "harbour.bmp"));
         QCOMPARE(kavra::test::read_file(moved.parent_path() / "art" / "layer0.map"),
                  kavra::test::read_file(source / "art" / "layer0.map"));
-        QCOMPARE((*w)->status(), QStringLiteral("Saved moved.json with 9 files the pack names beside it."));
+        QCOMPARE((*w)->status(), QStringLiteral("Saved moved.json; 9 files came along."));
         QVERIFY(w->dialogs->warnings.isEmpty());
         QVERIFY(w->dialogs->asked == QStringList{QStringLiteral("Save the pack")});
         // The pack there is whole: the checker finds every file.
@@ -417,7 +420,7 @@ private slots:
                                                           "own? No keeps the file that is there."));
         QCOMPARE(kavra::test::read_file(third.parent_path() / "pics" / "harbour.bmp"), std::string("their own picture"));
         QCOMPARE((*w)->status(),
-                 QStringLiteral("Saved cup.json with 8 files the pack names beside it; 1 not copied (listed in the message)."));
+                 QStringLiteral("Saved cup.json; 8 files came along; 1 not copied (see the message)."));
         QCOMPARE(w->dialogs->warnings.size(), 1);
         QVERIFY2(w->dialogs->warnings.front().contains(
                      QStringLiteral("teams[1].photo: ../outside.bmp (Asset must stay inside the pack directory)")),

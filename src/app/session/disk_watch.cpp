@@ -91,10 +91,8 @@ bool DiskWatch::claim(const fs::path& file, bool& read_only) {
     if (choice == 1) {
         try {
             recovery::ask_holder_forward(folder, file);
-            studio_.set_status(
-                tr("Asked the window that has %1 to come forward; if the desktop keeps it behind, pick it in the "
-                   "task bar.")
-                    .arg(name));
+            studio_.set_status(tr("Asked the window that has %1 to come forward (if hidden, see the task bar).")
+                                   .arg(name));
         } catch (const Error& e) {
             studio_.set_status(tr("Cannot reach the window that has %1: %2").arg(name, QString::fromStdString(e.what())));
         }
@@ -175,9 +173,8 @@ void DiskWatch::check() {
             if (session.file_missing()) return;
             session.set_file_missing(true);
             studio_.mark_dirty();
-            studio_.set_status(tr("%1 was deleted or moved away on disk. The pack stays open here, unsaved; Save "
-                                  "writes the file again.")
-                                   .arg(file_name()));
+            studio_.set_status(
+                tr("%1 is gone from disk; the pack stays open, unsaved. Save writes it again.").arg(file_name()));
             return;
         case pack::DiskChange::changed:
             if (declined_ && found.now == *declined_) return;
@@ -211,16 +208,14 @@ void DiskWatch::ask(const pack::DiskVersion& now) {
         {tr("&Reload from disk"), tr("&Keep this version"), tr("Save this version &as...")}, 1, 1);
     if (choice == 0) {
         if (reload(true))
-            studio_.set_status(tr("Reloaded %1 from disk; this window's changes are in the recovery folder, and "
-                                  "Undo brings them back.")
-                                   .arg(file_name()));
+            studio_.set_status(
+                tr("Reloaded %1; your changes are in the recovery folder and in Undo.").arg(file_name()));
     } else {
         declined_ = now;
         if (choice == 2)
             studio_.on_save_as();
         else
-            studio_.set_status(tr("Kept this window's version of %1; Save asks before it overwrites the file.")
-                                   .arg(file_name()));
+            studio_.set_status(tr("Kept this version of %1; Save asks before overwriting the file.").arg(file_name()));
     }
 }
 
@@ -256,9 +251,7 @@ bool DiskWatch::may_write() {
         if (!studio_.dirty()) {
             // Nothing here would be saved that the file lacks: take the file's text.
             if (reload(false))
-                studio_.set_status(tr("%1 had changed on disk and nothing here was unsaved: reloaded it instead of "
-                                      "overwriting it.")
-                                       .arg(file_name()));
+                studio_.set_status(tr("Reloaded %1: it changed on disk, and nothing here was unsaved.").arg(file_name()));
             return false;
         }
         const int choice = choose(

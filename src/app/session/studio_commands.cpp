@@ -242,11 +242,10 @@ void Studio::on_save_as() {
         set_status(tr("Saved %1").arg(name));
         return;
     }
-    QString said = carried->copied == 1
-                       ? tr("Saved %1 with 1 file the pack names beside it").arg(name)
-                       : tr("Saved %1 with %2 files the pack names beside it").arg(name).arg(carried->copied);
-    if (!carried->left_out.empty())
-        said += tr("; %1 not copied (listed in the message)").arg(carried->left_out.size());
+    // Short enough for the status bar of the smallest window.
+    QString said = carried->copied == 1 ? tr("Saved %1; 1 file came along").arg(name)
+                                        : tr("Saved %1; %2 files came along").arg(name).arg(carried->copied);
+    if (!carried->left_out.empty()) said += tr("; %1 not copied (see the message)").arg(carried->left_out.size());
     set_status(said + ".");
     if (!carried->left_out.empty()) dialogs().warning(this, left_out_message(name, carried->left_out));
 }
