@@ -272,6 +272,115 @@ Optionen:
     </message>
 </context>
 <context>
+    <name>kavra::app::DiskWatch</name>
+    <message>
+        <source>%1 is open in another KAVRA Mod Studio window (process %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is open in another KAVRA Mod Studio window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two windows saving one file overwrite each other&apos;s changes. Open it here read-only (Save then asks for another name), or switch to the window that has it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Switch to that window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Asked the window that has %1 to come forward (if hidden, see the task bar).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot reach the window that has %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another KAVRA Mod Studio window asked for %1: it is open here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is back on disk as this window last saw it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is gone from disk; the pack stays open, unsaved. Save writes it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloaded %1: it changed on disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk, and this window has unsaved changes too.
+
+Reload it from disk (this window&apos;s changes are kept in the recovery folder and Undo brings them back), keep this window&apos;s version (Save then asks before it overwrites the file), or save this window&apos;s version under another name?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reload from disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep this version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save this version &amp;as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloaded %1; your changes are in the recovery folder and in Undo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept this version of %1; Save asks before overwriting the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changed on disk but cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloaded %1: it changed on disk, and nothing here was unsaved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since this window read it. Saving now overwrites those changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Speichern &amp;unter …</translation>
+    </message>
+    <message>
+        <source>%1 holds comments. The game&apos;s pack format has none, so saving drops them from the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save a &amp;copy...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kavra::app::HelpMenu</name>
     <message>
         <source>&amp;Manual</source>
@@ -1296,6 +1405,26 @@ Was es nicht kann:
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
+        <source>These files the pack names were not copied beside %1, so the pack there does not find them (only files inside the pack&apos;s folder come along):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 is already beside the new file, and it is not the file this pack uses.
+
+Replace it with the pack&apos;s own? No keeps the file that is there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot copy the files the pack names beside the new file:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>New pack.</source>
         <translation>Neues Paket.</translation>
     </message>
@@ -1312,8 +1441,20 @@ Was es nicht kann:
 %1</translation>
     </message>
     <message>
+        <source>Opened %1 read-only: another window has it open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Opened %1</source>
         <translation>%1 geöffnet</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only here: save it under another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
     </message>
     <message>
         <source>Cannot write it:
@@ -1324,12 +1465,20 @@ Was es nicht kann:
 %1</translation>
     </message>
     <message>
-        <source>Saved %1</source>
-        <translation>%1 gespeichert</translation>
-    </message>
-    <message>
         <source>Save the pack</source>
         <translation>Paket speichern</translation>
+    </message>
+    <message>
+        <source>Saved %1; 1 file came along</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1; %2 files came along</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 not copied (see the message)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save the changes to this pack first?</source>
@@ -1366,6 +1515,10 @@ Was es nicht kann:
     <message>
         <source>untitled</source>
         <translation>unbenannt</translation>
+    </message>
+    <message>
+        <source> (read-only)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Untitled Pack</source>

@@ -13,6 +13,7 @@ public:
     std::deque<std::optional<std::filesystem::path>> files;  // open, save and folder dialogs
     std::deque<std::optional<QColor>> colours;
     std::deque<Answer> answers;  // yes/no and yes/no/cancel questions
+    std::deque<int> choices;     // questions with buttons of their own (an index; unanswered: the preferred button)
     QStringList asked;           // every dialog title and question, in order
     QStringList errors;
     QStringList infos;
@@ -55,6 +56,16 @@ public:
         return next_answer();
     }
 
+    int choose(QWidget*, const QString& text, const QStringList& buttons, int preferred, int) override {
+        asked << text;
+        last_buttons = buttons;
+        if (choices.empty()) return preferred;  // as Enter would
+        const int choice = choices.front();
+        choices.pop_front();
+        return choice;
+    }
+
+    QStringList last_buttons;
     QStringList last_filters;
     QString last_start_dir;
     QColor last_colour;

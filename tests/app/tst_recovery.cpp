@@ -62,15 +62,17 @@ class RecoveryTest : public QObject {
 
     // A window on the test's data folder and clock; `arguments` as the
     // program's command line.
-    std::unique_ptr<Window> open(const std::vector<std::string>& arguments, std::deque<Answer> answers = {}) {
+    std::unique_ptr<Window> open(const std::vector<std::string>& arguments, std::deque<Answer> answers = {},
+                                 std::deque<int> choices = {}) {
         auto w = std::make_unique<Window>();
         (*w)->recovery().use(folder, [this] { return now; });
         w->dialogs->answers = std::move(answers);
+        w->dialogs->choices = std::move(choices);
         start(**w, arguments);
         return w;
     }
-    std::unique_ptr<Window> open_pack(std::deque<Answer> answers = {}) {
-        return open({pack_file.string()}, std::move(answers));
+    std::unique_ptr<Window> open_pack(std::deque<Answer> answers = {}, std::deque<int> choices = {}) {
+        return open({pack_file.string()}, std::move(answers), std::move(choices));
     }
 
     // Types into the pack pane's name field as the user would.
@@ -384,9 +386,15 @@ private slots:
 
         now = recovery::Store::system_seconds() + 60 * 24 * 3600;  // even when old enough to prune
         for (const Answer answer : {Answer::no, Answer::yes}) {
-            auto w = open_pack({answer});
-            QCOMPARE(w->dialogs->asked, QStringList{});
+            // The child has the pack open: said, and opened here read-only.
+            auto w = open_pack({answer}, {0});
+            QCOMPARE(w->dialogs->asked.size(), 1);
+            QVERIFY2(w->dialogs->asked.front().startsWith(
+                         QStringLiteral("cup.json is open in another KAVRA Mod Studio window (process %1).")
+                             .arg(on_pack.processId())),
+                     qPrintable(w->dialogs->asked.front()));
             QCOMPARE((*w)->pack()["name"], Json("Spring Cup"));
+            QVERIFY((*w)->session().read_only());
             auto fresh = open({}, {answer});
             QCOMPARE(fresh->dialogs->asked, QStringList{});
             QVERIFY(!(*fresh)->dirty());

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <vector>
+
 namespace kavra::app {
 namespace {
 
@@ -73,6 +75,19 @@ Answer QtDialogs::ask_recover(QWidget* parent, const QString& text) {
     if (box.clickedButton() == recover) return Answer::yes;
     if (box.clickedButton() == discard) return Answer::no;
     return Answer::cancel;
+}
+
+int QtDialogs::choose(QWidget* parent, const QString& text, const QStringList& buttons, int preferred, int escape) {
+    QMessageBox box(QMessageBox::Question, APP_NAME, text, QMessageBox::NoButton, parent);
+    std::vector<QPushButton*> added;
+    for (const QString& label : buttons) added.push_back(box.addButton(label, QMessageBox::ActionRole));
+    const auto at = [&](int i) { return i >= 0 && i < static_cast<int>(added.size()) ? added[i] : nullptr; };
+    if (QPushButton* enter = at(preferred)) box.setDefaultButton(enter);
+    if (QPushButton* out = at(escape)) box.setEscapeButton(out);
+    box.exec();
+    for (std::size_t i = 0; i < added.size(); ++i)
+        if (box.clickedButton() == added[i]) return static_cast<int>(i);
+    return escape;
 }
 
 }  // namespace kavra::app

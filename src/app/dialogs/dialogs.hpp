@@ -37,6 +37,14 @@ public:
     // The recovery question: yes recovers, no discards the copy, cancel
     // decides later.
     virtual Answer ask_recover(QWidget* parent, const QString& text) { return ask_yes_no_cancel(parent, text); }
+    // A question answered by one of `buttons` (texts with access letters):
+    // the index of the one chosen; `escape` when the box is closed or Escape
+    // is pressed. `preferred` is the button Enter presses. Unattended, the
+    // question is declined: `escape`.
+    virtual int choose(QWidget* parent, const QString& text, const QStringList& buttons, int preferred, int escape) {
+        (void)parent, (void)text, (void)buttons, (void)preferred;
+        return escape;
+    }
 };
 
 class QtDialogs final : public Dialogs {
@@ -53,6 +61,7 @@ public:
     bool ask_yes_no(QWidget* parent, const QString& text) override;
     Answer ask_yes_no_cancel(QWidget* parent, const QString& text) override;
     Answer ask_recover(QWidget* parent, const QString& text) override;
+    int choose(QWidget* parent, const QString& text, const QStringList& buttons, int preferred, int escape) override;
 };
 
 }  // namespace kavra::app

@@ -19,11 +19,16 @@ std::filesystem::path DocumentSession::resource_folder() const {
 void DocumentSession::replace(Json pack) {
     drafts_.clear();
     document_ = std::make_unique<pack::Document>(std::move(pack), path_);
+    on_disk_.reset();
+    had_comments_ = false;
+    file_missing_ = false;
+    read_only_ = false;
 }
 
 void DocumentSession::settle() {
     document_->path = path_;
     document_->mark_saved();
+    file_missing_ = false;
 }
 
 }  // namespace kavra::app

@@ -4,6 +4,7 @@
 // its file, the stadium drafts of its entries, and whether changes are being
 // applied by the history itself (then the panes' fields store nothing).
 #include "base/json.hpp"
+#include "pack/disk_version.hpp"
 #include "pack/history.hpp"
 #include "session/stadium_drafts.hpp"
 
@@ -27,15 +28,32 @@ public:
     std::optional<std::filesystem::path> folder() const;
     // Where the pack's resource files are: its folder, or the working folder.
     std::filesystem::path resource_folder() const;
-    // True when the pack differs from what was last saved, opened or created.
-    bool dirty() const { return document_->dirty(); }
+    // True when the pack differs from what was last saved, opened or created,
+    // or its file has gone from disk since.
+    bool dirty() const { return document_->dirty() || file_missing_; }
     StadiumDrafts& drafts() { return drafts_; }
 
-    // Replaces the pack and its history at once; the new pack counts as saved
-    // and the drafts of the old one are dropped.
+    // Replaces the pack and its history at once; the new pack counts as saved,
+    // the drafts of the old one are dropped and nothing is known of its file.
     void replace(Json pack);
-    // The history records the pack's state now as saved under the current path.
+    // The history records the pack's state now as saved under the current
+    // path, which is then on disk.
     void settle();
+
+    // The pack's file as this window last read or wrote it, and whether that
+    // text held comments (a save drops them); nothing when unknown.
+    const std::optional<pack::DiskVersion>& on_disk() const { return on_disk_; }
+    bool had_comments() const { return had_comments_; }
+    void set_on_disk(std::optional<pack::DiskVersion> version, bool had_comments) {
+        on_disk_ = std::move(version);
+        had_comments_ = had_comments;
+    }
+    // The file went from disk: the pack counts as unsaved until it is written.
+    bool file_missing() const { return file_missing_; }
+    void set_file_missing(bool missing) { file_missing_ = missing; }
+    // Opened while another window has the file: Save asks for another name.
+    bool read_only() const { return read_only_; }
+    void set_read_only(bool read_only) { read_only_ = read_only; }
 
     // While true, the history is writing the pack and fields must not react.
     bool suspended() const { return suspended_; }
@@ -46,6 +64,10 @@ private:
     std::optional<std::filesystem::path> path_;
     StadiumDrafts drafts_;
     bool suspended_ = false;
+    std::optional<pack::DiskVersion> on_disk_;
+    bool had_comments_ = false;
+    bool file_missing_ = false;
+    bool read_only_ = false;
 };
 
 }  // namespace kavra::app

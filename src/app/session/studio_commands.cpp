@@ -8,20 +8,83 @@
 #include "base/error.hpp"
 #include "base/text.hpp"
 #include "artwork/artwork.hpp"
+#include "pack/disk_version.hpp"
 #include "pack/item_id.hpp"
 #include "pack/model.hpp"
+#include "pack_export/named_files.hpp"
+#include "recovery/recovery.hpp"
+#include "session/disk_watch.hpp"
 #include "stadium/stadium_workspace.hpp"
 
 #include <QApplication>
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace kavra::app {
 namespace {
 
 // The file types of the open and save dialogs, the pack's first.
 QStringList pack_types() { return {Studio::tr("Mod pack (*.json)"), Studio::tr("All files (*)")}; }
+
+// What came along when the pack was saved into another folder.
+struct CarriedFiles {
+    std::size_t copied = 0;
+    std::vector<pack_export::LeftOut> left_out;
+};
+
+// How many files left behind one message names; the rest are counted.
+constexpr std::size_t LEFT_OUT_LISTED = 12;
+
+QString left_out_message(const QString& name, const std::vector<pack_export::LeftOut>& left_out) {
+    QString message =
+        QCoreApplication::translate("kavra::app::Studio",
+                                    "These files the pack names were not copied beside %1, so the pack there does "
+                                    "not find them (only files inside the pack's folder come along):")
+            .arg(name) +
+        "\n";
+    for (std::size_t i = 0; i < left_out.size() && i < LEFT_OUT_LISTED; ++i)
+        message += QStringLiteral("\n%1: %2 (%3)")
+                       .arg(QString::fromStdString(left_out[i].where), QString::fromStdString(left_out[i].name),
+                            QString::fromStdString(left_out[i].reason));
+    if (left_out.size() > LEFT_OUT_LISTED)
+        message += "\n" + QCoreApplication::translate("kavra::app::Studio", "and %1 more")
+                                  .arg(left_out.size() - LEFT_OUT_LISTED);
+    return message;
+}
+
+// Before the pack is saved as `target` in another folder: copies the files
+// it names to the same places beside `target`, asking before a different
+// file of the same name is replaced. Nothing when the copy failed (said in
+// an error box) and the pack is not to be saved.
+std::optional<CarriedFiles> carry_named_files(Studio& studio, const std::filesystem::path& target) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path from = fs::weakly_canonical(fs::absolute(studio.session().resource_folder()), error);
+    const fs::path to = fs::weakly_canonical(fs::absolute(target).parent_path(), error);
+    if (error || from == to) return CarriedFiles{};
+    try {
+        pack_export::NamedFiles named = pack_export::named_files(studio.pack(), from);
+        pack_export::CarryPlan plan = pack_export::plan_carry(named.files, to);
+        for (const pack_export::NamedFile& clash : plan.clashes)
+            if (studio.dialogs().ask_yes_no(
+                    &studio, QCoreApplication::translate("kavra::app::Studio",
+                                                         "%1 is already beside the new file, and it is not the file "
+                                                         "this pack uses.\n\nReplace it with the pack's own? No "
+                                                         "keeps the file that is there.")
+                                 .arg(QString::fromStdString(clash.relative))))
+                plan.copy.push_back(clash);
+        return CarriedFiles{pack_export::carry_files(plan.copy, to), std::move(named.left_out)};
+    } catch (const Error& e) {
+        studio.dialogs().error(&studio, QCoreApplication::translate(
+                                            "kavra::app::Studio",
+                                            "Cannot copy the files the pack names beside the new file:\n\n%1")
+                                            .arg(QString::fromStdString(e.what())));
+        return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -39,6 +102,7 @@ void Studio::mark_dirty(pack::Document::Group group, const Json* changed) {
 
 void Studio::settle() {
     session_.settle();
+    disk_watch_->follow();
     set_title();
     recovery().settled();
     live_check_->schedule();
@@ -101,19 +165,26 @@ void Studio::open_pack(const std::filesystem::path& file) {
 }
 
 bool Studio::load_pack(const std::filesystem::path& file) {
-    Json loaded;
+    bool read_only = false;
+    if (!disk_watch_->claim(file, read_only)) return false;  // open in another window, and left there
+    pack::LoadedPack loaded;
     try {
-        loaded = pack::load(file);
+        loaded = pack::load_with_version(file);
     } catch (const Error& e) {
         dialogs().error(this, tr("Cannot read that pack:\n\n%1").arg(QString::fromStdString(e.what())));
         return false;
     }
-    adopt_pack(std::move(loaded), file);
+    adopt_pack(std::move(loaded.pack), file);
+    session_.set_on_disk(std::move(loaded.version), loaded.had_comments);
+    session_.set_read_only(read_only);
+    set_title();
     return true;
 }
 
 void Studio::after_open(const std::filesystem::path& file) {
-    set_status(tr("Opened %1").arg(QString::fromStdString(file.filename().string())));
+    const QString name = QString::fromStdString(file.filename().string());
+    set_status(session_.read_only() ? tr("Opened %1 read-only: another window has it open.").arg(name)
+                                    : tr("Opened %1").arg(name));
     recovery().offer();
 }
 
@@ -123,25 +194,60 @@ void Studio::on_save() {
         on_save_as();
         return;
     }
+    if (session_.read_only()) {
+        set_status(tr("%1 is open read-only here: save it under another name.")
+                       .arg(QString::fromStdString(path()->filename().string())));
+        on_save_as();
+        return;
+    }
+    if (!disk_watch_->may_write()) return;
+    if (save_to_path()) set_status(tr("Saved %1").arg(QString::fromStdString(path()->filename().string())));
+}
+
+bool Studio::save_to_path() {
     try {
         pack::save(pack(), *path());
     } catch (const Error& e) {
         dialogs().error(this, tr("Cannot write it:\n\n%1").arg(QString::fromStdString(e.what())));
-        return;
+        return false;
     }
     settle();
+    disk_watch_->written();
     // The drafts work in the folder the pack now lives in, also the one on show.
     stadium_drafts().for_each([this](std::size_t, draft::StadiumDraft& draft) { draft.pack_dir = session_.folder(); });
     if (stadium_workspace_) stadium_workspace_->refresh();
-    set_status(tr("Saved %1").arg(QString::fromStdString(path()->filename().string())));
+    return true;
 }
 
 void Studio::on_save_as() {
+    end_drag();
     const auto chosen =
         dialogs().save_file(this, tr("Save the pack"), QStringLiteral(".json"), {pack_types().front()});
     if (!chosen) return;
+    const bool same_file = path() && recovery::normal_path(*path()) == recovery::normal_path(*chosen);
+    if (same_file && session_.read_only()) {
+        set_status(tr("%1 is open read-only here: save it under another name.")
+                       .arg(QString::fromStdString(chosen->filename().string())));
+        return;
+    }
+    const std::optional<CarriedFiles> carried = carry_named_files(*this, *chosen);
+    if (!carried) return;
     session_.set_path(chosen);
-    on_save();
+    session_.set_read_only(false);  // a file of its own
+    // Over the file this window has: only what it last read or wrote, as Save.
+    if (same_file && !disk_watch_->may_write()) return;
+    if (!save_to_path()) return;
+    const QString name = QString::fromStdString(chosen->filename().string());
+    if (carried->copied == 0 && carried->left_out.empty()) {
+        set_status(tr("Saved %1").arg(name));
+        return;
+    }
+    // Short enough for the status bar of the smallest window.
+    QString said = carried->copied == 1 ? tr("Saved %1; 1 file came along").arg(name)
+                                        : tr("Saved %1; %2 files came along").arg(name).arg(carried->copied);
+    if (!carried->left_out.empty()) said += tr("; %1 not copied (see the message)").arg(carried->left_out.size());
+    set_status(said + ".");
+    if (!carried->left_out.empty()) dialogs().warning(this, left_out_message(name, carried->left_out));
 }
 
 void Studio::on_quit() {

@@ -8,6 +8,7 @@
 #include "shell/studio.hpp"
 
 #include "base/error.hpp"
+#include "base/fs.hpp"
 #include "base/text.hpp"
 
 #include "pack/model.hpp"
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include <unistd.h>
 
 namespace kavra::app {
 namespace {
@@ -136,6 +139,21 @@ void StudioRecovery::discard() {
     timer_->stop();
     remove_own();
     remove_adopted();
+}
+
+void StudioRecovery::keep_aside() {
+    if (!studio_.dirty()) return;
+    write_now();
+    if (!own_) return;  // no copy could be written; the status bar says so
+    const std::filesystem::path aside =
+        own_->parent_path() / (recovery::key_of(studio_.path()) + "-" + std::to_string(::getpid()) + "-" +
+                               random_hex(8) + recovery::SUFFIX);
+    std::error_code error;
+    std::filesystem::rename(*own_, aside, error);
+    if (error)
+        show_failure(text(error.message()));
+    else
+        own_.reset();
 }
 
 void StudioRecovery::offer_at_start(const std::optional<std::filesystem::path>& unreadable) {

@@ -46,6 +46,10 @@ public:
     void settled();
     // The user threw the unsaved changes away (Quit without saving).
     void discard();
+    // The unsaved changes are about to be replaced (a reload from disk): their
+    // copy is written now and set aside under a name no running editor owns,
+    // so it is offered again when the pack is next opened.
+    void keep_aside();
     // The debounce timer ran out: writes the copy when it is due.
     void on_timer();
 

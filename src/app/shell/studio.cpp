@@ -12,6 +12,7 @@
 #include "shell/style.hpp"
 #include "shell/window_place.hpp"
 #include "navigation/tree_filter.hpp"
+#include "session/disk_watch.hpp"
 #include "session/studio_recovery.hpp"
 #include "test_runs/test_run_controller.hpp"
 
@@ -68,6 +69,7 @@ Studio::Studio(std::shared_ptr<Dialogs> dialogs, QWidget* parent)
     build_body();
     keys_ = new KeysAndWheel(*this);
     recovery_ = new StudioRecovery(*this);
+    disk_watch_ = new DiskWatch(*this);
     live_check_ = new LiveCheck(*this);
     new RecentAndDrop(*this, recent_menu_);
     new TreeFilter(*this);
@@ -156,7 +158,8 @@ void Studio::closeEvent(QCloseEvent* event) {
 void Studio::set_title() {
     title_set_ = true;
     const QString where = path() ? QString::fromStdString(path()->string()) : tr("untitled");
-    setWindowTitle(APP_NAME + QStringLiteral(" - ") + where + (dirty() ? QStringLiteral(" *") : QString()));
+    const QString read_only = session_.read_only() ? tr(" (read-only)") : QString();
+    setWindowTitle(APP_NAME + QStringLiteral(" - ") + where + read_only + (dirty() ? QStringLiteral(" *") : QString()));
 }
 
 void Studio::replace_pack(Json pack) {

@@ -42,6 +42,7 @@ namespace kavra::app {
 class TileDialog;
 class KeysAndWheel;
 class StudioRecovery;
+class DiskWatch;
 class StatusLine;
 class StadiumWorkspace;
 class LiveCheck;
@@ -105,6 +106,8 @@ public:
     Dialogs& dialogs() override { return *dialogs_; }
     // Recovery copies of the unsaved pack.
     StudioRecovery& recovery() { return *recovery_; }
+    // The pack's file on disk: watched, reloaded, guarded before a save.
+    DiskWatch& disk_watch() { return *disk_watch_; }
 
     // Tree and pane.
     void refresh_tree(bool select_root = false, const std::optional<std::string>& select_iid = std::nullopt) override;
@@ -209,6 +212,8 @@ private:
     void build_toolbar();
     void build_body();
     void set_title();
+    // Writes the pack to its file; true when written.
+    bool save_to_path();
     // The status line and the recovery offer after Open.
     void after_open(const std::filesystem::path& file);
     void run_history_step(const std::function<bool(pack::Document&)>& step);
@@ -238,6 +243,7 @@ private:
     StatusLine* status_line_ = nullptr;
     KeysAndWheel* keys_ = nullptr;
     StudioRecovery* recovery_ = nullptr;
+    DiskWatch* disk_watch_ = nullptr;
     std::vector<QAction*> actions_;
     std::vector<QToolButton*> buttons_;
 };

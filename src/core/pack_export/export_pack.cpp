@@ -5,6 +5,7 @@
 #include "base/error.hpp"
 #include "base/fs.hpp"
 #include "base/text.hpp"
+#include "pack_export/named_files.hpp"
 #include "pack_export/registry.hpp"
 #include "pack_export/team_picture.hpp"
 #include "profile/stadium_assets.hpp"
@@ -22,18 +23,11 @@ namespace {
 
 fs::path resolved_absolute(const fs::path& path) { return fs::weakly_canonical(fs::absolute(path)); }
 
-// Carries the team pictures and rewrites their names.
-void collect_team_pictures(Json& pack, const fs::path& source, Registry& registry) {
-    Json* teams = member(pack, "teams");
-    if (!teams || !teams->is_array()) return;
-    for (std::size_t i = 0; i < teams->size(); ++i) {
-        Json& team = (*teams)[i];
-        for (const char* key : {"photo", "flag"}) {
-            if (!truthy_member(team, key)) continue;
-            const fs::path file = check_team_picture(team, static_cast<int>(i), key, source);
-            team[key] = registry.add(file);
-        }
-    }
+// Carries a team picture (judged by the checker's rules, named with its team
+// in a refusal) and rewrites its name.
+void collect_team_picture(Json& team, const char* key, std::size_t index, const fs::path& source, Registry& registry) {
+    const fs::path file = check_team_picture(team, static_cast<int>(index), key, source);
+    team[key] = registry.add(file);
 }
 
 // Carries one file a manifest names and rewrites the name relative to the
@@ -79,16 +73,6 @@ void collect_artwork(Json& profile, const fs::path& source, Registry& registry) 
     profile["artwork"] = reference;
 }
 
-void collect_stadium_artwork(Json& pack, const fs::path& source, Registry& registry) {
-    Json* stadiums = member(pack, "stadiums");
-    if (!stadiums || !stadiums->is_array()) return;
-    for (Json& stadium : *stadiums) {
-        Json* profile = member(stadium, "stadium_profile");
-        if (!profile || !truthy_member(*profile, "artwork")) continue;
-        collect_artwork(*profile, source, registry);
-    }
-}
-
 }  // namespace
 
 fs::path export_pack(const Json& pack, const fs::path& source_dir, const fs::path& destination_dir) {
@@ -114,8 +98,9 @@ fs::path export_pack(const Json& pack, const fs::path& source_dir, const fs::pat
 
     Registry registry(source);
     try {
-        collect_team_pictures(copy, source, registry);
-        collect_stadium_artwork(copy, source, registry);
+        for_each_reference(
+            copy, [&](Json& team, const char* key, std::size_t i) { collect_team_picture(team, key, i, source, registry); },
+            [&](Json& profile, std::size_t) { collect_artwork(profile, source, registry); });
     } catch (const fs::filesystem_error& e) {
         throw Error(e.what());
     }
