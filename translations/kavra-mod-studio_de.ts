@@ -275,23 +275,23 @@ Optionen:
     <name>kavra::app::DiskWatch</name>
     <message>
         <source>%1 is open in another KAVRA Mod Studio window (process %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in einem anderen Fenster von KAVRA Mod Studio geöffnet (Prozess %2).</translation>
     </message>
     <message>
         <source>%1 is open in another KAVRA Mod Studio window.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in einem anderen Fenster von KAVRA Mod Studio geöffnet.</translation>
     </message>
     <message>
         <source>Two windows saving one file overwrite each other&apos;s changes. Open it here read-only (Save then asks for another name), or switch to the window that has it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Fenster, die dieselbe Datei speichern, überschreiben gegenseitig ihre Änderungen. Hier schreibgeschützt öffnen (Speichern fragt dann nach einem anderen Namen) oder zu dem Fenster wechseln, das sie geöffnet hat?</translation>
     </message>
     <message>
         <source>Open &amp;read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schreibgeschützt öffnen</translation>
     </message>
     <message>
         <source>&amp;Switch to that window</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu diesem &amp;Fenster wechseln</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -299,69 +299,71 @@ Optionen:
     </message>
     <message>
         <source>Asked the window that has %1 to come forward (if hidden, see the task bar).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster mit %1 wurde gebeten, nach vorn zu kommen (falls verdeckt, in der Taskleiste nachsehen).</translation>
     </message>
     <message>
         <source>Cannot reach the window that has %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster mit %1 ist nicht erreichbar: %2</translation>
     </message>
     <message>
         <source>Another KAVRA Mod Studio window asked for %1: it is open here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Fenster von KAVRA Mod Studio hat nach %1 gefragt: Es ist hier geöffnet.</translation>
     </message>
     <message>
         <source>%1 is back on disk as this window last saw it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt wieder so auf der Festplatte, wie dieses Fenster es zuletzt gesehen hat.</translation>
     </message>
     <message>
         <source>%1 is gone from disk; the pack stays open, unsaved. Save writes it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht mehr auf der Festplatte; das Paket bleibt ungespeichert geöffnet. Speichern schreibt es erneut.</translation>
     </message>
     <message>
         <source>Reloaded %1: it changed on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neu geladen: Die Datei wurde auf der Festplatte geändert.</translation>
     </message>
     <message>
         <source>%1 has changed on disk, and this window has unsaved changes too.
 
 Reload it from disk (this window&apos;s changes are kept in the recovery folder and Undo brings them back), keep this window&apos;s version (Save then asks before it overwrites the file), or save this window&apos;s version under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde auf der Festplatte geändert, und dieses Fenster hat ebenfalls ungespeicherte Änderungen.
+
+Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederherstellungsordner, und Rückgängig holt sie zurück), die Fassung dieses Fensters behalten (Speichern fragt dann, bevor es die Datei überschreibt) oder die Fassung dieses Fensters unter einem anderen Namen speichern?</translation>
     </message>
     <message>
         <source>&amp;Reload from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Festplatte &amp;neu laden</translation>
     </message>
     <message>
         <source>&amp;Keep this version</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Fassung &amp;behalten</translation>
     </message>
     <message>
         <source>Save this version &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Fassung speichern &amp;unter …</translation>
     </message>
     <message>
         <source>Reloaded %1; your changes are in the recovery folder and in Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neu geladen; Ihre Änderungen liegen im Wiederherstellungsordner und in Rückgängig.</translation>
     </message>
     <message>
         <source>Kept this version of %1; Save asks before overwriting the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Fassung von %1 behalten; Speichern fragt, bevor es die Datei überschreibt.</translation>
     </message>
     <message>
         <source>%1 changed on disk but cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde auf der Festplatte geändert, kann aber nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Reloaded %1: it changed on disk, and nothing here was unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neu geladen: Die Datei wurde auf der Festplatte geändert, und hier war nichts ungespeichert.</translation>
     </message>
     <message>
         <source>%1 has changed on disk since this window read it. Saving now overwrites those changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde auf der Festplatte geändert, seit dieses Fenster es gelesen hat. Jetzt zu speichern überschreibt diese Änderungen.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;berschreiben</translation>
     </message>
     <message>
         <source>Save &amp;as...</source>
@@ -369,7 +371,7 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>%1 holds comments. The game&apos;s pack format has none, so saving drops them from the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält Kommentare. Das Paketformat des Spiels kennt keine, daher entfernt das Speichern sie aus der Datei.</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -377,7 +379,7 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>Save a &amp;copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopie speichern …</translation>
     </message>
 </context>
 <context>
@@ -1406,7 +1408,7 @@ Was es nicht kann:
     </message>
     <message>
         <source>These files the pack names were not copied beside %1, so the pack there does not find them (only files inside the pack&apos;s folder come along):</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien, die das Paket nennt, wurden nicht neben %1 kopiert, das Paket dort findet sie also nicht (nur Dateien im Paketordner kommen mit):</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -1416,13 +1418,17 @@ Was es nicht kann:
         <source>%1 is already beside the new file, and it is not the file this pack uses.
 
 Replace it with the pack&apos;s own? No keeps the file that is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt bereits neben der neuen Datei, und es ist nicht die Datei, die dieses Paket verwendet.
+
+Durch die des Pakets ersetzen? Nein behält die vorhandene Datei.</translation>
     </message>
     <message>
         <source>Cannot copy the files the pack names beside the new file:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien, die das Paket nennt, können nicht neben die neue Datei kopiert werden:
+
+%1</translation>
     </message>
     <message>
         <source>New pack.</source>
@@ -1442,7 +1448,7 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>Opened %1 read-only: another window has it open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schreibgeschützt geöffnet: Ein anderes Fenster hat es geöffnet.</translation>
     </message>
     <message>
         <source>Opened %1</source>
@@ -1450,7 +1456,7 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>%1 is open read-only here: save it under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist hier schreibgeschützt geöffnet: Speichern Sie es unter einem anderen Namen.</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -1470,15 +1476,15 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>Saved %1; 1 file came along</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert; 1 Datei kam mit</translation>
     </message>
     <message>
         <source>Saved %1; %2 files came along</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert; %2 Dateien kamen mit</translation>
     </message>
     <message>
         <source>; %1 not copied (see the message)</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 nicht kopiert (siehe Meldung)</translation>
     </message>
     <message>
         <source>Save the changes to this pack first?</source>
@@ -1518,7 +1524,7 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (schreibgeschützt)</translation>
     </message>
     <message>
         <source>Untitled Pack</source>

@@ -277,23 +277,23 @@ opciones:
     <name>kavra::app::DiskWatch</name>
     <message>
         <source>%1 is open in another KAVRA Mod Studio window (process %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está abierto en otra ventana de KAVRA Mod Studio (proceso %2).</translation>
     </message>
     <message>
         <source>%1 is open in another KAVRA Mod Studio window.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está abierto en otra ventana de KAVRA Mod Studio.</translation>
     </message>
     <message>
         <source>Two windows saving one file overwrite each other&apos;s changes. Open it here read-only (Save then asks for another name), or switch to the window that has it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos ventanas que guardan el mismo archivo sobrescriben los cambios de la otra. ¿Abrirlo aquí en solo lectura (Guardar pedirá entonces otro nombre) o cambiar a la ventana que lo tiene abierto?</translation>
     </message>
     <message>
         <source>Open &amp;read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en solo &amp;lectura</translation>
     </message>
     <message>
         <source>&amp;Switch to that window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambiar a esa ventana</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -301,69 +301,71 @@ opciones:
     </message>
     <message>
         <source>Asked the window that has %1 to come forward (if hidden, see the task bar).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha pedido a la ventana que tiene %1 que pase al frente (si está oculta, mira la barra de tareas).</translation>
     </message>
     <message>
         <source>Cannot reach the window that has %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede contactar con la ventana que tiene %1: %2</translation>
     </message>
     <message>
         <source>Another KAVRA Mod Studio window asked for %1: it is open here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra ventana de KAVRA Mod Studio ha pedido %1: está abierto aquí.</translation>
     </message>
     <message>
         <source>%1 is back on disk as this window last saw it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vuelve a estar en el disco tal como esta ventana lo vio por última vez.</translation>
     </message>
     <message>
         <source>%1 is gone from disk; the pack stays open, unsaved. Save writes it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya no está en el disco; el paquete sigue abierto, sin guardar. Guardar lo vuelve a escribir.</translation>
     </message>
     <message>
         <source>Reloaded %1: it changed on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 recargado: cambió en el disco.</translation>
     </message>
     <message>
         <source>%1 has changed on disk, and this window has unsaved changes too.
 
 Reload it from disk (this window&apos;s changes are kept in the recovery folder and Undo brings them back), keep this window&apos;s version (Save then asks before it overwrites the file), or save this window&apos;s version under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha cambiado en el disco y esta ventana también tiene cambios sin guardar.
+
+¿Recargarlo del disco (los cambios de esta ventana se guardan en la carpeta de recuperación y Deshacer los recupera), conservar la versión de esta ventana (Guardar preguntará antes de sobrescribir el archivo) o guardar la versión de esta ventana con otro nombre?</translation>
     </message>
     <message>
         <source>&amp;Reload from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recargar del disco</translation>
     </message>
     <message>
         <source>&amp;Keep this version</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conservar esta versión</translation>
     </message>
     <message>
         <source>Save this version &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar esta versión &amp;como…</translation>
     </message>
     <message>
         <source>Reloaded %1; your changes are in the recovery folder and in Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 recargado; tus cambios están en la carpeta de recuperación y en Deshacer.</translation>
     </message>
     <message>
         <source>Kept this version of %1; Save asks before overwriting the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se conserva esta versión de %1; Guardar preguntará antes de sobrescribir el archivo.</translation>
     </message>
     <message>
         <source>%1 changed on disk but cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cambió en el disco pero no se puede leer: %2</translation>
     </message>
     <message>
         <source>Reloaded %1: it changed on disk, and nothing here was unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 recargado: cambió en el disco y aquí no había nada sin guardar.</translation>
     </message>
     <message>
         <source>%1 has changed on disk since this window read it. Saving now overwrites those changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha cambiado en el disco desde que esta ventana lo leyó. Guardar ahora sobrescribe esos cambios.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobrescribir</translation>
     </message>
     <message>
         <source>Save &amp;as...</source>
@@ -371,7 +373,7 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>%1 holds comments. The game&apos;s pack format has none, so saving drops them from the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene comentarios. El formato de paquete del juego no los admite, así que al guardar se eliminan del archivo.</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -379,7 +381,7 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>Save a &amp;copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar una &amp;copia…</translation>
     </message>
 </context>
 <context>
@@ -1408,7 +1410,7 @@ Lo que no puede:
     </message>
     <message>
         <source>These files the pack names were not copied beside %1, so the pack there does not find them (only files inside the pack&apos;s folder come along):</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos archivos que nombra el paquete no se copiaron junto a %1, así que el paquete allí no los encuentra (solo vienen los archivos de la carpeta del paquete):</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -1418,13 +1420,17 @@ Lo que no puede:
         <source>%1 is already beside the new file, and it is not the file this pack uses.
 
 Replace it with the pack&apos;s own? No keeps the file that is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya está junto al nuevo archivo y no es el archivo que usa este paquete.
+
+¿Sustituirlo por el del paquete? No conserva el archivo que hay.</translation>
     </message>
     <message>
         <source>Cannot copy the files the pack names beside the new file:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden copiar junto al nuevo archivo los archivos que nombra el paquete:
+
+%1</translation>
     </message>
     <message>
         <source>New pack.</source>
@@ -1444,7 +1450,7 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>Opened %1 read-only: another window has it open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abierto en solo lectura: otra ventana lo tiene abierto.</translation>
     </message>
     <message>
         <source>Opened %1</source>
@@ -1452,7 +1458,7 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>%1 is open read-only here: save it under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está abierto aquí en solo lectura: guárdalo con otro nombre.</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -1472,15 +1478,15 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>Saved %1; 1 file came along</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado %1; se copió 1 archivo</translation>
     </message>
     <message>
         <source>Saved %1; %2 files came along</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado %1; se copiaron %2 archivos</translation>
     </message>
     <message>
         <source>; %1 not copied (see the message)</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 sin copiar (mira el mensaje)</translation>
     </message>
     <message>
         <source>Save the changes to this pack first?</source>
@@ -1520,7 +1526,7 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (solo lectura)</translation>
     </message>
     <message>
         <source>Untitled Pack</source>

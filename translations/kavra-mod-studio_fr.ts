@@ -278,23 +278,23 @@ options :
     <name>kavra::app::DiskWatch</name>
     <message>
         <source>%1 is open in another KAVRA Mod Studio window (process %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est ouvert dans une autre fenêtre de KAVRA Mod Studio (processus %2).</translation>
     </message>
     <message>
         <source>%1 is open in another KAVRA Mod Studio window.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est ouvert dans une autre fenêtre de KAVRA Mod Studio.</translation>
     </message>
     <message>
         <source>Two windows saving one file overwrite each other&apos;s changes. Open it here read-only (Save then asks for another name), or switch to the window that has it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux fenêtres qui enregistrent le même fichier écrasent les modifications l&apos;une de l&apos;autre. L&apos;ouvrir ici en lecture seule (Enregistrer demandera alors un autre nom), ou passer à la fenêtre qui l&apos;a ouvert ?</translation>
     </message>
     <message>
         <source>Open &amp;read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir en &amp;lecture seule</translation>
     </message>
     <message>
         <source>&amp;Switch to that window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passer à cette fenêtre</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -302,69 +302,71 @@ options :
     </message>
     <message>
         <source>Asked the window that has %1 to come forward (if hidden, see the task bar).</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre qui a %1 a été priée de passer au premier plan (si elle est masquée, voyez la barre des tâches).</translation>
     </message>
     <message>
         <source>Cannot reach the window that has %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre la fenêtre qui a %1 : %2</translation>
     </message>
     <message>
         <source>Another KAVRA Mod Studio window asked for %1: it is open here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre fenêtre de KAVRA Mod Studio a demandé %1 : il est ouvert ici.</translation>
     </message>
     <message>
         <source>%1 is back on disk as this window last saw it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est de retour sur le disque tel que cette fenêtre l&apos;a vu en dernier.</translation>
     </message>
     <message>
         <source>%1 is gone from disk; the pack stays open, unsaved. Save writes it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a disparu du disque ; le pack reste ouvert, non enregistré. Enregistrer l&apos;écrit à nouveau.</translation>
     </message>
     <message>
         <source>Reloaded %1: it changed on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rechargé : il a changé sur le disque.</translation>
     </message>
     <message>
         <source>%1 has changed on disk, and this window has unsaved changes too.
 
 Reload it from disk (this window&apos;s changes are kept in the recovery folder and Undo brings them back), keep this window&apos;s version (Save then asks before it overwrites the file), or save this window&apos;s version under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a changé sur le disque, et cette fenêtre a aussi des modifications non enregistrées.
+
+Le recharger depuis le disque (les modifications de cette fenêtre sont gardées dans le dossier de récupération et Annuler les ramène), garder la version de cette fenêtre (Enregistrer demandera avant d&apos;écraser le fichier), ou enregistrer la version de cette fenêtre sous un autre nom ?</translation>
     </message>
     <message>
         <source>&amp;Reload from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recharger depuis le disque</translation>
     </message>
     <message>
         <source>&amp;Keep this version</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garder cette version</translation>
     </message>
     <message>
         <source>Save this version &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer cette version &amp;sous…</translation>
     </message>
     <message>
         <source>Reloaded %1; your changes are in the recovery folder and in Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rechargé ; vos modifications sont dans le dossier de récupération et dans Annuler.</translation>
     </message>
     <message>
         <source>Kept this version of %1; Save asks before overwriting the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version de %1 est gardée ; Enregistrer demandera avant d&apos;écraser le fichier.</translation>
     </message>
     <message>
         <source>%1 changed on disk but cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a changé sur le disque mais ne peut pas être lu : %2</translation>
     </message>
     <message>
         <source>Reloaded %1: it changed on disk, and nothing here was unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rechargé : il a changé sur le disque, et rien n&apos;était non enregistré ici.</translation>
     </message>
     <message>
         <source>%1 has changed on disk since this window read it. Saving now overwrites those changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a changé sur le disque depuis que cette fenêtre l&apos;a lu. Enregistrer maintenant écrase ces modifications.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;craser</translation>
     </message>
     <message>
         <source>Save &amp;as...</source>
@@ -372,7 +374,7 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>%1 holds comments. The game&apos;s pack format has none, so saving drops them from the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient des commentaires. Le format de pack du jeu n&apos;en a pas, donc l&apos;enregistrement les retire du fichier.</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -380,7 +382,7 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>Save a &amp;copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une &amp;copie…</translation>
     </message>
 </context>
 <context>
@@ -1409,7 +1411,7 @@ Ce qu&apos;il ne peut pas faire :
     </message>
     <message>
         <source>These files the pack names were not copied beside %1, so the pack there does not find them (only files inside the pack&apos;s folder come along):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers nommés par le pack n&apos;ont pas été copiés à côté de %1, donc le pack là-bas ne les trouve pas (seuls les fichiers du dossier du pack suivent) :</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -1419,13 +1421,17 @@ Ce qu&apos;il ne peut pas faire :
         <source>%1 is already beside the new file, and it is not the file this pack uses.
 
 Replace it with the pack&apos;s own? No keeps the file that is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se trouve déjà à côté du nouveau fichier, et ce n&apos;est pas le fichier qu&apos;utilise ce pack.
+
+Le remplacer par celui du pack ? Non garde le fichier présent.</translation>
     </message>
     <message>
         <source>Cannot copy the files the pack names beside the new file:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier à côté du nouveau fichier les fichiers nommés par le pack :
+
+%1</translation>
     </message>
     <message>
         <source>New pack.</source>
@@ -1445,7 +1451,7 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>Opened %1 read-only: another window has it open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ouvert en lecture seule : une autre fenêtre l&apos;a ouvert.</translation>
     </message>
     <message>
         <source>Opened %1</source>
@@ -1453,7 +1459,7 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>%1 is open read-only here: save it under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est ouvert ici en lecture seule : enregistrez-le sous un autre nom.</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -1473,15 +1479,15 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>Saved %1; 1 file came along</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistré ; 1 fichier a suivi</translation>
     </message>
     <message>
         <source>Saved %1; %2 files came along</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistré ; %2 fichiers ont suivi</translation>
     </message>
     <message>
         <source>; %1 not copied (see the message)</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 non copiés (voir le message)</translation>
     </message>
     <message>
         <source>Save the changes to this pack first?</source>
@@ -1521,7 +1527,7 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (lecture seule)</translation>
     </message>
     <message>
         <source>Untitled Pack</source>

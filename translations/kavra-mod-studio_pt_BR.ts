@@ -275,23 +275,23 @@ opções:
     <name>kavra::app::DiskWatch</name>
     <message>
         <source>%1 is open in another KAVRA Mod Studio window (process %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está aberto em outra janela do KAVRA Mod Studio (processo %2).</translation>
     </message>
     <message>
         <source>%1 is open in another KAVRA Mod Studio window.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está aberto em outra janela do KAVRA Mod Studio.</translation>
     </message>
     <message>
         <source>Two windows saving one file overwrite each other&apos;s changes. Open it here read-only (Save then asks for another name), or switch to the window that has it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Duas janelas salvando o mesmo arquivo sobrescrevem as alterações uma da outra. Abri-lo aqui somente para leitura (Salvar então pedirá outro nome) ou mudar para a janela que o tem aberto?</translation>
     </message>
     <message>
         <source>Open &amp;read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir somente para &amp;leitura</translation>
     </message>
     <message>
         <source>&amp;Switch to that window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mudar para essa janela</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -299,69 +299,71 @@ opções:
     </message>
     <message>
         <source>Asked the window that has %1 to come forward (if hidden, see the task bar).</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela que tem %1 foi chamada para a frente (se estiver oculta, veja a barra de tarefas).</translation>
     </message>
     <message>
         <source>Cannot reach the window that has %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível alcançar a janela que tem %1: %2</translation>
     </message>
     <message>
         <source>Another KAVRA Mod Studio window asked for %1: it is open here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra janela do KAVRA Mod Studio pediu %1: ele está aberto aqui.</translation>
     </message>
     <message>
         <source>%1 is back on disk as this window last saw it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está de volta no disco como esta janela o viu pela última vez.</translation>
     </message>
     <message>
         <source>%1 is gone from disk; the pack stays open, unsaved. Save writes it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sumiu do disco; o pacote continua aberto, sem salvar. Salvar o grava de novo.</translation>
     </message>
     <message>
         <source>Reloaded %1: it changed on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 recarregado: ele mudou no disco.</translation>
     </message>
     <message>
         <source>%1 has changed on disk, and this window has unsaved changes too.
 
 Reload it from disk (this window&apos;s changes are kept in the recovery folder and Undo brings them back), keep this window&apos;s version (Save then asks before it overwrites the file), or save this window&apos;s version under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mudou no disco, e esta janela também tem alterações não salvas.
+
+Recarregá-lo do disco (as alterações desta janela ficam na pasta de recuperação e Desfazer as traz de volta), manter a versão desta janela (Salvar então pergunta antes de sobrescrever o arquivo) ou salvar a versão desta janela com outro nome?</translation>
     </message>
     <message>
         <source>&amp;Reload from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recarregar do disco</translation>
     </message>
     <message>
         <source>&amp;Keep this version</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manter esta versão</translation>
     </message>
     <message>
         <source>Save this version &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar esta versão &amp;como…</translation>
     </message>
     <message>
         <source>Reloaded %1; your changes are in the recovery folder and in Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 recarregado; suas alterações estão na pasta de recuperação e em Desfazer.</translation>
     </message>
     <message>
         <source>Kept this version of %1; Save asks before overwriting the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versão de %1 foi mantida; Salvar pergunta antes de sobrescrever o arquivo.</translation>
     </message>
     <message>
         <source>%1 changed on disk but cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mudou no disco, mas não pode ser lido: %2</translation>
     </message>
     <message>
         <source>Reloaded %1: it changed on disk, and nothing here was unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 recarregado: ele mudou no disco, e nada aqui estava sem salvar.</translation>
     </message>
     <message>
         <source>%1 has changed on disk since this window read it. Saving now overwrites those changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mudou no disco desde que esta janela o leu. Salvar agora sobrescreve essas alterações.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobrescrever</translation>
     </message>
     <message>
         <source>Save &amp;as...</source>
@@ -369,7 +371,7 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>%1 holds comments. The game&apos;s pack format has none, so saving drops them from the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contém comentários. O formato de pacote do jogo não os tem, então salvar os remove do arquivo.</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -377,7 +379,7 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>Save a &amp;copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar uma &amp;cópia…</translation>
     </message>
 </context>
 <context>
@@ -1406,7 +1408,7 @@ O que ele não pode:
     </message>
     <message>
         <source>These files the pack names were not copied beside %1, so the pack there does not find them (only files inside the pack&apos;s folder come along):</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes arquivos que o pacote nomeia não foram copiados ao lado de %1, então o pacote ali não os encontra (só vêm junto os arquivos da pasta do pacote):</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -1416,13 +1418,17 @@ O que ele não pode:
         <source>%1 is already beside the new file, and it is not the file this pack uses.
 
 Replace it with the pack&apos;s own? No keeps the file that is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já está ao lado do novo arquivo, e não é o arquivo que este pacote usa.
+
+Substituí-lo pelo do pacote? Não mantém o arquivo que está lá.</translation>
     </message>
     <message>
         <source>Cannot copy the files the pack names beside the new file:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar ao lado do novo arquivo os arquivos que o pacote nomeia:
+
+%1</translation>
     </message>
     <message>
         <source>New pack.</source>
@@ -1442,7 +1448,7 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>Opened %1 read-only: another window has it open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aberto somente para leitura: outra janela o tem aberto.</translation>
     </message>
     <message>
         <source>Opened %1</source>
@@ -1450,7 +1456,7 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>%1 is open read-only here: save it under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está aberto aqui somente para leitura: salve-o com outro nome.</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -1470,15 +1476,15 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>Saved %1; 1 file came along</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 salvo; 1 arquivo veio junto</translation>
     </message>
     <message>
         <source>Saved %1; %2 files came along</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 salvo; %2 arquivos vieram junto</translation>
     </message>
     <message>
         <source>; %1 not copied (see the message)</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 não copiados (veja a mensagem)</translation>
     </message>
     <message>
         <source>Save the changes to this pack first?</source>
@@ -1518,7 +1524,7 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (somente leitura)</translation>
     </message>
     <message>
         <source>Untitled Pack</source>
