@@ -11,7 +11,9 @@ PACKAGES=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-image-formats-p
           qt6-l10n-tools
           # The package checks: lintian, the desktop entry, the AppStream
           # metainfo and the manual pages.
-          lintian desktop-file-utils appstream man-db)
+          lintian desktop-file-utils appstream man-db
+          # The Debian source package (scripts/package.sh).
+          debhelper)
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=(clang libclang-rt-14-dev)
 fi

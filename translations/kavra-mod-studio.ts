@@ -353,7 +353,7 @@ options:
 <context>
     <name>kavra::app::ManualWindow</name>
     <message>
-        <source>The manual is not installed: there is no README beside the data folder %1.</source>
+        <source>The manual is not installed: there is none in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
