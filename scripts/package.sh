@@ -2,19 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian source and binary packages of the studio from a clean
 # export of the tree: bash scripts/package.sh [FOLDER]
-# FOLDER (default build-package/, emptied first) receives the upstream tarball
-# (git archive of HEAD with the uncommitted changes of tracked files), the
-# unpacked source with its build folder, and what dpkg-buildpackage -us -uc
-# makes of it: .dsc, .debian.tar.xz, .deb, -dbgsym .ddeb, .buildinfo and
+# FOLDER (default build-package/; the last build's files are removed there)
+# receives the upstream tarball (git archive of HEAD with the uncommitted
+# changes of tracked files, without debian/), the unpacked source with
+# debian/ and its build folder, and what dpkg-buildpackage -us -uc makes of
+# it: .dsc, .debian.tar.xz, the .deb and its -dbgsym .deb, .buildinfo and
 # .changes. The build is debian/rules': optimised with Debian's build and
-# hardening flags, packaged, no tests. Prints the path of the .changes last;
-# install the .deb beside it with: sudo apt-get install ./FILE.deb
-# Progress is printed as it goes. Honoured: DEB_BUILD_OPTIONS (parallel=N;
-# default, every processor), KAVRA_PACKAGE_WITH_BENCHMARKS=1 (debian/rules),
-# CCACHE_DISABLE=1 (the build uses the compiler cache otherwise).
+# hardening flags, packaged, no tests. Progress is printed as it goes; the
+# last line is the path of the .changes. Install the .deb beside it with:
+#   sudo apt-get install ./FILE.deb
+# Honoured: DEB_BUILD_OPTIONS (parallel=N; default every processor),
+# KAVRA_PACKAGE_WITH_BENCHMARKS=1 (debian/rules), CCACHE_DISABLE=1 (the build
+# uses the user's compiler cache otherwise).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root="$PWD"
 bash scripts/install-deps.sh
 out="${1:-build-package}"
 mkdir -p "$out"
@@ -26,13 +27,16 @@ name=kavra-mod-studio
 # Nothing of an earlier build is reused.
 rm -rf "${out:?}/$name-$upstream" "$out/${name}_"*
 
-# The tree as committed, with the working changes of tracked files; files
-# that git does not track are left out.
+# The upstream tarball: the tree as committed, with the working changes of
+# tracked files, and without debian/, which the Debian packaging adds (files
+# that git does not track are left out).
 tree="$(git stash create 2>/dev/null || true)"
 untracked="$(git ls-files --others --exclude-standard | head -n 5)"
 [ -z "$untracked" ] || echo "package: files git does not track are left out, e.g.: $(tr '\n' ' ' <<<"$untracked")" >&2
-git archive --format=tar --prefix="$name-$upstream/" "${tree:-HEAD}" | xz -T0 -3 >"$out/${name}_$upstream.orig.tar.xz"
+git archive --format=tar --prefix="$name-$upstream/" "${tree:-HEAD}" -- . ':!debian' | xz -T0 -3 \
+  >"$out/${name}_$upstream.orig.tar.xz"
 tar -C "$out" -xf "$out/${name}_$upstream.orig.tar.xz"
+git archive --format=tar --prefix="$name-$upstream/" "${tree:-HEAD}" -- debian | tar -C "$out" -xf -
 
 # The compiler cache of the user, not the one of the build's own home.
 if [ "${CCACHE_DISABLE:-}" != 1 ] && command -v ccache >/dev/null && [ -z "${CCACHE_DIR:-}" ]; then
