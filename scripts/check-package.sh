@@ -13,7 +13,8 @@
 # packaging/lintian.md), desktop-file-validate. No compiler or linker warning
 # may show in the build. Last, a second build of the same tree in another
 # folder, at another time, with another time zone and umask and without the
-# compiler cache, must give byte-identical .deb files.
+# benchmarks, must give byte-identical .deb files (neither build uses the
+# compiler cache: debian/rules).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
@@ -86,9 +87,8 @@ checked=$SECONDS
 
 # Reproducible: the same tree built again elsewhere, reusing nothing.
 echo "check-package: building again in $again to compare"
-(umask 0002 && TZ=Pacific/Kiritimati CCACHE_DISABLE=1 KAVRA_PACKAGE_WITH_BENCHMARKS=0 \
-   bash scripts/package.sh "$again") 2>&1 | tee "$stage/again.log"
-for first in "$out"/*_"${version}"_*.deb; do
+(umask 0002 && TZ=Pacific/Kiritimati KAVRA_PACKAGE_WITH_BENCHMARKS=0 bash scripts/package.sh "$again") 2>&1 | tee "$stage/again.log"
+for first in "$deb" "$out"/kavra-mod-studio-dbgsym_"${version}"_*.deb; do
   second="$again/$(basename "$first")"
   [ -f "$second" ] || fail "the second build made no $(basename "$first")"
   if ! cmp -s "$first" "$second"; then

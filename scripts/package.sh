@@ -11,9 +11,9 @@
 # hardening flags, packaged, no tests. Progress is printed as it goes; the
 # last line is the path of the .changes. Install the .deb beside it with:
 #   sudo apt-get install ./FILE.deb
-# Honoured: DEB_BUILD_OPTIONS (parallel=N; default every processor),
-# KAVRA_PACKAGE_WITH_BENCHMARKS=1 (debian/rules), CCACHE_DISABLE=1 (the build
-# uses the user's compiler cache otherwise).
+# Honoured: DEB_BUILD_OPTIONS (parallel=N; default every processor) and
+# KAVRA_PACKAGE_WITH_BENCHMARKS=1 (debian/rules). The build uses no compiler
+# cache (debian/rules), so a second build reuses nothing of the first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -38,11 +38,6 @@ git archive --format=tar --prefix="$name-$upstream/" "${tree:-HEAD}" -- . ':!deb
 tar -C "$out" -xf "$out/${name}_$upstream.orig.tar.xz"
 git archive --format=tar --prefix="$name-$upstream/" "${tree:-HEAD}" -- debian | tar -C "$out" -xf -
 
-# The compiler cache of the user, not the one of the build's own home.
-if [ "${CCACHE_DISABLE:-}" != 1 ] && command -v ccache >/dev/null && [ -z "${CCACHE_DIR:-}" ]; then
-  CCACHE_DIR="$(ccache -k cache_dir)"
-  export CCACHE_DIR
-fi
 jobs=()
 [[ "${DEB_BUILD_OPTIONS:-}" == *parallel=* ]] || jobs=(-J"$(nproc)")
 (cd "$out/$name-$upstream" && dpkg-buildpackage -us -uc "${jobs[@]}")
