@@ -33,7 +33,7 @@ version="$(dpkg-parsechangelog -l debian/changelog -S Version)"
 upstream="${version%-*}"
 deb="$out/kavra-mod-studio_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "no $deb"
-if grep -E '(:[0-9]+(:[0-9]+)?: warning: |ld(\.lld)?: warning: |dpkg-shlibdeps: warning: )' "$stage/build.log"; then
+if grep -E '(:[0-9]+(:[0-9]+)?: warning: |ld(\.lld)?: warning: |(dpkg-shlibdeps|dh_[a-z_]+): warning: |^CMake Warning)' "$stage/build.log"; then
   fail "the package build prints warnings (above)"
 fi
 

@@ -25,7 +25,9 @@ version="$(dpkg-parsechangelog -l debian/changelog -S Version)"
 upstream="${version%-*}"
 name=kavra-mod-studio
 # Nothing of an earlier build is reused.
-rm -rf "${out:?}/$name-$upstream" "$out/${name}_"*
+rm -rf "${out:?}/$name-$upstream" "$out/${name}_"* "$out/$name-dbgsym_"*
+git rev-parse --git-dir >/dev/null 2>&1 \
+  || { echo "package: not a git checkout; in an unpacked source tree run dpkg-buildpackage -us -uc" >&2; exit 1; }
 
 # The upstream tarball: the tree as committed, with the working changes of
 # tracked files, and without debian/, which the Debian packaging adds (files
