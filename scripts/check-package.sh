@@ -23,6 +23,15 @@ again="$(mktemp -d "${TMPDIR:-/tmp}/kavra-again.XXXXXX")"
 trap 'rm -rf "$stage" "$again"' EXIT
 fail() { echo "check-package: $*" >&2; exit 1; }
 
+# Debugging information would take about a third of each build's time: the
+# checks build without it and without the -dbgsym package, unless
+# KAVRA_PACKAGE_DEBUG_SYMBOLS=1 (then the -dbgsym packages are compared too).
+# A plain dpkg-buildpackage builds with it.
+if [ "${KAVRA_PACKAGE_DEBUG_SYMBOLS:-0}" != 1 ]; then
+  export DEB_CXXFLAGS_STRIP="${DEB_CXXFLAGS_STRIP:+$DEB_CXXFLAGS_STRIP }-g"
+  export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }noautodbgsym"
+fi
+
 # Shown as it runs, and kept for the warning check.
 bash scripts/package.sh build-package 2>&1 | tee "$stage/build.log"
 built=$SECONDS
@@ -89,6 +98,7 @@ checked=$SECONDS
 echo "check-package: building again in $again to compare"
 (umask 0002 && TZ=Pacific/Kiritimati KAVRA_PACKAGE_WITH_BENCHMARKS=0 bash scripts/package.sh "$again") 2>&1 | tee "$stage/again.log"
 for first in "$deb" "$out"/kavra-mod-studio-dbgsym_"${version}"_*.deb; do
+  [ -f "$first" ] || continue
   second="$again/$(basename "$first")"
   [ -f "$second" ] || fail "the second build made no $(basename "$first")"
   if ! cmp -s "$first" "$second"; then
