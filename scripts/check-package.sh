@@ -84,10 +84,12 @@ explained() {
 lintian --display-info --pedantic "$changes" >"$stage/lintian.txt" 2>&1 || true
 cat "$stage/lintian.txt"
 grep -q '^E: ' "$stage/lintian.txt" && fail "lintian reports errors (above)"
+# shellcheck disable=SC2046 # one tag a word
 explained $(sed -n 's/^[WIP]: [^:]*: \([^ ]*\).*/\1/p' "$stage/lintian.txt" | sort -u)
 desktop-file-validate "$stage/deb/usr/share/applications/"*.desktop || fail "desktop-file-validate rejects the desktop entry"
 appstreamcli validate --no-net --pedantic "$metainfo" >"$stage/appstream.txt" 2>&1 || { cat "$stage/appstream.txt"; fail "appstreamcli rejects the metainfo"; }
 cat "$stage/appstream.txt"
+# shellcheck disable=SC2046 # one tag a word
 explained $(sed -n 's/^[IP]: [^ ]* \([^ ]*\).*/\1/p' "$stage/appstream.txt" | sort -u)
 grep -q '^[EW]: ' "$stage/appstream.txt" && fail "appstreamcli reports errors or warnings (above)"
 # Of the tags appstream 0.16 does not know, only <developer> is explained.
