@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What the programs say about themselves, the install rules and the Debian
-# package.
+# What the programs say about themselves and the install rules. The Debian
+# package is built from debian/ (scripts/package.sh).
 #
 # Installed layout (any prefix):
 #   bin/kavra-mod-studio, bin/kavra-mod, bin/validate_mod
-#   share/kavra-mod-studio/            knowledge snapshot, pitch/ and player/ pictures, examples/
+#   share/kavra-mod-studio/            knowledge snapshot, pitch/ and player/ pictures, examples/,
+#                                      manual/ (docs/manual.md when there is one, else the README)
+#   libexec/kavra-mod-studio/          kavra-mod-pictures, the helper of kavra-mod
 #   share/applications/<id>.desktop    desktop entry
 #   share/metainfo/<id>.metainfo.xml   AppStream metainfo, for software centres
 #   share/icons/hicolor/*/apps/<id>.*  icons, 16 to 256 pixels and scalable
@@ -16,12 +18,28 @@
 # The one application id: the desktop entry, the metainfo, the icons and the
 # editor's own settings and recovery folders are named after it.
 set(KAVRA_APP_ID org.kavra.ModStudio)
-# The date of the release PROJECT_VERSION names (metainfo, changelog, manual pages).
-set(KAVRA_RELEASE_DATE 2026-12-15)
-# The Debian maintainer; a distribution sets its own.
-set(KAVRA_MAINTAINER "KAVRA Mod Studio developers <kavra-mod-studio@kavra.org>" CACHE STRING
-    "Maintainer of the Debian package: name <e-mail>")
+# The project's addresses, named by the metainfo; debian/control and
+# debian/upstream/metadata name the same (scripts/check-package.sh compares).
 set(KAVRA_HOMEPAGE "https://kavra.org/mod-studio" CACHE STRING "Home page named by the package and the metainfo")
+set(KAVRA_BUGTRACKER "https://kavra.org/mod-studio/issues" CACHE STRING "Where bugs are reported")
+set(KAVRA_VCS_BROWSER "https://kavra.org/mod-studio/source" CACHE STRING "Where the source can be browsed")
+
+# The release: its version has one home, project() in CMakeLists.txt, and its
+# date one, the newest entry of debian/changelog (which also gives a package
+# build its SOURCE_DATE_EPOCH). The two must name the same release.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/debian/changelog)
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog kavra_changelog_head LIMIT_COUNT 1)
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog kavra_changelog_trailer REGEX "^ -- " LIMIT_COUNT 1)
+string(REGEX MATCH "^kavra-mod-studio \\(([^)-]+)(-[^)]*)?\\)" kavra_changelog_version "${kavra_changelog_head}")
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "debian/changelog's newest entry (${kavra_changelog_head}) is not version ${PROJECT_VERSION}")
+endif()
+string(REGEX REPLACE "^ -- .*>  " "" kavra_changelog_date "${kavra_changelog_trailer}")
+execute_process(COMMAND date -u -d "${kavra_changelog_date}" +%F OUTPUT_VARIABLE KAVRA_RELEASE_DATE
+                OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+if(failed OR NOT KAVRA_RELEASE_DATE MATCHES "^[0-9]+-[0-9]+-[0-9]+$")
+  message(FATAL_ERROR "debian/changelog's newest entry has no date: ${kavra_changelog_trailer}")
+endif()
 
 # The version and the id reach the code through one generated source file of
 # kavra_base (base/build_info.hpp declares what it defines).
@@ -35,8 +53,6 @@ set(KAVRA_PROGRAMS kavra-mod-studio kavra-mod validate_mod)
 
 # Files that carry the version or the date, and the compressed copies a
 # Debian package wants (gzip -9n: no name or time stamp inside).
-execute_process(COMMAND date -u -R -d "${KAVRA_RELEASE_DATE} 12:00" OUTPUT_VARIABLE KAVRA_RELEASE_DATE_RFC2822
-                OUTPUT_STRIP_TRAILING_WHITESPACE)
 function(kavra_gzip input output)
   execute_process(COMMAND gzip -9n -c ${input} OUTPUT_FILE ${output} RESULT_VARIABLE failed)
   if(failed)
@@ -71,7 +87,20 @@ install(FILES ${PROJECT_SOURCE_DIR}/assets/examples/example_pack.json DESTINATIO
 install(FILES ${packaging}/${KAVRA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${generated}/${KAVRA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${packaging}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-install(FILES ${packaging}/README ${packaging}/copyright ${generated}/changelog.gz DESTINATION ${KAVRA_DOC_INSTALL_DIR})
+install(FILES ${packaging}/README ${PROJECT_SOURCE_DIR}/debian/copyright ${generated}/changelog.gz
+        DESTINATION ${KAVRA_DOC_INSTALL_DIR})
+# Help > "Manual" reads the manual from the data folder (share/doc may be left
+# out of a system): the user's manual with the pictures it shows, else the
+# README.
+file(GLOB kavra_manual_md CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/manual.md)
+if(kavra_manual_md)
+  file(READ ${PROJECT_SOURCE_DIR}/docs/manual.md kavra_manual)
+  string(REGEX MATCHALL "\\]\\(([^)/]+\\.png)\\)" kavra_manual_pictures "${kavra_manual}")
+  list(TRANSFORM kavra_manual_pictures REPLACE "^\\]\\((.*)\\)$" "${PROJECT_SOURCE_DIR}/docs/\\1")
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/manual.md ${kavra_manual_pictures} DESTINATION ${KAVRA_DATA_INSTALL_DIR}/manual)
+else()
+  install(FILES ${packaging}/README DESTINATION ${KAVRA_DATA_INSTALL_DIR}/manual)
+endif()
 
 # The manual pages list what --help lists (and kavra-mod's subcommands), and
 # every program's --version names the project version.
@@ -82,35 +111,3 @@ if(KAVRA_BUILD_TESTS)
                    $<TARGET_FILE:kavra-mod-studio> $<TARGET_FILE:kavra-mod> $<TARGET_FILE:validate_mod>)
   set_tests_properties(man_pages_match_help PROPERTIES ENVIRONMENT "${KAVRA_TEST_ENVIRONMENT}")
 endif()
-
-# cpack -G DEB in a packaged build (see scripts/package.sh).
-set(CPACK_PACKAGE_NAME kavra-mod-studio)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "KAVRA Mod Studio")
-set(CPACK_PACKAGE_CONTACT "${KAVRA_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KAVRA_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for KAVRA Native mod packs")
-# Lines of at most 80 characters; CPack indents each by one space.
-set(CPACK_PACKAGE_DESCRIPTION [=[
-A desktop editor for the mod packs of KAVRA Native, the native PC build of
-a 16-bit football game: teams, squads and grounds, checked with the bundled
-validate_mod, with stadium artwork compiled into the game's native formats
-and previewed pixel-exactly.
-.
-Includes the command-line tools validate_mod (the pack checker) and
-kavra-mod (formatting, export, artwork and test runs).]=])
-set(CPACK_PACKAGE_INSTALL_DIRECTORY kavra-mod-studio)
-# The programs find their data from their own place, so /usr suits any build.
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-# Stripping leaves the compiler's .comment and .note sections; they go too.
-set(CPACK_PRE_BUILD_SCRIPTS ${packaging}/strip-sections.cmake)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION editors)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KAVRA_HOMEPAGE}")
-# Libraries the programs link (Qt 6 Core, Gui, Widgets and the C++ runtime) are
-# computed by dpkg-shlibdeps; Qt's plugins are loaded at run time, so the one
-# that is not part of libqt6gui6 (WebP pictures) is named here.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins")
-include(CPack)

@@ -14,8 +14,15 @@ set(KAVRA_BUILD_TRANSLATIONS_DIR ${PROJECT_BINARY_DIR}/translations)
 find_program(KAVRA_LRELEASE NAMES lrelease HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} /usr/lib/qt6/bin REQUIRED)
 find_program(KAVRA_LUPDATE NAMES lupdate HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} /usr/lib/qt6/bin REQUIRED)
 
+# The packaged editor looks only in the installed folder, and no build folder
+# is compiled into an installed program: there the name stands for that folder.
+if(KAVRA_PACKAGED)
+  set(kavra_translations_compiled_in ${KAVRA_DATA_INSTALL_FULL_DIR}/translations)
+else()
+  set(kavra_translations_compiled_in ${KAVRA_BUILD_TRANSLATIONS_DIR})
+endif()
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/app/shell/translations.cpp DIRECTORY ${PROJECT_SOURCE_DIR}/src/app
-             APPEND PROPERTY COMPILE_DEFINITIONS "KAVRA_BUILD_TRANSLATIONS_DIR=\"${KAVRA_BUILD_TRANSLATIONS_DIR}\"")
+             APPEND PROPERTY COMPILE_DEFINITIONS "KAVRA_BUILD_TRANSLATIONS_DIR=\"${kavra_translations_compiled_in}\"")
 
 file(GLOB kavra_translations CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/kavra-mod-studio_*.ts)
 set(kavra_qm_files)

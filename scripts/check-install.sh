@@ -42,6 +42,10 @@ done
 for f in README copyright changelog.gz; do
   [ -s "$prefix/share/doc/kavra-mod-studio/$f" ] || fail "missing documentation file $f"
 done
+# The manual lies with the data (Help > "Manual" reads it there, /usr/share/doc
+# may be left out): the user's manual when the tree has one, else the README.
+if [ -f "$source_dir/docs/manual.md" ]; then manual=(docs/manual.md manual.md); else manual=(packaging/README README); fi
+cmp -s "$source_dir/${manual[0]}" "$data/manual/${manual[1]}" || fail "the manual is not $data/manual/${manual[1]}"
 
 # Each program names the release the metainfo names (--version, without a
 # display for the editor too), and its manual page is installed, names that
@@ -56,6 +60,12 @@ bash "$source_dir/packaging/check-man-pages.sh" "$version" "$prefix/share/man/ma
 "$bin/kavra-mod" --help >help.txt || fail "kavra-mod --help failed"
 grep -q "fmt" help.txt || fail "kavra-mod --help lists no subcommands"
 
+# The example pack as installed holds comments: validate_mod refuses it and
+# says how to remove them.
+status=0
+"$bin/validate_mod" "$data/examples/example_pack.json" >raw.txt || status=$?
+[ "$status" -eq 1 ] && grep -q 'comments are not part of the strict JSON the game reads: save the pack from the studio or run `kavra-mod fmt`' raw.txt \
+  || { cat raw.txt; fail "validate_mod did not explain the comments of the example pack"; }
 # The example pack, rewritten canonically, checks clean, and its formation
 # names are checked against the snapshot found in the data folder.
 "$bin/kavra-mod" fmt "$source_dir/assets/examples/example_pack.json" -o pack.json || fail "kavra-mod fmt failed"

@@ -12,7 +12,9 @@ PACKAGES=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-image-formats-p
           qt6-l10n-tools qt6-translations-l10n
           # The package checks: lintian, the desktop entry, the AppStream
           # metainfo and the manual pages.
-          lintian desktop-file-utils appstream man-db)
+          lintian desktop-file-utils appstream man-db
+          # The Debian source package (scripts/package.sh).
+          debhelper)
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=(clang libclang-rt-14-dev)
 fi
@@ -26,5 +28,6 @@ SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# apt's own lines (-q: no progress bars) show that it is working.
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

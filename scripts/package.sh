@@ -1,33 +1,46 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the installable Debian package of the studio in build-package/:
-# optimised with Debian's build flags (hardening included: fortify, stack
-# protector, relro and bindnow, PIE), packaged (data found beside the
-# programs), no tests or benchmarks. Prints the path of the .deb; install it
-# with: sudo apt-get install ./FILE.deb
+# Builds the Debian source and binary packages of the studio from a clean
+# export of the tree: bash scripts/package.sh [FOLDER]
+# FOLDER (default build-package/; the last build's files are removed there)
+# receives the upstream tarball (git archive of HEAD with the uncommitted
+# changes of tracked files, without debian/), the unpacked source with
+# debian/ and its build folder, and what dpkg-buildpackage -us -uc makes of
+# it: .dsc, .debian.tar.xz, the .deb and its -dbgsym .deb, .buildinfo and
+# .changes. The build is debian/rules': optimised with Debian's build and
+# hardening flags, packaged, no tests. Progress is printed as it goes; the
+# last line is the path of the .changes. Install the .deb beside it with:
+#   sudo apt-get install ./FILE.deb
+# Honoured: DEB_BUILD_OPTIONS (parallel=N; default every processor) and
+# KAVRA_PACKAGE_WITH_BENCHMARKS=1 (debian/rules). The build uses no compiler
+# cache (debian/rules), so a second build reuses nothing of the first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-# Without -g: the programs are stripped and CPack makes no debug-symbol
-# package, so debugging information would only slow the build.
-export DEB_CXXFLAGS_MAINT_STRIP=-g
-cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-ldflags="$(dpkg-buildflags --get LDFLAGS)"
-# KAVRA_PACKAGE_WITH_BENCHMARKS=1 also compiles the benchmarks in this build
-# (CI does, so that one optimised build serves both); they are not installed.
-bench=OFF
-[ "${KAVRA_PACKAGE_WITH_BENCHMARKS:-0}" = 1 ] && bench=ON
-generator=()
-if [ ! -f build-package/CMakeCache.txt ] && command -v ninja >/dev/null; then generator=(-G Ninja); fi
-# The optimisation is Debian's (-O2 in CXXFLAGS); the Release type adds only NDEBUG.
-cmake -S . -B build-package "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DKAVRA_PACKAGED=ON \
-      -DKAVRA_BUILD_TESTS=OFF -DKAVRA_BUILD_BENCH="$bench" -DCMAKE_INSTALL_PREFIX=/usr \
-      -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_CXX_FLAGS_RELEASE="-DNDEBUG" \
-      -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
-targets=(kavra-mod-studio kavra-mod validate_mod)
-[ "$bench" = ON ] && targets+=(kavra_benchmarks)
-cmake --build build-package -j"$(nproc)" --target "${targets[@]}"
-rm -f build-package/kavra-mod-studio_*.deb
-(cd build-package && cpack -G DEB >/dev/null)
-ls -1 "$PWD"/build-package/kavra-mod-studio_*.deb
+out="${1:-build-package}"
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
+
+version="$(dpkg-parsechangelog -l debian/changelog -S Version)"
+upstream="${version%-*}"
+name=kavra-mod-studio
+# Nothing of an earlier build is reused.
+rm -rf "${out:?}/$name-$upstream" "$out/${name}_"* "$out/$name-dbgsym_"*
+git rev-parse --git-dir >/dev/null 2>&1 \
+  || { echo "package: not a git checkout; in an unpacked source tree run dpkg-buildpackage -us -uc" >&2; exit 1; }
+
+# The upstream tarball: the tree as committed, with the working changes of
+# tracked files, and without debian/, which the Debian packaging adds (files
+# that git does not track are left out).
+tree="$(git stash create 2>/dev/null || true)"
+untracked="$(git ls-files --others --exclude-standard | head -n 5)"
+[ -z "$untracked" ] || echo "package: files git does not track are left out, e.g.: $(tr '\n' ' ' <<<"$untracked")" >&2
+git archive --format=tar --prefix="$name-$upstream/" "${tree:-HEAD}" -- . ':!debian' | xz -T0 -3 \
+  >"$out/${name}_$upstream.orig.tar.xz"
+tar -C "$out" -xf "$out/${name}_$upstream.orig.tar.xz"
+git archive --format=tar --prefix="$name-$upstream/" "${tree:-HEAD}" -- debian | tar -C "$out" -xf -
+
+jobs=()
+[[ "${DEB_BUILD_OPTIONS:-}" == *parallel=* ]] || jobs=(-J"$(nproc)")
+(cd "$out/$name-$upstream" && dpkg-buildpackage -us -uc "${jobs[@]}")
+ls -1 "$out/${name}_${version}_"*.changes

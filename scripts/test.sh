@@ -19,9 +19,11 @@ cmake --build build -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600
 
-# The package: built optimised, installed into a staging folder, unpacked,
-# checked from outside the source tree and judged by lintian,
-# desktop-file-validate and appstreamcli. The benchmarks are compiled in the
+# The Debian packages: built optimised with dpkg-buildpackage from an export
+# of the tree, installed into a staging folder, unpacked, checked from
+# outside the source tree, judged by lintian, desktop-file-validate and
+# appstreamcli, and built a second time elsewhere to show the .deb files are
+# byte-identical. The benchmarks are compiled in the
 # same optimised build (their warnings are errors) but not run here
 # (scripts/bench.sh builds and runs them in build-bench/); the package holds
 # none of them.

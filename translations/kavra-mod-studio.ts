@@ -517,7 +517,7 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
 <context>
     <name>kavra::app::ManualWindow</name>
     <message>
-        <source>The manual is not installed: there is no README beside the data folder %1.</source>
+        <source>The manual is not installed: there is none in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -536,8 +536,8 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
 <context>
     <name>kavra::app::ManualWindow</name>
     <message>
-        <source>The manual is not installed: there is no README beside the data folder %1.</source>
-        <translation>Das Handbuch ist nicht installiert: Neben dem Datenordner %1 liegt keine README.</translation>
+        <source>The manual is not installed: there is none in %1.</source>
+        <translation>Das Handbuch ist nicht installiert: In %1 gibt es keines.</translation>
     </message>
     <message>
         <source>Cannot read the manual:

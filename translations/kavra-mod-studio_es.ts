@@ -538,8 +538,8 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
 <context>
     <name>kavra::app::ManualWindow</name>
     <message>
-        <source>The manual is not installed: there is no README beside the data folder %1.</source>
-        <translation>El manual no está instalado: no hay ningún README junto a la carpeta de datos %1.</translation>
+        <source>The manual is not installed: there is none in %1.</source>
+        <translation>El manual no está instalado: no hay ninguno en %1.</translation>
     </message>
     <message>
         <source>Cannot read the manual:

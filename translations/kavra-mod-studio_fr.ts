@@ -539,8 +539,8 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
 <context>
     <name>kavra::app::ManualWindow</name>
     <message>
-        <source>The manual is not installed: there is no README beside the data folder %1.</source>
-        <translation>Le manuel n&apos;est pas installé : il n&apos;y a pas de README à côté du dossier de données %1.</translation>
+        <source>The manual is not installed: there is none in %1.</source>
+        <translation>Le manuel n&apos;est pas installé : il n&apos;y en a aucun dans %1.</translation>
     </message>
     <message>
         <source>Cannot read the manual:

@@ -536,8 +536,8 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
 <context>
     <name>kavra::app::ManualWindow</name>
     <message>
-        <source>The manual is not installed: there is no README beside the data folder %1.</source>
-        <translation>O manual não está instalado: não há nenhum README junto à pasta de dados %1.</translation>
+        <source>The manual is not installed: there is none in %1.</source>
+        <translation>O manual não está instalado: não há nenhum em %1.</translation>
     </message>
     <message>
         <source>Cannot read the manual:

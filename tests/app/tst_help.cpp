@@ -47,7 +47,10 @@ class HelpTest : public QObject {
     kavra::test::TempDir files;
 
 private slots:
-    void cleanup() { knowledge::_set_data_dir_for_tests(std::nullopt); }
+    void cleanup() {
+        knowledge::_set_data_dir_for_tests(std::nullopt);
+        knowledge::_set_packaged_for_tests(std::nullopt);
+    }
 
     void the_menu_lists_manual_example_limits_and_both_about_boxes() {
         Window w;
@@ -99,14 +102,17 @@ private slots:
         QCOMPARE(title, QStringLiteral("About Qt"));
     }
 
-    void manual_shows_the_installed_readme_and_f1_opens_it() {
-        // An installed tree: share/kavra-mod-studio and share/doc/kavra-mod-studio/README.
+    void manual_shows_the_installed_manual_without_share_doc_and_f1_opens_it() {
+        // An installed tree with no share/doc (a system may leave it out): the
+        // manual lies in the data folder's manual/.
         const std::filesystem::path share = files / "installed" / "share";
-        std::filesystem::create_directories(share / "kavra-mod-studio");
-        kavra::test::write_file(share / "doc" / "kavra-mod-studio" / "README",
+        const std::filesystem::path manual_folder = share / "kavra-mod-studio" / "manual";
+        kavra::test::write_file(manual_folder / "README",
                                 "Installed manual\n================\n\nStart with **the example pack**.\n");
         knowledge::_set_data_dir_for_tests(share / "kavra-mod-studio");
-        QCOMPARE(manual_file(), std::optional((share / "doc" / "kavra-mod-studio" / "README").lexically_normal()));
+        knowledge::_set_packaged_for_tests(true);
+        QCOMPARE(installed_manual_folder(), share / "kavra-mod-studio" / "manual");
+        QCOMPARE(manual_file(), std::optional((manual_folder / "README").lexically_normal()));
 
         Window w;
         w->show();
@@ -126,13 +132,30 @@ private slots:
         manual->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!manual);
+
+        // The user's manual, once installed beside the README, comes first.
+        kavra::test::write_file(manual_folder / "manual.md", "# The manual\n");
+        QCOMPARE(manual_file(), std::optional((manual_folder / "manual.md").lexically_normal()));
+        // The packaged editor never shows a source tree's README beside its data folder.
+        std::filesystem::remove_all(manual_folder);
+        kavra::test::write_file(share / "README.md", "# Not the manual\n");
+        QCOMPARE(manual_file(), std::nullopt);
     }
 
-    void manual_of_a_build_is_the_source_trees_readme_and_a_missing_one_is_said() {
-        // A build from the source tree shows the source tree's README.md.
+    void manual_of_a_build_is_the_source_trees_and_a_missing_one_is_said() {
+        // A build from the source tree shows the source tree's README.md, or
+        // its docs/manual.md once there is one.
         const std::optional<std::filesystem::path> readme = manual_file();
         QVERIFY(readme);
-        QCOMPARE(*readme, (knowledge::data_dir() / ".." / "README.md").lexically_normal());
+        const std::filesystem::path source = (knowledge::data_dir() / "..").lexically_normal();
+        QVERIFY(*readme == source / "docs" / "manual.md" || *readme == source / "README.md");
+        const std::filesystem::path tree = files / "tree";
+        std::filesystem::create_directories(tree / "assets");
+        kavra::test::write_file(tree / "README.md", "# Read me\n");
+        knowledge::_set_data_dir_for_tests(tree / "assets");
+        QCOMPARE(manual_file(), std::optional((tree / "README.md").lexically_normal()));
+        kavra::test::write_file(tree / "docs" / "manual.md", "# The manual\n");
+        QCOMPARE(manual_file(), std::optional((tree / "docs" / "manual.md").lexically_normal()));
 
         knowledge::_set_data_dir_for_tests(files / "bare" / "data");
         Window w;
@@ -140,6 +163,8 @@ private slots:
         QVERIFY(!w->findChild<ManualWindow*>());
         QCOMPARE(w.dialogs->errors.size(), 1);
         QVERIFY2(w.dialogs->errors.front().startsWith(QStringLiteral("The manual is not installed")),
+                 qPrintable(w.dialogs->errors.front()));
+        QVERIFY2(w.dialogs->errors.front().contains(QString::fromStdString((files / "bare" / "data" / "manual").string())),
                  qPrintable(w.dialogs->errors.front()));
     }
 

@@ -121,6 +121,40 @@ TEST(CheckerFiles, FileLevelFaultsBecomeFindingsAtThePath) {
     EXPECT_EQ(folder.errors[0].rfind(dir.path().string() + ": cannot be read: ", 0), 0u) << folder.errors[0];
 }
 
+// A syntax error where a comment starts says that the game's strict reader
+// refuses comments and how to remove them; other syntax errors do not, even
+// beside a "//" in a string or a comment later on the line.
+TEST(CheckerFiles, ASyntaxErrorAtACommentNamesTheFix) {
+    const std::string hint =
+        "; comments are not part of the strict JSON the game reads: save the pack from the studio or run `kavra-mod fmt`";
+    kavra::test::TempDir dir;
+    const struct {
+        const char* what;
+        std::string text;
+        const char* error_start;
+        bool hinted;
+    } cases[] = {
+        {"a line comment first", "// c\n{\"name\": \"N\", \"teams\": []}", "line 1: ", true},
+        {"a block comment after multi-byte characters", "{\"name\": \"\xC3\x89\",\n \"\xE2\x82\xAC\xE2\x82\xAC\": 1, /* c */ \"teams\": []}",
+         "line 2: ", true},
+        {"a lone slash", "{\"name\": \"N\", \"teams\": 1 / 2}", "line 1: ", false},
+        {"a bad token after a slash pair in a string", "{\"name\": \"http://x\", \"teams\": ]}", "line 1: ", false},
+        {"a bad token before a comment on its line", "{\"name\": \"\xC3\x89\",\n \"teams\": x // c\n}", "line 2: ", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = dir / "pack.json";
+        kavra::test::write_file(path, c.text);
+        Report report;
+        validate(path, report);
+        ASSERT_EQ(report.errors.size(), 1u);
+        const std::string& error = report.errors[0];
+        EXPECT_EQ(error.rfind(path.string() + ": " + c.error_start + "syntax error", 0), 0u) << error;
+        const bool hinted = error.size() > hint.size() && error.compare(error.size() - hint.size(), hint.size(), hint) == 0;
+        EXPECT_EQ(hinted, c.hinted) << error;
+    }
+}
+
 TEST(CheckerFormations, NamesComeFromTheHostOrTheFormationTable) {
     kavra::test::TempDir dir;
     kavra::test::write_file(dir / "KAVRANative" / "kavra_formation.c", R"(/* formation library */

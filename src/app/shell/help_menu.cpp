@@ -17,14 +17,24 @@
 #include <QVBoxLayout>
 
 #include <system_error>
+#include <vector>
 
 namespace kavra::app {
 
 namespace fs = std::filesystem;
 
+fs::path installed_manual_folder() { return knowledge::data_dir() / "manual"; }
+
 std::optional<fs::path> manual_file() {
     const fs::path data = knowledge::data_dir();
-    for (const fs::path& candidate : {data / ".." / "doc" / "kavra-mod-studio" / "README", data / ".." / "README.md"}) {
+    // Installed: the manual's own folder in the data folder, never under
+    // share/doc, which a system may leave out. A build: the source tree's.
+    const fs::path source = data / "..";
+    const std::vector<fs::path> candidates =
+        knowledge::packaged()
+            ? std::vector<fs::path>{installed_manual_folder() / "manual.md", installed_manual_folder() / "README"}
+            : std::vector<fs::path>{source / "docs" / "manual.md", source / "README.md"};
+    for (const fs::path& candidate : candidates) {
         std::error_code error;
         if (fs::is_regular_file(candidate, error)) return candidate.lexically_normal();
     }
@@ -36,9 +46,8 @@ fs::path example_pack_file() { return knowledge::data_dir() / "examples" / "exam
 void show_manual(Studio& studio) {
     const std::optional<fs::path> file = manual_file();
     if (!file) {
-        studio.dialogs().error(&studio, ManualWindow::tr("The manual is not installed: there is no README beside "
-                                                         "the data folder %1.")
-                                            .arg(QString::fromStdString(knowledge::data_dir().string())));
+        studio.dialogs().error(&studio, ManualWindow::tr("The manual is not installed: there is none in %1.")
+                                            .arg(QString::fromStdString(installed_manual_folder().string())));
         return;
     }
     std::string text;

@@ -11,10 +11,12 @@ namespace kavra::app {
 
 class Studio;
 
-// The README to show as the manual: the installed one
-// (share/doc/kavra-mod-studio/README beside the data folder), else the source
-// tree's README.md; nothing when neither exists.
+// The manual to show: in the packaged editor the data folder's
+// manual/manual.md, else its manual/README; in a build the source tree's
+// docs/manual.md, else its README.md; nothing when there is none.
 std::optional<std::filesystem::path> manual_file();
+// The folder the package installs the manual into (manual/ in the data folder).
+std::filesystem::path installed_manual_folder();
 // The example pack of the data folder (examples/example_pack.json).
 std::filesystem::path example_pack_file();
 

@@ -9,6 +9,8 @@
 #include "checker/team_files.hpp"
 #include "profile/stadium_profile.hpp"
 
+#include <string_view>
+
 namespace kavra::checker {
 
 using detail::given;
@@ -23,6 +25,23 @@ std::string reason_of(const Error& error, const std::filesystem::path& path) {
     const std::string prefix = path.string() + ": ";
     if (message.compare(0, prefix.size(), prefix) == 0) message.erase(0, prefix.size());
     return message;
+}
+
+// Whether the character at a syntax error's place (line and column from 1, the
+// column in characters) opens a comment: the lenient reader of the studio and
+// of kavra-mod accepts comments, the game's strict one does not.
+bool opens_comment(std::string_view text, int line, int column) {
+    std::size_t at = 0;
+    for (int l = 1; l < line; ++l) {
+        at = text.find('\n', at);
+        if (at == std::string_view::npos) return false;
+        ++at;
+    }
+    for (int c = 1; c < column && at < text.size(); ++c) {
+        ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+    }
+    return at + 1 < text.size() && text[at] == '/' && (text[at + 1] == '/' || text[at + 1] == '*');
 }
 
 std::filesystem::path absolute_directory(const std::filesystem::path& directory) {
@@ -63,7 +82,11 @@ void validate(const std::filesystem::path& path, Report& report, JsonPositions* 
     try {
         pack = positions ? parse_json(text, *positions) : parse_json(text);
     } catch (const JsonSyntaxError& e) {
-        report.error(where, format("line %d: ", e.line) + e.reason);
+        std::string message = format("line %d: ", e.line) + e.reason;
+        if (opens_comment(text, e.line, e.column))
+            message += "; comments are not part of the strict JSON the game reads: save the pack from the studio or "
+                       "run `kavra-mod fmt`";
+        report.error(where, message);
         return;
     }
     validate_data(pack, report, std::filesystem::absolute(path, ec).parent_path(), where, nullptr, files);

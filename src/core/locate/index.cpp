@@ -67,7 +67,7 @@ Index::Index(const Json& pack) {
                 one.iid = pack::ItemId::for_player(t, p).text();
                 one.shirt = whole_of(player, "shirt_number");
                 std::string name = text_of(player, "name");
-                if (name.empty()) name = "?";
+                if (name.empty()) name.push_back('?');
                 one.title = one.shirt ? format("%lld ", *one.shirt) + name : name;
                 one.path = team_path + std::string(SEPARATOR) + one.title;
                 add_names(one, player, {"name"});
