@@ -17,11 +17,25 @@ namespace kavra::app {
 namespace {
 
 constexpr double LEGIBLE = 4.5;
+// A selected row's text is thin, anti-aliased and drawn on the style's
+// shaded selection: the plain colour is held further from its background so
+// the text as drawn still reads at LEGIBLE.
+constexpr double SELECTION_LEGIBLE = 5.5;
 constexpr QPalette::ColorGroup GROUPS[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
 QColor mix(const QColor& a, const QColor& b, double toward_b) {
     const auto channel = [toward_b](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * toward_b)); };
     return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
+}
+
+// `colour`, moved toward black or white until its contrast ratio against `background` reaches `ratio`.
+QColor legible_at(const QColor& colour, const QColor& background, double ratio) {
+    // Toward white on a dark background, toward black on a light one.
+    const QColor end = relative_luminance(background) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
+    QColor shown = colour.toRgb();
+    for (int step = 1; step <= 20 && contrast_ratio(shown, background) < ratio; ++step)
+        shown = mix(colour.toRgb(), end, step / 20.0);
+    return shown;
 }
 
 // Sets the text colour of every group but Disabled (a disabled label keeps its greyed look).
@@ -95,7 +109,8 @@ void make_selection_legible(QWidget* view) {
     QPalette palette = view->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::Highlight,
-                         legible(palette.color(group, QPalette::Highlight), palette.color(group, QPalette::HighlightedText)));
+                         legible_at(palette.color(group, QPalette::Highlight),
+                                    palette.color(group, QPalette::HighlightedText), SELECTION_LEGIBLE));
     view->setPalette(palette);
 }
 
@@ -111,14 +126,7 @@ double contrast_ratio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor legible(const QColor& colour, const QColor& background) {
-    // Toward white on a dark background, toward black on a light one.
-    const QColor end = relative_luminance(background) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
-    QColor shown = colour.toRgb();
-    for (int step = 1; step <= 20 && contrast_ratio(shown, background) < LEGIBLE; ++step)
-        shown = mix(colour.toRgb(), end, step / 20.0);
-    return shown;
-}
+QColor legible(const QColor& colour, const QColor& background) { return legible_at(colour, background, LEGIBLE); }
 
 QColor legible(const QColor& colour, const QPalette& palette) {
     const QColor window = palette.color(QPalette::Window);
