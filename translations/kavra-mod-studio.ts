@@ -1516,4 +1516,15 @@ Save the pack to keep them; a copy is tried again at the next change.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>kavra::app::WholeSpinBox</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pack holds %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QVariant>
 #include <QWidget>
 
 #include <cmath>
@@ -104,6 +105,44 @@ void set_text_colour(QWidget* widget, const QColor& colour) {
         return legible(colour, palette.color(group, QPalette::Window));
     });
 }
+
+QColor error_text_colour(const QPalette& palette, QPalette::ColorGroup group) {
+    return legible(QColor(0xb0, 0x20, 0x20), palette.color(group, QPalette::Base));
+}
+
+namespace {
+
+// What a marked field had before its mark, kept on the field itself.
+constexpr char UNMARKED_PALETTE[] = "kavra_unmarked_palette";
+constexpr char UNMARKED_TOOL_TIP[] = "kavra_unmarked_tool_tip";
+
+}  // namespace
+
+void mark_invalid(QWidget* field, const QString& why) {
+    const bool marked = marked_invalid(field);
+    if (why.isEmpty()) {
+        if (!marked) return;
+        // A field that followed its parent's palette follows it again.
+        const QVariant own = field->property(UNMARKED_PALETTE);
+        field->setPalette(own.metaType() == QMetaType::fromType<QPalette>() ? own.value<QPalette>() : QPalette());
+        field->setToolTip(field->property(UNMARKED_TOOL_TIP).toString());
+        field->setProperty(UNMARKED_PALETTE, QVariant());
+        field->setProperty(UNMARKED_TOOL_TIP, QVariant());
+        return;
+    }
+    if (!marked) {
+        field->setProperty(UNMARKED_PALETTE, field->testAttribute(Qt::WA_SetPalette) ? QVariant::fromValue(field->palette())
+                                                                                     : QVariant(false));
+        field->setProperty(UNMARKED_TOOL_TIP, field->toolTip());
+    }
+    QPalette palette = field->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Text, error_text_colour(palette, group));
+    field->setPalette(palette);
+    field->setToolTip(why);
+}
+
+bool marked_invalid(const QWidget* field) { return field->property(UNMARKED_PALETTE).isValid(); }
 
 void make_selection_legible(QWidget* view) {
     QPalette palette = view->palette();
