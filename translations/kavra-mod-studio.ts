@@ -880,6 +880,14 @@ options:
         <source>The playable pitch with its camera window. Drag the yellow handles, or press Left and Right to change the length and Up and Down to change the width by 32 units.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Length %1 · %2 to %3 in steps of 32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width %1 · %2 to %3 in steps of 32</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kavra::app::StadiumWorkspace</name>
@@ -912,7 +920,39 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Original layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -925,10 +965,6 @@ options:
     </message>
     <message>
         <source>Geometry overlay · drag an edge · 32 engine units per step · dashed box: initial native camera</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Geometry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1049,10 +1085,6 @@ options:
     </message>
     <message>
         <source>The compiled stadium scene of the chosen layer and region; a click picks the artwork position.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Artwork</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
