@@ -1347,6 +1347,10 @@ What it cannot:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>A recovery copy of the unsaved changes is kept again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Cannot keep a recovery copy: </source>
         <translation type="unfinished"></translation>
     </message>
