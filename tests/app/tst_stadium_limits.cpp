@@ -30,6 +30,19 @@ QStringList validation_lines(StadiumWorkspace* ws) {
 // The colour of the canvas near its top left corner, where the range is shown.
 QColor corner(StadiumWorkspace* ws) { return ws->widgets().canvas->grab().toImage().pixelColor(14, 12); }
 
+// Counts the paint events a widget gets.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
 }  // namespace
 
 class StadiumLimitsTest : public QObject {
@@ -63,7 +76,11 @@ private slots:
         }
         QVERIFY(ws->ready_for_test());
         QCOMPARE(ws->widgets().validation->text(), QStringLiteral("Geometry values validated"));
+        QTRY_VERIFY(QTest::qWaitForWindowExposed(canvas->window()));
+        QCoreApplication::processEvents();
+        const Paints paints(canvas);
         mouse(canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 9000, 320), Qt::NoButton);
+        QTRY_VERIFY(paints.count > 0);  // the window drawn again, without the range
         ws = workspace(w);
         canvas = ws->widgets().canvas;
         QVERIFY(!ws->drag_range());

@@ -393,6 +393,7 @@ void StadiumWorkspace::release() {
         draft->document.name_next_step(pack::drag_step_name(*drag_field_, *stadium, static_cast<std::size_t>(draft->index)));
     draft->end_drag();
     drag_field_.reset();
+    if (canvas) canvas->update();  // without the range an open drag shows
     if (on_change_) on_change_();
 }
 
