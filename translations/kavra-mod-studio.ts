@@ -881,6 +881,14 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length %1 · the only length this layout takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width %1 · the only width this layout takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Length %1 · %2 to %3 in steps of 32</source>
         <translation type="unfinished"></translation>
     </message>

@@ -96,6 +96,25 @@ private slots:
         QCOMPARE(stored(w, 0, "length_units"), Json(1824));
     }
 
+    // The width takes only the template's own: its handle does not move.
+    void the_width_handle_keeps_the_only_width_the_layout_takes() {
+        Window w;
+        open_stadiums(w, {stadium_entry(8, 1)});
+        show_window(w);
+        StadiumWorkspace* ws = workspace(w);
+        QWidget* canvas = ws->widgets().canvas;
+        mouse(canvas, QEvent::MouseButtonPress, handle(*ws, "width_units"), Qt::LeftButton);
+        QCOMPARE(ws->drag_range()->least, 640);
+        QCOMPARE(ws->drag_range()->most, 640);
+        for (const double v : {900.0, 200.0}) {
+            mouse(canvas, QEvent::MouseMove, canvas_point(*ws, 900, v), Qt::LeftButton);
+            QCOMPARE(field(ws, "width_units")->text(), QStringLiteral("640"));
+        }
+        QVERIFY(ws->ready_for_test());
+        mouse(canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 900, 200), Qt::NoButton);
+        QVERIFY(!w->dirty());
+    }
+
     // Typed values that cannot be taken: one named line each, and each field marked.
     void typed_problems_name_their_fields_and_mark_them() {
         Window w;

@@ -269,15 +269,13 @@ private slots:
         StadiumWorkspace* ws = workspace(w);
         mouse(ws->widgets().canvas, QEvent::MouseButtonPress, handle(*ws, "width_units"), Qt::LeftButton);
         QCOMPARE(ws->drag_field(), std::optional<std::string>("width_units"));
-        // The width stops at the template's, the widest the layout has ...
-        mouse(ws->widgets().canvas, QEvent::MouseMove, canvas_point(*ws, 800, 610), Qt::LeftButton);
-        QCOMPARE(ws->widgets().variables.at("width_units")->text(), QStringLiteral("576"));
-        // ... and at the least width; any width but the template's is reported.
-        mouse(ws->widgets().canvas, QEvent::MouseMove, canvas_point(*ws, 800, 300), Qt::LeftButton);
-        QCOMPARE(ws->widgets().variables.at("width_units")->text(), QStringLiteral("512"));
-        QCOMPARE(stored(w, 0, "width_units"), Json(576));  // only the template width is accepted
-        QVERIFY2(ws->widgets().validation->text().contains(QStringLiteral("Width: changed width requires")),
-                 qPrintable(ws->widgets().validation->text()));
+        // Only the template's width is accepted, so the handle stays at it
+        // whichever way it is pulled.
+        for (const double v : {610.0, 300.0}) {
+            mouse(ws->widgets().canvas, QEvent::MouseMove, canvas_point(*ws, 800, v), Qt::LeftButton);
+            QCOMPARE(ws->widgets().variables.at("width_units")->text(), QStringLiteral("576"));
+            QCOMPARE(stored(w, 0, "width_units"), Json(576));
+        }
         mouse(ws->widgets().canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 800, 300), Qt::NoButton);
 
         const std::size_t steps = w->document().undo_steps();

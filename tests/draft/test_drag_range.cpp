@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The range a pitch drag may reach is the one the profile rules accept, for
-// every layout, at both ends: the least value and the template's own pass
-// validation, one grid step beyond either does not.
+// every layout, at both ends: its least and most values pass validation, one
+// grid step beyond either does not (for the width, only the template's own
+// passes).
 #include "draft/stadium_draft.hpp"
 
 #include "profile/stadium_profile.hpp"
@@ -39,16 +40,15 @@ TEST(DragRange, IsWhatTheRulesAcceptForEveryLayout) {
         Json pack = pack_of(template_profile(base));
         kavra::pack::Document document(pack);
         const StadiumDraft draft(document, 0);
+        const auto& layout = kavra::profile::TEMPLATES[static_cast<std::size_t>(base)];
+        EXPECT_EQ(draft.drag_range("width_units")->least, layout.width_units);
+        EXPECT_EQ(draft.drag_range("length_units")->most, layout.length_units);
         for (const char* field : {"length_units", "width_units"}) {
             const auto range = draft.drag_range(field);
             ASSERT_TRUE(range) << base << field;
             EXPECT_EQ(range->least % kavra::profile::UNIT_GRID, 0);
             EXPECT_EQ(range->most % kavra::profile::UNIT_GRID, 0);
-            const bool width = std::string_view(field) == "width_units";
-            // A width other than the template's is refused by a rule of its own; the range is the grid's.
-            if (!width) {
-                EXPECT_TRUE(accepted(template_profile(base), field, range->least)) << base;
-            }
+            EXPECT_TRUE(accepted(template_profile(base), field, range->least)) << base << field;
             EXPECT_TRUE(accepted(template_profile(base), field, range->most)) << base << field;
             EXPECT_FALSE(accepted(template_profile(base), field, range->least - 32)) << base << field;
             EXPECT_FALSE(accepted(template_profile(base), field, range->most + 32)) << base << field;

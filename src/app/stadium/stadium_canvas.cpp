@@ -120,10 +120,16 @@ void StadiumCanvas::paint_range(QPainter& painter, const profile::UnitRange& ran
     }
     // What the edge is at and where it may go, in a box at the top left.
     const double now = length ? L : W;
-    const QString text = (length ? tr("Length %1 \u00b7 %2 to %3 in steps of 32") : tr("Width %1 \u00b7 %2 to %3 in steps of 32"))
-                             .arg(now, 0, 'f', 0)
-                             .arg(range.least)
-                             .arg(range.most);
+    QString text;
+    if (range.least == range.most)
+        text = (length ? tr("Length %1 \u00b7 the only length this layout takes")
+                       : tr("Width %1 \u00b7 the only width this layout takes"))
+                   .arg(now, 0, 'f', 0);
+    else
+        text = (length ? tr("Length %1 \u00b7 %2 to %3 in steps of 32") : tr("Width %1 \u00b7 %2 to %3 in steps of 32"))
+                   .arg(now, 0, 'f', 0)
+                   .arg(range.least)
+                   .arg(range.most);
     const QFontMetrics metrics(font());
     const QRect box = metrics.boundingRect(text).adjusted(-6, -3, 6, 3).translated(8 + 6, 8 + 3 + metrics.ascent());
     painter.setPen(Qt::NoPen);

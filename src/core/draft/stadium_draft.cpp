@@ -194,7 +194,7 @@ std::optional<profile::UnitRange> StadiumDraft::drag_range(std::string_view fiel
     if (!base || !profile::is_integer_in(*base, 0, profile::LAYOUT_COUNT - 1)) return std::nullopt;
     const profile::LayoutTemplate& layout = profile::TEMPLATES[static_cast<std::size_t>(*profile::integer_value(*base))];
     if (field == "length_units") return profile::length_range(layout);
-    if (field == "width_units") return profile::width_range(layout);
+    if (field == "width_units") return profile::verified_width_range(layout);
     return std::nullopt;
 }
 

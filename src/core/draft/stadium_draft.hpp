@@ -75,8 +75,9 @@ public:
     std::vector<Diagnostic> diagnostics() const;
     bool ready_for_test() const;
 
-    // The values a drag of `field` (length_units or width_units) may take, the
-    // profile's layout's own range; nothing without a profile on a layout 0-7.
+    // The values a drag of `field` (length_units or width_units) may take: the
+    // ones the profile rules accept on the profile's layout (for the width,
+    // only the template's own); nothing without a profile on a layout 0-7.
     std::optional<profile::UnitRange> drag_range(std::string_view field) const;
 
     // A drag is one edit transaction of the document.

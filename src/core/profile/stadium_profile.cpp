@@ -48,7 +48,9 @@ public:
         const LayoutTemplate& layout = TEMPLATES[*base];
         check_units(*geometry, "length_units", length_range(layout));
         check_units(*geometry, "width_units", width_range(layout));
-        if (const auto width = integer_member(*geometry, "width_units"); width && *width != layout.width_units)
+        const UnitRange verified = verified_width_range(layout);
+        if (const auto width = integer_member(*geometry, "width_units");
+            width && (*width < verified.least || *width > verified.most))
             error({"geometry", "width_units"}, "Changed width requires a verified net and scenery envelope");
         check_camera(*geometry, layout);
         if (const Json* artwork = member(profile, "artwork"))
