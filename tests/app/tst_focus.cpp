@@ -38,7 +38,7 @@ QByteArray where(QWidget* widget) {
 bool in_pane(Window& w) { return focused() && w->editor()->isAncestorOf(focused()); }
 
 // Keys go where the focus is, as the keyboard sends them.
-void press(int key, Qt::KeyboardModifiers modifiers = {}) {
+void press_key(int key, Qt::KeyboardModifiers modifiers = {}) {
     QWidget* target = focused();
     QVERIFY2(target, "no widget has the focus");
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
@@ -102,7 +102,7 @@ private slots:
         select(*w, "pack");
         click_into(w->editor()->findChildren<QLineEdit*>().front());
         for (int i = 0; i < 60; ++i) {
-            press(Qt::Key_Tab);
+            press_key(Qt::Key_Tab);
             QVERIFY2(focused() && !toolbar->isAncestorOf(focused()), where(focused()));
         }
     }
@@ -119,7 +119,7 @@ private slots:
         click_into(author);
         QTest::keyClicks(focused(), QStringLiteral("Ann"));
         QCOMPARE(w->pack()["author"], Json("Ann"));
-        press(Qt::Key_Tab);
+        press_key(Qt::Key_Tab);
         QWidget* after_tab = focused();
         QVERIFY(in_pane(w));
 
@@ -128,11 +128,11 @@ private slots:
         QVERIFY2(in_pane(w), where(focused()));
         QCOMPARE(focused(), first_field(*w->editor()));
 
-        press(Qt::Key_Z, Qt::ControlModifier);
+        press_key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w->selection(), std::string("pack"));
         QVERIFY2(in_pane(w), where(focused()));
         QVERIFY(focused() != after_tab);  // that one went with its pane
-        press(Qt::Key_Space);
+        press_key(Qt::Key_Space);
         QVERIFY2(w.dialogs->asked.isEmpty(), qPrintable(w.dialogs->asked.join(QLatin1Char('|'))));
         QCOMPARE(w->pack()["author"], Json("Ann"));
         QVERIFY(!w->pack().contains("teams") || w->pack()["teams"].empty());
@@ -149,14 +149,14 @@ private slots:
         QTest::keyClicks(name, QStringLiteral(" FC"));
         QTest::keyClick(name, Qt::Key_Left);
         QCOMPARE(name->cursorPosition(), 8);
-        press(Qt::Key_Z, Qt::ControlModifier);
+        press_key(Qt::Key_Z, Qt::ControlModifier);
         auto* undone = find<QLineEdit>(*w, "name");
         QVERIFY(undone && undone != name);
         QCOMPARE(undone->text(), QStringLiteral("Rovers"));
         QCOMPARE(focused(), undone);
         QCOMPARE(undone->cursorPosition(), 6);  // kept within the shorter text
-        press(Qt::Key_Left);
-        press(Qt::Key_Y, Qt::ControlModifier);
+        press_key(Qt::Key_Left);
+        press_key(Qt::Key_Y, Qt::ControlModifier);
         auto* redone = find<QLineEdit>(*w, "name");
         QVERIFY(redone && redone != undone);
         QCOMPARE(focused(), redone);
@@ -173,12 +173,12 @@ private slots:
         QVERIFY(replace);
         replace->setFocus(Qt::TabFocusReason);
         QCOMPARE(focused(), replace);
-        press(Qt::Key_Space);
+        press_key(Qt::Key_Space);
         QVERIFY(!w->pack()["teams"][0].contains("new_team"));
         auto* again = find<QRadioButton>(*w, "mode_replace");
         QVERIFY(again && again != replace);
         QCOMPARE(focused(), again);
-        press(Qt::Key_Z, Qt::ControlModifier);
+        press_key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w->pack()["teams"][0]["new_team"], Json(true));
         QCOMPARE(focused(), find<QRadioButton>(*w, "mode_replace"));
     }
@@ -208,7 +208,7 @@ private slots:
         Window w;
         open_on(w, rovers_pack(), "pack");
         w->tree()->setFocus(Qt::TabFocusReason);
-        press(Qt::Key_Down);
+        press_key(Qt::Key_Down);
         QCOMPARE(w->selection(), std::string("teams"));
         QCOMPARE(focused(), w->tree());
         click_toolbar(w, QStringLiteral("Add team"));
@@ -232,9 +232,9 @@ private slots:
         QCOMPARE(w->pack()["teams"][0]["name"], Json("Rovers"));
         QCOMPARE(focused(), view->list());
         // Enter on the last step redoes it; the focus stays in the list.
-        press(Qt::Key_End);
+        press_key(Qt::Key_End);
         QCOMPARE(view->list()->currentRow(), 1);
-        press(Qt::Key_Return);
+        press_key(Qt::Key_Return);
         QCOMPARE(w->pack()["teams"][0]["name"], Json("RoversX"));
         QCOMPARE(focused(), view->list());
     }
@@ -287,7 +287,7 @@ private slots:
         bar->setValue(0);  // the wheel moves the pane, the focus stays
         QCOMPARE(focused(), keeper);
         QVERIFY(!in_view(keeper));
-        press(Qt::Key_Z, Qt::ControlModifier);
+        press_key(Qt::Key_Z, Qt::ControlModifier);
         auto* again = find<WholeSpinBox>(*w, "goalkeeping");
         QCOMPARE(focused(), again);
         QCOMPARE(w->pack()["teams"][0]["players"][0]["goalkeeping"], Json(50));

@@ -27,14 +27,14 @@ Json one_player_pack(const Json& player) {
     return pack;
 }
 
-void open_player(Window& w, const Json& player) {
+void open_one_player(Window& w, const Json& player) {
     w->replace_pack(one_player_pack(player));
     w->settle();
     w->refresh_tree(false, std::string("player:0:0"));
     show_window(w);
 }
 
-Json stored(Window& w, const char* key) { return w->pack()["teams"][0]["players"][0][key]; }
+Json player_value(Window& w, const char* key) { return w->pack()["teams"][0]["players"][0][key]; }
 
 // Clicks into the box and types `text` over what it holds.
 void type_over(WholeSpinBox* box, const QString& text) {
@@ -70,11 +70,11 @@ private slots:
     // text stays as typed, and Tab away shows 99.
     void a_rating_typed_out_of_range_shows_the_stored_value_when_left() {
         Window w;
-        open_player(w, Json{{"name", "Ann"}, {"speed", 50}});
+        open_one_player(w, Json{{"name", "Ann"}, {"speed", 50}});
         auto* speed = find<WholeSpinBox>(*w, "speed");
         const QString tip_before = speed->toolTip();
         type_over(speed, QStringLiteral("150"));
-        QCOMPARE(stored(w, "speed"), Json(99));
+        QCOMPARE(player_value(w, "speed"), Json(99));
         QCOMPARE(find<QSlider>(*w, "speed_scale")->value(), 99);
         QVERIFY(marked_invalid(speed));
         QVERIFY(drawn_as_error(speed));
@@ -85,7 +85,7 @@ private slots:
         QTest::keyClick(speed, Qt::Key_Tab);
         QVERIFY(!speed->hasFocus());
         QCOMPARE(speed->text_value(), QStringLiteral("99"));
-        QCOMPARE(stored(w, "speed"), Json(99));
+        QCOMPARE(player_value(w, "speed"), Json(99));
         QVERIFY(!marked_invalid(speed));
         QVERIFY(!drawn_as_error(speed));
         QCOMPARE(speed->toolTip(), tip_before);
@@ -95,18 +95,18 @@ private slots:
     // Letters keep the old value, and Enter shows it again.
     void letters_bring_the_old_value_back_on_enter() {
         Window w;
-        open_player(w, Json{{"name", "Ann"}, {"speed", 50}});
+        open_one_player(w, Json{{"name", "Ann"}, {"speed", 50}});
         auto* speed = find<WholeSpinBox>(*w, "speed");
         const std::size_t steps = w->document().undo_steps();
         type_over(speed, QStringLiteral("abc"));
-        QCOMPARE(stored(w, "speed"), Json(50));
+        QCOMPARE(player_value(w, "speed"), Json(50));
         QVERIFY(marked_invalid(speed));
         QVERIFY2(speed->toolTip().contains(QStringLiteral("50")), qPrintable(speed->toolTip()));
         QTest::keyClick(speed, Qt::Key_Return);
         QVERIFY(speed->hasFocus());
         QCOMPARE(speed->text_value(), QStringLiteral("50"));
         QVERIFY(!marked_invalid(speed));
-        QCOMPARE(stored(w, "speed"), Json(50));
+        QCOMPARE(player_value(w, "speed"), Json(50));
         QCOMPARE(w->document().undo_steps(), steps);
     }
 
@@ -121,7 +121,7 @@ private slots:
                               {"", true, 7},   {" 8 ", false, 8}};
         for (const Case& c : cases) {
             Window w;
-            open_player(w, Json{{"name", "Ann"}, {"shirt_number", 7}});
+            open_one_player(w, Json{{"name", "Ann"}, {"shirt_number", 7}});
             auto* shirt = find<WholeSpinBox>(*w, "shirt_number");
             QTest::mouseClick(shirt->findChild<QLineEdit*>(), Qt::LeftButton);
             QTest::keyClick(shirt, Qt::Key_A, Qt::ControlModifier);
@@ -132,7 +132,7 @@ private slots:
                 QCOMPARE(marked_invalid(shirt), !stands_for_whole(shirt->text_value(), 1, 99));
             }
             QVERIFY2(marked_invalid(shirt) == c.marked, c.typed);
-            QCOMPARE(stored(w, "shirt_number"), Json(c.kept));
+            QCOMPARE(player_value(w, "shirt_number"), Json(c.kept));
             QTest::keyClick(shirt, Qt::Key_Tab);
             QVERIFY2(shirt->text_value() == QString::number(c.kept), c.typed);
             QVERIFY2(!marked_invalid(shirt), c.typed);
@@ -143,7 +143,7 @@ private slots:
     // back after text that cannot be stored; nothing is written meanwhile.
     void a_stored_value_out_of_range_is_marked_and_kept() {
         Window w;
-        open_player(w, Json{{"name", "Ann"}, {"shirt_number", 150}});
+        open_one_player(w, Json{{"name", "Ann"}, {"shirt_number", 150}});
         auto* shirt = find<WholeSpinBox>(*w, "shirt_number");
         QCOMPARE(shirt->text_value(), QStringLiteral("150"));
         QVERIFY(marked_invalid(shirt));
@@ -151,7 +151,7 @@ private slots:
         type_over(shirt, QStringLiteral("x"));
         QTest::keyClick(shirt, Qt::Key_Tab);
         QCOMPARE(shirt->text_value(), QStringLiteral("150"));
-        QCOMPARE(stored(w, "shirt_number"), Json(150));
+        QCOMPARE(player_value(w, "shirt_number"), Json(150));
         QCOMPARE(w->document().undo_steps(), steps);
     }
 

@@ -13,7 +13,7 @@ using namespace kavra::app::testing;
 
 namespace {
 
-QLineEdit* field(StadiumWorkspace* ws, const char* name) { return ws->widgets().controls.at(name); }
+QLineEdit* geometry_field(StadiumWorkspace* ws, const char* name) { return ws->widgets().controls.at(name); }
 
 // Types `text` over a geometry field's text with the keyboard.
 void type_into(QLineEdit* entry, const QString& text) {
@@ -28,7 +28,7 @@ QStringList validation_lines(StadiumWorkspace* ws) {
 }
 
 // The colour of the canvas near its top left corner, where the range is shown.
-QColor corner(StadiumWorkspace* ws) { return ws->widgets().canvas->grab().toImage().pixelColor(14, 12); }
+QColor range_corner(StadiumWorkspace* ws) { return ws->widgets().canvas->grab().toImage().pixelColor(14, 12); }
 
 // Counts the paint events a widget gets.
 class Paints : public QObject {
@@ -57,7 +57,7 @@ private slots:
         show_window(w);
         StadiumWorkspace* ws = workspace(w);
         QWidget* canvas = ws->widgets().canvas;
-        const QColor idle = corner(ws);
+        const QColor idle = range_corner(ws);
         QVERIFY(!ws->drag_range());
         mouse(canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
         QVERIFY(ws->drag_range());
@@ -65,13 +65,13 @@ private slots:
         QCOMPARE(ws->drag_range()->most, 1856);
         for (const double u : {1300.0, 1000.0, -400.0}) {
             mouse(canvas, QEvent::MouseMove, canvas_point(*ws, u, 320), Qt::LeftButton);
-            QCOMPARE(field(ws, "length_units")->text(), QStringLiteral("1536"));
+            QCOMPARE(geometry_field(ws, "length_units")->text(), QStringLiteral("1536"));
             QCOMPARE(stored(w, 0, "length_units"), Json(1536));
         }
-        QVERIFY(corner(ws) != idle);  // the range's box is drawn while dragging
+        QVERIFY(range_corner(ws) != idle);  // the range's box is drawn while dragging
         for (const double u : {1900.0, 2400.0, 9000.0}) {
             mouse(canvas, QEvent::MouseMove, canvas_point(*ws, u, 320), Qt::LeftButton);
-            QCOMPARE(field(ws, "length_units")->text(), QStringLiteral("1856"));
+            QCOMPARE(geometry_field(ws, "length_units")->text(), QStringLiteral("1856"));
             QCOMPARE(stored(w, 0, "length_units"), Json(1856));
         }
         QVERIFY(ws->ready_for_test());
@@ -84,7 +84,7 @@ private slots:
         ws = workspace(w);
         canvas = ws->widgets().canvas;
         QVERIFY(!ws->drag_range());
-        QCOMPARE(corner(ws), idle);  // and gone after the release
+        QCOMPARE(range_corner(ws), idle);  // and gone after the release
 
         // The arrow keys stop at the end too, recording nothing there.
         canvas->setFocus(Qt::TabFocusReason);
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(ws->drag_range()->most, 640);
         for (const double v : {900.0, 200.0}) {
             mouse(canvas, QEvent::MouseMove, canvas_point(*ws, 900, v), Qt::LeftButton);
-            QCOMPARE(field(ws, "width_units")->text(), QStringLiteral("640"));
+            QCOMPARE(geometry_field(ws, "width_units")->text(), QStringLiteral("640"));
         }
         QVERIFY(ws->ready_for_test());
         mouse(canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 900, 200), Qt::NoButton);
@@ -121,32 +121,32 @@ private slots:
         open_stadiums(w, {stadium_entry(8, 1)});
         show_window(w);
         StadiumWorkspace* ws = workspace(w);
-        type_into(field(ws, "width_units"), QStringLiteral("abc"));
-        type_into(field(ws, "min_y"), QStringLiteral("800"));
+        type_into(geometry_field(ws, "width_units"), QStringLiteral("abc"));
+        type_into(geometry_field(ws, "min_y"), QStringLiteral("800"));
         QCOMPARE(validation_lines(ws),
                  QStringList({QStringLiteral("Width: enter a whole engine-unit value"),
                               QStringLiteral("Min y: custom camera bounds require verified map coverage")}));
-        QVERIFY(marked_invalid(field(ws, "width_units")));
-        QCOMPARE(field(ws, "width_units")->toolTip(), QStringLiteral("Width: enter a whole engine-unit value"));
-        QVERIFY(marked_invalid(field(ws, "min_y")));
-        QVERIFY(!marked_invalid(field(ws, "length_units")));
-        const QPalette& marked = field(ws, "width_units")->palette();
+        QVERIFY(marked_invalid(geometry_field(ws, "width_units")));
+        QCOMPARE(geometry_field(ws, "width_units")->toolTip(), QStringLiteral("Width: enter a whole engine-unit value"));
+        QVERIFY(marked_invalid(geometry_field(ws, "min_y")));
+        QVERIFY(!marked_invalid(geometry_field(ws, "length_units")));
+        const QPalette& marked = geometry_field(ws, "width_units")->palette();
         QCOMPARE(marked.color(QPalette::Active, QPalette::Text), error_text_colour(marked, QPalette::Active));
 
-        type_into(field(ws, "width_units"), QStringLiteral("640"));
+        type_into(geometry_field(ws, "width_units"), QStringLiteral("640"));
         QCOMPARE(validation_lines(ws),
                  QStringList({QStringLiteral("Min y: custom camera bounds require verified map coverage")}));
-        QVERIFY(!marked_invalid(field(ws, "width_units")));
-        QCOMPARE(field(ws, "width_units")->toolTip(), QString());
+        QVERIFY(!marked_invalid(geometry_field(ws, "width_units")));
+        QCOMPARE(geometry_field(ws, "width_units")->toolTip(), QString());
 
-        type_into(field(ws, "min_y"), QStringLiteral("96"));
-        type_into(field(ws, "length_units"), QStringLiteral("1601"));
+        type_into(geometry_field(ws, "min_y"), QStringLiteral("96"));
+        type_into(geometry_field(ws, "length_units"), QStringLiteral("1601"));
         QCOMPARE(validation_lines(ws), QStringList({QStringLiteral("Length: use a multiple of 32 between 1536 and 1856")}));
-        QVERIFY(marked_invalid(field(ws, "length_units")));
-        QVERIFY(!marked_invalid(field(ws, "min_y")));
-        type_into(field(ws, "length_units"), QStringLiteral("1600"));
+        QVERIFY(marked_invalid(geometry_field(ws, "length_units")));
+        QVERIFY(!marked_invalid(geometry_field(ws, "min_y")));
+        type_into(geometry_field(ws, "length_units"), QStringLiteral("1600"));
         QCOMPARE(ws->widgets().validation->text(), QStringLiteral("Geometry values validated"));
-        QVERIFY(!marked_invalid(field(ws, "length_units")));
+        QVERIFY(!marked_invalid(geometry_field(ws, "length_units")));
         QCOMPARE(stored(w, 0, "length_units"), Json(1600));
     }
 
