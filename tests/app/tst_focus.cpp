@@ -202,6 +202,23 @@ private slots:
         QCOMPARE(focused(), first_field(*w->editor()));
     }
 
+    // Escape cancels a pitch drag and rebuilds the stadium pane: the new
+    // pane's canvas has the focus, so the arrow keys go on working.
+    void a_cancelled_drag_keeps_the_focus_on_the_canvas() {
+        Window w;
+        open_on(w, rovers_pack(), "stadium:0");
+        StadiumWorkspace* ws = workspace(w);
+        QWidget* canvas = ws->widgets().canvas;
+        mouse(canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
+        QCOMPARE(focused(), canvas);
+        mouse(canvas, QEvent::MouseMove, canvas_point(*ws, 1600, 288), Qt::LeftButton);
+        press_key(Qt::Key_Escape);
+        QVERIFY(workspace(w) != ws);
+        QCOMPARE(focused(), workspace(w)->widgets().canvas);
+        press_key(Qt::Key_Left);
+        QCOMPARE(stored(w, 0, "length_units"), Json(1760));
+    }
+
     // The focus in the tree stays there: selecting with the arrow keys
     // builds panes without taking it away.
     void the_tree_keeps_the_focus_it_has() {
