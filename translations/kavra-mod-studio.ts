@@ -1072,6 +1072,22 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <source>The playable pitch with its camera window. Drag the yellow handles, or press Left and Right to change the length and Up and Down to change the width by 32 units.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Length %1 · the only length this layout takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width %1 · the only width this layout takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length %1 · %2 to %3 in steps of 32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width %1 · %2 to %3 in steps of 32</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kavra::app::StadiumWorkspace</name>
@@ -1104,7 +1120,39 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Original layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1117,10 +1165,6 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>Geometry overlay · drag an edge · 32 engine units per step · dashed box: initial native camera</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Geometry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1241,10 +1285,6 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>The compiled stadium scene of the chosen layer and region; a click picks the artwork position.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Artwork</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1563,6 +1603,10 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>A recovery copy of the unsaved changes is kept again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Cannot keep a recovery copy: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1765,6 +1809,17 @@ Save the pack to keep them; a copy is tried again at the next change.</source>
     </message>
     <message>
         <source>No matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::WholeSpinBox</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pack holds %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

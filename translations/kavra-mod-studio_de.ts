@@ -1093,6 +1093,22 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
         <source>The playable pitch with its camera window. Drag the yellow handles, or press Left and Right to change the length and Up and Down to change the width by 32 units.</source>
         <translation>Das bespielbare Feld mit seinem Kamerafenster. Ziehen Sie die gelben Griffe, oder ändern Sie mit Links und Rechts die Länge und mit Hoch und Runter die Breite um 32 Einheiten.</translation>
     </message>
+    <message>
+        <source>Length %1 · the only length this layout takes</source>
+        <translation>Länge %1 · die einzige Länge, die dieses Layout zulässt</translation>
+    </message>
+    <message>
+        <source>Width %1 · the only width this layout takes</source>
+        <translation>Breite %1 · die einzige Breite, die dieses Layout zulässt</translation>
+    </message>
+    <message>
+        <source>Length %1 · %2 to %3 in steps of 32</source>
+        <translation>Länge %1 · %2 bis %3 in Schritten von 32</translation>
+    </message>
+    <message>
+        <source>Width %1 · %2 to %3 in steps of 32</source>
+        <translation>Breite %1 · %2 bis %3 in Schritten von 32</translation>
+    </message>
 </context>
 <context>
     <name>kavra::app::StadiumWorkspace</name>
@@ -1125,8 +1141,40 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
         <translation>Rechter Scherungsanker</translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Artwork</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
         <source>Original layout</source>
         <translation>Ursprüngliches Layout</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Create independent profile</source>
@@ -1139,10 +1187,6 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     <message>
         <source>Geometry overlay · drag an edge · 32 engine units per step · dashed box: initial native camera</source>
         <translation>Geometrie-Overlay · Kante ziehen · 32 Engine-Einheiten je Schritt · gestrichelter Rahmen: native Startkamera</translation>
-    </message>
-    <message>
-        <source>Geometry</source>
-        <translation>Geometrie</translation>
     </message>
     <message>
         <source>Preview needs updating after edits. Private day/fine backgrounds; test animations in the game.</source>
@@ -1263,10 +1307,6 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     <message>
         <source>The compiled stadium scene of the chosen layer and region; a click picks the artwork position.</source>
         <translation>Die kompilierte Stadionszene der gewählten Ebene und des gewählten Bereichs; ein Klick wählt die Position der Grafik.</translation>
-    </message>
-    <message>
-        <source>Artwork</source>
-        <translation>Grafik</translation>
     </message>
     <message>
         <source>Save the pack and create an independent profile first</source>
@@ -1606,6 +1646,10 @@ Durch die des Pakets ersetzen? Nein behält die vorhandene Datei.</translation>
         <translation>Stand der Wiederherstellungskopie</translation>
     </message>
     <message>
+        <source>A recovery copy of the unsaved changes is kept again.</source>
+        <translation>Von den ungespeicherten Änderungen wird wieder eine Wiederherstellungskopie gehalten.</translation>
+    </message>
+    <message>
         <source>Cannot keep a recovery copy: </source>
         <translation>Es kann keine Wiederherstellungskopie angelegt werden: </translation>
     </message>
@@ -1810,6 +1854,17 @@ Speichern Sie das Paket, um sie zu behalten; bei der nächsten Änderung wird er
     <message>
         <source>No matches</source>
         <translation>Keine Treffer</translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::WholeSpinBox</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Geben Sie eine ganze Zahl von %1 bis %2 ein.</translation>
+    </message>
+    <message>
+        <source>The pack holds %1.</source>
+        <translation>Im Paket steht %1.</translation>
     </message>
 </context>
 </TS>

@@ -1095,6 +1095,22 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <source>The playable pitch with its camera window. Drag the yellow handles, or press Left and Right to change the length and Up and Down to change the width by 32 units.</source>
         <translation>El campo jugable con su ventana de cámara. Arrastra los tiradores amarillos, o pulsa Izquierda y Derecha para cambiar el largo y Arriba y Abajo para cambiar el ancho en 32 unidades.</translation>
     </message>
+    <message>
+        <source>Length %1 · the only length this layout takes</source>
+        <translation>Longitud %1 · la única longitud que admite este trazado</translation>
+    </message>
+    <message>
+        <source>Width %1 · the only width this layout takes</source>
+        <translation>Anchura %1 · la única anchura que admite este trazado</translation>
+    </message>
+    <message>
+        <source>Length %1 · %2 to %3 in steps of 32</source>
+        <translation>Longitud %1 · de %2 a %3 en pasos de 32</translation>
+    </message>
+    <message>
+        <source>Width %1 · %2 to %3 in steps of 32</source>
+        <translation>Anchura %1 · de %2 a %3 en pasos de 32</translation>
+    </message>
 </context>
 <context>
     <name>kavra::app::StadiumWorkspace</name>
@@ -1127,8 +1143,40 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation>Anclaje de cizalla derecho</translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Largo</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometría</translation>
+    </message>
+    <message>
+        <source>Artwork</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
         <source>Original layout</source>
         <translation>Trazado original</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Create independent profile</source>
@@ -1141,10 +1189,6 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     <message>
         <source>Geometry overlay · drag an edge · 32 engine units per step · dashed box: initial native camera</source>
         <translation>Superposición de geometría · arrastra un borde · 32 unidades del motor por paso · recuadro discontinuo: cámara nativa inicial</translation>
-    </message>
-    <message>
-        <source>Geometry</source>
-        <translation>Geometría</translation>
     </message>
     <message>
         <source>Preview needs updating after edits. Private day/fine backgrounds; test animations in the game.</source>
@@ -1265,10 +1309,6 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     <message>
         <source>The compiled stadium scene of the chosen layer and region; a click picks the artwork position.</source>
         <translation>La escena del estadio compilado en la capa y la zona elegidas; un clic elige la posición de los gráficos.</translation>
-    </message>
-    <message>
-        <source>Artwork</source>
-        <translation>Gráficos</translation>
     </message>
     <message>
         <source>Save the pack and create an independent profile first</source>
@@ -1608,6 +1648,10 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
         <translation>Estado de la copia de recuperación</translation>
     </message>
     <message>
+        <source>A recovery copy of the unsaved changes is kept again.</source>
+        <translation>Vuelve a guardarse una copia de recuperación de los cambios sin guardar.</translation>
+    </message>
+    <message>
         <source>Cannot keep a recovery copy: </source>
         <translation>No se puede mantener una copia de recuperación: </translation>
     </message>
@@ -1812,6 +1856,17 @@ Guarda el paquete para conservarlos; con el próximo cambio se volverá a intent
     <message>
         <source>No matches</source>
         <translation>Sin coincidencias</translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::WholeSpinBox</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Introduce un número entero de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The pack holds %1.</source>
+        <translation>El paquete guarda %1.</translation>
     </message>
 </context>
 </TS>

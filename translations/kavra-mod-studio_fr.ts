@@ -1096,6 +1096,22 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
         <source>The playable pitch with its camera window. Drag the yellow handles, or press Left and Right to change the length and Up and Down to change the width by 32 units.</source>
         <translation>Le terrain jouable avec sa fenêtre de caméra. Faites glisser les poignées jaunes, ou appuyez sur Gauche et Droite pour changer la longueur et sur Haut et Bas pour changer la largeur de 32 unités.</translation>
     </message>
+    <message>
+        <source>Length %1 · the only length this layout takes</source>
+        <translation>Longueur %1 · la seule longueur que ce plan accepte</translation>
+    </message>
+    <message>
+        <source>Width %1 · the only width this layout takes</source>
+        <translation>Largeur %1 · la seule largeur que ce plan accepte</translation>
+    </message>
+    <message>
+        <source>Length %1 · %2 to %3 in steps of 32</source>
+        <translation>Longueur %1 · de %2 à %3 par pas de 32</translation>
+    </message>
+    <message>
+        <source>Width %1 · %2 to %3 in steps of 32</source>
+        <translation>Largeur %1 · de %2 à %3 par pas de 32</translation>
+    </message>
 </context>
 <context>
     <name>kavra::app::StadiumWorkspace</name>
@@ -1128,8 +1144,40 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
         <translation>Ancre de cisaillement droite</translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Artwork</source>
+        <translation>Graphismes</translation>
+    </message>
+    <message>
         <source>Original layout</source>
         <translation>Plan d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Create independent profile</source>
@@ -1142,10 +1190,6 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     <message>
         <source>Geometry overlay · drag an edge · 32 engine units per step · dashed box: initial native camera</source>
         <translation>Calque de géométrie · faites glisser un bord · 32 unités moteur par pas · cadre en tirets : caméra native initiale</translation>
-    </message>
-    <message>
-        <source>Geometry</source>
-        <translation>Géométrie</translation>
     </message>
     <message>
         <source>Preview needs updating after edits. Private day/fine backgrounds; test animations in the game.</source>
@@ -1266,10 +1310,6 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     <message>
         <source>The compiled stadium scene of the chosen layer and region; a click picks the artwork position.</source>
         <translation>La scène du stade compilé pour le calque et la zone choisis ; un clic choisit la position des graphismes.</translation>
-    </message>
-    <message>
-        <source>Artwork</source>
-        <translation>Graphismes</translation>
     </message>
     <message>
         <source>Save the pack and create an independent profile first</source>
@@ -1609,6 +1649,10 @@ Le remplacer par celui du pack ? Non garde le fichier présent.</translation>
         <translation>État de la copie de récupération</translation>
     </message>
     <message>
+        <source>A recovery copy of the unsaved changes is kept again.</source>
+        <translation>Une copie de récupération des modifications non enregistrées est de nouveau conservée.</translation>
+    </message>
+    <message>
         <source>Cannot keep a recovery copy: </source>
         <translation>Impossible de conserver une copie de récupération : </translation>
     </message>
@@ -1813,6 +1857,17 @@ Enregistrez le pack pour les garder ; une copie sera de nouveau tentée à la p
     <message>
         <source>No matches</source>
         <translation>Aucun résultat</translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::WholeSpinBox</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Saisissez un nombre entier de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The pack holds %1.</source>
+        <translation>Le pack contient %1.</translation>
     </message>
 </context>
 </TS>

@@ -1093,6 +1093,22 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
         <source>The playable pitch with its camera window. Drag the yellow handles, or press Left and Right to change the length and Up and Down to change the width by 32 units.</source>
         <translation>O campo jogável com a sua janela de câmera. Arraste as alças amarelas, ou pressione Esquerda e Direita para mudar o comprimento e Cima e Baixo para mudar a largura em 32 unidades.</translation>
     </message>
+    <message>
+        <source>Length %1 · the only length this layout takes</source>
+        <translation>Comprimento %1 · o único comprimento que este layout aceita</translation>
+    </message>
+    <message>
+        <source>Width %1 · the only width this layout takes</source>
+        <translation>Largura %1 · a única largura que este layout aceita</translation>
+    </message>
+    <message>
+        <source>Length %1 · %2 to %3 in steps of 32</source>
+        <translation>Comprimento %1 · de %2 a %3 em passos de 32</translation>
+    </message>
+    <message>
+        <source>Width %1 · %2 to %3 in steps of 32</source>
+        <translation>Largura %1 · de %2 a %3 em passos de 32</translation>
+    </message>
 </context>
 <context>
     <name>kavra::app::StadiumWorkspace</name>
@@ -1125,8 +1141,40 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
         <translation>Âncora de cisalhamento direita</translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Comprimento</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Câmera</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometria</translation>
+    </message>
+    <message>
+        <source>Artwork</source>
+        <translation>Arte</translation>
+    </message>
+    <message>
         <source>Original layout</source>
         <translation>Layout original</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Create independent profile</source>
@@ -1139,10 +1187,6 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     <message>
         <source>Geometry overlay · drag an edge · 32 engine units per step · dashed box: initial native camera</source>
         <translation>Sobreposição de geometria · arraste uma borda · 32 unidades do motor por passo · caixa tracejada: câmera nativa inicial</translation>
-    </message>
-    <message>
-        <source>Geometry</source>
-        <translation>Geometria</translation>
     </message>
     <message>
         <source>Preview needs updating after edits. Private day/fine backgrounds; test animations in the game.</source>
@@ -1263,10 +1307,6 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     <message>
         <source>The compiled stadium scene of the chosen layer and region; a click picks the artwork position.</source>
         <translation>A cena do estádio compilado na camada e na região escolhidas; um clique escolhe a posição da arte.</translation>
-    </message>
-    <message>
-        <source>Artwork</source>
-        <translation>Arte</translation>
     </message>
     <message>
         <source>Save the pack and create an independent profile first</source>
@@ -1606,6 +1646,10 @@ Substituí-lo pelo do pacote? Não mantém o arquivo que está lá.</translation
         <translation>Estado da cópia de recuperação</translation>
     </message>
     <message>
+        <source>A recovery copy of the unsaved changes is kept again.</source>
+        <translation>Uma cópia de recuperação das alterações não salvas volta a ser mantida.</translation>
+    </message>
+    <message>
         <source>Cannot keep a recovery copy: </source>
         <translation>Não foi possível manter uma cópia de recuperação: </translation>
     </message>
@@ -1810,6 +1854,17 @@ Salve o pacote para mantê-las; uma nova cópia será tentada na próxima altera
     <message>
         <source>No matches</source>
         <translation>Nenhum resultado</translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::WholeSpinBox</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Digite um número inteiro de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The pack holds %1.</source>
+        <translation>O pacote guarda %1.</translation>
     </message>
 </context>
 </TS>

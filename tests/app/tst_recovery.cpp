@@ -494,6 +494,26 @@ private slots:
         QVERIFY(!sign->isVisibleTo(&**w));
     }
 
+    // The failure's word in the status line goes once a copy is written again.
+    void the_failure_status_is_cleared_when_a_copy_is_written_again() {
+        kavra::test::write_file(*files / "data", "a file where the data folder should be");
+        auto w = open_pack();
+        type_name(*w, QStringLiteral("First"));
+        now += 2;
+        (*w)->recovery().on_timer();
+        QVERIFY2((*w)->status().startsWith(QStringLiteral("Cannot keep a recovery copy: ")), qPrintable((*w)->status()));
+        fs::remove(*files / "data");
+        type_name(*w, QStringLiteral("Second"));
+        write_copy(*w);
+        QCOMPARE((*w)->status(), QStringLiteral("A recovery copy of the unsaved changes is kept again."));
+        QVERIFY(!(*w)->recovery().failure_sign()->isVisibleTo(&**w));
+        // Once is enough: the next copy says nothing.
+        (*w)->set_status(QStringLiteral("Ready."));
+        type_name(*w, QStringLiteral("Third"));
+        write_copy(*w);
+        QCOMPARE((*w)->status(), QStringLiteral("Ready."));
+    }
+
     // The real question box, answered with keys: Escape decides later, Return
     // recovers (the second time with the file changed on disk meanwhile).
     void the_real_question_answers_to_keys() {

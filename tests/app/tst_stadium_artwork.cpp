@@ -89,7 +89,7 @@ private slots:
         // A shorter pitch needs new pitch maps; the test waits for them.
         g.ws().widgets().variables.at("length_units")->setText(QStringLiteral("1600"));
         QCOMPARE(stored(g.w, 0, "length_units"), Json(1600));
-        QVERIFY(g.ws().widgets().validation->text().contains(QStringLiteral("Recompile artwork pitch maps after changing geometry")));
+        QVERIFY(g.ws().widgets().validation->text().contains(QStringLiteral("Artwork: recompile artwork pitch maps after changing geometry")));
         QVERIFY(!g.w->editor()->findChild<QPushButton*>(QStringLiteral("test_in_game"))->isEnabled());
         g.press("Recompile pitch maps");
         const std::string recompiled = g.artwork();
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(g.w.dialogs->asked.back(), QStringLiteral("Choose authored manifest inside the pack folder"));
         QCOMPARE(g.w.dialogs->last_filters, QStringList{QStringLiteral("Artwork manifest (*.json)")});
         QCOMPARE(g.w.dialogs->last_start_dir, QString::fromStdString(fs::absolute(g.folder.path()).string()));
-        QVERIFY(g.ws().widgets().validation->text().contains(QStringLiteral("Recompile artwork pitch maps after changing geometry")));
+        QVERIFY(g.ws().widgets().validation->text().contains(QStringLiteral("Artwork: recompile artwork pitch maps after changing geometry")));
         QCOMPARE(g.artwork(), recompiled);
         fs::create_directories(g.folder / "mine");
         fs::copy(g.folder / fs::path(recompiled).parent_path(), g.folder / "mine" / "art", fs::copy_options::recursive);
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(g.ws().widgets().art_usage->text(), QStringLiteral("Correct artwork resource errors to preview it"));
         QVERIFY(g.ws().widgets().art_preview->pixmap().isNull());
         QVERIFY(!g.ws().ready_for_test());
-        QVERIFY(g.ws().widgets().validation->text().contains(QStringLiteral("Resource must contain exactly")));
+        QVERIFY(g.ws().widgets().validation->text().contains(QStringLiteral("Artwork: resource must contain exactly")));
     }
 
     void import_after_a_geometry_change_keeps_the_old_artwork() {
@@ -245,7 +245,7 @@ private slots:
         g.w.dialogs->files.push_back(atlas(g.folder / "atlas.png", 1));
         g.press("Import tile atlas…");
         QCOMPARE(art_folders(g.folder.path()), folders + 1);  // the import itself was written
-        QVERIFY(g.ws().widgets().validation->text().contains(QStringLiteral("Recompile artwork pitch maps after changing geometry")));
+        QVERIFY(g.ws().widgets().validation->text().contains(QStringLiteral("Artwork: recompile artwork pitch maps after changing geometry")));
         QCOMPARE(g.artwork(), created);
     }
 

@@ -158,12 +158,12 @@ private slots:
         // button follows each keystroke's validation.
         QLineEdit* length = ws->widgets().variables.at("length_units");
         length->setText(QStringLiteral("20x8"));
-        QCOMPARE(ws->widgets().validation->text(), QStringLiteral("Enter a whole engine-unit value"));
+        QCOMPARE(ws->widgets().validation->text(), QStringLiteral("Length: enter a whole engine-unit value"));
         QVERIFY(!ws->ready_for_test());
         QVERIFY(!test_button(w)->isEnabled());
         QCOMPARE(ws->stadium_draft()->raw_text("length_units"), std::optional<std::string>("20x8"));
         length->setText(QStringLiteral("1601"));
-        QVERIFY(ws->widgets().validation->text().contains(QStringLiteral("Use a multiple of 32 between 1536 and 2048")));
+        QVERIFY(ws->widgets().validation->text().contains(QStringLiteral("Length: use a multiple of 32 between 1536 and 2048")));
         QVERIFY(!test_button(w)->isEnabled());
         QCOMPARE(stored(w, 0, "length_units"), Json(2048));
         length->setText(QStringLiteral("2048"));
@@ -206,16 +206,19 @@ private slots:
         QCOMPARE(w->document().undo_steps(), steps + 1);
         QVERIFY(w->dirty());
 
-        // Beyond the template length: the pack keeps the last valid length.
+        // Beyond the template length the handle stops at it, and below the
+        // least length at that: every position is one the pack takes.
         mouse(ws->widgets().canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
         mouse(ws->widgets().canvas, QEvent::MouseMove, canvas_point(*ws, 1700, 288), Qt::LeftButton);
         mouse(ws->widgets().canvas, QEvent::MouseMove, canvas_point(*ws, 1900, 288), Qt::LeftButton);
-        QCOMPARE(ws->widgets().variables.at("length_units")->text(), QStringLiteral("1888"));
-        QCOMPARE(stored(w, 0, "length_units"), Json(1696));
-        QVERIFY(ws->widgets().validation->text().contains(QStringLiteral("Use a multiple of 32 between 1536 and 1792")));
-        QVERIFY(!ws->ready_for_test());
-        QVERIFY(!test_button(w)->isEnabled());
-        mouse(ws->widgets().canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 1900, 288), Qt::NoButton);
+        QCOMPARE(ws->widgets().variables.at("length_units")->text(), QStringLiteral("1792"));
+        QCOMPARE(stored(w, 0, "length_units"), Json(1792));
+        QVERIFY(ws->ready_for_test());
+        mouse(ws->widgets().canvas, QEvent::MouseMove, canvas_point(*ws, 1200, 288), Qt::LeftButton);
+        QCOMPARE(ws->widgets().variables.at("length_units")->text(), QStringLiteral("1536"));
+        QCOMPARE(stored(w, 0, "length_units"), Json(1536));
+        QVERIFY(test_button(w)->isEnabled());
+        mouse(ws->widgets().canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 1200, 288), Qt::NoButton);
         QCOMPARE(w->document().undo_steps(), steps + 2);
     }
 
@@ -266,10 +269,14 @@ private slots:
         StadiumWorkspace* ws = workspace(w);
         mouse(ws->widgets().canvas, QEvent::MouseButtonPress, handle(*ws, "width_units"), Qt::LeftButton);
         QCOMPARE(ws->drag_field(), std::optional<std::string>("width_units"));
-        mouse(ws->widgets().canvas, QEvent::MouseMove, canvas_point(*ws, 800, 610), Qt::LeftButton);
-        QCOMPARE(ws->widgets().variables.at("width_units")->text(), QStringLiteral("608"));
-        QCOMPARE(stored(w, 0, "width_units"), Json(576));  // only the template width is accepted
-        mouse(ws->widgets().canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 800, 610), Qt::NoButton);
+        // Only the template's width is accepted, so the handle stays at it
+        // whichever way it is pulled.
+        for (const double v : {610.0, 300.0}) {
+            mouse(ws->widgets().canvas, QEvent::MouseMove, canvas_point(*ws, 800, v), Qt::LeftButton);
+            QCOMPARE(ws->widgets().variables.at("width_units")->text(), QStringLiteral("576"));
+            QCOMPARE(stored(w, 0, "width_units"), Json(576));
+        }
+        mouse(ws->widgets().canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 800, 300), Qt::NoButton);
 
         const std::size_t steps = w->document().undo_steps();
         click(w->editor(), QStringLiteral("Reset geometry"));

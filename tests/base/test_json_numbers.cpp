@@ -81,13 +81,14 @@ TEST(JsonNumbers, ExactNumbersKeepTheCanonicalSpelling) {
 }
 
 // An edited value drops the kept text; one whose text no longer reads as the
-// value held (the element moved, the member was replaced) is not written.
+// value held (the member was replaced) is not written. An element that moves
+// keeps its text (the -0 below).
 TEST(JsonNumbers, EditedNumbersAreWrittenAsTheirValue) {
     Json value = parse_json(R"({"a": 1e400, "b": [1e-400, 2, -0], "c": 123456789012345678901234567890})");
     value["a"] = 5;
     value["b"].erase(0);
     value["c"] = 7.5;
-    EXPECT_EQ(dump_json_line(value), R"({"a": 5, "b": [2, 0], "c": 7.5})");
+    EXPECT_EQ(dump_json_line(value), R"({"a": 5, "b": [2, -0], "c": 7.5})");
     EXPECT_EQ(plain_member(value, "a"), "5");
 }
 

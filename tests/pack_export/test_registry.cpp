@@ -36,7 +36,7 @@ TEST(Registry, RecordsEachFileOnceByItsPlace) {
     ASSERT_EQ(registry.files().size(), 1u);
 
     registry.replace_content("art/a.bin", kavra::Json{{"b", 1}});
-    registry.write_into(root / "staged");
+    registry.write_into(root / "staged", root / "exported");
     EXPECT_EQ(kavra::test::read_file(root / "staged" / "art" / "a.bin"), "{\n  \"b\": 1\n}");
 }
 

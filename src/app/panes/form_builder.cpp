@@ -100,7 +100,7 @@ WholeSpinBox* FormBuilder::bind_int(QWidget* parent, int row, const QString& lab
     auto* box = new WholeSpinBox(lo, hi, parent);
     caption->setBuddy(box);
     const Json* value = member(target, key);
-    box->set_text_value(value ? QString::fromStdString(plain(*value)) : QString::number(lo));
+    box->show_stored(value ? QString::fromStdString(plain(*value)) : QString::number(lo));
     box->setFixedWidth(chars_wide(box, width) + 20);
     grid_of(parent)->addWidget(box, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
     if (!note.isEmpty()) muted_note(parent, row, note);

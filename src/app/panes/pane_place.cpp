@@ -4,14 +4,27 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace kavra::app {
 namespace {
 
 QList<QTabWidget*> tab_widgets(const QWidget& pane) { return pane.findChildren<QTabWidget*>(); }
+
+bool takes_keyboard_focus(const QWidget& pane, const QWidget& widget) {
+    return (widget.focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget.isEnabled() && widget.isVisibleTo(&pane) &&
+           !widget.focusProxy();
+}
+
+bool alike(const QWidget& widget, const QString& class_name, const QString& object_name, const QString& accessible_name) {
+    return QLatin1String(widget.metaObject()->className()) == class_name && widget.objectName() == object_name &&
+           widget.accessibleName() == accessible_name;
+}
 
 }  // namespace
 
@@ -29,6 +42,38 @@ void PanePlace::restore(QScrollArea& area, QWidget& pane) const {
     lay_out_pane(area, pane);
     area.horizontalScrollBar()->setValue(scrolled_.x());
     area.verticalScrollBar()->setValue(scrolled_.y());
+}
+
+PaneFocus::PaneFocus(const QWidget& pane, const QWidget& field, std::string iid)
+    : iid_(std::move(iid)), class_name_(QLatin1String(field.metaObject()->className())),
+      object_name_(field.objectName()), accessible_name_(field.accessibleName()) {
+    for (const QWidget* widget : pane.findChildren<QWidget*>()) {
+        if (widget == &field) break;
+        if (alike(*widget, class_name_, object_name_, accessible_name_)) ++ordinal_;
+    }
+    if (const auto* text = qobject_cast<const QLineEdit*>(&field)) cursor_ = text->cursorPosition();
+}
+
+QWidget* PaneFocus::find_in(const QWidget& pane) const {
+    int left = ordinal_;
+    for (QWidget* widget : pane.findChildren<QWidget*>()) {
+        if (!alike(*widget, class_name_, object_name_, accessible_name_) || left-- > 0) continue;
+        return takes_keyboard_focus(pane, *widget) ? widget : nullptr;
+    }
+    return nullptr;
+}
+
+void PaneFocus::give_to(QWidget& field) const {
+    field.setFocus(Qt::OtherFocusReason);
+    if (auto* text = qobject_cast<QLineEdit*>(&field); text && cursor_)
+        text->setCursorPosition(std::min(*cursor_, static_cast<int>(text->text().size())));
+}
+
+QWidget* first_field(const QWidget& pane) {
+    // The focus chain runs through the whole window; the pane's widgets follow the pane.
+    for (QWidget* widget = pane.nextInFocusChain(); widget && widget != &pane; widget = widget->nextInFocusChain())
+        if (pane.isAncestorOf(widget) && takes_keyboard_focus(pane, *widget)) return widget;
+    return nullptr;
 }
 
 void lay_out_pane(QScrollArea& area, QWidget& pane) {

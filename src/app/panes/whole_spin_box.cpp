@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panes/whole_spin_box.hpp"
 
+#include "shell/style.hpp"
+
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -10,7 +12,11 @@
 
 namespace kavra::app {
 
-std::optional<int> read_whole(const QString& text, int lo, int hi) {
+namespace {
+
+// The number a text stands for (a fraction, an exponent and surrounding blanks
+// allowed); nothing unless it is a finite number.
+std::optional<double> decimal_value(const QString& text) {
     static const QRegularExpression decimal(QStringLiteral(R"(^\s*([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)\s*$)"));
     const QRegularExpressionMatch match = decimal.match(text);
     if (!match.hasMatch()) return std::nullopt;
@@ -25,18 +31,64 @@ std::optional<int> read_whole(const QString& text, int lo, int hi) {
         return std::nullopt;
     }
     if (!std::isfinite(value)) return std::nullopt;
-    return static_cast<int>(std::clamp(std::trunc(value), double(lo), double(hi)));
+    return value;
+}
+
+}  // namespace
+
+std::optional<int> read_whole(const QString& text, int lo, int hi) {
+    const std::optional<double> value = decimal_value(text);
+    if (!value) return std::nullopt;
+    return static_cast<int>(std::clamp(std::trunc(*value), double(lo), double(hi)));
+}
+
+bool stands_for_whole(const QString& text, int lo, int hi) {
+    const std::optional<double> value = decimal_value(text);
+    return value && *value == std::trunc(*value) && *value >= lo && *value <= hi;
 }
 
 WholeSpinBox::WholeSpinBox(int lo, int hi, QWidget* parent) : QAbstractSpinBox(parent), lo_(lo), hi_(hi) {
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     setKeyboardTracking(true);
-    connect(lineEdit(), &QLineEdit::textChanged, this, &WholeSpinBox::text_value_changed);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &WholeSpinBox::on_text);
+    // Focus lost or Enter pressed.
+    connect(this, &QAbstractSpinBox::editingFinished, this, &WholeSpinBox::show_what_is_stored);
 }
 
 QString WholeSpinBox::text_value() const { return lineEdit()->text(); }
 
 void WholeSpinBox::set_text_value(const QString& text) { lineEdit()->setText(text); }
+
+void WholeSpinBox::show_stored(const QString& text) {
+    stored_ = text;
+    quiet_ = true;
+    lineEdit()->setText(text);
+    quiet_ = false;
+    judge(text);
+}
+
+void WholeSpinBox::on_text(const QString& text) {
+    if (quiet_) return;
+    // The owner stores the number the text reads as, clamped to the range.
+    if (const std::optional<int> value = read_whole(text, lo_, hi_)) stored_ = QString::number(*value);
+    judge(text);
+    emit text_value_changed(text);
+}
+
+void WholeSpinBox::show_what_is_stored() {
+    if (text_value() != stored_) show_stored(stored_);
+}
+
+void WholeSpinBox::judge(const QString& text) {
+    QString why;
+    if (!stands_for_whole(text, lo_, hi_)) {
+        why = tr("Enter a whole number from %1 to %2.").arg(lo_).arg(hi_);
+        if (!stored_.isEmpty()) why += QLatin1Char(' ') + tr("The pack holds %1.").arg(stored_);
+    }
+    // The box carries the tool tip; its text field, which keeps a palette of its own, the colour.
+    mark_invalid(this, why);
+    mark_invalid(lineEdit(), why);
+}
 
 void WholeSpinBox::stepBy(int steps) {
     const int now = read_whole(text_value(), lo_, hi_).value_or(lo_);

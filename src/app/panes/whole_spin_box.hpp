@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A spin box over whole numbers whose text is the user's own: it accepts any
-// text while typing, so a value out of range or a half-typed number stays in
-// the box as typed. The arrows step the value read from the text.
+// A spin box over whole numbers whose text is the user's own while it is
+// typed: it accepts any text, so a half-typed number is never corrected
+// under the cursor. Text that does not stand for a whole number in range is
+// marked in the error colour, its tool tip giving the range; when the box
+// loses the focus or Enter is pressed it shows the stored value again. The
+// arrows step the value read from the text.
 #include <QAbstractSpinBox>
 
 #include <optional>
@@ -13,6 +16,9 @@ namespace kavra::app {
 // allowed) cut toward zero and clamped to lo..hi; nothing when it is not a
 // finite number.
 std::optional<int> read_whole(const QString& text, int lo, int hi);
+// Whether the text stands for a whole number within lo..hi as it is, with
+// nothing cut or clamped ("7", " 7 ", "7.0", "0.7e1"; not "7.5" or "150").
+bool stands_for_whole(const QString& text, int lo, int hi);
 
 class WholeSpinBox : public QAbstractSpinBox {
     Q_OBJECT
@@ -21,7 +27,15 @@ public:
     int lowest() const { return lo_; }
     int highest() const { return hi_; }
     QString text_value() const;
+    // Sets the text as typing would: a number in it is what the box's owner
+    // stores (clamped), and what the box shows once editing ends.
     void set_text_value(const QString& text);
+    // Shows the text the pack holds now (which may lie outside the range);
+    // editing that ends without a number the box can store comes back to it.
+    // Emits nothing: nothing changes in the pack.
+    void show_stored(const QString& text);
+    // The text the box comes back to when editing ends.
+    const QString& stored_text() const { return stored_; }
     void stepBy(int steps) override;
 
 signals:
@@ -33,8 +47,14 @@ protected:
     StepEnabled stepEnabled() const override;
 
 private:
+    void on_text(const QString& text);
+    void show_what_is_stored();
+    void judge(const QString& text);
+
     int lo_;
     int hi_;
+    QString stored_;
+    bool quiet_ = false;  // the text goes back to what is stored: nothing to tell
 };
 
 }  // namespace kavra::app

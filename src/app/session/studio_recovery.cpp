@@ -100,6 +100,9 @@ void StudioRecovery::write_now() {
         own_ = file;
         // The recovered changes now live in this window's copy.
         remove_adopted();
+        // The status line's word of the failure, still on show, no longer holds.
+        if (failure_reported_ && studio_.status() == failure_status_)
+            studio_.set_status(tr("A recovery copy of the unsaved changes is kept again."));
         failure_reported_ = false;
         failure_sign_->hide();
     } catch (const Error& e) {
@@ -109,7 +112,10 @@ void StudioRecovery::write_now() {
 
 void StudioRecovery::show_failure(const QString& reason) {
     // The status line says it once; the sign stays until a copy is written.
-    if (!failure_reported_) studio_.set_status(tr("Cannot keep a recovery copy: ") + reason);
+    if (!failure_reported_) {
+        failure_status_ = tr("Cannot keep a recovery copy: ") + reason;
+        studio_.set_status(failure_status_);
+    }
     failure_reported_ = true;
     failure_sign_->setToolTip(tr("The unsaved changes have no recovery copy: %1\nSave the pack to keep them; "
                                  "a copy is tried again at the next change.")

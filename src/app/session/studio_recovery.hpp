@@ -5,10 +5,12 @@
 // start) or discarding its changes removes it; on start and on Open the
 // copies a crashed editor left behind are offered back (never those of an
 // editor still running). While copies cannot be written, a sign in the status
-// bar says so until one is written again.
+// bar says so until one is written again, and the status line's word of the
+// failure, when still on show, gives way to one saying copies are kept again.
 #include "recovery/recovery.hpp"
 
 #include <QObject>
+#include <QString>
 
 #include <filesystem>
 #include <memory>
@@ -86,6 +88,7 @@ private:
     std::optional<std::filesystem::path> own_;    // the copy last written
     std::vector<recovery::Copy> adopted_;  // recovered copies (locks held), removed once the edit is safe again
     bool failure_reported_ = false;
+    QString failure_status_;  // what the status line said of the failure
     QLabel* failure_sign_;
 };
 

@@ -35,6 +35,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kavra::app {
 namespace {
 
@@ -262,6 +264,25 @@ void Studio::show_selected() {
         pane_area_->verticalScrollBar()->setValue(0);
     }
     shown_iid_ = iid;
+    return_focus(iid);
+}
+
+void Studio::return_focus(const std::string& iid) {
+    if (!lost_focus_) return;
+    const PaneFocus lost = *std::exchange(lost_focus_, std::nullopt);
+    // The focus waits in the tree while the pane is built; anything else that
+    // took it meanwhile keeps it.
+    if (focusWidget() && focusWidget() != tree_) return;
+    QWidget* field = lost.iid() == iid ? lost.find_in(*editor_) : nullptr;
+    if (field) {
+        lost.give_to(*field);
+    } else if ((field = first_field(*editor_))) {
+        field->setFocus(Qt::OtherFocusReason);
+    } else {
+        tree_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    scroll_into_view(*pane_area_, *field);
 }
 
 void Studio::clear_editor() {
@@ -269,6 +290,13 @@ void Studio::clear_editor() {
     // A drag on the stadium canvas going away ends as its release would.
     end_drag();
     if (editor_) {
+        // The focus leaves a field of the pane for the tree before the pane
+        // goes (hidden, the field would hand it on along the focus chain, to
+        // the toolbar); the next pane takes it back.
+        if (QWidget* focused = focusWidget(); focused && editor_->isAncestorOf(focused)) {
+            lost_focus_.emplace(*editor_, *focused, shown_iid_);
+            tree_->setFocus(Qt::OtherFocusReason);
+        }
         // A field's own handler may be what rebuilds the pane: let it return first.
         editor_->hide();
         editor_->setParent(nullptr);

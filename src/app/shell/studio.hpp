@@ -14,6 +14,7 @@
 #include "pack/history.hpp"
 #include "panes/form_builder.hpp"
 #include "panes/pane_host.hpp"
+#include "panes/pane_place.hpp"
 #include "session/document_session.hpp"
 
 #include <QMainWindow>
@@ -222,6 +223,10 @@ private:
     // records the step and selects the new item.
     void append_stadium(Json& stadiums, Json entry, int id);
     void add_tree_items();
+    // Gives the focus a field of the pane just built for `iid` had when the
+    // pane before it was cleared: the same field, else the pane's first,
+    // else the tree.
+    void return_focus(const std::string& iid);
 
     DocumentSession session_;
     FormBuilder forms_;
@@ -234,6 +239,9 @@ private:
     QWidget* editor_ = nullptr;
     // The tree item whose pane is on show; empty once the pane is cleared.
     std::string shown_iid_;
+    // The field that had the keyboard focus when the pane was cleared, until
+    // the next pane is built and takes the focus back.
+    std::optional<PaneFocus> lost_focus_;
     LiveCheck* live_check_ = nullptr;
     TestRunController* test_runs_ = nullptr;
     QMenu* recent_menu_ = nullptr;

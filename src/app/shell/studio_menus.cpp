@@ -54,6 +54,9 @@ void Studio::build_toolbar() {
         buttons_.push_back(button);
     }
     bar->setStyleSheet(QStringLiteral("QToolButton { margin: 0 2px; padding: 2px 6px; }"));
+    // As in any toolbar, a button (the overflow arrow too) is pressed with the
+    // mouse or its command's keys; the keyboard focus stays with the work.
+    for (QToolButton* button : bar->findChildren<QToolButton*>()) button->setFocusPolicy(Qt::NoFocus);
     // On a narrow screen the buttons that do not fit go behind Qt's extension
     // button, which is named like every other control.
     if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))

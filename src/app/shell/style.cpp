@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QVariant>
 #include <QWidget>
 
 #include <cmath>
@@ -17,11 +18,25 @@ namespace kavra::app {
 namespace {
 
 constexpr double LEGIBLE = 4.5;
+// A selected row's text is thin, anti-aliased and drawn on the style's
+// shaded selection: the plain colour is held further from its background so
+// the text as drawn still reads at LEGIBLE.
+constexpr double SELECTION_LEGIBLE = 5.5;
 constexpr QPalette::ColorGroup GROUPS[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
 QColor mix(const QColor& a, const QColor& b, double toward_b) {
     const auto channel = [toward_b](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * toward_b)); };
     return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
+}
+
+// `colour`, moved toward black or white until its contrast ratio against `background` reaches `ratio`.
+QColor legible_at(const QColor& colour, const QColor& background, double ratio) {
+    // Toward white on a dark background, toward black on a light one.
+    const QColor end = relative_luminance(background) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
+    QColor shown = colour.toRgb();
+    for (int step = 1; step <= 20 && contrast_ratio(shown, background) < ratio; ++step)
+        shown = mix(colour.toRgb(), end, step / 20.0);
+    return shown;
 }
 
 // Sets the text colour of every group but Disabled (a disabled label keeps its greyed look).
@@ -98,11 +113,50 @@ void set_text_colour(QWidget* widget, const QColor& colour) {
     });
 }
 
+QColor error_text_colour(const QPalette& palette, QPalette::ColorGroup group) {
+    return legible(QColor(0xb0, 0x20, 0x20), palette.color(group, QPalette::Base));
+}
+
+namespace {
+
+// What a marked field had before its mark, kept on the field itself.
+constexpr char UNMARKED_PALETTE[] = "kavra_unmarked_palette";
+constexpr char UNMARKED_TOOL_TIP[] = "kavra_unmarked_tool_tip";
+
+}  // namespace
+
+void mark_invalid(QWidget* field, const QString& why) {
+    const bool marked = marked_invalid(field);
+    if (why.isEmpty()) {
+        if (!marked) return;
+        // A field that followed its parent's palette follows it again.
+        const QVariant own = field->property(UNMARKED_PALETTE);
+        field->setPalette(own.metaType() == QMetaType::fromType<QPalette>() ? own.value<QPalette>() : QPalette());
+        field->setToolTip(field->property(UNMARKED_TOOL_TIP).toString());
+        field->setProperty(UNMARKED_PALETTE, QVariant());
+        field->setProperty(UNMARKED_TOOL_TIP, QVariant());
+        return;
+    }
+    if (!marked) {
+        field->setProperty(UNMARKED_PALETTE, field->testAttribute(Qt::WA_SetPalette) ? QVariant::fromValue(field->palette())
+                                                                                     : QVariant(false));
+        field->setProperty(UNMARKED_TOOL_TIP, field->toolTip());
+    }
+    QPalette palette = field->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Text, error_text_colour(palette, group));
+    field->setPalette(palette);
+    field->setToolTip(why);
+}
+
+bool marked_invalid(const QWidget* field) { return field->property(UNMARKED_PALETTE).isValid(); }
+
 void make_selection_legible(QWidget* view) {
     QPalette palette = view->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::Highlight,
-                         legible(palette.color(group, QPalette::Highlight), palette.color(group, QPalette::HighlightedText)));
+                         legible_at(palette.color(group, QPalette::Highlight),
+                                    palette.color(group, QPalette::HighlightedText), SELECTION_LEGIBLE));
     view->setPalette(palette);
 }
 
@@ -118,14 +172,7 @@ double contrast_ratio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor legible(const QColor& colour, const QColor& background) {
-    // Toward white on a dark background, toward black on a light one.
-    const QColor end = relative_luminance(background) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
-    QColor shown = colour.toRgb();
-    for (int step = 1; step <= 20 && contrast_ratio(shown, background) < LEGIBLE; ++step)
-        shown = mix(colour.toRgb(), end, step / 20.0);
-    return shown;
-}
+QColor legible(const QColor& colour, const QColor& background) { return legible_at(colour, background, LEGIBLE); }
 
 QColor legible(const QColor& colour, const QPalette& palette) {
     const QColor window = palette.color(QPalette::Window);

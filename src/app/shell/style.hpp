@@ -44,6 +44,16 @@ void make_muted(QWidget* widget);
 // darker where needed so it stays legible on the widget's background.
 void set_text_colour(QWidget* widget, const QColor& colour);
 
+// The text colour of a field holding what cannot be stored as it stands: a
+// warning red, made legible on the field's own background (Base).
+QColor error_text_colour(const QPalette& palette, QPalette::ColorGroup group);
+// Marks `field` as holding text that cannot be stored as it stands: its text
+// in the error colour and `why` as its tool tip (which screen readers read as
+// its description). An empty `why` takes the mark away and gives the field
+// back its own colours and tool tip.
+void mark_invalid(QWidget* field, const QString& why);
+bool marked_invalid(const QWidget* field);
+
 // Darkens or lightens the selection colour of an item view where the theme's
 // selected text would not read on it.
 void make_selection_legible(QWidget* view);

@@ -3,6 +3,7 @@
 
 #include "stadium/stadium_workspace.hpp"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +20,7 @@ const QColor GRASS{0x23, 0x73, 0x43};
 const QColor CAMERA{0x64, 0xc8, 0xff};
 const QColor HANDLE{0xff, 0xd1, 0x66};
 const QColor BACKGROUND{0x15, 0x33, 0x26};
+const QColor RANGE_BOX{0x0b, 0x1d, 0x15, 0xe0};
 constexpr int GRID = 32;  // one arrow key press, in engine units
 
 }  // namespace
@@ -84,6 +86,8 @@ void StadiumCanvas::paintEvent(QPaintEvent*) {
         painter.drawPolyline(goal, 4);
     }
 
+    if (const std::optional<profile::UnitRange> range = workspace_.drag_range()) paint_range(painter, *range);
+
     painter.setPen(Qt::NoPen);
     painter.setBrush(HANDLE);
     for (const auto& [field, point] : workspace_.handles())
@@ -93,6 +97,46 @@ void StadiumCanvas::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
     }
+}
+
+void StadiumCanvas::paint_range(QPainter& painter, const profile::UnitRange& range) {
+    const double s = workspace_.scale();
+    const draft::Point origin = workspace_.origin();
+    const auto [L, W] = workspace_.scene();
+    const auto at = [&](double u, double v) {
+        const draft::Point p = draft::world_to_canvas(u, v, s, origin);
+        return QPointF(p.first, p.second);
+    };
+    const bool length = workspace_.drag_field() == std::optional<std::string>("length_units");
+    // The two ends the dragged edge can reach, across the pitch.
+    QPen limit(HANDLE, 1, Qt::DashLine);
+    painter.setPen(limit);
+    painter.setBrush(Qt::NoBrush);
+    for (const int end : {range.least, range.most}) {
+        if (length)
+            painter.drawLine(at(end, -24), at(end, W + 24));
+        else
+            painter.drawLine(at(-24, end), at(L + 24, end));
+    }
+    // What the edge is at and where it may go, in a box at the top left.
+    const double now = length ? L : W;
+    QString text;
+    if (range.least == range.most)
+        text = (length ? tr("Length %1 \u00b7 the only length this layout takes")
+                       : tr("Width %1 \u00b7 the only width this layout takes"))
+                   .arg(now, 0, 'f', 0);
+    else
+        text = (length ? tr("Length %1 \u00b7 %2 to %3 in steps of 32") : tr("Width %1 \u00b7 %2 to %3 in steps of 32"))
+                   .arg(now, 0, 'f', 0)
+                   .arg(range.least)
+                   .arg(range.most);
+    const QFontMetrics metrics(font());
+    const QRect box = metrics.boundingRect(text).adjusted(-6, -3, 6, 3).translated(8 + 6, 8 + 3 + metrics.ascent());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(RANGE_BOX);
+    painter.drawRoundedRect(box, 3, 3);
+    painter.setPen(LINE);
+    painter.drawText(box, Qt::AlignCenter, text);
 }
 
 void StadiumCanvas::resizeEvent(QResizeEvent* event) {

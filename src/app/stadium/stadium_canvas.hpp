@@ -4,7 +4,11 @@
 // with its camera box, centre circle, goals and the two drag handles. It
 // paints what the workspace's last redraw computed and hands pointer and
 // Escape events back to the workspace.
+#include "profile/stadium_profile.hpp"
+
 #include <QWidget>
+
+class QPainter;
 
 namespace kavra::app {
 
@@ -27,6 +31,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The ends an open drag can reach and the value it is at.
+    void paint_range(QPainter& painter, const profile::UnitRange& range);
+
     StadiumWorkspace& workspace_;
 };
 

@@ -73,6 +73,54 @@ QString field_label(const std::string& field) {
     return text;
 }
 
+// What a finding of the profile is about, as the workspace names it: the
+// geometry field, the camera, the artwork...; empty for a finding outside the
+// profile (an artwork writer's), which its message names itself.
+QString finding_subject(const JsonPath& path) {
+    const auto profile_at = std::find(path.begin(), path.end(), PathStep(std::string("stadium_profile")));
+    if (profile_at == path.end()) return {};
+    const JsonPath tail(profile_at + 1, path.end());
+    const auto name_at = [&tail](std::size_t i) -> std::string {
+        const auto* name = i < tail.size() ? std::get_if<std::string>(&tail[i]) : nullptr;
+        return name ? *name : std::string();
+    };
+    const std::string first = name_at(0);
+    if (first.empty()) return StadiumWorkspace::tr("Profile");
+    if (first == "geometry") {
+        const std::string field = name_at(1);
+        if (field == "length_units") return StadiumWorkspace::tr("Length");
+        if (field == "width_units") return StadiumWorkspace::tr("Width");
+        if (field == "camera") return name_at(2).empty() ? StadiumWorkspace::tr("Camera") : field_label(name_at(2));
+        return StadiumWorkspace::tr("Geometry");
+    }
+    if (first == "artwork") return StadiumWorkspace::tr("Artwork");
+    if (first == "base_layout") return StadiumWorkspace::tr("Original layout");
+    if (first == "version") return StadiumWorkspace::tr("Version");
+    return field_label(first);
+}
+
+// "Length: use a multiple of 32 ..." for a finding of the length.
+QString named_message(const Diagnostic& d) {
+    QString message = QString::fromStdString(d.message());
+    const QString subject = finding_subject(d.path());
+    if (subject.isEmpty()) return message;
+    // The message goes on after the name: its first word in lower case, unless
+    // it is a name of its own ("HD").
+    if (message.size() > 1 && message[0].isUpper() && !message[1].isUpper()) message[0] = message[0].toLower();
+    return StadiumWorkspace::tr("%1: %2").arg(subject, message);
+}
+
+// The geometry field a finding is about, when it is one of the seven (not the
+// artwork's record of the geometry it was made for).
+std::optional<std::string> finding_field(const JsonPath& path) {
+    const auto profile_at = std::find(path.begin(), path.end(), PathStep(std::string("stadium_profile")));
+    if (profile_at == path.end() || path.end() - profile_at < 3 || *(profile_at + 1) != PathStep(std::string("geometry")))
+        return std::nullopt;
+    const auto* name = std::get_if<std::string>(&path.back());
+    if (!name || !draft::is_geometry_field(*name)) return std::nullopt;
+    return *name;
+}
+
 // A finite number member, else nothing.
 std::optional<double> number_member(const Json* object, std::string_view key) {
     const Json* value = object ? member(*object, key) : nullptr;
@@ -238,8 +286,18 @@ void StadiumWorkspace::set_validation_text(const QString& text) { set_wrapped_te
 
 void StadiumWorkspace::show_messages(const std::vector<Diagnostic>& diagnostics) {
     QStringList lines;
-    for (const Diagnostic& d : diagnostics) lines << QString::fromStdString(d.message());
+    for (const Diagnostic& d : diagnostics) lines << named_message(d);
     set_validation_text(lines.join(QLatin1Char('\n')));
+}
+
+void StadiumWorkspace::mark_fields(const std::vector<Diagnostic>& diagnostics) {
+    std::map<std::string, QStringList> found;
+    for (const Diagnostic& d : diagnostics)
+        if (const auto field = finding_field(d.path())) found[*field] << named_message(d);
+    for (const auto& [field, entry] : controls) {
+        const auto messages = found.find(field);
+        mark_invalid(entry, messages == found.end() ? QString() : messages->second.join(QLatin1Char('\n')));
+    }
 }
 
 void StadiumWorkspace::validate() {
@@ -247,6 +305,7 @@ void StadiumWorkspace::validate() {
     last_ready_ = std::none_of(last_diagnostics_.begin(), last_diagnostics_.end(),
                                [](const Diagnostic& d) { return d.is_error(); });
     const Json* profile = draft->profile();
+    mark_fields(last_diagnostics_);
     if (!last_diagnostics_.empty())
         show_messages(last_diagnostics_);
     else
@@ -311,10 +370,20 @@ void StadiumWorkspace::press(QPointF at) {
     }
 }
 
+std::optional<profile::UnitRange> StadiumWorkspace::drag_range() const {
+    return drag_field_ ? draft->drag_range(*drag_field_) : std::nullopt;
+}
+
+double StadiumWorkspace::within_range(const std::string& field, double value) const {
+    // The handle stops at the ends of what the layout accepts.
+    const std::optional<profile::UnitRange> range = draft->drag_range(field);
+    return range ? std::clamp(value, double(range->least), double(range->most)) : value;
+}
+
 void StadiumWorkspace::drag(QPointF at) {
     if (!drag_field_) return;
     const auto [u, v] = draft::canvas_to_world(at.x(), at.y(), scale_, origin_);
-    draft->drag_dimension(*drag_field_, *drag_field_ == "length_units" ? u : v);
+    draft->drag_dimension(*drag_field_, within_range(*drag_field_, *drag_field_ == "length_units" ? u : v));
     refresh();
 }
 
@@ -324,6 +393,7 @@ void StadiumWorkspace::release() {
         draft->document.name_next_step(pack::drag_step_name(*drag_field_, *stadium, static_cast<std::size_t>(draft->index)));
     draft->end_drag();
     drag_field_.reset();
+    if (canvas) canvas->update();  // without the range an open drag shows
     if (on_change_) on_change_();
 }
 
@@ -332,7 +402,7 @@ void StadiumWorkspace::finish_drag() { release(); }
 void StadiumWorkspace::nudge(const std::string& field, int delta) {
     const double now = field == "length_units" ? scene_.length : scene_.width;
     if (!draft->profile() || drag_field_ || now <= 0 || !begin_drag_of(field)) return;
-    draft->drag_dimension(field, now + delta);
+    draft->drag_dimension(field, within_range(field, now + delta));
     refresh();
     release();
 }

@@ -16,6 +16,7 @@
 #include "geometry/scene.hpp"
 #include "pack/history.hpp"
 #include "profile/stadium_assets.hpp"
+#include "profile/stadium_profile.hpp"
 
 #include <QWidget>
 
@@ -97,6 +98,8 @@ public:
     draft::Point origin() const { return origin_; }
     const std::map<std::string, draft::Point>& handles() const { return handles_; }
     const std::optional<std::string>& drag_field() const { return drag_field_; }
+    // The values the open drag may give its field, from the profile's layout.
+    std::optional<profile::UnitRange> drag_range() const;
     // How the shown scene preview maps to the compiled scene, once shown.
     struct PreviewMapping {
         geometry::Region region;
@@ -169,7 +172,12 @@ private:
     void build_geometry_tab();
     void build_artwork_tab();
     void set_validation_text(const QString& text);
+    // The diagnostics, one per line, each named by what it is about ("Length: ...").
     void show_messages(const std::vector<Diagnostic>& diagnostics);
+    // Marks each geometry field a diagnostic is about, with its messages as its tool tip.
+    void mark_fields(const std::vector<Diagnostic>& diagnostics);
+    // `value` held within the range a drag of `field` may reach.
+    double within_range(const std::string& field, double value) const;
     void after_attach(const std::filesystem::path& folder);
     // Runs an artwork writer on the draft's profile into a new folder of the
     // pack and attaches the result, or shows its findings or error.

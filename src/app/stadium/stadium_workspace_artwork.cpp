@@ -277,6 +277,8 @@ void StadiumWorkspace::write_artwork(
             return;
         }
         after_attach(folder);
+    } catch (const draft::ArtworkRefused& refused) {
+        show_messages(refused.diagnostics);
     } catch (const std::exception& e) {
         set_validation_text(QString::fromStdString(e.what()));
     }
@@ -302,6 +304,9 @@ void StadiumWorkspace::attach_artwork() {
                             .arg(QString::fromStdString(file.string()), QString::fromStdString(root.string()))
                             .toStdString());
         draft->attach_artwork(relative.generic_string());
+    } catch (const draft::ArtworkRefused& refused) {
+        show_messages(refused.diagnostics);
+        return;
     } catch (const fs::filesystem_error& e) {
         set_validation_text(QString::fromStdString(e.code().message() + ": " + e.path1().string()));
         return;
@@ -358,6 +363,8 @@ void StadiumWorkspace::import_artwork() {
         after_attach(folder);
         const QString warnings = joined(made.diagnostics, false);
         if (!warnings.isEmpty()) set_validation_text(warnings);
+    } catch (const draft::ArtworkRefused& refused) {
+        show_messages(refused.diagnostics);
     } catch (const std::exception& e) {
         set_validation_text(QString::fromStdString(e.what()));
     }

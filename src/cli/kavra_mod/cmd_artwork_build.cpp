@@ -2,7 +2,8 @@
 // kavra-mod artwork create|recompile|import: the stadium workspace's artwork
 // commands on a saved pack. Each writes a new artwork folder into the pack
 // folder, points the stadium's profile at it when it compiles cleanly and
-// saves the pack; any error leaves the pack file as it was.
+// saves the pack; any error leaves the pack file as it was, and the pack
+// folder without the new artwork folder.
 #include "artwork_verbs.hpp"
 
 #include "artwork/artwork.hpp"
@@ -63,7 +64,10 @@ fs::path current_manifest(Target& t) {
 }
 
 // Prints the findings; attaches and saves on success. Returns the exit status.
+// A new folder the pack does not end up naming (its findings hold an error,
+// or the pack cannot be saved) is removed: nothing would ever find it.
 int finish(Target& t, const std::string& folder_name, const ImportResult& result) {
+    kavra::StagingGuard unnamed(t.folder / folder_name);
     bool failed = false;
     for (const kavra::Diagnostic& d : result.diagnostics) {
         std::printf("%s %s: %s\n", std::string(severity_text(d.severity())).c_str(), kavra::dotted(d.path()).c_str(), d.message().c_str());
@@ -72,6 +76,7 @@ int finish(Target& t, const std::string& folder_name, const ImportResult& result
     if (failed) return 1;
     t.profile()["artwork"] = folder_name + "/stadium.json";
     kavra::pack::save(t.pack, t.pack_path);
+    unnamed.release();
     std::printf("artwork: %s/stadium.json\n", folder_name.c_str());
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,21 @@ public:
         (*texts_)[std::move(key)] = std::move(text);
     }
     bool empty() const { return !texts_ || texts_->empty(); }
+    void clear() { texts_.reset(); }
+    // For an array's texts: `removed` elements from position `at` were
+    // replaced by `inserted` others. The texts of the removed ones go; those
+    // of the elements after them move with their elements.
+    void moved(std::size_t at, std::size_t removed, std::size_t inserted) {
+        if (!texts_ || texts_->empty() || (removed == 0 && inserted == 0)) return;
+        Table kept;
+        for (auto& [position, text] : *texts_) {
+            if (position < at)
+                kept.emplace(position, std::move(text));
+            else if (position >= at + removed)
+                kept.emplace(position - removed + inserted, std::move(text));
+        }
+        *texts_ = std::move(kept);
+    }
 
 private:
     using Table = std::unordered_map<Key, std::string>;
@@ -64,10 +80,84 @@ struct ObjectWithTexts : nlohmann::ordered_map<Key, T, IgnoredLess, Allocator> {
     NumberTexts<Key> number_texts;
 };
 
+// An array's texts are kept by position, so every operation that moves
+// elements (the ones nlohmann's basic_json uses, and the vector's other
+// inserting and removing members) moves their texts along; they hide the
+// vector's own. Reordering the elements in place (std::sort, swapping two
+// elements) is not seen: a text left at a position it no longer stands for
+// is written only while it still reads as the value there.
 template <class T, class Allocator = std::allocator<T>>
 struct ArrayWithTexts : std::vector<T, Allocator> {
-    using std::vector<T, Allocator>::vector;
+    using Base = std::vector<T, Allocator>;
+    using Base::Base;
+    using typename Base::const_iterator;
+    using typename Base::iterator;
+    using typename Base::size_type;
     NumberTexts<std::size_t> number_texts;
+
+    iterator erase(const_iterator position) {
+        const auto at = static_cast<std::size_t>(position - this->cbegin());
+        const iterator next = Base::erase(position);
+        number_texts.moved(at, 1, 0);
+        return next;
+    }
+    iterator erase(const_iterator first, const_iterator last) {
+        const auto at = static_cast<std::size_t>(first - this->cbegin());
+        const auto count = static_cast<std::size_t>(last - first);
+        const iterator next = Base::erase(first, last);
+        number_texts.moved(at, count, 0);
+        return next;
+    }
+    template <class... Args>
+    iterator insert(const_iterator position, Args&&... args) {
+        const auto at = static_cast<std::size_t>(position - this->cbegin());
+        const std::size_t before = this->size();
+        const iterator first = Base::insert(position, std::forward<Args>(args)...);
+        number_texts.moved(at, 0, this->size() - before);
+        return first;
+    }
+    iterator insert(const_iterator position, std::initializer_list<T> values) {
+        const auto at = static_cast<std::size_t>(position - this->cbegin());
+        const iterator first = Base::insert(position, values);
+        number_texts.moved(at, 0, values.size());
+        return first;
+    }
+    template <class... Args>
+    iterator emplace(const_iterator position, Args&&... args) {
+        const auto at = static_cast<std::size_t>(position - this->cbegin());
+        const iterator made = Base::emplace(position, std::forward<Args>(args)...);
+        number_texts.moved(at, 0, 1);
+        return made;
+    }
+    void pop_back() {
+        number_texts.moved(this->size() - 1, 1, 0);
+        Base::pop_back();
+    }
+    void resize(size_type count) {
+        if (count < this->size()) number_texts.moved(count, this->size() - count, 0);
+        Base::resize(count);
+    }
+    void resize(size_type count, const T& value) {
+        if (count < this->size()) number_texts.moved(count, this->size() - count, 0);
+        Base::resize(count, value);
+    }
+    void clear() noexcept {
+        Base::clear();
+        number_texts.clear();
+    }
+    template <class... Args>
+    void assign(Args&&... args) {
+        Base::assign(std::forward<Args>(args)...);
+        number_texts.clear();
+    }
+    void assign(std::initializer_list<T> values) {
+        Base::assign(values);
+        number_texts.clear();
+    }
+    void swap(ArrayWithTexts& other) noexcept {
+        Base::swap(other);
+        std::swap(number_texts, other.number_texts);
+    }
 };
 
 }  // namespace json_detail

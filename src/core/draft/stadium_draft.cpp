@@ -2,6 +2,7 @@
 #include "draft/stadium_draft.hpp"
 
 #include "base/error.hpp"
+#include "profile/json_integer.hpp"
 #include "profile/stadium_profile.hpp"
 
 #include <algorithm>
@@ -74,6 +75,8 @@ std::string messages_of(const std::vector<Diagnostic>& diagnostics) {
 
 }  // namespace
 
+ArtworkRefused::ArtworkRefused(std::vector<Diagnostic> found) : Error(messages_of(found)), diagnostics(std::move(found)) {}
+
 bool is_camera_field(std::string_view field) {
     return std::find(CAMERA_FIELDS.begin(), CAMERA_FIELDS.end(), field) != CAMERA_FIELDS.end();
 }
@@ -134,7 +137,7 @@ void StadiumDraft::attach_artwork(const std::string& name) {
     Json candidate = *stadium();
     candidate["stadium_profile"]["artwork"] = name;
     const std::vector<Diagnostic> found = validate_profile(candidate, *pack_dir);
-    if (!found.empty()) throw Error(messages_of(found));
+    if (!found.empty()) throw ArtworkRefused(found);
     document.set_value(joined(prefix(), {"artwork"}), name);
 }
 
@@ -183,6 +186,16 @@ std::vector<Diagnostic> StadiumDraft::diagnostics() const {
 bool StadiumDraft::ready_for_test() const {
     const std::vector<Diagnostic> found = diagnostics();
     return std::none_of(found.begin(), found.end(), [](const Diagnostic& d) { return d.is_error(); });
+}
+
+std::optional<profile::UnitRange> StadiumDraft::drag_range(std::string_view field) const {
+    const Json* current = profile();
+    const Json* base = current ? member(*current, "base_layout") : nullptr;
+    if (!base || !profile::is_integer_in(*base, 0, profile::LAYOUT_COUNT - 1)) return std::nullopt;
+    const profile::LayoutTemplate& layout = profile::TEMPLATES[static_cast<std::size_t>(*profile::integer_value(*base))];
+    if (field == "length_units") return profile::length_range(layout);
+    if (field == "width_units") return profile::verified_width_range(layout);
+    return std::nullopt;
 }
 
 void StadiumDraft::begin_drag() {

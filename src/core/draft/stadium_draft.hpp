@@ -5,10 +5,12 @@
 // a dragged pitch edge is one undo step. The profile itself always lives in
 // the pack: every view below is read from the document each time, because an
 // undo replaces the objects inside the pack.
+#include "base/error.hpp"
 #include "base/json.hpp"
 #include "base/report.hpp"
 #include "pack/history.hpp"
 #include "profile/manifest_cache.hpp"
+#include "profile/stadium_profile.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -19,6 +21,13 @@
 #include <vector>
 
 namespace kavra::draft {
+
+// attach_artwork's refusal: the findings of the profile with that artwork
+// (paths from stadium_profile), their messages one per line as what().
+struct ArtworkRefused : Error {
+    explicit ArtworkRefused(std::vector<Diagnostic> found);
+    std::vector<Diagnostic> diagnostics;
+};
 
 class StadiumDraft {
 public:
@@ -52,7 +61,8 @@ public:
     void enable_profile(const Json& base);
     // Points the profile at an artwork manifest (relative to the pack folder,
     // forward slashes) after validating the stadium with it: one undo step.
-    // Throws Error with the refusal, the pack unchanged.
+    // Throws Error with the refusal (ArtworkRefused when it is the profile's
+    // findings), the pack unchanged.
     void attach_artwork(const std::string& name);
     // Remembers `text` for a geometry field and writes its value when it is a
     // run of digits and the profile stays valid. Throws Error "Unknown geometry
@@ -64,6 +74,11 @@ public:
     // (stadiums, index).
     std::vector<Diagnostic> diagnostics() const;
     bool ready_for_test() const;
+
+    // The values a drag of `field` (length_units or width_units) may take: the
+    // ones the profile rules accept on the profile's layout (for the width,
+    // only the template's own); nothing without a profile on a layout 0-7.
+    std::optional<profile::UnitRange> drag_range(std::string_view field) const;
 
     // A drag is one edit transaction of the document.
     void begin_drag();

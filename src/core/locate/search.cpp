@@ -17,7 +17,7 @@ bool better(const Found& a, const Found& b) { return a < b; }
 
 // The gap a fuzzy match leaves: the letters of `query` (spaces skipped) in
 // order in `name`, scored by how far they spread and how late they start.
-std::optional<int> fuzzy(std::string_view name, std::string_view query) {
+std::optional<std::int64_t> fuzzy(std::string_view name, std::string_view query) {
     std::size_t at = 0;
     std::optional<std::size_t> first;
     for (const char c : query) {
@@ -28,21 +28,21 @@ std::optional<int> fuzzy(std::string_view name, std::string_view query) {
         at = found + 1;
     }
     if (!first) return std::nullopt;
-    return static_cast<int>(at - *first) * 4 + static_cast<int>(*first);
+    return static_cast<std::int64_t>(at - *first) * 4 + static_cast<std::int64_t>(*first);
 }
 
 }  // namespace
 
 std::optional<Rank> rank(std::string_view name, std::string_view query) {
     if (query.empty()) return std::nullopt;
-    const int length = static_cast<int>(name.size());
+    const auto length = static_cast<std::int64_t>(name.size());
     if (name.starts_with(query)) return Found{Tier::prefix, length};
     const std::size_t inside = name.find(query);
     if (inside != std::string_view::npos) {
         // The earliest word start that holds the query; any place otherwise.
         for (std::size_t at = inside; at != std::string_view::npos; at = name.find(query, at + 1))
-            if (name[at - 1] == ' ') return Found{Tier::word, static_cast<int>(at) * 64 + length};
-        return Found{Tier::infix, static_cast<int>(inside) * 64 + length};
+            if (name[at - 1] == ' ') return Found{Tier::word, static_cast<std::int64_t>(at) * 64 + length};
+        return Found{Tier::infix, static_cast<std::int64_t>(inside) * 64 + length};
     }
     if (const auto gap = fuzzy(name, query)) return Found{Tier::fuzzy, *gap * 64 + length};
     return std::nullopt;

@@ -9,6 +9,7 @@
 // that "Dunmark" finds, ranked as their team is.
 #include "locate/index.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,9 @@ enum class Tier { id, prefix, word, infix, fuzzy };
 
 struct Rank {
     Tier tier;
-    int score;  // within a tier, lower first
+    // Within a tier, lower first: positions and lengths in bytes, weighted,
+    // in 64 bits so that no name is too long to rank.
+    std::int64_t score;
     bool operator<(const Rank& other) const {
         return tier != other.tier ? tier < other.tier : score < other.score;
     }
@@ -33,7 +36,7 @@ std::optional<Rank> rank(std::string_view name, std::string_view query);
 struct Match {
     std::size_t item;  // position in Index::items()
     Tier tier;
-    int score;  // within a tier, lower first
+    std::int64_t score;  // within a tier, lower first
 };
 
 // The best matches, at most `limit`, best first; none for an empty query.

@@ -131,10 +131,11 @@ std::optional<std::string> entry_words(const Json& pack, const JsonPath& list, s
     if (list == JsonPath{"teams"}) return team_words(entry, position);
     if (list == JsonPath{"stadiums"}) return stadium_words(entry, position);
     if (list.size() == 3 && list[0] == PathStep("teams") && list[2] == PathStep("players")) {
-        const auto team = std::get<int>(list[1]);
-        const Json* team_entry = child(child(&pack, "teams"), team);
+        // A "teams" that is an object names its entries by text: not a team the editor names.
+        const int* team = std::get_if<int>(&list[1]);
+        const Json* team_entry = team ? child(child(&pack, "teams"), *team) : nullptr;
         if (!team_entry) return std::nullopt;
-        return team_words(*team_entry, static_cast<std::size_t>(team)) + format(" slot %zu", position);
+        return team_words(*team_entry, static_cast<std::size_t>(*team)) + format(" slot %zu", position);
     }
     return std::nullopt;
 }

@@ -108,8 +108,8 @@ fs::path export_pack(const Json& pack, const fs::path& source_dir, const fs::pat
     try {
         fs::create_directories(destination.parent_path());
         StagingGuard staging(make_unique_dir(destination.parent_path(), ".studio-export-"));
-        registry.write_into(staging.path());
-        write_file_atomic(staging.path() / "mod.json", dump_json(copy, 2, false));
+        registry.write_into(staging.path(), destination);
+        Registry::write_file(staging.path(), destination, "mod.json", dump_json(copy, 2, false));
         _validate(copy, staging.path());
         publish_dir(staging.path(), destination);
         staging.release();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,8 +25,14 @@ public:
     // The content to write instead of the file's bytes (a rewritten manifest).
     void replace_content(const std::string& relative, Json content);
 
-    // Writes every file below `folder` in registration order.
-    void write_into(const std::filesystem::path& folder) const;
+    // Writes every file below `folder` (the export's staging folder) in
+    // registration order. Throws Error naming the file and `destination`, the
+    // folder the export is for, never the staging folder; a disk without room
+    // for a file says so.
+    void write_into(const std::filesystem::path& folder, const std::filesystem::path& destination) const;
+    // Writes one more file, `relative` in `folder`, with `content`; fails as write_into does.
+    static void write_file(const std::filesystem::path& folder, const std::filesystem::path& destination,
+                           const std::string& relative, std::string_view content);
 
     const std::vector<std::pair<std::string, std::filesystem::path>>& files() const { return files_; }
 

@@ -46,9 +46,11 @@ public:
             return;
         }
         const LayoutTemplate& layout = TEMPLATES[*base];
-        check_units(*geometry, "length_units", MIN_LENGTH_UNITS, layout.length_units);
-        check_units(*geometry, "width_units", MIN_WIDTH_UNITS, layout.width_units);
-        if (const auto width = integer_member(*geometry, "width_units"); width && *width != layout.width_units)
+        check_units(*geometry, "length_units", length_range(layout));
+        check_units(*geometry, "width_units", width_range(layout));
+        const UnitRange verified = verified_width_range(layout);
+        if (const auto width = integer_member(*geometry, "width_units");
+            width && (*width < verified.least || *width > verified.most))
             error({"geometry", "width_units"}, "Changed width requires a verified net and scenery envelope");
         check_camera(*geometry, layout);
         if (const Json* artwork = member(profile, "artwork"))
@@ -56,13 +58,13 @@ public:
     }
 
 private:
-    void check_units(const Json& geometry, const char* key, int minimum, int maximum) {
+    void check_units(const Json& geometry, const char* key, UnitRange range) {
         const auto value = integer_member(geometry, key);
         if (!value) {
             error({"geometry", key}, "Use an integer number of engine units");
-        } else if (*value < minimum || *value > maximum || *value % UNIT_GRID != 0) {
-            error({"geometry", key},
-                  "Use a multiple of 32 between " + std::to_string(minimum) + " and " + std::to_string(maximum));
+        } else if (*value < range.least || *value > range.most || *value % UNIT_GRID != 0) {
+            error({"geometry", key}, "Use a multiple of 32 between " + std::to_string(range.least) + " and " +
+                                         std::to_string(range.most));
         }
     }
 

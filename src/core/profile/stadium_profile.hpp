@@ -52,6 +52,20 @@ inline constexpr std::array<LayoutTemplate, LAYOUT_COUNT> TEMPLATES = {{
     {2176, 704, 64, 704, 192, 2880, 2368},
 }};
 
+// The pitch lengths or widths, in engine units, a layout accepts: the
+// multiples of UNIT_GRID from `least` to `most`, its template's own.
+struct UnitRange {
+    int least;
+    int most;
+};
+inline constexpr UnitRange length_range(const LayoutTemplate& layout) { return {MIN_LENGTH_UNITS, layout.length_units}; }
+inline constexpr UnitRange width_range(const LayoutTemplate& layout) { return {MIN_WIDTH_UNITS, layout.width_units}; }
+// Of those widths, the ones a layout takes: its template's own, until other
+// widths have a verified net and scenery envelope.
+inline constexpr UnitRange verified_width_range(const LayoutTemplate& layout) {
+    return {layout.width_units, layout.width_units};
+}
+
 inline constexpr std::array<std::string_view, 5> CAMERA_FIELDS = {
     "min_y", "max_y", "left_shear_anchor", "max_x_cap", "right_shear_anchor"};
 
