@@ -382,11 +382,15 @@ options:
 <context>
     <name>kavra::app::PaneTexts</name>
     <message>
-        <source>What that dialog was for is gone from the pack; nothing was changed.</source>
+        <source>Pack</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pack</source>
+        <source>Edit %1 › %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What that dialog was for is gone from the pack; nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -598,6 +602,10 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ratings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Stadium - %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -710,6 +718,10 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Which team</source>
         <translation type="unfinished"></translation>
     </message>
@@ -751,6 +763,10 @@ options:
     </message>
     <message>
         <source>Pitch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preview pitch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1216,11 +1232,39 @@ What it cannot:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Remove %1 from the pack?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Delete team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>A squad needs at least one player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1265,6 +1309,22 @@ What it cannot:
     </message>
     <message>
         <source>Commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1381,6 +1441,10 @@ Save the pack to keep them; a copy is tried again at the next change.</source>
     </message>
     <message>
         <source>Cannot remove the recovery copy </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover unsaved changes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

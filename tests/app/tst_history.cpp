@@ -78,8 +78,12 @@ private slots:
         w->tool_button(QStringLiteral("Add stadium"))->click();
         states.push_back(w->pack());
         const int added_id = w->pack()["stadiums"][0]["stadium_id"].get<int>();
-        const QStringList all = {QStringLiteral("Pack as opened  \u2014 saved"), QStringLiteral("Edit team 3 name"),
-                                 QStringLiteral("Delete stadium 8"), QStringLiteral("Add stadium %1").arg(added_id)};
+        // Each step is named where it is made, after the tree's labels.
+        const auto label = [](const std::string& text) { return QString::fromStdString(text).simplified(); };
+        const QStringList all = {QStringLiteral("Pack as opened  \u2014 saved"),
+                                 QStringLiteral("Edit %1 \u203a Name").arg(label(pack::team_label(start["teams"][0]))),
+                                 QStringLiteral("Delete stadium %1").arg(label(pack::stadium_label(start["stadiums"][0]))),
+                                 QStringLiteral("Add stadium %1").arg(label(pack::stadium_label(pack::new_stadium(added_id))))};
         QCOMPARE(rows(*view), all);
         QCOMPARE(view->list()->currentRow(), 3);
 
@@ -106,7 +110,32 @@ private slots:
         // A new step drops the undone ones.
         w->tool_button(QStringLiteral("Add team"))->click();
         QCOMPARE(rows(*view).size(), 2);
-        QCOMPARE(rows(*view).value(1), QStringLiteral("Add team New Team"));
+        QCOMPARE(rows(*view).value(1), QStringLiteral("Add team %1").arg(label(pack::team_label(pack::new_team()))));
+    }
+
+    void undo_and_redo_are_enabled_only_with_a_step_and_name_it() {
+        Window w;
+        show_window(w);
+        QAction* undo = w->action(QStringLiteral("Undo"));
+        QAction* redo = w->action(QStringLiteral("Redo"));
+        QVERIFY(undo && redo);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        w->tool_button(QStringLiteral("Add team"))->click();
+        const QString added =
+            QStringLiteral("Add team %1").arg(QString::fromStdString(pack::team_label(pack::new_team())).simplified());
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->text().remove(QLatin1Char('&')), QStringLiteral("Undo ") + added);
+        QVERIFY(!redo->isEnabled());
+        w->tree()->setFocus();
+        QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY2(!undo->isEnabled(), qPrintable(QString::number(w->document().undo_steps()) + undo->text()));
+        QCOMPARE(undo->text().remove(QLatin1Char('&')), QStringLiteral("Undo"));
+        QVERIFY(redo->isEnabled());
+        QCOMPARE(redo->text().remove(QLatin1Char('&')), QStringLiteral("Redo ") + added);
+        QTest::keyClick(w->tree(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w->pack()["teams"].size(), std::size_t{1});
+        QVERIFY(!redo->isEnabled());
     }
 
     void the_saved_state_is_marked() {
@@ -127,20 +156,21 @@ private slots:
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Spring"));
         w->tool_button(QStringLiteral("Add team"))->click();
-        QCOMPARE(rows(*view), (QStringList{QStringLiteral("Pack as opened  \u2014 saved"), QStringLiteral("Edit pack name"),
-                                           QStringLiteral("Add team New Team")}));
+        const QString added = QStringLiteral("Add team %1").arg(QString::fromStdString(pack::team_label(pack::new_team())).simplified());
+        QCOMPARE(rows(*view), (QStringList{QStringLiteral("Pack as opened  \u2014 saved"),
+                                           QStringLiteral("Edit Pack \u203a Name"), added}));
         w->tree()->setFocus();
         QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(w->tree(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(rows(*view), (QStringList{QStringLiteral("Pack as opened"), QStringLiteral("Edit pack name  \u2014 saved"),
-                                           QStringLiteral("Add team New Team")}));
+        QCOMPARE(rows(*view), (QStringList{QStringLiteral("Pack as opened"), QStringLiteral("Edit Pack \u203a Name  \u2014 saved"),
+                                           added}));
         QVERIFY(!w->dirty());
         // In a narrow dock a row is cut in its middle, never scrolled sideways,
         // and its tool tip holds the whole name with the mark.
         w->resizeDocks({view}, {80}, Qt::Horizontal);
         QApplication::processEvents();
         QVERIFY(!view->list()->horizontalScrollBar()->isVisible());
-        QVERIFY(view->list()->item(1)->toolTip().startsWith(QStringLiteral("Edit pack name  \u2014 saved\n")));
+        QVERIFY(view->list()->item(1)->toolTip().startsWith(QStringLiteral("Edit Pack \u203a Name  \u2014 saved\n")));
         click_row(*view, 0);
         QVERIFY(w->dirty());
         QVERIFY(rows(*view).value(1).endsWith(QStringLiteral("saved")));

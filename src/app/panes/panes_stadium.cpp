@@ -75,7 +75,8 @@ draft::StadiumDraft& stadium_draft(PaneHost& studio, std::size_t index) {
 
 void editor_stadium(PaneHost& studio, std::size_t index) {
     QWidget* pane = studio.editor();
-    Json& stadium = studio.pack()["stadiums"].at(index);
+    const Json& stadium = studio.pack()["stadiums"].at(index);
+    const JsonPath at = {"stadiums", static_cast<int>(index)};
     const std::string iid = format("stadium:%zu", index);
     studio.forms().head(pane, heading_text(stadium));
     QLabel* heading = pane->findChild<QLabel*>(QStringLiteral("heading"));
@@ -92,19 +93,19 @@ void editor_stadium(PaneHost& studio, std::size_t index) {
         studio.relabel(iid, pack::stadium_label(stadium));
         heading->setText(heading_text(stadium));
     };
-    studio.forms().bind_int(fields, 0, PaneTexts::tr("Slot"), stadium, "stadium_id", 0, knowledge::STADIUM_MAX - 1, {},
+    studio.forms().bind_int(fields, 0, PaneTexts::tr("Slot"), at, "stadium_id", 0, knowledge::STADIUM_MAX - 1, {},
                      [&stadium, note, relabel] {
                          note->setText(slot_note(stadium));
                          relabel();
                      })
         ->setObjectName(QStringLiteral("stadium_id"));
     studio
-        .forms().bind_entry(fields, 1, PaneTexts::tr("Name"), stadium, "name", 12, knowledge::STADIUM_NAME_CHARS,
+        .forms().bind_entry(fields, 1, PaneTexts::tr("Name"), at, "name", 12, knowledge::STADIUM_NAME_CHARS,
                      PaneTexts::tr("what the pre-match screen prints (%1 characters)").arg(knowledge::STADIUM_NAME_CHARS),
                      relabel)
         .field->setObjectName(QStringLiteral("name"));
     studio
-        .forms().bind_entry(fields, 2, PaneTexts::tr("Plate name"), stadium, "display_name", 18, knowledge::DISPLAY_NAME_CHARS,
+        .forms().bind_entry(fields, 2, PaneTexts::tr("Plate name"), at, "display_name", 18, knowledge::DISPLAY_NAME_CHARS,
                      PaneTexts::tr("what the select screen's plate reads (%1)").arg(knowledge::DISPLAY_NAME_CHARS),
                      relabel)
         .field->setObjectName(QStringLiteral("display_name"));
@@ -130,11 +131,11 @@ void editor_stadium(PaneHost& studio, std::size_t index) {
     };
     const auto [length_low, length_high] = knowledge::PITCH_LENGTH;
     const auto [width_low, width_high] = knowledge::PITCH_WIDTH;
-    studio.forms().bind_int(pitch, 2, PaneTexts::tr("Length"), stadium, "pitch_length", 0, 140,
+    studio.forms().bind_int(pitch, 2, PaneTexts::tr("Length"), at, "pitch_length", 0, 140,
                      PaneTexts::tr("%1-%2 yards; 0 keeps the cartridge's").arg(length_low).arg(length_high),
                      redraw)
         ->setObjectName(QStringLiteral("pitch_length"));
-    studio.forms().bind_int(pitch, 3, PaneTexts::tr("Width"), stadium, "pitch_width", 0, 96,
+    studio.forms().bind_int(pitch, 3, PaneTexts::tr("Width"), at, "pitch_width", 0, 96,
                      PaneTexts::tr("%1-%2 yards; 0 keeps the cartridge's").arg(width_low).arg(width_high),
                      redraw)
         ->setObjectName(QStringLiteral("pitch_width"));
@@ -144,7 +145,7 @@ void editor_stadium(PaneHost& studio, std::size_t index) {
     // The workspace, on this stadium's draft.
     draft::StadiumDraft& draft = stadium_draft(studio, index);
     auto* workspace = new StadiumWorkspace(
-        pane, studio.document(), static_cast<int>(index), [&studio] { studio.mark_dirty(); }, draft.pack_dir, &draft,
+        pane, studio.document(), static_cast<int>(index), [&studio] { studio.session().changed(); }, draft.pack_dir, &draft,
         [&studio] { return studio.cartridge_bytes(); }, studio.dialogs());
     workspace->setContentsMargins(0, 12, 0, 12);
     // The workspace spans the pane's width, however long the notes above are:

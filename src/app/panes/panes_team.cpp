@@ -83,8 +83,9 @@ void _team_slot_note(const Json& team, QLabel* note) {
     note->setHidden(lines.isEmpty());
 }
 
-QLineEdit* _colour_row(PaneHost& studio, QWidget* parent, int row, const QString& label, Json& target,
+QLineEdit* _colour_row(PaneHost& studio, QWidget* parent, int row, const QString& label, const JsonPath& item,
                        const std::string& key, std::function<void()> on_change) {
+    const Json& target = *pack::value_at(studio.pack(), item);
     auto* name = new QLabel(label, parent);
     name->setContentsMargins(0, 3, 12, 3);
     grid(parent)->addWidget(name, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
@@ -115,12 +116,13 @@ QLineEdit* _colour_row(PaneHost& studio, QWidget* parent, int row, const QString
         swatch->setProperty("colour", fill);
     };
     repaint(field->text());
-    QObject::connect(field, &QLineEdit::textChanged, field, [&studio, &target, key, repaint, on_change](const QString& text) {
+    QObject::connect(field, &QLineEdit::textChanged, field, [&studio, item, key, label, repaint, on_change](const QString& text) {
         if (studio.session().suspended()) return;
-        target[key] = text.toStdString();
+        JsonPath at = item;
+        at.emplace_back(key);
+        studio.session().set(at, text.toStdString(), edit_step_name(studio.pack(), item, label));
         repaint(text);
         if (on_change) on_change();
-        studio.mark_dirty();
     });
     QObject::connect(pick, &QPushButton::clicked, field, [&studio, field = QPointer<QLineEdit>(field), label, key] {
         const PaneGuard guard(studio);
@@ -137,7 +139,7 @@ QLineEdit* _colour_row(PaneHost& studio, QWidget* parent, int row, const QString
     return field;
 }
 
-void _photo_row(PaneHost& studio, QWidget* parent, int first_row, Json& team) {
+void _photo_row(PaneHost& studio, QWidget* parent, int first_row, const Json& team, const JsonPath& at) {
     section_title(parent, first_row, PaneTexts::tr("Squad photograph"), 4);
     muted_text(parent, first_row + 1,
                PaneTexts::tr("A 32-bit .bmp beside the pack. Any size; it is sampled into the 96x72 the frame leaves."),
@@ -174,7 +176,7 @@ void _photo_row(PaneHost& studio, QWidget* parent, int first_row, Json& team) {
             image.convertToFormat(QImage::Format_RGB888).scaled(192, 144, Qt::IgnoreAspectRatio, Qt::FastTransformation),
             preview));
     };
-    EntryRow file = studio.forms().bind_entry(parent, first_row + 2, PaneTexts::tr("File"), team, "photo", 44, std::nullopt,
+    EntryRow file = studio.forms().bind_entry(parent, first_row + 2, PaneTexts::tr("File"), at, "photo", 44, std::nullopt,
                                        {}, redraw);
     file.field->setObjectName(QStringLiteral("photo"));
     auto* browse_cell = new QWidget(parent);
@@ -208,7 +210,8 @@ void _photo_row(PaneHost& studio, QWidget* parent, int first_row, Json& team) {
 
 void editor_team(PaneHost& studio, std::size_t index) {
     QWidget* pane = studio.editor();
-    Json& team = studio.pack()["teams"].at(index);
+    const Json& team = studio.pack()["teams"].at(index);
+    const JsonPath at = {"teams", static_cast<int>(index)};
     const std::string iid = pack::ItemId::for_team(index).text();
     studio.forms().head(pane, PaneTexts::tr("Team - %1").arg(team_name(team)));
     auto* heading = pane->findChild<QLabel*>(QStringLiteral("heading"));
@@ -226,16 +229,23 @@ void editor_team(PaneHost& studio, std::size_t index) {
     (added ? add_mode : replace_mode)->setChecked(true);
     grid(mode)->addWidget(add_mode, 0, 0);
     grid(mode)->addWidget(replace_mode, 0, 1);
-    const auto set_mode = [&studio, &team, iid](bool to_added) {
+    const auto set_mode = [&studio, &team, at, iid](bool to_added) {
         if (studio.session().suspended()) return;
+        const auto member_at = [&at](const char* key) {
+            JsonPath path = at;
+            path.emplace_back(key);
+            return path;
+        };
+        DocumentSession& session = studio.session();
+        session.begin_step(edit_step_name(studio.pack(), at, PaneTexts::tr("mode")));
         if (to_added) {
-            team["new_team"] = true;
-            team.erase("team_id");
+            session.set(member_at("new_team"), true, {});
+            session.erase(member_at("team_id"), {});
         } else {
-            team.erase("new_team");
-            if (!team.contains("team_id")) team["team_id"] = 0;
+            session.erase(member_at("new_team"), {});
+            if (!team.contains("team_id")) session.set(member_at("team_id"), 0, {});
         }
-        studio.mark_dirty();
+        session.end_step();
         studio.refresh_tree(false, iid);
     };
     QObject::connect(add_mode, &QRadioButton::toggled, add_mode, [set_mode](bool on) {
@@ -273,39 +283,40 @@ void editor_team(PaneHost& studio, std::size_t index) {
         auto* load = new QPushButton(PaneTexts::tr("Load this team from the cartridge"), load_cell);
         load_layout->addWidget(load);
         grid(fields)->addWidget(load_cell, 2, 1, 1, 3, Qt::AlignLeft | Qt::AlignVCenter);
-        QObject::connect(which, &QComboBox::currentIndexChanged, which, [&studio, &team, note, iid](int chosen) {
+        QObject::connect(which, &QComboBox::currentIndexChanged, which, [&studio, &team, at, note, iid](int chosen) {
             if (studio.session().suspended() || chosen < 0) return;
-            team["team_id"] = chosen;
+            JsonPath id_at = at;
+            id_at.emplace_back("team_id");
+            studio.session().set(id_at, chosen, edit_step_name(studio.pack(), at, PaneTexts::tr("Which team")));
             _team_slot_note(team, note);
-            studio.mark_dirty();
             studio.refresh_tree(false, iid);
         });
         QObject::connect(load, &QPushButton::clicked, load, [&studio, &team] {
             const long long number = whole_member(team, "team_id").value_or(0);
-            std::optional<std::size_t> at;
+            std::optional<std::size_t> imported;
             try {
-                at = studio.import_team(static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX)));
+                imported = studio.import_team(static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX)));
             } catch (const std::exception& e) {
                 studio.set_status(QString::fromStdString(e.what()));  // a slot the cartridge does not hold
                 return;
             }
-            if (!at) return;
+            if (!imported) return;
             studio.mark_dirty();
-            studio.refresh_tree(false, pack::ItemId::for_team(*at).text());
+            studio.refresh_tree(false, pack::ItemId::for_team(*imported).text());
             studio.set_status(PaneTexts::tr("Loaded this team from the cartridge."));
         });
     }
 
     // Names. The tree label and the heading follow the name in place, so
     // typing keeps its focus and cursor.
-    const EntryRow name_row = studio.forms().bind_entry(fields, 3, PaneTexts::tr("Name"), team, "name", 34, std::nullopt,
+    const EntryRow name_row = studio.forms().bind_entry(fields, 3, PaneTexts::tr("Name"), at, "name", 34, std::nullopt,
                        PaneTexts::tr("for the log and this editor"), [&studio, &team, iid, heading] {
                            studio.relabel(iid, pack::team_label(team));
                            heading->setText(PaneTexts::tr("Team - %1").arg(team_name(team)));
                        });
     name_row.field->setObjectName(QStringLiteral("name"));
     const EntryRow plate = studio.forms().bind_entry(
-        fields, 4, PaneTexts::tr("Plate name"), team, "plate_name", 18, knowledge::PLATE_CHARS,
+        fields, 4, PaneTexts::tr("Plate name"), at, "plate_name", 18, knowledge::PLATE_CHARS,
         PaneTexts::tr("what the select screen's plate reads (%1 max)").arg(knowledge::PLATE_CHARS));
     plate.field->setObjectName(QStringLiteral("plate_name"));
     separator(pane, 6);
@@ -338,7 +349,7 @@ void editor_team(PaneHost& studio, std::size_t index) {
     };
     QStringList formations;
     for (const std::string& name : knowledge::formation_names()) formations << QString::fromStdString(name);
-    studio.forms().bind_combo(shape, 1, PaneTexts::tr("Formation"), team, "formation", formations, {},
+    studio.forms().bind_combo(shape, 1, PaneTexts::tr("Formation"), at, "formation", formations, {},
                        [redraw_shape, rewrite_blurb] {
                            redraw_shape();
                            rewrite_blurb();
@@ -346,7 +357,7 @@ void editor_team(PaneHost& studio, std::size_t index) {
         ->setObjectName(QStringLiteral("formation"));
     QStringList tactics;
     for (const std::string_view word : knowledge::TACTICS) tactics << QString::fromUtf8(word.data(), int(word.size()));
-    studio.forms().bind_combo(shape, 2, PaneTexts::tr("Tactics"), team, "tactics", tactics,
+    studio.forms().bind_combo(shape, 2, PaneTexts::tr("Tactics"), at, "tactics", tactics,
                        PaneTexts::tr("shifts every line by six"), redraw_shape, 14)
         ->setObjectName(QStringLiteral("tactics"));
     make_muted(blurb);
@@ -357,9 +368,11 @@ void editor_team(PaneHost& studio, std::size_t index) {
     pitch->setMinimumWidth(QFontMetrics(pitch->font()).horizontalAdvance(QLatin1Char('0')) * 18);
     pitch->setText(PaneTexts::tr("Pitch: %1").arg(QString::fromStdString(ground_name(*ground))));
     grid(shape)->addWidget(pitch, 4, 0, 1, 2, Qt::AlignLeft);
-    QObject::connect(pitch, &QPushButton::clicked, pitch, [&team, ground, pitch, redraw_shape] {
+    QObject::connect(pitch, &QPushButton::clicked, pitch, [&studio, at, ground, pitch, redraw_shape] {
         *ground = (knowledge::stock_layout(*ground) + 1) % 8;
-        team["_preview_stadium"] = *ground;
+        JsonPath ground_at = at;
+        ground_at.emplace_back("_preview_stadium");
+        studio.session().set(ground_at, *ground, edit_step_name(studio.pack(), at, PaneTexts::tr("preview pitch")));
         pitch->setText(PaneTexts::tr("Pitch: %1").arg(QString::fromStdString(ground_name(*ground))));
         redraw_shape();
     });
@@ -384,10 +397,10 @@ void editor_team(PaneHost& studio, std::size_t index) {
         const auto part = [&team](const char* key) { return team.contains(key) ? team[key] : Json(); };
         show_picture(kit_picture, preview::kit(part("shirt"), part("shorts"), part("socks")));
     };
-    _colour_row(studio, strip, 2, PaneTexts::tr("Shirt"), team, "shirt", redraw_kit);
-    _colour_row(studio, strip, 3, PaneTexts::tr("Shorts"), team, "shorts", redraw_kit);
-    _colour_row(studio, strip, 4, PaneTexts::tr("Socks"), team, "socks", redraw_kit);
-    studio.forms().bind_int(strip, 5, PaneTexts::tr("kit_record"), team, "kit_record", -1, knowledge::KIT_RECORDS - 1)
+    _colour_row(studio, strip, 2, PaneTexts::tr("Shirt"), at, "shirt", redraw_kit);
+    _colour_row(studio, strip, 3, PaneTexts::tr("Shorts"), at, "shorts", redraw_kit);
+    _colour_row(studio, strip, 4, PaneTexts::tr("Socks"), at, "socks", redraw_kit);
+    studio.forms().bind_int(strip, 5, PaneTexts::tr("kit_record"), at, "kit_record", -1, knowledge::KIT_RECORDS - 1)
         ->setObjectName(QStringLiteral("kit_record"));
     // The note spans the swatch and button columns, so the "Pick..." buttons stay beside their swatches.
     QLabel* kit_note = muted_text(
@@ -399,7 +412,7 @@ void editor_team(PaneHost& studio, std::size_t index) {
     redraw_kit();
     separator(pane, 10);
 
-    _photo_row(studio, box(pane, 11), 0, team);
+    _photo_row(studio, box(pane, 11), 0, team, at);
 }
 
 }  // namespace kavra::app

@@ -15,6 +15,7 @@
 #include "test_runs/test_run_controller.hpp"
 
 #include "base/text.hpp"
+#include "pack/edit.hpp"
 #include "pack/item_id.hpp"
 #include "pack/model.hpp"
 
@@ -49,7 +50,7 @@ const Json* array_member(const Json& object, std::string_view key) {
 
 Studio::Studio(std::shared_ptr<Dialogs> dialogs, QWidget* parent)
     : QMainWindow(parent),
-      forms_(session_, [this](pack::Document::Group group, const Json* changed) { mark_dirty(group, changed); }),
+      forms_(session_),
       dialogs_(std::move(dialogs)) {
     setWindowTitle(APP_NAME);
     resize(1340, 820);
@@ -61,6 +62,7 @@ Studio::Studio(std::shared_ptr<Dialogs> dialogs, QWidget* parent)
     connect(test_runs_, &TestRunController::status, this, [this](const QString& line) { status_line_->show_progress(line); });
     // A run that cannot start answers the command at once.
     connect(test_runs_, &TestRunController::failed, this, &Studio::set_status);
+    session_.set_on_change([this] { after_change(); });
     build_menus();
     build_toolbar();
     build_body();
@@ -70,6 +72,7 @@ Studio::Studio(std::shared_ptr<Dialogs> dialogs, QWidget* parent)
     new RecentAndDrop(*this, recent_menu_);
     new TreeFilter(*this);
     refresh_tree(true);
+    update_edit_actions();
 }
 
 // The test run controller, a child, waits for a staging under way when it goes.
@@ -129,7 +132,9 @@ void Studio::set_status(const QString& text) { status_line_->show_message(text);
 
 QAction* Studio::action(const QString& text) const {
     for (QAction* a : actions_)
-        if (without_mnemonic(a->text()) == without_mnemonic(text)) return a;
+        if (without_mnemonic(a->text()) == without_mnemonic(text) ||
+            without_mnemonic(a->property("command_text").toString()) == without_mnemonic(text))
+            return a;
     return nullptr;
 }
 
@@ -162,6 +167,7 @@ void Studio::replace_pack(Json pack) {
     // the pane goes, so nothing of it can reach that pack any more.
     clear_editor();
     session_.replace(std::move(pack));
+    update_edit_actions();
     emit history_changed();
 }
 
@@ -287,7 +293,41 @@ void Studio::end_drag() {
     // The workspace's release also records the step and marks the window;
     // a draft whose workspace is gone ends its drag directly.
     if (stadium_workspace_) stadium_workspace_->finish_drag();
-    if (session_.drafts().end_drags()) mark_dirty();
+    if (session_.drafts().end_drags()) session_.changed();
+}
+
+void Studio::update_tree_rows(const std::vector<pack::Document::Touched>& touched) {
+    for (const pack::Document::Touched& place : touched) {
+        const JsonPath& at = place.path;
+        if (at.empty()) continue;
+        // The row of the entry the value lies in shows its label.
+        if (at.size() == 1 && at[0] == PathStep("name") && !place.list) {
+            const Json& p = pack();
+            relabel("pack", truthy_member(p, "name") ? plain(p["name"]) : tr("Untitled Pack").toStdString());
+            continue;
+        }
+        if (at.size() < 3 || !std::holds_alternative<int>(at[1])) continue;
+        const auto i = static_cast<std::size_t>(std::get<int>(at[1]));
+        const Json* entry = pack::value_at(pack(), {at[0], at[1]});
+        if (!entry || !entry->is_object()) continue;
+        if (at[0] == PathStep("stadiums")) {
+            relabel(pack::ItemId::for_stadium(i).text(), pack::stadium_label(*entry));
+        } else if (at[0] == PathStep("teams")) {
+            if (at.size() == 3) {
+                relabel(pack::ItemId::for_team(i).text(), pack::team_label(*entry));
+            } else if (at.size() >= 5 && at[2] == PathStep("players") && std::holds_alternative<int>(at[3])) {
+                const auto j = static_cast<std::size_t>(std::get<int>(at[3]));
+                if (const Json* player = pack::value_at(*entry, {at[2], at[3]}); player && player->is_object())
+                    relabel(pack::ItemId::for_player(i, j).text(), pack::player_label(*player, static_cast<int>(j)));
+            }
+        }
+    }
+}
+
+void Studio::show_history_step() {
+    document().take_touched();
+    stadium_drafts().clear();  // the drafts' typed texts belong to the state left
+    refresh_tree(false, document().selection);
 }
 
 }  // namespace kavra::app

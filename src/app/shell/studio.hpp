@@ -118,9 +118,8 @@ public:
     void relabel(const std::string& iid, const std::string& label) override;
 
     // History and file commands.
-    // Records the change in the history; a form field names the value it
-    // wrote (`changed`), so that only that value is compared and kept.
-    void mark_dirty(pack::Document::Group group = nullptr, const Json* changed = nullptr) override;
+    // Records changes made to the pack directly (by a helper) as one step.
+    void mark_dirty() override;
     // The pack was replaced or written: the history marks it saved.
     void settle();
     void on_undo();
@@ -206,10 +205,18 @@ private:
     // The status line and the recovery offer after Open.
     void after_open(const std::filesystem::path& file);
     void run_history_step(const std::function<bool(pack::Document&)>& step);
-    void after_removal();
+    // Shows a change the session recorded: title, tree rows, live check,
+    // edit actions, history view.
+    void after_change();
+    // Undo and Redo are enabled when they have a step and name it.
+    void update_edit_actions();
+    // Brings the tree rows showing the touched places up to date.
+    void update_tree_rows(const std::vector<pack::Document::Touched>& touched);
+    // After an undo or redo: the tree and the pane show the step's item.
+    void show_history_step();
     // Appends a stadium entry with id `id`, raises stadium_count to cover it,
     // records the step and selects the new item.
-    void append_stadium(Json& stadiums, Json entry, int id);
+    void append_stadium(Json entry, int id, const QString& step);
     void add_tree_items();
 
     DocumentSession session_;
@@ -233,6 +240,8 @@ private:
     KeysAndWheel* keys_ = nullptr;
     StudioRecovery* recovery_ = nullptr;
     std::vector<QAction*> actions_;
+    QAction* undo_action_ = nullptr;
+    QAction* redo_action_ = nullptr;
     std::vector<QToolButton*> buttons_;
 };
 

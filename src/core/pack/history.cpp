@@ -41,7 +41,25 @@ double Document::steady_seconds() {
 Document::Document(Json pack, std::optional<std::filesystem::path> path_, Clock clock)
     : path(std::move(path_)), pack_(std::move(pack)), recorded_(pack_), clock_(std::move(clock)) {}
 
-bool Document::dirty() const { return !saved_step_ || *saved_step_ != undo_.size() || (open_ && !open_->edits.empty()); }
+bool Document::dirty() const {
+    if (open_ && !open_->edits.empty()) return true;
+    if (!saved_step_ || *saved_step_ > undo_.size()) return saved_step_ != undo_.size();
+    if (*saved_step_ == undo_.size()) return false;
+    // A few steps since the save that all changed one value (a field typed
+    // into, paused, typed back): not dirty when the value is as saved.
+    constexpr std::size_t LOOKED_AT = 32;
+    if (undo_.size() - *saved_step_ > LOOKED_AT) return true;
+    const Edit* first = nullptr;
+    for (std::size_t i = *saved_step_; i < undo_.size(); ++i) {
+        const Step& step = undo_[i];
+        if (step.edits.size() != 1 || step.edits.front().kind != Edit::Kind::value || step.edits.front().absent)
+            return true;
+        if (!first) first = &step.edits.front();
+        if (step.edits.front().path != first->path) return true;
+    }
+    const Json* now = value_at(pack_, first->path);
+    return !now || *now != first->other;
+}
 
 void Document::select(std::string identifier) {
     selection = std::move(identifier);
@@ -64,9 +82,19 @@ void Document::touch(const Edit& edit) {
 
 void Document::apply_both(Edit& edit) {
     Edit copy = edit;
-    apply(recorded_, copy);
     apply(pack_, edit);
     touch(edit);
+    follow(copy);
+}
+
+void Document::follow(Edit& copy) {
+    try {
+        apply(recorded_, copy);
+    } catch (const Error&) {
+        // The pack was changed directly and nobody recorded it: the copy
+        // takes the pack as it now is, and the next checkpoint starts there.
+        recorded_ = pack_;
+    }
 }
 
 bool Document::merges(Group group, double now, const JsonPath& at) const {
@@ -164,7 +192,7 @@ bool Document::set(const JsonPath& at, Json value, std::string name, Group group
     touch(change);
     name = take_name(std::move(name));
     if (name.empty() && !(open_ && !open_->name.empty())) name = step_name(recorded_, pack_, parent_path(at));
-    apply(recorded_, copy);
+    follow(copy);
     record(std::move(change), std::move(name), group);
     return true;
 }
@@ -183,7 +211,7 @@ bool Document::erase(const JsonPath& at, std::string name) {
     touch(change);
     name = take_name(std::move(name));
     if (name.empty() && !(open_ && !open_->name.empty())) name = step_name(recorded_, pack_, parent_path(at));
-    apply(recorded_, copy);
+    follow(copy);
     record(std::move(change), std::move(name), nullptr);
     return true;
 }
@@ -254,6 +282,8 @@ bool Document::commit_edit() {
     Step step = std::move(*open_);
     open_.reset();
     end_group();
+    // A name given while the transaction was open (at a drag's release) names it.
+    if (!next_name_.empty()) step.name = std::exchange(next_name_, {});
     if (step.edits.empty()) return false;
     push(std::move(step));
     return true;
@@ -276,6 +306,8 @@ bool Document::set_value(const JsonPath& field, const Json& value) {
 
 void Document::mark_saved() {
     commit_edit();
+    // Changes made directly and never recorded are saved with the rest.
+    if (recorded_ != pack_) recorded_ = pack_;
     saved_step_ = undo_.size();
     end_group();
 }

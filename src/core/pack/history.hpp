@@ -140,6 +140,8 @@ private:
 
     // Applies `edit` to the pack and to the copy the checkpoint compares with.
     void apply_both(Edit& edit);
+    // Applies the copy of an edit just applied to the pack to recorded_.
+    void follow(Edit& copy);
     void touch(const Edit& edit);
     // Records an edit just applied: into the open transaction, or as a step.
     void record(Edit edit, std::string name, Group group);
