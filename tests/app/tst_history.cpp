@@ -10,6 +10,10 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <functional>
 
 using namespace kavra;
 using namespace kavra::app;
@@ -136,6 +140,59 @@ private slots:
         QTest::keyClick(w->tree(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w->pack()["teams"].size(), std::size_t{1});
         QVERIFY(!redo->isEnabled());
+    }
+
+    // Rows put in and taken out in place by commands, undo and redo read as
+    // the tree built from scratch reads, iids included; the pane on show is
+    // the one of the item the history names.
+    void tree_rows_follow_each_step_as_a_rebuilt_tree_shows_them() {
+        Window w;
+        Json start = pack::new_pack();
+        for (const char* name : {"Ulm", "Kiel", "Bonn"}) {
+            Json team = pack::new_team();
+            team["name"] = name;
+            team["players"] = Json::array({team["players"][0], team["players"][1], team["players"][2]});
+            start["teams"].push_back(team);
+        }
+        start["stadiums"] = Json::array({pack::new_stadium(8), pack::new_stadium(9)});
+        w->adopt_pack(start, std::nullopt);
+        show_window(w);
+        const auto rows = [&w] {
+            QStringList all;
+            for (QTreeWidgetItemIterator it(w->tree()); *it; ++it)
+                all << (*it)->data(0, Qt::UserRole).toString() + QLatin1Char('|') + (*it)->text(0);
+            return all;
+        };
+        const auto same_as_rebuilt = [&](const char* after) {
+            const QStringList shown = rows();
+            const std::string on_show = w->selection();
+            w->refresh_tree(false, on_show);
+            QVERIFY2(rows() == shown, after);
+            QCOMPARE(w->selection(), on_show);
+        };
+        const struct {
+            const char* what;
+            std::function<void()> act;
+        } steps[] = {
+            {"a team deleted", [&] { select(*w, QStringLiteral("team:1")); w.dialogs->answers = {Answer::yes}; w->on_delete(); }},
+            {"its delete undone", [&] { w->on_undo(); }},
+            {"and redone", [&] { w->on_redo(); }},
+            {"undone again", [&] { w->on_undo(); }},
+            {"a player deleted", [&] { select(*w, QStringLiteral("player:2:0")); w->on_delete(); }},
+            {"that undone", [&] { w->on_undo(); }},
+            {"a team duplicated", [&] { select(*w, QStringLiteral("team:0")); w->on_duplicate(); }},
+            {"a stadium deleted", [&] { select(*w, QStringLiteral("stadium:0")); w->on_delete(); }},
+            {"a stadium added", [&] { w->on_add_stadium(); }},
+            {"three undone", [&] { w->on_undo(); w->on_undo(); w->on_undo(); }},
+        };
+        for (const auto& step : steps) {
+            step.act();
+            same_as_rebuilt(step.what);
+        }
+        QCOMPARE(w->pack(), start);
+        QCOMPARE(w->selection(), std::string("team:0"));
+        QCOMPARE(tree_item(*w, QStringLiteral("team:1"))->text(0).trimmed(),
+                 QString::fromStdString(pack::team_label(start["teams"][1])));
     }
 
     void the_saved_state_is_marked() {

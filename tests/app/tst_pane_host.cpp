@@ -56,6 +56,9 @@ public:
     void refresh_tree(bool, const std::optional<std::string>& iid) override {
         calls << QStringLiteral("refresh_tree %1").arg(QString::fromStdString(iid.value_or("")));
     }
+    void show_item(const std::string& iid) override {
+        calls << QStringLiteral("show_item %1").arg(QString::fromStdString(iid));
+    }
     void relabel(const std::string& iid, const std::string& label) override {
         calls << QStringLiteral("relabel %1 %2").arg(QString::fromStdString(iid), QString::fromStdString(label));
     }

@@ -41,7 +41,7 @@ bool store_in_item(PaneHost& studio, const std::string& iid, const std::string& 
     const JsonPath item = at;
     at.emplace_back(key);
     studio.session().set(at, text.toStdString(), edit_step_name(studio.pack(), item, QString::fromStdString(key)));
-    studio.refresh_tree();  // the pane on show, whichever it is, shows the pack as it is now
+    studio.show_item(studio.selection());  // the pane on show, whichever it is, shows the pack as it is now
     return true;
 }
 

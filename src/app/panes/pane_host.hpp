@@ -51,6 +51,8 @@ public:
     // rebuilds the pane on show).
     virtual void refresh_tree(bool select_root = false,
                               const std::optional<std::string>& select_iid = std::nullopt) = 0;
+    // Selects the item `iid` and builds its pane, the tree as it is.
+    virtual void show_item(const std::string& iid) = 0;
     // Sets the text of one tree item without rebuilding tree or pane.
     virtual void relabel(const std::string& iid, const std::string& label) = 0;
     // Shows a message the user caused in the status bar.

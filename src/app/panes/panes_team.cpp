@@ -246,7 +246,7 @@ void editor_team(PaneHost& studio, std::size_t index) {
             if (!team.contains("team_id")) session.set(member_at("team_id"), 0, {});
         }
         session.end_step();
-        studio.refresh_tree(false, iid);
+        studio.show_item(iid);
     };
     QObject::connect(add_mode, &QRadioButton::toggled, add_mode, [set_mode](bool on) {
         if (on) set_mode(true);
@@ -289,7 +289,7 @@ void editor_team(PaneHost& studio, std::size_t index) {
             id_at.emplace_back("team_id");
             studio.session().set(id_at, chosen, edit_step_name(studio.pack(), at, PaneTexts::tr("Which team")));
             _team_slot_note(team, note);
-            studio.refresh_tree(false, iid);
+            studio.show_item(iid);
         });
         QObject::connect(load, &QPushButton::clicked, load, [&studio, &team] {
             const long long number = whole_member(team, "team_id").value_or(0);
@@ -302,7 +302,7 @@ void editor_team(PaneHost& studio, std::size_t index) {
             }
             if (!imported) return;
             studio.mark_dirty();
-            studio.refresh_tree(false, pack::ItemId::for_team(*imported).text());
+            studio.show_item(pack::ItemId::for_team(*imported).text());
             studio.set_status(PaneTexts::tr("Loaded this team from the cartridge."));
         });
     }

@@ -52,7 +52,8 @@ void Studio::run_history_step(const std::function<bool(pack::Document&)>& step) 
     session_.set_suspended(true);
     try {
         if (step(document())) {
-            show_history_step();
+            show_history_step(document().take_touched());
+            live_check_->schedule();
             set_title();
             recovery().changed();
             update_edit_actions();
@@ -178,7 +179,7 @@ void Studio::on_add_team(bool added) {
     if (!usable) session_.set({"teams"}, Json::array(), {});
     session_.insert({"teams", static_cast<int>(at)}, std::move(team), {});
     session_.end_step();
-    refresh_tree(false, pack::ItemId::for_team(at).text());
+    show_item(pack::ItemId::for_team(at).text());
 }
 
 void Studio::on_add_stadium() {
@@ -213,7 +214,7 @@ void Studio::append_stadium(Json entry, int id, const QString& step) {
     pack::raise_stadium_count(count, id + 1);
     session_.set({"stadium_count"}, count["stadium_count"], {});
     session_.end_step();
-    refresh_tree(false, pack::ItemId::for_stadium(index).text());
+    show_item(pack::ItemId::for_stadium(index).text());
 }
 
 void Studio::on_duplicate() {
@@ -227,7 +228,7 @@ void Studio::on_duplicate() {
         const QString name =
             tr("Duplicate team %1").arg(QString::fromStdString(pack::team_label(teams.at(iid->index))).simplified());
         session_.insert({"teams", static_cast<int>(at)}, pack::clone_team(teams.at(iid->index)), name);
-        refresh_tree(false, pack::ItemId::for_team(at).text());
+        show_item(pack::ItemId::for_team(at).text());
     } else if (iid->kind == Kind::stadium) {
         Json copy;
         try {
@@ -280,7 +281,7 @@ void Studio::on_delete() {
     } else {
         return;
     }
-    refresh_tree(true);
+    show_item("pack");
 }
 
 }  // namespace kavra::app

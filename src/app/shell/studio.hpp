@@ -110,6 +110,9 @@ public:
     void refresh_tree(bool select_root = false, const std::optional<std::string>& select_iid = std::nullopt) override;
     std::string selection() const override;
     void show_selected();
+    // Selects the row of `iid` (the root when there is none) and shows its
+    // pane; the tree is built again only when a change left it behind.
+    void show_item(const std::string& iid) override;
     // Throws the pane on show away and gives an empty one.
     void clear_editor();
     // The tree item of a pack item identifier ("team:0", ...), or nothing.
@@ -212,8 +215,12 @@ private:
     void update_edit_actions();
     // Brings the tree rows showing the touched places up to date.
     void update_tree_rows(const std::vector<pack::Document::Touched>& touched);
-    // After an undo or redo: the tree and the pane show the step's item.
-    void show_history_step();
+    // After an undo or redo: the tree and the pane show the step's item;
+    // the pane is built again only when the step touched its item.
+    void show_history_step(const std::vector<pack::Document::Touched>& touched);
+    // Puts a row in or takes it out for an entry put into or taken out of a
+    // list the tree shows; false when the tree must be built again instead.
+    bool update_list_rows(const pack::Document::Touched& place);
     // Appends a stadium entry with id `id`, raises stadium_count to cover it,
     // records the step and selects the new item.
     void append_stadium(Json entry, int id, const QString& step);
@@ -230,6 +237,11 @@ private:
     QWidget* editor_ = nullptr;
     // The tree item whose pane is on show; empty once the pane is cleared.
     std::string shown_iid_;
+    // Whether the tree's rows stand for the entries by their places (every
+    // entry of the lists is an object), and whether a change left the tree
+    // behind so that it must be built again.
+    bool tree_by_place_ = true;
+    bool tree_stale_ = false;
     LiveCheck* live_check_ = nullptr;
     TestRunController* test_runs_ = nullptr;
     QMenu* recent_menu_ = nullptr;

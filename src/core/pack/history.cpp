@@ -74,9 +74,13 @@ std::string Document::take_name(std::string name) {
 
 void Document::touch(const Edit& edit) {
     switch (edit.kind) {
-        case Edit::Kind::value: touched_.push_back({edit.path, false}); break;
-        case Edit::Kind::element: touched_.push_back({parent_path(edit.path), true}); break;
-        case Edit::Kind::whole: touched_.push_back({{}, true}); break;
+        case Edit::Kind::value: touched_.push_back({edit.path, false, 0, false}); break;
+        case Edit::Kind::element:
+            // After the edit is applied, `absent` means the element is in the pack.
+            touched_.push_back({parent_path(edit.path), true, static_cast<std::size_t>(std::get<int>(edit.path.back())),
+                                edit.absent});
+            break;
+        case Edit::Kind::whole: touched_.push_back({{}, true, 0, false}); break;
     }
 }
 

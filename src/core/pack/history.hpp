@@ -125,6 +125,10 @@ public:
     struct Touched {
         JsonPath path;
         bool list = false;
+        // For a list: the element's position, and whether it was put in
+        // (else taken out).
+        std::size_t element = 0;
+        bool inserted = false;
     };
     // The places touched since the last call, oldest first.
     std::vector<Touched> take_touched();
