@@ -28,7 +28,9 @@ QStringList pack_types() { return {Studio::tr("Mod pack (*.json)"), Studio::tr("
 void Studio::mark_dirty() { session_.record_direct_changes(); }
 
 void Studio::after_change() {
-    update_tree_rows(document().take_touched());
+    const std::vector<pack::Document::Touched> touched = document().take_touched();
+    update_tree_rows(touched);
+    live_check_->note(touched);
     set_title();
     recovery().changed();
     live_check_->schedule();
@@ -38,7 +40,7 @@ void Studio::after_change() {
 
 void Studio::settle() {
     session_.settle();
-    document().take_touched();
+    live_check_->note(document().take_touched());
     update_edit_actions();
     set_title();
     recovery().settled();
@@ -52,7 +54,9 @@ void Studio::run_history_step(const std::function<bool(pack::Document&)>& step) 
     session_.set_suspended(true);
     try {
         if (step(document())) {
-            show_history_step(document().take_touched());
+            const std::vector<pack::Document::Touched> touched = document().take_touched();
+            show_history_step(touched);
+            live_check_->note(touched);
             live_check_->schedule();
             set_title();
             recovery().changed();

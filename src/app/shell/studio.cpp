@@ -217,6 +217,7 @@ void Studio::replace_pack(Json pack) {
     // the pane goes, so nothing of it can reach that pack any more.
     clear_editor();
     session_.replace(std::move(pack));
+    live_check_->forget();
     update_edit_actions();
     emit history_changed();
 }

@@ -152,6 +152,10 @@ public:
     // The pack in memory checked as "Check pack" checks it, drafts' findings
     // included; with `cache`, unchanged stadium artwork is not judged again.
     Report check_pack(profile::ProfileCache* cache = nullptr);
+    // The parts of it: the location the findings are labelled with, and the
+    // stadium drafts' findings about what is typed but not in the pack.
+    std::string check_location() const;
+    void add_draft_findings(Report& report);
     void show_report(const Report& report);
     // Shows the item a check's finding is about, and for a stadium profile
     // finding puts the focus into its field; false when the finding names no
