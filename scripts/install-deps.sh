@@ -4,11 +4,12 @@
 # present (one dpkg query for all of them).
 # With --fuzz also clang and its runtime libraries (libFuzzer), for scripts/fuzz.sh.
 set -euo pipefail
-PACKAGES=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-image-formats-plugins
+PACKAGES=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-image-formats-plugins libpng-dev
           nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
           ccache lld xvfb xauth fonts-dejavu-core dpkg-dev file
-          # lupdate and lrelease: the translation template and the translations.
-          qt6-l10n-tools
+          # lupdate and lrelease: the translation template and the translations;
+          # Qt's own translations, which the studio loads beside its own.
+          qt6-l10n-tools qt6-translations-l10n
           # The package checks: lintian, the desktop entry, the AppStream
           # metainfo and the manual pages.
           lintian desktop-file-utils appstream man-db)

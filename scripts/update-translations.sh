@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the translation template translations/kavra-mod-studio.ts from the
-# editor's sources with lupdate (Debian's qt6-l10n-tools) and brings every
-# translation translations/kavra-mod-studio_<locale>.ts up to date with it.
+# editor's sources with lupdate (Debian's qt6-l10n-tools), then writes every
+# translation translations/kavra-mod-studio_<locale>.ts again from the
+# template and its table translations/tables/<locale>.tsv
+# (scripts/translations.py, which lists the texts a table still lacks).
 # With --check it changes nothing and fails when the committed template is
-# not what lupdate makes of today's sources (the ctest translations_current).
+# not what lupdate makes of today's sources, or a translation not what its
+# table makes (the ctest translations_current; without python3 that second
+# half is left out, with a note).
 # No source locations are kept, so moving a line changes nothing.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -24,10 +28,12 @@ if [ "${1:-}" = "--check" ]; then
     echo "translations/kavra-mod-studio.ts is not current: run scripts/update-translations.sh and commit it" >&2
     exit 1
   fi
+  if command -v python3 >/dev/null; then
+    python3 "$root/scripts/translations.py" --check
+  else
+    echo "note: no python3, so the translations were not compared with their tables" >&2
+  fi
   exit 0
 fi
 cp "$work/kavra-mod-studio.ts" "$template"
-shopt -s nullglob
-for translation in "$root"/translations/kavra-mod-studio_*.ts; do
-  "$LUPDATE" -silent -locations none -no-obsolete -no-ui-lines -extensions cpp,hpp "$root/src/app" -ts "$translation"
-done
+python3 "$root/scripts/translations.py"

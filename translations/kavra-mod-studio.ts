@@ -69,6 +69,37 @@ options:
     </message>
 </context>
 <context>
+    <name>kavra::app::CommandSearch</name>
+    <message>
+        <source>Nothing to undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a team or a stadium first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a team, a player or a stadium first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a stadium first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No test is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available now</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kavra::app::Commands</name>
     <message>
         <source>&amp;New pack</source>
@@ -183,6 +214,26 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Next area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Previous area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Test in game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stop test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the &amp;game...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -192,6 +243,10 @@ options:
     </message>
     <message>
         <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -314,6 +369,10 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Go to item</source>
         <translation type="unfinished"></translation>
     </message>
@@ -343,10 +402,6 @@ options:
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not available now</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -678,6 +733,14 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 lies outside the pack&apos;s folder, where the game cannot load it. Copy it into the pack&apos;s folder as %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pack&apos;s folder already holds another %1; rename the picture and choose it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Squad photograph</source>
         <translation type="unfinished"></translation>
     </message>
@@ -873,6 +936,26 @@ options:
 </context>
 <context>
     <name>kavra::app::ReportWindow</name>
+    <message>
+        <source>Check findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pack as it was when checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the pack again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the pack as it is now</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Looks good. Nothing here will be silently dropped when the game loads it.</source>
         <translation type="unfinished"></translation>
@@ -1312,6 +1395,10 @@ What it cannot:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>More commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Undo %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1361,6 +1448,14 @@ What it cannot:
     </message>
     <message>
         <source>Preparing isolated test…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a stadium to test it in the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test runs start %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1577,6 +1672,10 @@ Save the pack to keep them; a copy is tried again at the next change.</source>
     </message>
     <message>
         <source>Filter (Ctrl+K to go to an item)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matches</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

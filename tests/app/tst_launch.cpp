@@ -222,7 +222,7 @@ private slots:
             w->pack()["teams"][0]["photo"] = "pics/missing.bmp";
             w.dialogs->files.push_back(parent);
             w->on_export();
-            QCOMPARE(w->status(), QStringLiteral("Export failed: Asset file does not exist"));
+            QCOMPARE(w->status(), QStringLiteral("Export failed: added team 'Rovers': photo pics/missing.bmp: Asset file does not exist"));
             QVERIFY(entries(parent).empty());
         }
         {  // every error is reported; at the smallest window size they leave the tree its room

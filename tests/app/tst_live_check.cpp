@@ -7,7 +7,10 @@
 #include "stadium_fixture.hpp"
 
 #include "pack/model.hpp"
+#include "tiles/bmp.hpp"
 
+#include <QAccessible>
+#include <QImage>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
@@ -140,6 +143,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(mark_of(*w, "team:0") == Mark::none, 1000);
     }
 
+    // The description the accessible tree gives the cell named `name`.
+    static QString accessible_description(Studio& studio, const QString& name) {
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(studio.tree());
+        if (!tree) return QStringLiteral("<no accessible tree>");
+        std::vector<QAccessibleInterface*> todo{tree};
+        while (!todo.empty()) {
+            QAccessibleInterface* node = todo.back();
+            todo.pop_back();
+            if (node != tree && node->text(QAccessible::Name) == name) return node->text(QAccessible::Description);
+            for (int i = 0; i < node->childCount(); ++i)
+                if (QAccessibleInterface* child = node->child(i)) todo.push_back(child);
+        }
+        return QStringLiteral("<no cell named %1>").arg(name);
+    }
+
     void tooltips_list_the_findings_and_the_counts_open_the_check_window() {
         Window w;
         open(w, NINE);
@@ -150,6 +168,10 @@ private slots:
                  qPrintable(tree_item(*w, "stadium:0")->toolTip(0)));
         QCOMPARE(tree_item(*w, "team:0")->toolTip(0), QStringLiteral("Below: 1 error, 0 warnings."));
         QCOMPARE(tree_item(*w, "team:1")->toolTip(0), QString());
+        // A screen reader reads the same findings with the item.
+        w->tree()->expandAll();
+        QCOMPARE(accessible_description(*w, tree_item(*w, "player:0:0")->text(0)), player);
+        QCOMPARE(accessible_description(*w, tree_item(*w, "team:1")->text(0)), QString());
 
         const Report report = w->check_pack();
         QToolButton* counts = w->live_check().counts();
@@ -206,6 +228,35 @@ private slots:
             QTRY_COMPARE(counts->text(), counted(0));
             QVERIFY(mark_of(*w, "stadium:0") != Mark::error);
         }
+    }
+
+    // The photo and flag files are judged as the export judges them: the
+    // team is marked and the finding names the team and the file.
+    void team_pictures_the_export_refuses_are_marked_live() {
+        kavra::test::TempDir folder;
+        std::filesystem::create_directories(folder / "pics");
+        QImage indexed(8, 8, QImage::Format_Indexed8);
+        indexed.setColorTable({qRgb(0, 0, 0), qRgb(200, 40, 40)});
+        indexed.fill(1);
+        QVERIFY(indexed.save(QString::fromStdString((folder / "pics" / "p4.bmp").string()), "BMP"));  // Qt writes two colours in 4 bits
+        tiles::write_bmp(folder / "pics" / "good.bmp", Raster(8, 8, {10, 200, 10, 255}));
+        Window w;
+        w->session().set_path(folder / "mod.json");
+        open(w, R"({"name": "P", "teams": [
+            {"team_id": 3, "name": "Ulmstad", "formation": "4-4-2", "photo": "pics/p4.bmp"},
+            {"team_id": 4, "formation": "4-4-2", "flag": "../outside.bmp"},
+            {"team_id": 5, "formation": "4-4-2", "photo": "pics/good.bmp"}]})");
+        QCOMPARE(mark_of(*w, "team:0"), Mark::error);
+        QCOMPARE(mark_of(*w, "team:1"), Mark::error);
+        QVERIFY2(mark_of(*w, "team:2") == Mark::none, qPrintable(tree_item(*w, "team:2")->toolTip(0)));
+        QCOMPARE(tree_item(*w, "team:0")->toolTip(0),
+                 QStringLiteral("Error: team 3 (Ulmstad): photo pics/p4.bmp has 4 bits per pixel; the game reads "
+                                "32-bit BMP files"));
+        QVERIFY2(tree_item(*w, "team:1")->toolTip(0).startsWith(
+                     QStringLiteral("Error: team 4: flag ../outside.bmp: Asset must stay inside the pack directory")),
+                 qPrintable(tree_item(*w, "team:1")->toolTip(0)));
+        w->on_validate();
+        QCOMPARE(w->status(), QStringLiteral("2 error(s), 0 warning(s)."));
     }
 
     // A fresh editor has not looked the formation names up before its first

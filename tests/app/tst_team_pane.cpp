@@ -217,6 +217,31 @@ private slots:
         QCOMPARE(w.dialogs->last_start_dir, QString::fromStdString(folder.path().string()));
         QCOMPARE(w->pack()["teams"][0]["photo"], Json("art/team.bmp"));
 
+        // A picture outside the pack's folder is never named by a ../ path:
+        // refused, or copied in when the user says so.
+        const auto browse_for = [&](const std::filesystem::path& chosen, Answer answer) {
+            w.dialogs->files.push_back(chosen);
+            w.dialogs->answers.push_back(answer);
+            for (QPushButton* b : w->editor()->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("Browse...")) QTest::mouseClick(b, Qt::LeftButton);
+        };
+        kavra::test::TempDir elsewhere;
+        kavra::test::write_file(elsewhere / "outside.bmp", kavra::test::read_file(folder / "squad.bmp"));
+        browse_for(elsewhere / "outside.bmp", Answer::no);
+        QVERIFY(w.dialogs->asked.last().contains(QStringLiteral("outside the pack's folder")));
+        QCOMPARE(w->pack()["teams"][0]["photo"], Json("art/team.bmp"));
+        QVERIFY(!std::filesystem::exists(folder / "outside.bmp"));
+        browse_for(elsewhere / "outside.bmp", Answer::yes);
+        QCOMPARE(w->pack()["teams"][0]["photo"], Json("outside.bmp"));
+        QCOMPARE(kavra::test::read_file(folder / "outside.bmp"), kavra::test::read_file(elsewhere / "outside.bmp"));
+        // Another picture of that name is not copied over the one in the folder.
+        kavra::test::write_file(elsewhere / "squad.bmp", kavra::test::read_file(folder / "cut.bmp"));
+        browse_for(elsewhere / "squad.bmp", Answer::yes);
+        QCOMPARE(w.dialogs->errors.size(), 1);
+        QVERIFY(w.dialogs->errors.last().contains(QStringLiteral("already holds another squad.bmp")));
+        QCOMPARE(w->pack()["teams"][0]["photo"], Json("outside.bmp"));
+        QVERIFY(kavra::test::read_file(folder / "squad.bmp") != kavra::test::read_file(folder / "cut.bmp"));
+
         // A pack never saved looks in the working directory.
         w->session().set_path(std::nullopt);
         const QString old = QDir::currentPath();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../bitmap/bmp_writer.hpp"
 #include "cartridge/cartridge.hpp"
 #include "import_helpers.hpp"
 #include "pack/model.hpp"
@@ -75,4 +76,58 @@ TEST(ArtworkCommand, CreatesImportsAndRecompilesIntoTheSavedPack) {
     EXPECT_EQ(out, "The pack has no stadium at position 3\n");
     EXPECT_EQ(kavra_mod("import " + pack_arg + " 0 x.png zero 0", &status).substr(0, 6), "usage:");
     EXPECT_EQ(status, 2);
+}
+
+// An RLE8 picture whose data skips pixels (a move and an early end) imports
+// to the same files whatever the allocator leaves in fresh memory: the
+// pixels it does not write are transparent, never the heap's contents.
+TEST(ArtworkCommand, RunLengthGapsImportTheSameUnderAnyAllocatorFill) {
+    test::TempDir dir;
+    Bytes cartridge = test::stock_cartridge(0);
+    const auto& names = cartridge::constants();
+    const auto letter = std::find_if(names.charset.begin(), names.charset.end(),
+                                     [](const auto& entry) { return entry.second == "A"; });
+    ASSERT_NE(letter, names.charset.end());
+    cartridge[static_cast<std::size_t>(names.need("ROM_NAME_BASE"))] = static_cast<std::uint8_t>(letter->first);
+    test::write_file(dir / "game.sfc", std::string(cartridge.begin(), cartridge.end()));
+    Json pack = pack::new_pack();
+    Json stadium = pack::new_stadium(8);
+    stadium["stadium_profile"] = test::profile_of(0);
+    pack["stadiums"].push_back(stadium);
+    pack::save(pack, dir / "pack.json");
+    int status = 0;
+    std::string out = kavra_mod("create " + (dir / "pack.json").string() + " 0 " + (dir / "game.sfc").string(), &status);
+    ASSERT_EQ(status, 0) << out;
+
+    // 16 x 16, four colours: a grey bottom row, a move of 5 right and 6 up,
+    // three red pixels, a line end, a green run, then the data stops.
+    kavra::test::BmpLayout layout;
+    layout.bits = 8;
+    layout.compression = 1;
+    layout.palette = 4;
+    layout.colours_used = 4;
+    const std::string rle("\x10\x01\0\0\0\x02\x05\x06\x03\x02\0\0\x04\x03", 14);
+    test::write_file(dir / "gaps.bmp",
+                     kavra::test::encode_bmp_layout(layout, 16, 16, {}, {0x000000, 0x808080, 0xE01010, 0x10C010}, rle));
+
+    std::vector<std::string> imported;
+    for (const char* fill : {"0", "165"}) {
+        SCOPED_TRACE(fill);
+        const fs::path copy = dir / (std::string("fill-") + fill);
+        fs::create_directories(copy);
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            if (entry.path().filename() != copy.filename() && !entry.path().filename().string().starts_with("fill-"))
+                fs::copy(entry.path(), copy / entry.path().filename(), fs::copy_options::recursive);
+        std::string output;
+        const std::string environment = std::string("MALLOC_PERTURB_=") + fill +
+                                        " ASAN_OPTIONS=malloc_fill_byte=" + fill + ":max_malloc_fill_size=67108864 ";
+        status = test::run_command(environment + (test::bin_dir() / "kavra-mod").string() + " artwork import " +
+                                       (copy / "pack.json").string() + " 0 " + (copy / "gaps.bmp").string() + " 0 0",
+                                   &output);
+        ASSERT_EQ(status, 0) << output;
+        const std::string artwork = pack::load(copy / "pack.json")["stadiums"][0]["stadium_profile"]["artwork"];
+        const fs::path folder = (copy / artwork).parent_path() / "imported-art";
+        imported.push_back(test::read_file(folder / "tiles.bin") + test::read_file(folder / "palette.bin"));
+    }
+    EXPECT_EQ(imported[0], imported[1]);
 }

@@ -112,3 +112,13 @@ TEST(BoundedRead, SizesAreDescribedInTheirLargestWholeUnit) {
     EXPECT_EQ(describe_size(MIB + 1), "1048577 bytes");
     EXPECT_EQ(describe_size(1), "1 byte");
 }
+
+TEST(BoundedRead, TheStartOfAFileIsReadWithItsSize) {
+    kavra::test::TempDir dir;
+    kavra::test::write_file(dir / "ten", "0123456789");
+    kavra::BoundedFile file(dir / "ten", kavra::read_limit::PICTURE);
+    EXPECT_EQ(file.size(), 10u);
+    EXPECT_EQ(file.read_start(4), "0123");
+    kavra::BoundedFile again(dir / "ten", kavra::read_limit::PICTURE);
+    EXPECT_EQ(again.read_start(100), "0123456789");
+}

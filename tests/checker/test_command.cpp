@@ -70,7 +70,7 @@ TEST_F(CommandTest, BadCommandLinesExitTwoAndHelpExitsZero) {
         int status;
         const char* shows;
     } cases[] = {
-        {"", 2, "usage: validate_mod [-h] [--version] [--strict] [--json] packs [packs ...]"},
+        {"", 2, "usage: validate_mod [-h] [--version] [--strict] [--json] [--files] packs [packs ...]"},
         {"--strict", 2, "the following arguments are required: packs"},
         {"--bogus " + clean, 2, "unrecognized arguments: --bogus"},
         {"-h", 0, "one or more .json mod packs"},

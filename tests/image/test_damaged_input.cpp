@@ -3,6 +3,7 @@
 // with kavra::Error, never another exception or a crash.
 #include "base/error.hpp"
 #include "damage_support.hpp"
+#include "bitmap/bmp.hpp"
 #include "image/decode.hpp"
 #include "image/qimage.hpp"
 #include "test_support.hpp"
@@ -122,7 +123,7 @@ TEST(DamagedPictures, CutOffBmpsAreRefusedNotPaintedBlack) {
         ASSERT_EQ(image::decode_bytes(good).pixel(5, 5), picture.pixel(5, 5));
         for (const auto& [what, bytes] : test::damaged_bmps(good)) {
             SCOPED_TRACE(what + (format == QImage::Format_RGB888 ? " (24-bit)" : " (32-bit)"));
-            EXPECT_FALSE(image::bmp_problem(good));
+            EXPECT_FALSE(bitmap::bmp_problem(good));
             test::write_file(temp / "picture.bmp", bytes);
             try {
                 image::decode_file(temp / "picture.bmp");
@@ -178,30 +179,40 @@ TEST(DamagedPictures, PixelsPastTheEndAreRefused) {
         file.resize(size);
         return file;
     };
+    constexpr char CUT[] = "the BMP file is cut short: it ends before the pixels its header declares";
     const struct {
         const char* what;
         std::string bytes;
+        std::string problem;
     } cases[] = {
-        {"run-length pixels at the end", bmp(40, 1, 120, 120)},
-        {"pixels far past the end", bmp(40, 0x39745374, 0x80000, 120)},
-        {"a header longer than the file", bmp(0xE90000, 0, 60, 120)},
-        {"old header, rows past the end", old_bmp(12, 41, 41, 206)},
-        {"a header shorter than the old one, read as it", old_bmp(8, 9480, 256, 57)},
-        {"old header, top-down rows past the end", old_bmp(12, 4, -5, 26 + 48)},
-        {"a file ending inside the old header", old_bmp(12, 4, 4, 60).substr(0, 24)},
+        {"run-length pixels at the end", bmp(40, 1, 120, 120), CUT},
+        {"pixels far past the end", bmp(40, 0x39745374, 0x80000, 120), "compression 963924852 is not one a BMP has"},
+        {"a header longer than the file", bmp(0xE90000, 0, 60, 120),
+         "its information header is 15269888 bytes long; a BMP's is 12, 16, 40, 52, 56, 64, 108 or 124"},
+        {"old header, rows past the end", old_bmp(12, 41, 41, 206), CUT},
+        {"a header shorter than the old one", old_bmp(8, 9480, 256, 57),
+         "its information header is 8 bytes long; a BMP's is 12, 16, 40, 52, 56, 64, 108 or 124"},
+        {"old header, top-down rows past the end", old_bmp(12, 4, -5, 26 + 48), CUT},
+        {"a file ending inside the old header", old_bmp(12, 4, 4, 60).substr(0, 24),
+         "the BMP file is cut short: it ends inside its headers"},
     };
     for (const auto& c : cases) {
-        const auto problem = image::bmp_problem(c.bytes);
+        const auto problem = bitmap::bmp_problem(c.bytes);
         ASSERT_TRUE(problem) << c.what;
-        EXPECT_EQ(*problem, "the BMP file is cut short: it ends before the pixels its header declares") << c.what;
-        EXPECT_THROW(image::decode_bytes(c.bytes), Error) << c.what;
+        EXPECT_EQ(*problem, c.problem) << c.what;
+        try {
+            image::decode_bytes(c.bytes, image::DEFAULT_MEGABYTES, "cut.bmp");
+            ADD_FAILURE() << c.what << " decoded";
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()), "cut.bmp: " + c.problem) << c.what;
+        }
     }
     // Run-length pixels that are there are not measured.
-    EXPECT_FALSE(image::bmp_problem(bmp(40, 1, 54, 120)));
+    EXPECT_FALSE(bitmap::bmp_problem(bmp(40, 1, 54, 120)));
     // Whole old-style files read, bottom-up and top-down.
     for (const int height : {4, -4}) {
         const std::string whole = old_bmp(12, 4, height, 26 + 4 * 12);
-        EXPECT_FALSE(image::bmp_problem(whole)) << height;
+        EXPECT_FALSE(bitmap::bmp_problem(whole)) << height;
         const Raster picture = image::decode_bytes(whole);
         EXPECT_EQ(picture.width(), 4);
         EXPECT_EQ(picture.height(), 4);

@@ -97,3 +97,64 @@ TEST(Decode, WritesPngFiles) {
     EXPECT_FALSE(std::filesystem::exists(dir / "out.png.tmp"));
     EXPECT_THROW(image::write_png(dir / "no" / "such" / "folder.png", picture), Error);
 }
+
+// Every refusal names the file and says what is wrong in the reader's own
+// words where it gives some; none is Qt's bare "Unable to read image data".
+TEST(Decode, RefusalsTellTheReadersReason) {
+    Raster noisy(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            noisy.set_pixel(x, y, {static_cast<std::uint8_t>(x * 7 ^ y * 13), static_cast<std::uint8_t>(x * y),
+                                   static_cast<std::uint8_t>(x + y), 255});
+    const std::string jpeg = encode_with_qt(noisy, "JPEG");
+    const std::string webp = encode_with_qt(noisy, "WEBP");
+    const std::string png = image::encode_png(noisy);
+    // The first IDAT chunk's checksum, after its length and data.
+    std::string bad_crc = png;
+    const std::size_t idat = bad_crc.find("IDAT");
+    std::size_t length = 0;
+    for (std::size_t i = idat - 4; i < idat; ++i) length = length << 8 | static_cast<std::uint8_t>(bad_crc[i]);
+    bad_crc[idat + 4 + length] = static_cast<char>(bad_crc[idat + 4 + length] ^ 0x55);
+    const Raster wide(600, 600, {20, 90, 240, 255});  // 1.4 MiB of pixels
+    std::string bad_jpeg = jpeg;
+    for (std::size_t i = 20; i < bad_jpeg.size(); i += 7) bad_jpeg[i] = static_cast<char>(bad_jpeg[i] ^ 0x55);
+    const struct {
+        const char* name;
+        std::string bytes;
+        int megabytes;
+        std::string message;  // after "<name>: "; a trailing '(' asks only for that beginning
+    } cases[] = {
+        {"cut.png", png.substr(0, png.size() / 2), 256, "the PNG data is damaged (the file ends before its picture does)"},
+        {"crc.png", bad_crc, 256, "the PNG data is damaged (IDAT: CRC error)"},
+        {"large.png", image::encode_png(wide), 1, "600 x 600 pixels is larger than the studio reads (at most 1 MiB of pixels)"},
+        {"cut.jpg", jpeg.substr(0, jpeg.size() / 2), 256,
+         "the JPEG file is cut short: it ends before its end-of-picture marker"},
+        {"damaged.jpg", bad_jpeg, 256, "the JPEG data is damaged ("},
+        {"large.jpg", encode_with_qt(wide, "JPEG"), 1,
+         "600 x 600 pixels is larger than the studio reads (at most 1 MiB of pixels)"},
+        {"cut.webp", webp.substr(0, webp.size() / 2), 256,
+         "the WEBP reader cannot decode it and gives no reason: the file is damaged or cut short"},
+        {"text.png", "not a picture at all", 256, "it is no picture the studio reads (PNG, BMP, GIF, JPEG or WebP)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            image::decode_bytes(c.bytes, c.megabytes, c.name);
+            ADD_FAILURE() << "decoded";
+        } catch (const Error& e) {
+            const std::string message = e.what();
+            const std::string want = std::string(c.name) + ": " + c.message;
+            if (want.back() == '(') {
+                EXPECT_EQ(message.substr(0, want.size()), want);
+                EXPECT_GT(message.size(), want.size() + 1);
+            } else {
+                EXPECT_EQ(message, want);
+            }
+            EXPECT_EQ(message.find("Unable to read image data"), std::string::npos);
+        }
+    }
+    // The same pictures whole decode.
+    EXPECT_EQ(image::decode_bytes(png), noisy);
+    EXPECT_EQ(image::decode_bytes(jpeg).width(), 256);
+    EXPECT_EQ(image::decode_bytes(webp).width(), 256);
+}

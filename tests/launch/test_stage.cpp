@@ -229,7 +229,8 @@ TEST_F(StageFixture, FailedExportLeavesTheRunWithoutMods) {
         run_stage();
         ADD_FAILURE() << "staged";
     } catch (const kavra::Error& e) {
-        EXPECT_STREQ(e.what(), "photo must be a 32-bit BMP file");
+        EXPECT_STREQ(e.what(), "added team 'Rovers': photo must be a BMP file: photo.bmp: its information header is "
+                               "1768956001 bytes long; a BMP's is 12, 16, 40, 52, 56, 64, 108 or 124");
     }
     // The run directory and its saves stay; the export left no "mods".
     ASSERT_TRUE(fs::exists(request.test_root));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pack_export/export.hpp"
 
+#include "../bitmap/bmp_writer.hpp"
 #include "base/error.hpp"
 #include "damage_support.hpp"
 #include "pack_export/team_picture.hpp"
@@ -8,6 +9,8 @@
 #include "test_support.hpp"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <functional>
 #include <set>
@@ -173,12 +176,15 @@ TEST_F(ExportFixture, TeamPicturesMustBe32BitBmp) {
     const std::string bmp32 = kavra::test::bmp_bytes(8, 32);
     std::string broken = bmp32;
     broken.replace(14, 4, std::string("\x07\x00\x00\x00", 4));  // no known header size
+    const std::string team = "added team 'Rovers': ";
     const std::vector<Case> cases = {
-        {"photo", kavra::test::bmp_bytes(8, 24), "photo must be a 32-bit BMP file"},
-        {"flag", kavra::test::bmp_bytes(8, 24), "flag must be a 32-bit BMP file"},
-        {"photo", bmp32.substr(0, 53), "photo must be a 32-bit BMP file"},
-        {"flag", "PK" + bmp32.substr(2), "flag must be a 32-bit BMP file"},
-        {"photo", broken, "photo must be a BMP file"},
+        {"photo", kavra::test::bmp_bytes(8, 24), team + "photo must be a 32-bit BMP file: picture.bmp has 24 bits per pixel"},
+        {"flag", kavra::test::bmp_bytes(8, 8), team + "flag must be a 32-bit BMP file: picture.bmp has 8 bits per pixel"},
+        {"photo", bmp32.substr(0, 53), team + "photo must be a BMP file: picture.bmp: the BMP file is cut short: it "
+                                              "ends inside its headers"},
+        {"flag", "PK" + bmp32.substr(2), team + "flag must be a 32-bit BMP file: picture.bmp is not a BMP file"},
+        {"photo", broken, team + "photo must be a BMP file: picture.bmp: its information header is 7 bytes long; a "
+                                 "BMP's is 12, 16, 40, 52, 56, 64, 108 or 124"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -189,32 +195,65 @@ TEST_F(ExportFixture, TeamPicturesMustBe32BitBmp) {
     }
 }
 
+TEST_F(ExportFixture, TeamPicturesOfEvery32BitLayoutAreCarried) {
+    const struct {
+        std::uint32_t header, compression;
+        bool top_down;
+    } layouts[] = {{40, 0, false}, {40, 3, true}, {52, 3, false}, {56, 6, false}, {108, 3, true}, {124, 3, false}};
+    pack = kavra::test::minimal_pack();
+    for (std::size_t i = 0; i < std::size(layouts); ++i) {
+        kavra::test::BmpLayout layout;
+        layout.header = layouts[i].header;
+        layout.compression = layouts[i].compression;
+        layout.top_down = layouts[i].top_down;
+        layout.red = 0xFF0000;
+        layout.green = 0xFF00;
+        layout.blue = 0xFF;
+        layout.alpha = 0xFF000000;
+        const std::string name = "photo-" + std::to_string(i) + ".bmp";
+        write_file(source / name, kavra::test::encode_bmp_layout(layout, 4, 4, std::vector(4, std::vector<std::uint32_t>(4, 0xFF20C020)), {}));
+        pack["teams"].push_back({{"team_id", static_cast<int>(i)}, {"photo", name}, {"formation", "4-4-2"}});
+    }
+    export_pack(pack, source, out / "pack");
+    for (std::size_t i = 0; i < std::size(layouts); ++i) {
+        const std::string name = "photo-" + std::to_string(i) + ".bmp";
+        EXPECT_EQ(read_file(out / "pack" / name), read_file(source / name)) << name;
+    }
+}
+
 TEST_F(ExportFixture, DamagedTeamPicturesAreRefused) {
     for (const auto& [what, bytes] : kavra::test::damaged_bmps(kavra::test::bmp_bytes(16, 32))) {
         SCOPED_TRACE(what);
         pack = kavra::test::minimal_pack();
         write_file(source / "picture.bmp", bytes);
         pack["teams"][0]["flag"] = "picture.bmp";
-        expect_refused("flag: the BMP file is cut short: it ends before the pixels its header declares");
+        expect_refused("added team 'Rovers': flag must be a BMP file: picture.bmp: the BMP file is cut short: it ends "
+                       "before the pixels its header declares");
     }
 }
 
-TEST(TeamPicture, AFileThatCannotBeReadIsReportedWithTheSystemsReason) {
+TEST(TeamPicture, AFileThatCannotBeReadIsNamedWithTheReason) {
     TempDir dir;
     fs::create_directory(dir / "folder.bmp");
-    const struct {
+    write_bmp_file(dir / "locked.bmp");
+    fs::permissions(dir / "locked.bmp", fs::perms::none);
+    struct Case {
         fs::path file;
-        const char* reason;
-    } cases[] = {
-        {dir / "missing.bmp", "No such file or directory"},
-        {dir / "folder.bmp", "Is a directory"},
+        std::string reason;
     };
+    std::vector<Case> cases = {
+        {dir / "missing.bmp", ": Asset file does not exist"},
+        {dir / "folder.bmp", ": Asset file does not exist"},
+    };
+    // Whoever may read every file (root) reads this one too.
+    if (::geteuid() != 0) cases.push_back({dir / "locked.bmp", " cannot be read: Permission denied"});
     for (const auto& c : cases) {
+        const Json team = {{"team_id", 3}, {"name", "Ulmstad"}, {"photo", c.file.filename().string()}};
         try {
-            kavra::pack_export::check_team_picture("photo", c.file);
+            kavra::pack_export::check_team_picture(team, 0, "photo", dir.path());
             ADD_FAILURE() << c.file << " accepted";
         } catch (const kavra::Error& e) {
-            EXPECT_EQ(std::string(e.what()), c.file.string() + ": cannot be read: " + c.reason);
+            EXPECT_EQ(std::string(e.what()), "team 3 (Ulmstad): photo " + c.file.filename().string() + c.reason);
         }
     }
 }
@@ -255,9 +294,12 @@ TEST_F(ExportFixture, PathRefusals) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {[](Json& p) { p["teams"][0]["photo"] = "linked.bmp"; }, "Asset resolves outside the pack directory"},
-        {[](Json& p) { p["teams"][0]["photo"] = "pics/../pics/a.bmp"; }, "Asset must stay inside the pack directory"},
-        {[](Json& p) { p["teams"][0]["flag"] = "missing.bmp"; }, "Asset file does not exist"},
+        {[](Json& p) { p["teams"][0]["photo"] = "linked.bmp"; },
+         "added team 'Rovers': photo linked.bmp: Asset resolves outside the pack directory"},
+        {[](Json& p) { p["teams"][0]["photo"] = "pics/../pics/a.bmp"; },
+         "added team 'Rovers': photo pics/../pics/a.bmp: Asset must stay inside the pack directory"},
+        {[](Json& p) { p["teams"][0]["flag"] = "missing.bmp"; },
+         "added team 'Rovers': flag missing.bmp: Asset file does not exist"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -31,7 +31,7 @@ inline void returns_or_refuses(const std::string& what, const std::function<void
 
 // The three ways a BMP was found damaged, made from a complete BMP `good` of
 // 16 x 16 pixels with a 54-byte header: the pixel offset points past the end,
-// the last 200 bytes are cut off, the header claims 100000 x 16 pixels over
+// the last 200 bytes are cut off, the header claims 20000 x 16 pixels over
 // 768 bytes. Each pair is a description and the file's bytes.
 inline std::vector<std::pair<std::string, std::string>> damaged_bmps(const std::string& good) {
     const auto put32 = [](std::string& file, std::size_t at, std::uint32_t value) {
@@ -40,10 +40,12 @@ inline std::vector<std::pair<std::string, std::string>> damaged_bmps(const std::
     std::string past_end = good;
     put32(past_end, 10, static_cast<std::uint32_t>(good.size() + 64));
     std::string wide = good.substr(0, 768);
-    put32(wide, 18, 100000);
+    // Wide enough to need far more bytes than there are, and within the
+    // largest edge a picture may have (wider ones are refused as too large).
+    put32(wide, 18, 20000);
     return {{"pixel offset past the end", past_end},
             {"last 200 bytes cut off", good.substr(0, good.size() - 200)},
-            {"100000 x 16 over 768 bytes", wide}};
+            {"20000 x 16 over 768 bytes", wide}};
 }
 
 // Every place in `value` (containers too), as JSON pointers.

@@ -107,5 +107,11 @@ TEST(TileLimits, TheTilesCommandListsTheDumpBesideAFifoAndABomb) {
         status = test::run_command((test::bin_dir() / "kavra-mod").string() + " tiles " + dir.path().string(), &output);
     }));
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(output, "00000000000000a2 1.00\n");
+    // Each file left out is named, with the reason, on standard error.
+    EXPECT_EQ(output,
+              "kavra-mod tiles: skipped 00000000000000b2.bmp: 5700 x 5700 pixels is larger than the studio reads (at "
+              "most 512 pixels a side and 262144 in all)\n"
+              "kavra-mod tiles: skipped 00000000000000d2.bmp: not a regular file\n"
+              "kavra-mod tiles: skipped 00000000000000f2.bmp: not a regular file\n"
+              "00000000000000a2 1.00\n");
 }

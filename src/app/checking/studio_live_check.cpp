@@ -94,6 +94,8 @@ LiveCheck::LiveCheck(Studio& studio) : QObject(&studio), studio_(studio) {
     timer_.setInterval(DEBOUNCE_MS);
     connect(&timer_, &QTimer::timeout, this, &LiveCheck::run);
     counts_ = new QToolButton(&studio);
+    // A shortcut to "Check pack", which the keyboard reaches by its own command.
+    counts_->setFocusPolicy(Qt::NoFocus);
     counts_->setObjectName(QStringLiteral("liveCounts"));
     counts_->setAutoRaise(true);
     counts_->setCursor(Qt::PointingHandCursor);
@@ -232,7 +234,11 @@ void LiveCheck::mark_row(QTreeWidgetItem* item, const std::string& iid) {
         item->setIcon(0, icon(mark));
     }
     const QString tip = found ? tooltip_of(marks_, *found) : QString();
-    if (item->toolTip(0) != tip) item->setToolTip(0, tip);
+    if (item->toolTip(0) != tip) {
+        item->setToolTip(0, tip);
+        // A screen reader reads the findings with the item.
+        item->setData(0, Qt::AccessibleDescriptionRole, tip);
+    }
 }
 
 void LiveCheck::mark_all_rows() {

@@ -13,7 +13,9 @@
 #include "shell/style.hpp"
 #include "panes/whole_spin_box.hpp"
 
+#include "base/bounded_read.hpp"
 #include "base/error.hpp"
+#include "base/fs.hpp"
 #include "base/text.hpp"
 #include "image/decode.hpp"
 #include "image/qimage.hpp"
@@ -139,6 +141,40 @@ QLineEdit* _colour_row(PaneHost& studio, QWidget* parent, int row, const QString
     return field;
 }
 
+// The File text for a picture the user chose: its path relative to the pack's
+// folder. A picture outside that folder, where the game cannot load it, is
+// copied into the folder when the user agrees; nothing when they do not or
+// the copy fails.
+std::optional<QString> photo_inside_pack(PaneHost& studio, const std::filesystem::path& chosen) {
+    namespace fs = std::filesystem;
+    const fs::path folder = base_folder(studio);
+    std::error_code error;
+    const fs::path relative = fs::relative(chosen, folder, error);
+    if (!error && !relative.empty() && *relative.begin() != ".." && relative.is_relative())
+        return QString::fromStdString(relative.generic_string());
+    QWidget* window = studio.editor()->window();
+    const fs::path target = folder / chosen.filename();
+    if (!studio.dialogs().ask_yes_no(
+            window, PaneTexts::tr("%1 lies outside the pack's folder, where the game cannot load it. Copy it into "
+                                  "the pack's folder as %2?")
+                        .arg(QString::fromStdString(chosen.string()), QString::fromStdString(target.string()))))
+        return std::nullopt;
+    try {
+        const std::string bytes = read_bounded(chosen, read_limit::PICTURE);
+        if (fs::exists(target, error) && read_bounded(target, read_limit::PICTURE) != bytes) {
+            studio.dialogs().error(window, PaneTexts::tr("The pack's folder already holds another %1; rename the "
+                                                         "picture and choose it again.")
+                                               .arg(QString::fromStdString(chosen.filename().string())));
+            return std::nullopt;
+        }
+        if (!fs::exists(target, error)) write_file_atomic(target, bytes);
+    } catch (const Error& e) {
+        studio.dialogs().error(window, QString::fromStdString(e.what()));
+        return std::nullopt;
+    }
+    return QString::fromStdString(chosen.filename().generic_string());
+}
+
 void _photo_row(PaneHost& studio, QWidget* parent, int first_row, const Json& team, const JsonPath& at) {
     section_title(parent, first_row, PaneTexts::tr("Squad photograph"), 4);
     muted_text(parent, first_row + 1,
@@ -194,14 +230,12 @@ void _photo_row(PaneHost& studio, QWidget* parent, int first_row, const Json& te
                                                        {PaneTexts::tr("32-bit bitmap (*.bmp)")},
                                                        QString::fromStdString(base_folder(studio).string()));
         if (!chosen) return;
-        std::error_code error;
-        const std::filesystem::path relative = std::filesystem::relative(*chosen, base_folder(studio), error);
-        const QString text =
-            QString::fromStdString(error || relative.empty() ? chosen->string() : relative.generic_string());
+        const std::optional<QString> text = photo_inside_pack(studio, *chosen);
+        if (!text) return;
         if (guard.intact() && field)
-            field->setText(text);  // stored and drawn by the field's own handler
+            field->setText(*text);  // stored and drawn by the field's own handler
         else
-            store_in_item(studio, guard.iid(), "photo", text);  // the pane was rebuilt while the dialog was open
+            store_in_item(studio, guard.iid(), "photo", *text);  // the pane was rebuilt while the dialog was open
     });
     redraw();
 }

@@ -4,6 +4,7 @@
 #include "knowledge/repo.hpp"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -29,6 +30,12 @@ QString install_one(QCoreApplication& application, const QLocale& locale, const 
     return translator->filePath();
 }
 
+// The language of a loaded kavra-mod-studio_<language>.qm, from its name.
+QString language_of(const QString& file) {
+    const QString stem = QFileInfo(file).completeBaseName();
+    return stem.mid(QString::fromUtf8(TRANSLATION_NAME).size() + 1);
+}
+
 }  // namespace
 
 std::vector<fs::path> translation_folders() {
@@ -37,11 +44,10 @@ std::vector<fs::path> translation_folders() {
     return folders;
 }
 
-QStringList install_translations(QCoreApplication& application, const QLocale& locale) {
+QString qt_translations_folder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
+
+QStringList install_translations(QCoreApplication& application, const QLocale& locale, const QString& qt_folder) {
     QStringList loaded;
-    const QString qt_file = install_one(application, locale, QStringLiteral("qtbase"),
-                                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (!qt_file.isEmpty()) loaded << qt_file;
     for (const fs::path& folder : translation_folders()) {
         std::error_code error;
         if (!fs::is_directory(folder, error)) continue;
@@ -51,6 +57,19 @@ QStringList install_translations(QCoreApplication& application, const QLocale& l
             loaded << file;
             break;
         }
+    }
+    // Qt's own texts only in the language the editor speaks: a locale the
+    // editor has no translation for keeps Qt's dialogs in English too, and
+    // a user whose first language the editor lacks gets Qt's texts in the
+    // same fallback language as the editor's.
+    if (loaded.isEmpty()) return loaded;
+    // qtbase_pt_BR.qm, else qtbase_pt.qm (QTranslator drops the region).
+    auto* qt = new QTranslator(&application);
+    if (qt->load(QStringLiteral("qtbase_") + language_of(loaded.front()), qt_folder)) {
+        QCoreApplication::installTranslator(qt);
+        loaded.prepend(qt->filePath());
+    } else {
+        delete qt;
     }
     return loaded;
 }

@@ -7,7 +7,6 @@
 #include "tile_browser/elided_label.hpp"
 #include "tile_browser/tile_canvas.hpp"
 
-#include "image/decode.hpp"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -249,29 +248,22 @@ void TileDialog::replace() {
     const auto file = studio.dialogs().open_file(
         this, tr("The picture to use"),
         {tr("Images (*.png *.bmp *.gif *.jpg *.jpeg)"), tr("All files (*)")});
-    if (!self || !file) return;
-    Raster picture;
-    try {
-        picture = image::decode_file(*file);
-    } catch (const std::exception& e) {
-        studio.dialogs().error(this, QString::fromStdString(e.what()));
-        return;
-    }
-    write(name, picture, QT_TR_NOOP("Tile %1 replaced."));
+    if (!self || !file || !dump_) return;
+    // The same core function as kavra-mod tiles replace.
+    write(name, [&] { tiles::replace_tile(*dump_, name, *file, *pack_dir_); }, QT_TR_NOOP("Tile %1 replaced."));
 }
 
 void TileDialog::enlarge() {
     QPointer<TileDialog> self(this);
     if (!ready() || !self || !dump_) return;
-    const auto& all = dump_->tiles();
-    const auto tile = std::find_if(all.begin(), all.end(), [&](const tiles::DumpTile& t) { return t.name == *selected_; });
-    if (tile == all.end()) return;
-    write(tile->name, tiles::enlarge(tile->picture, 4), QT_TR_NOOP("Tile %1 enlarged into the pack."));
+    const std::string name = *selected_;
+    // The same core function as kavra-mod tiles enlarge.
+    write(name, [&] { tiles::enlarge_tile(*dump_, name, *pack_dir_, 4); }, QT_TR_NOOP("Tile %1 enlarged into the pack."));
 }
 
-void TileDialog::write(const std::string& name, const Raster& picture, const char* done) {
+void TileDialog::write(const std::string& name, const std::function<void()>& writing, const char* done) {
     try {
-        tiles::put(*pack_dir_, name, picture, 4);
+        writing();
     } catch (const std::exception& e) {
         studio.dialogs().error(this, QString::fromStdString(e.what()));
         return;

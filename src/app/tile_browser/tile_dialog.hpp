@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,8 +80,8 @@ private:
     std::optional<std::filesystem::path> pack_dir_;
     std::optional<std::string> selected_;
 
-    // Writes the replacement and reports it; an error box when it cannot be written.
-    void write(const std::string& name, const Raster& picture, const char* done);
+    // Runs `writing` (which writes the replacement of tile `name`), then reports `done` or the failure.
+    void write(const std::string& name, const std::function<void()>& writing, const char* done);
 
     std::vector<tiles::DumpTile> grass_;  // the dump's grass, taken once per dump
 };

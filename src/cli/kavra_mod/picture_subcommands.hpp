@@ -20,7 +20,7 @@ inline constexpr PictureSubcommand PICTURE_SUBCOMMANDS[] = {
      "DUMP PACK --stadium I [--layer combined|bg1|bg2] [--region whole|camera|left-goal|center|right-goal|L,T,W,H] "
      "-o OUT.png  draw a stadium with the cartridge's graphics"},
     {"test-run", "--game EXE --dump DUMP PACK --stadium I  try a stadium in the native game"},
-    {"tiles", "DUMP  list a tile dump grass first (name and grass share)"},
+    {"tiles", "DUMP  list a tile dump grass first (name and grass share); tiles enlarge and tiles replace write a tile's replacement"},
 };
 
 // The help line of a picture subcommand; the name must be one of the list.

@@ -79,6 +79,22 @@ std::string BoundedFile::read_all() {
     return bytes;
 }
 
+std::string BoundedFile::read_start(std::size_t count) {
+    std::string bytes(count, '\0');
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::read(fd_, bytes.data() + done, count - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw FileReadError(path_, std::strerror(errno));
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
 std::string read_bounded(const std::filesystem::path& path, const ReadLimit& limit) {
     return BoundedFile(path, limit).read_all();
 }

@@ -71,6 +71,9 @@ public:
     std::uint64_t size() const { return size_; }
     // Every byte; a file that grew past the limit meanwhile is refused.
     std::string read_all();
+    // The first `count` bytes (fewer when the file is shorter), as for a
+    // check that needs a file's headers and its size only.
+    std::string read_start(std::size_t count);
 
 private:
     std::filesystem::path path_;

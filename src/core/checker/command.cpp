@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line: validate_mod [-h] [--version] [--strict] [--json] packs [packs ...]
+// The command line: validate_mod [-h] [--version] [--strict] [--json] [--files] packs [packs ...]
 #include "checker/validate_mod.hpp"
 
 #include "base/build_info.hpp"
@@ -10,7 +10,7 @@ namespace kavra::checker {
 
 namespace {
 
-constexpr const char* USAGE = "usage: validate_mod [-h] [--version] [--strict] [--json] packs [packs ...]\n";
+constexpr const char* USAGE = "usage: validate_mod [-h] [--version] [--strict] [--json] [--files] packs [packs ...]\n";
 
 constexpr const char* HELP =
     "\n"
@@ -35,6 +35,9 @@ constexpr const char* HELP =
     "  -h, --help  show this help message and exit\n"
     "  --version   show the program's version number and licence and exit\n"
     "  --strict    treat warnings as failures too\n"
+    "  --files     also open the photo and flag files the teams name: each must lie\n"
+    "              inside the pack's folder and be a 32-bit BMP file the game\n"
+    "              reads, as the editor's export requires\n"
     "  --json      print one JSON array of findings (file, severity, location,\n"
     "              message, and the line and column of what the location names:\n"
     "              both count from 1, the column in characters (Unicode code\n"
@@ -45,7 +48,7 @@ int usage_error(std::FILE* err, const std::string& message) {
     return 2;
 }
 
-// "--strict", "--json", "--help" and "--version" may be shortened to any unambiguous prefix.
+// "--strict", "--json", "--files", "--help" and "--version" may be shortened to any unambiguous prefix.
 bool abbreviates(const std::string& arg, const std::string& option) {
     return arg.size() > 2 && option.compare(0, arg.size(), arg) == 0;
 }
@@ -66,6 +69,7 @@ void supply_formation_names() {
 int main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
     bool strict = false;
     bool as_json = false;
+    CheckFiles files = CheckFiles::no;
     bool options_done = false;
     std::vector<std::string> packs;
     std::vector<std::string> unknown;
@@ -84,6 +88,8 @@ int main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
             strict = true;
         } else if (abbreviates(arg, "--json")) {
             as_json = true;
+        } else if (abbreviates(arg, "--files")) {
+            files = CheckFiles::yes;
         } else {
             unknown.push_back(arg);
         }
@@ -102,7 +108,7 @@ int main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
         Report report;
         if (as_json) {
             JsonPositions positions;
-            validate(path, report, &positions);
+            validate(path, report, &positions, files);
             for (const Finding& finding : findings(report)) {
                 Json entry = Json::object();
                 entry["file"] = path;
@@ -121,7 +127,7 @@ int main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
             if (!report.errors.empty() || (strict && !report.warnings.empty())) failed = true;
             continue;
         }
-        validate(path, report);
+        validate(path, report, nullptr, files);
         std::fprintf(out, "== %s\n", path.c_str());
         for (const std::string& error : report.errors) std::fprintf(out, "   ERROR   %s\n", error.c_str());
         for (const std::string& warning : report.warnings) std::fprintf(out, "   warning %s\n", warning.c_str());

@@ -6,6 +6,7 @@
 #include "base/bounded_read.hpp"
 #include "base/error.hpp"
 #include "base/text.hpp"
+#include "checker/team_files.hpp"
 #include "profile/stadium_profile.hpp"
 
 namespace kavra::checker {
@@ -33,6 +34,10 @@ std::filesystem::path absolute_directory(const std::filesystem::path& directory)
 }  // namespace
 
 void validate(const std::filesystem::path& path, Report& report, JsonPositions* positions) {
+    validate(path, report, positions, CheckFiles::no);
+}
+
+void validate(const std::filesystem::path& path, Report& report, JsonPositions* positions, CheckFiles files) {
     const std::string where = path.string();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
@@ -61,11 +66,11 @@ void validate(const std::filesystem::path& path, Report& report, JsonPositions* 
         report.error(where, format("line %d: ", e.line) + e.reason);
         return;
     }
-    validate_data(pack, report, std::filesystem::absolute(path, ec).parent_path(), where);
+    validate_data(pack, report, std::filesystem::absolute(path, ec).parent_path(), where, nullptr, files);
 }
 
 void validate_data(const Json& pack, Report& report, const std::filesystem::path& directory,
-                   const std::string& where, profile::ProfileCache* cache) {
+                   const std::string& where, profile::ProfileCache* cache, CheckFiles files) {
     if (!pack.is_object()) {
         report.error(where, "the file must hold one object");
         return;
@@ -106,6 +111,7 @@ void validate_data(const Json& pack, Report& report, const std::filesystem::path
     SeenIds seen;
     for (std::size_t i = 0; i < teams->size(); ++i)
         check_team(report, (*teams)[i], static_cast<int>(i), formations, seen);
+    if (files == CheckFiles::yes) check_team_files(report, pack, absolute_directory(directory));
 }
 
 std::vector<Finding> findings(const Report& report) {

@@ -90,19 +90,41 @@ using SeenIds = std::set<std::int64_t>;
 
 void check_name(Report& report, const std::string& where, const Json& name);
 void check_player(Report& report, const std::string& where, const Json& player, int slot);
+// The members of a player that have rules, in the order check_player judges them.
+inline constexpr std::array<std::string_view, 15> PLAYER_RULE_KEYS = {
+    "shirt_number", "name",         "position",  "acceleration", "speed",   "shooting",  "technique", "balance",
+    "intelligence", "dribbling",    "jumping",   "stamina",      "goalkeeping", "skin_tone", "hair_style"};
+// The findings check_player gives about member `key` of `player` (an object,
+// in squad slot `slot`), an absent member included ("no name"); nothing for a
+// member without rules. check_player is this for every PLAYER_RULE_KEYS entry.
+void check_player_member(Report& report, const std::string& where, const Json& player, std::string_view key,
+                         int slot);
+// The same for one value on its own, as a player holding only `value` under
+// `key`: what a single field of a squad is judged by. (A number the reader
+// kept as written, beyond a machine number, is judged as written only by
+// check_player_member on the object that holds it.)
+void check_player_value(Report& report, const std::string& where, std::string_view key, const Json& value,
+                        int slot);
 void check_spread(Report& report, const std::string& where, std::span<const Json> players);
 void check_team(Report& report, const Json& team, int index,
                 const std::optional<std::vector<std::string>>& formations, SeenIds& seen);
 void check_stadium(Report& report, const Json& stadium, int index, SeenIds& seen);
 void check_stadium_count(Report& report, const std::string& where, const Json& pack, const Json& stadiums);
 
+// Whether a check opens the files a team names (CheckFiles::yes: the rules
+// of team_files.hpp) or judges their names only, as validate_mod does unless
+// given --files. Stadium artwork is always compiled.
+enum class CheckFiles { no, yes };
+
 // Checks a pack file: strict JSON (no comments, no byte-order mark). With
 // `positions`, also records where the file's members begin.
 void validate(const std::filesystem::path& path, Report& report, JsonPositions* positions = nullptr);
+void validate(const std::filesystem::path& path, Report& report, JsonPositions* positions, CheckFiles files);
 // Checks a pack in memory; resource files are looked for in `directory`.
 // With `cache`, stadium artwork is judged again only when it changed.
 void validate_data(const Json& pack, Report& report, const std::filesystem::path& directory,
-                   const std::string& where = "<draft>", profile::ProfileCache* cache = nullptr);
+                   const std::string& where = "<draft>", profile::ProfileCache* cache = nullptr,
+                   CheckFiles files = CheckFiles::no);
 
 // One finding of a report: its severity, location,
 // message and the pack item it is about. Errors first, then warnings, each in
@@ -116,7 +138,7 @@ struct Finding {
 };
 std::vector<Finding> findings(const Report& report);
 
-// The command line: validate_mod [-h] [--strict] [--json] packs [packs ...].
+// The command line: validate_mod [-h] [--strict] [--json] [--files] packs [packs ...].
 // Report lines (with --json one JSON array of findings) go to `out`, usage
 // errors to `err`. Returns the exit status: 0, 1 when a pack failed, 2 for a
 // bad command line.

@@ -2,91 +2,143 @@
 #include "image/decode.hpp"
 
 #include "base/bounded_read.hpp"
+#include "bitmap/bmp.hpp"
+#include "image/png_read.hpp"
 #include "image/qimage.hpp"
 
 #include "base/error.hpp"
-#include "base/json.hpp"
+#include "base/fs.hpp"
 #include "base/text.hpp"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
 
-#include <cstdint>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <vector>
 
 namespace kavra::image {
 
 namespace {
 
-std::uint32_t u32(std::string_view b, std::size_t at) {
-    return std::uint32_t{static_cast<std::uint8_t>(b[at])} | std::uint32_t{static_cast<std::uint8_t>(b[at + 1])} << 8 |
-           std::uint32_t{static_cast<std::uint8_t>(b[at + 2])} << 16 |
-           std::uint32_t{static_cast<std::uint8_t>(b[at + 3])} << 24;
-}
-std::uint16_t u16(std::string_view b, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8);
+// Qt's readers say why they fail through its message handler, not through
+// errorString() (PNG files are read with libpng itself: Qt's reader leaves
+// libpng's reasons on standard error). One handler, installed once, keeps the
+// messages of a read in progress on its own thread and passes every other
+// message on to the handler it replaced.
+thread_local std::vector<std::string>* kept_messages = nullptr;
+std::atomic<QtMessageHandler> passed_on{nullptr};
+
+void keep_reader_messages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (kept_messages) {
+        kept_messages->push_back(message.toStdString());
+        return;
+    }
+    if (const QtMessageHandler next = passed_on.load()) {
+        next(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    }
 }
 
-Raster read_with(QImageReader& reader, const std::string& what) {
-    QImage picture = reader.read();
-    if (picture.isNull()) throw Error(what + ": " + reader.errorString().toStdString());
-    return from_qimage(picture);
+class KeptMessages {
+public:
+    KeptMessages() {
+        static std::once_flag installed;
+        std::call_once(installed, [] { passed_on.store(qInstallMessageHandler(keep_reader_messages)); });
+        outer_ = kept_messages;
+        kept_messages = &messages_;
+    }
+    ~KeptMessages() { kept_messages = outer_; }
+    KeptMessages(const KeptMessages&) = delete;
+    KeptMessages& operator=(const KeptMessages&) = delete;
+    const std::vector<std::string>& messages() const { return messages_; }
+
+private:
+    std::vector<std::string> messages_;
+    std::vector<std::string>* outer_ = nullptr;
+};
+
+std::string too_large(long long width, long long height, int megabytes) {
+    return format("%lld x %lld pixels is larger than the studio reads (at most %d MiB of pixels)", width, height,
+                  megabytes);
 }
 
-Raster decode_named(std::string_view bytes, const std::string& what, int max_megabytes = 0) {
-    if (const auto problem = bmp_problem(bytes)) throw Error(what + ": " + *problem);
+// What went wrong, in words: the reader's own reason when it gave one.
+std::string failure(const QImageReader& reader, const std::string& format_name, const std::vector<std::string>& messages,
+                    int megabytes) {
+    std::string reason;
+    for (const std::string& message : messages) {
+        if (message.find("allocation limit") != std::string::npos) {
+            const QSize size = reader.size();
+            return too_large(size.width(), size.height(), megabytes);
+        }
+        if (reason.empty()) reason = message;
+    }
+    if (reader.error() == QImageReader::UnsupportedFormatError)
+        return "it is no picture the studio reads (PNG, BMP, GIF, JPEG or WebP)";
+    if (reader.error() == QImageReader::DeviceError)
+        return "it cannot be read: " + reader.errorString().toStdString();
+    if (!reason.empty()) return "the " + format_name + " data is damaged (" + reason + ")";
+    // Qt's own words ("Unable to read image data") say no more than this.
+    return "the " + format_name + " reader cannot decode it and gives no reason: the file is damaged or cut short";
+}
+
+// Whether JPEG file bytes end before the end-of-image marker that follows the
+// last scan. Qt's reader paints what a cut-off JPEG lacks in grey without a
+// word, so a JPEG is measured first, as a BMP is. Inside a scan's data a 0xFF
+// byte is always followed by 0x00 or a restart marker, so the markers found
+// are real ones (an embedded thumbnail's scan and end come before the last scan).
+bool jpeg_cut_short(std::string_view bytes) {
+    if (bytes.size() < 3 || bytes.substr(0, 3) != std::string_view("\xFF\xD8\xFF", 3)) return false;
+    const std::size_t scan = bytes.rfind(std::string_view("\xFF\xDA", 2));
+    const std::size_t end = bytes.rfind(std::string_view("\xFF\xD9", 2));
+    return scan != std::string_view::npos && (end == std::string_view::npos || end < scan);
+}
+
+Raster decode_with_qt(std::string_view bytes, const std::string& name, int megabytes) {
+    if (jpeg_cut_short(bytes))
+        throw Error(name + ": the JPEG file is cut short: it ends before its end-of-picture marker");
     QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
+    KeptMessages messages;
     QImageReader reader(&buffer);
-    if (max_megabytes > 0) reader.setAllocationLimit(max_megabytes);
-    return read_with(reader, what);
+    reader.setAllocationLimit(megabytes);
+    const QByteArray kind = reader.format().toUpper();
+    const std::string format_name = kind.isEmpty() ? std::string("picture") : kind.toStdString();
+    // The size the header claims is judged before anything is decoded.
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && static_cast<long long>(claimed.width()) * claimed.height() * 4 >
+                                 static_cast<long long>(megabytes) * static_cast<long long>(MIB))
+        throw Error(name + ": " + too_large(claimed.width(), claimed.height(), megabytes));
+    QImage picture = reader.read();
+    if (picture.isNull()) throw Error(name + ": " + failure(reader, format_name, messages.messages(), megabytes));
+    return from_qimage(picture);
+}
+
+Raster decode_named(std::string_view bytes, const std::string& name, int megabytes) {
+    if (bytes.empty()) throw Error(name + ": the file is empty");
+    if (bitmap::is_bmp(bytes)) {
+        bitmap::Limits limits;
+        limits.max_pixels = std::min<std::int64_t>(limits.max_pixels, std::int64_t{megabytes} * MIB / 4);
+        return bitmap::decode_bmp(bytes, name, limits);
+    }
+    if (is_png(bytes)) return decode_png(bytes, name, megabytes);
+    return decode_with_qt(bytes, name, megabytes);
 }
 
 }  // namespace
 
-std::optional<std::string> bmp_problem(std::string_view file) {
-    if (file.size() < 2 || file.substr(0, 2) != "BM") return std::nullopt;
-    constexpr char CUT[] = "the BMP file is cut short: it ends before the pixels its header declares";
-    constexpr std::size_t FILE_HEADER = 14, INFO_HEADER = 40;
-    if (file.size() < FILE_HEADER + 4) return CUT;
-    const auto size = static_cast<std::int64_t>(file.size());
-    const std::int64_t offset = u32(file, 10);
-    // Whatever the header and compression, some pixel bytes must be there: a
-    // decoder sent past the end leaves the picture's memory as it found it.
-    if (offset >= size) return CUT;
-    const std::uint32_t header = u32(file, FILE_HEADER);
-    std::int64_t width = 0, height = 0, bits = 0;
-    if (header < INFO_HEADER) {
-        // Any shorter header is read as the old 12-byte one: signed 16-bit
-        // edges and never compressed, so its pixels have a fixed size too.
-        constexpr std::size_t OLD_HEADER = 12;
-        if (file.size() < FILE_HEADER + OLD_HEADER) return CUT;
-        width = static_cast<std::int16_t>(u16(file, 18));
-        height = static_cast<std::int16_t>(u16(file, 20));
-        bits = u16(file, 24);
-    } else {
-        if (file.size() < FILE_HEADER + INFO_HEADER || static_cast<std::int64_t>(FILE_HEADER + header) > size)
-            return CUT;
-        const std::uint32_t compression = u32(file, 30);
-        if (compression != 0 && compression != 3) return std::nullopt;  // run-length data has no fixed size
-        width = static_cast<std::int32_t>(u32(file, 18));
-        height = static_cast<std::int32_t>(u32(file, 22));
-        bits = u16(file, 28);
-    }
-    const std::int64_t rows = height < 0 ? -height : height;
-    const std::int64_t row = (width * bits + 31) / 32 * 4;          // rows are padded to 4 bytes
-    if (width <= 0 || rows == 0 || row <= 0) return std::nullopt;  // sizes the reader refuses itself
-    if (rows > (size - offset) / row) return CUT;
-    return std::nullopt;
-}
-
 Raster decode_file(const std::filesystem::path& path) {
-    return decode_named(read_bounded(path, read_limit::PICTURE), path.string());
+    return decode_named(read_bounded(path, read_limit::PICTURE), path.string(), DEFAULT_MEGABYTES);
 }
 
-Raster decode_bytes(std::string_view bytes, int max_megabytes) {
-    return decode_named(bytes, "picture", max_megabytes);
+Raster decode_bytes(std::string_view bytes, int max_megabytes, const std::string& name) {
+    return decode_named(bytes, name, max_megabytes > 0 ? max_megabytes : DEFAULT_MEGABYTES);
 }
 
 std::string encode_png(const Raster& raster) {

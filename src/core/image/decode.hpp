@@ -11,22 +11,21 @@
 
 namespace kavra::image {
 
-// Decodes a PNG, BMP, GIF (first frame), JPEG or WebP file, or anything else
-// Qt's image readers know, into RGBA. Throws Error with the reader's message.
-// A BMP must hold every pixel its header declares (bmp_problem).
-Raster decode_file(const std::filesystem::path& path);
-// The same for a picture held in memory. With a nonzero `max_megabytes` a
-// picture whose pixels would take more memory than that is refused before
-// the decoder allocates them.
-Raster decode_bytes(std::string_view bytes, int max_megabytes = 0);
+// The most memory a decoded picture may take unless a caller says less: 256
+// MiB, a picture of 64 million pixels.
+inline constexpr int DEFAULT_MEGABYTES = 256;
 
-// Why BMP file bytes cannot be a complete picture, or nothing when they can
-// (or are no BMP at all). Qt's reader paints whatever a cut-off or damaged BMP
-// lacks in black instead of failing, so every BMP is measured here first: an
-// uncompressed BMP (or one with bit-field masks) must hold its whole header
-// and, from its pixel offset on, every row its width, height and bits per
-// pixel declare.
-std::optional<std::string> bmp_problem(std::string_view bytes);
+// Decodes a PNG, BMP, GIF (first frame), JPEG or WebP file, or anything else
+// Qt's image readers know, into RGBA. A BMP is read by the studio's own
+// reader (bitmap/bmp.hpp), everything else by Qt's. Throws Error naming the
+// file and saying what is wrong, with the reader's own reason when it gives
+// one ("bad.png: the PNG data is damaged (IDAT: CRC error)").
+Raster decode_file(const std::filesystem::path& path);
+// The same for a picture held in memory, called `name` in messages. A
+// picture whose pixels would take more than `max_megabytes` is refused
+// before the decoder allocates them.
+Raster decode_bytes(std::string_view bytes, int max_megabytes = DEFAULT_MEGABYTES,
+                    const std::string& name = "picture");
 
 // The PNG file of a raster, as bytes: the project's one PNG encoder.
 std::string encode_png(const Raster& raster);

@@ -26,11 +26,11 @@ fs::path resolved_absolute(const fs::path& path) { return fs::weakly_canonical(f
 void collect_team_pictures(Json& pack, const fs::path& source, Registry& registry) {
     Json* teams = member(pack, "teams");
     if (!teams || !teams->is_array()) return;
-    for (Json& team : *teams) {
+    for (std::size_t i = 0; i < teams->size(); ++i) {
+        Json& team = (*teams)[i];
         for (const char* key : {"photo", "flag"}) {
             if (!truthy_member(team, key)) continue;
-            const fs::path file = resolve_asset(source, team[key]);
-            check_team_picture(key, file);
+            const fs::path file = check_team_picture(team, static_cast<int>(i), key, source);
             team[key] = registry.add(file);
         }
     }

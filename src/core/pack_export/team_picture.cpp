@@ -1,49 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pack_export/team_picture.hpp"
 
-#include "base/bounded_read.hpp"
 #include "base/error.hpp"
-#include "image/decode.hpp"
-
-#include <QBuffer>
-#include <QByteArray>
-#include <QImageReader>
-
+#include "checker/team_files.hpp"
 
 namespace kavra::pack_export {
 
-namespace {
-
-constexpr std::size_t HEADER_BYTES = 54;
-constexpr std::size_t BITS_PER_PIXEL_AT = 28;
-
-std::string read_picture(const std::filesystem::path& file) {
-    try {
-        return read_bounded(file, read_limit::PICTURE);
-    } catch (const FileReadError& e) {
-        throw Error(file.string() + ": cannot be read: " + e.reason);
+std::filesystem::path check_team_picture(const Json& team, int index, const std::string& key,
+                                         const std::filesystem::path& source) {
+    const Json& name = team[key];
+    std::filesystem::path file;
+    const auto problem = checker::team_picture_problem(source, name, &file);
+    if (!problem) return file;
+    const std::string who = checker::team_label(team, index) + ": ";
+    const std::string text = name.is_string() ? name.get_ref<const std::string&>() : plain(name);
+    switch (problem->fault) {
+        case checker::PictureFault::not_bmp:
+            throw Error(who + key + " must be a 32-bit BMP file: " + text + " is not a BMP file");
+        case checker::PictureFault::not_32_bit:
+            throw Error(who + key + " must be a 32-bit BMP file: " + text + " " + problem->reason);
+        case checker::PictureFault::damaged:
+            throw Error(who + key + " must be a BMP file: " + text + ": " + problem->reason);
+        case checker::PictureFault::unresolved:
+        case checker::PictureFault::unreadable:
+            break;
     }
-}
-
-bool has_32_bit_bmp_header(const std::string& bytes) {
-    if (bytes.size() < HEADER_BYTES || !bytes.starts_with("BM")) return false;
-    const int bits = static_cast<unsigned char>(bytes[BITS_PER_PIXEL_AT]) |
-                     static_cast<unsigned char>(bytes[BITS_PER_PIXEL_AT + 1]) << 8;
-    return bits == 32;
-}
-
-}  // namespace
-
-void check_team_picture(const std::string& key, const std::filesystem::path& file) {
-    const std::string bytes = read_picture(file);
-    if (!has_32_bit_bmp_header(bytes)) throw Error(key + " must be a 32-bit BMP file");
-    if (const auto problem = image::bmp_problem(bytes)) throw Error(key + ": " + *problem);
-    QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    // A picture the library does not take for a BMP, or cannot decode, is refused alike.
-    if (reader.format() != QByteArray("bmp") || reader.read().isNull()) throw Error(key + " must be a BMP file");
+    throw Error(who + checker::picture_finding(key, text, *problem));
 }
 
 }  // namespace kavra::pack_export

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "profile/hd_bitmap.hpp"
 
+#include "bitmap/bmp.hpp"
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,36 +14,31 @@ constexpr std::size_t HEADERS_BYTES = 54;  // file header 14 + BITMAPINFOHEADER 
 constexpr std::size_t FILE_HEADER_BYTES = 14;
 constexpr std::uint32_t INFO_HEADER_BYTES = 40;
 constexpr std::int64_t MAX_SIDE = 512;
-
-std::uint32_t u16(std::string_view b, std::size_t at) {
-    return static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8;
-}
-
-std::uint32_t u32(std::string_view b, std::size_t at) {
-    return u16(b, at) | u16(b, at + 2) << 16;
-}
-
-std::int32_t s32(std::string_view b, std::size_t at) { return static_cast<std::int32_t>(u32(b, at)); }
+constexpr char NOT_32_BIT[] = "Runtime HD replacements must be uncompressed 32-bit BMP files";
 
 }  // namespace
 
 std::optional<std::string> hd_bitmap_problem(std::string_view bytes) {
-    if (bytes.size() < HEADERS_BYTES || !bytes.starts_with("BM") || u16(bytes, 28) != 32 || u32(bytes, 30) != 0)
-        return "Runtime HD replacements must be uncompressed 32-bit BMP files";
+    // The game's loader takes a narrower kind of BMP than the studio reads:
+    // its rules are judged on the fields the one BMP reader finds.
+    if (bytes.size() < HEADERS_BYTES || !bitmap::is_bmp(bytes)) return NOT_32_BIT;
+    const std::optional<bitmap::BmpFields> fields = bitmap::bmp_fields(bytes);
+    if (!fields || fields->header_bytes < INFO_HEADER_BYTES) return "BMP information header is not supported";
+    if (fields->bits != 32 || fields->compression != 0) return NOT_32_BIT;
 
-    const std::int64_t width = s32(bytes, 18);
-    const std::int64_t height = std::llabs(s32(bytes, 22));  // negative: rows stored top-down
+    const std::int64_t width = fields->width;
+    const std::int64_t height = std::llabs(fields->height);  // negative: rows stored top-down
     if (width != height || width <= 0 || width % 8 != 0 || width > MAX_SIDE)
         return "HD tile size must be square, a multiple of 8, and at most 512";
-
-    const std::uint32_t info_bytes = u32(bytes, FILE_HEADER_BYTES);
-    if (info_bytes < INFO_HEADER_BYTES || FILE_HEADER_BYTES + info_bytes > bytes.size())
-        return "BMP information header is not supported";
-    if (u16(bytes, 26) != 1) return "BMP image must have exactly one plane";
-    const std::uint64_t pixels_at = u32(bytes, 10);
-    if (pixels_at < FILE_HEADER_BYTES + info_bytes) return "BMP pixel data overlaps its headers";
+    if (fields->planes != 1) return "BMP image must have exactly one plane";
+    const std::uint64_t pixels_at = fields->pixels_at;
+    if (pixels_at < FILE_HEADER_BYTES + fields->header_bytes) return "BMP pixel data overlaps its headers";
     const std::uint64_t pixel_bytes = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4;
     if (pixels_at + pixel_bytes > bytes.size()) return "BMP pixel data is truncated";
+    // Whatever else the reader refuses (a header size no BMP has, say).
+    bitmap::Limits limits;
+    limits.max_edge = MAX_SIDE;
+    if (auto problem = bitmap::bmp_problem(bytes, limits)) return problem;
     return std::nullopt;
 }
 

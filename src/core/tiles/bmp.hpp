@@ -10,11 +10,14 @@
 
 namespace kavra::tiles {
 
-// A 32-bit BMP as RGBA (rows in either order); any other BMP through the
-// general picture reader, as an opaque picture. Nothing for any problem, and
-// for a picture with an edge longer than MAX_EDGE (512) pixels, which is
-// refused from its header before anything is decoded. At most the limit of a
-// tile file is read (read_limit::TILE).
+// A tile file read with the studio's BMP reader (bitmap/bmp.hpp): a 32-bit
+// BMP as RGBA in any of its layouts (the game's own top-down BGRA exactly),
+// any other BMP as an opaque picture. A picture with an edge longer than
+// MAX_EDGE (512) pixels is refused from its header before anything is
+// decoded; at most the limit of a tile file is read (read_limit::TILE).
+// Throws Error naming the file and what is wrong with it.
+Raster read_tile(const std::filesystem::path& path);
+// The same, with nothing for any problem.
 std::optional<Raster> read_bmp(const std::filesystem::path& path);
 
 // The file write_bmp writes: the 54-byte header, then the pixels top to

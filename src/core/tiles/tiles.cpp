@@ -2,6 +2,8 @@
 #include "tiles/tiles.hpp"
 
 #include "base/error.hpp"
+#include "base/text.hpp"
+#include "image/decode.hpp"
 #include "image/resample.hpp"
 #include "tiles/bmp.hpp"
 
@@ -51,13 +53,34 @@ double _grassiness(const Raster& tile) {
 
 Dump::Dump(fs::path folder) : path_(std::move(folder)) {
     std::error_code ec;
-    for (fs::directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!is_bmp_name(it->path())) continue;
-        std::optional<Raster> picture = read_bmp(it->path());
-        if (!picture || picture->width() != picture->height()) continue;
-        const double share = _grassiness(*picture);
-        tiles_.push_back({stem_of(it->path()), std::move(*picture), share});
+    if (!fs::is_directory(path_, ec)) {
+        folder_problem_ = path_.string() + (fs::exists(path_, ec) ? ": is not a folder" : ": no such folder");
+        return;
     }
+    fs::directory_iterator it(path_, ec);
+    if (ec) folder_problem_ = path_.string() + ": cannot be read: " + ec.message();
+    for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        if (!is_bmp_name(it->path())) continue;
+        const std::string file = it->path().filename().string();
+        Raster picture;
+        try {
+            picture = read_tile(it->path());
+        } catch (const std::exception& e) {
+            // The reader names the file by its whole path; the file name is enough here.
+            std::string reason = e.what();
+            const std::string prefix = it->path().string() + ": ";
+            if (reason.compare(0, prefix.size(), prefix) == 0) reason.erase(0, prefix.size());
+            skipped_.push_back({file, reason});
+            continue;
+        }
+        if (picture.width() != picture.height()) {
+            skipped_.push_back({file, format("it is %d x %d pixels; a tile is square", picture.width(), picture.height())});
+            continue;
+        }
+        const double share = _grassiness(picture);
+        tiles_.push_back({stem_of(it->path()), std::move(picture), share});
+    }
+    std::sort(skipped_.begin(), skipped_.end(), [](const SkippedFile& a, const SkippedFile& b) { return a.file < b.file; });
     std::sort(tiles_.begin(), tiles_.end(), [](const DumpTile& a, const DumpTile& b) {
         const long ga = hundredths(a.grass), gb = hundredths(b.grass);
         return ga != gb ? ga > gb : a.name < b.name;
@@ -69,6 +92,12 @@ std::vector<DumpTile> Dump::grass() const {
     for (const DumpTile& t : tiles_)
         if (t.grass >= 0.5) out.push_back(t);
     return out;
+}
+
+const DumpTile* Dump::find(const std::string& name) const {
+    for (const DumpTile& t : tiles_)
+        if (t.name == name) return &t;
+    return nullptr;
 }
 
 int legal_edge(int edge) {
@@ -92,6 +121,26 @@ fs::path put(const fs::path& pack, const std::string& name, const Raster& pictur
 Raster enlarge(const Raster& picture, int scale) {
     const int edge = legal_edge(scaled_edge(picture.width(), scale));
     return image::resize(picture, edge, edge, image::Filter::lanczos);
+}
+
+namespace {
+
+const DumpTile& tile_of(const Dump& dump, const std::string& name) {
+    const DumpTile* tile = dump.find(name);
+    if (!tile) throw Error(dump.path().string() + ": the dump has no tile " + name);
+    return *tile;
+}
+
+}  // namespace
+
+fs::path enlarge_tile(const Dump& dump, const std::string& name, const fs::path& pack, int scale) {
+    return put(pack, name, enlarge(tile_of(dump, name).picture, scale), scale);
+}
+
+fs::path replace_tile(const Dump& dump, const std::string& name, const fs::path& picture, const fs::path& pack,
+                      int scale) {
+    tile_of(dump, name);
+    return put(pack, name, image::decode_file(picture), scale);
 }
 
 std::set<std::string> pack_contents(const fs::path& pack) {
