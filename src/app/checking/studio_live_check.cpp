@@ -7,6 +7,7 @@
 
 #include "shell/studio.hpp"
 
+#include "checker/team_files.hpp"
 #include "checker/validate_mod.hpp"
 #include "pack/item_id.hpp"
 
@@ -153,7 +154,8 @@ Report LiveCheck::check() {
     if (!pack.is_object() || !teams || !teams->is_array()) {
         // Nothing to keep per team: the whole check it is.
         forget();
-        checker::validate_data(pack, report, studio_.session().resource_folder(), studio_.check_location(), &cache_);
+        checker::validate_data(pack, report, studio_.session().resource_folder(), studio_.check_location(), &cache_,
+                               checker::CheckFiles::yes);
         studio_.add_draft_findings(report);
         return report;
     }
@@ -207,6 +209,11 @@ Report LiveCheck::check() {
         }
         append_findings(report, twice ? *found.twice : found.alone, true);
     }
+    // The photo and flag files, judged every time: a file can change on disk
+    // without any edit of the pack.
+    Report files;
+    checker::check_team_files(files, pack, studio_.session().resource_folder());
+    append_findings(report, files, true);
     studio_.add_draft_findings(report);
     return report;
 }
