@@ -218,7 +218,7 @@ private slots:
         Window w;
         show_window(w);
         w->tree()->setFocus();
-        QToolButton* add = w->tool_button(QCoreApplication::translate("kavra::app::CommandTexts", "Add team"));
+        QToolButton* add = w->tool_button(QCoreApplication::translate("kavra::app::Commands", "Add team"));
         QVERIFY(add);
         QTest::mouseClick(add, Qt::LeftButton);
         QCoreApplication::processEvents();
