@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QSlider>
@@ -58,7 +59,10 @@ QString describe(const QWidget* w) {
 
 // The field a focus widget stands for: a spin box or combo box rather than
 // the line edit inside it that holds the focus for it.
+// An exclusive group of buttons stands for one Tab stop: its first button.
 QWidget* field_of(QWidget* focus) {
+    if (auto* b = qobject_cast<QAbstractButton*>(focus); b && b->group() && b->group()->exclusive())
+        return b->group()->buttons().front();
     for (QWidget* up = focus ? focus->parentWidget() : nullptr; up; up = up->parentWidget())
         if (up->focusProxy() == focus) return up;
     return focus;
@@ -70,9 +74,6 @@ QWidgetList tab_fields(QWidget* pane) {
     for (QWidget* w : pane->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(pane->window()) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
         if (w->focusProxy() || field_of(w) != w) continue;  // counted as its outer field
-        // An exclusive group is one Tab stop, at its checked button.
-        if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->autoExclusive() && b->isCheckable() && !b->isChecked())
-            continue;
         fields << w;
     }
     return fields;
@@ -132,17 +133,12 @@ void walk_pane(Window& w, const QString& where, QStringList& faults) {
                                        QString::number(place_in(visited[i - 1], pane).y()));
 }
 
-// What a screen reader calls a node: its name, or the label it is labelled
-// by. On Linux a combo box's name is its value: it needs a name of its own
-// or a label.
+// What a screen reader calls a node. Qt gives a field the text of its buddy
+// label as its name, but a combo box its value unless it has a name of its own.
 QString spoken_name(QAccessibleInterface* node) {
-    const QString name = node->role() == QAccessible::ComboBox && node->object()
-                             ? node->object()->property("accessibleName").toString()
-                             : node->text(QAccessible::Name).trimmed();
-    if (!name.isEmpty()) return name;
-    for (const auto& [other, relation] : node->relations(QAccessible::Label))
-        if (other && !other->text(QAccessible::Name).trimmed().isEmpty()) return other->text(QAccessible::Name);
-    return {};
+    if (node->role() == QAccessible::ComboBox && node->object())
+        return node->object()->property("accessibleName").toString().trimmed();
+    return node->text(QAccessible::Name).trimmed();
 }
 
 bool is_picture(QObject* object) {
@@ -166,8 +162,8 @@ void read_tree(QAccessibleInterface* root, const QString& where, QStringList& fa
         if (node->state().focusable && object && object->isWidgetType()) {
             ++read;
             const QString name = spoken_name(node);
-            if (name.isEmpty())
-                faults << where + QStringLiteral(": %1 takes the focus and has no name").arg(what);
+            if (name.size() < 3)  // a letter or two ("y") does not say what a field is for
+                faults << where + QStringLiteral(": %1 takes the focus and is called \"%2\"").arg(what, name);
             else if (++names[name] == 2)
                 faults << where + QStringLiteral(": two widgets are called \"%1\" (one is %2)").arg(name, what);
         }
@@ -277,7 +273,8 @@ private slots:
         auto* field = find<QLineEdit>(*w, QStringLiteral("shirt"));
         auto* swatch = find<QLabel>(*w, QStringLiteral("shirt_swatch"));
         QVERIFY(field && swatch);
-        QCOMPARE(swatch->accessibleName(), QStringLiteral("Shirt colour"));
+        QCOMPARE(field->accessibleName(), QStringLiteral("Shirt colour"));
+        QCOMPARE(swatch->accessibleName(), QStringLiteral("Shirt colour sample"));
         field->selectAll();
         QTest::keyClicks(field, QStringLiteral("#FF0000"));
         QVERIFY2(swatch->accessibleDescription().contains(QStringLiteral("#FF0000")),

@@ -106,6 +106,7 @@ void _stat_row(PaneHost& studio, QWidget* parent, int index, const Json& player,
     auto* scale = new Narrowing<QSlider>({SCALE_CHARS, SCALE_LEAST_CHARS}, Qt::Horizontal, parent);
     scale->setObjectName(QString::fromStdString(key) + QStringLiteral("_scale"));
     scale->setRange(0, 99);
+    scale->setAccessibleName(PaneTexts::tr("%1 scale").arg(attribute_name(key)));
     auto* scale_cell = new QWidget(parent);
     auto* scale_layout = new QHBoxLayout(scale_cell);
     scale_layout->setContentsMargins(0, 0, 8, 0);
@@ -117,9 +118,8 @@ void _stat_row(PaneHost& studio, QWidget* parent, int index, const Json& player,
     grid(parent)->addWidget(spin, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
     auto* bar = new QLabel(parent);
     bar->setObjectName(QString::fromStdString(key) + QStringLiteral("_bar"));
-    bar->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Rating bar"));
-    bar->setAccessibleDescription(QCoreApplication::translate(
-        "kavra::app::Panes", "The rating drawn as a bar, as the game shows it."));
+    const QString plain_name = attribute_name(key);
+    bar->setAccessibleName(PaneTexts::tr("%1 bar").arg(plain_name));
     bar->setContentsMargins(8, 0, 8, 0);
     grid(parent)->addWidget(bar, row, 3, Qt::AlignLeft | Qt::AlignVCenter);
     auto* note = new QLabel(parent);
@@ -128,7 +128,7 @@ void _stat_row(PaneHost& studio, QWidget* parent, int index, const Json& player,
     note->setContentsMargins(8, 0, 0, 4);
     grid(parent)->addWidget(note, row + 1, 3, Qt::AlignLeft | Qt::AlignTop);
 
-    const auto redraw = [&studio, at, key, name, bar, note](int value) {
+    const auto redraw = [&studio, at, key, name, plain_name, bar, note](int value) {
         const int v = std::clamp(value, 0, 99);
         // A rating already stored as this number (50.0 for 50) is left as
         // written: the history counts the two as equal and stores nothing.
@@ -140,8 +140,11 @@ void _stat_row(PaneHost& studio, QWidget* parent, int index, const Json& player,
             const int n = knowledge::rating_to_nibble(v);
             const auto [lo, hi] = knowledge::nibble_band(n);
             note->setText(stored_text(n, lo, hi));
+            bar->setAccessibleDescription(
+                PaneTexts::tr("%1 %2, stored as %3 (%4–%5)").arg(plain_name).arg(v).arg(n).arg(lo).arg(hi));
         } else {
             note->setText(unwritten_text());
+            bar->setAccessibleDescription(PaneTexts::tr("%1 %2, not written to the cartridge").arg(plain_name).arg(v));
         }
     };
     QObject::connect(scale, &QSlider::valueChanged, spin, [spin](int value) {
@@ -237,9 +240,7 @@ void editor_player(PaneHost& studio, std::size_t team_index, std::size_t slot) {
     picture_layout->setContentsMargins(16, 0, 0, 0);
     auto* head = new QLabel(picture_column);
     head->setObjectName(QStringLiteral("appearance_picture"));
-    head->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Appearance"));
-    head->setAccessibleDescription(QCoreApplication::translate(
-        "kavra::app::Panes", "The player's sprite with this appearance value."));
+    head->setAccessibleName(PaneTexts::tr("Appearance picture"));
     // Up to a short line's width: under a picture narrower than the note, it
     // reads as a caption rather than a column of single words.
     auto* head_note = new FlowLabel({}, picture_column, 34);
@@ -257,6 +258,9 @@ void editor_player(PaneHost& studio, std::size_t team_index, std::size_t slot) {
         head_note->setText(PaneTexts::tr("%1 - %2")
                                .arg(QString::fromUtf8(preview::APPEARANCE[v].first.data()),
                                     QString::fromUtf8(preview::APPEARANCE[v].second.data())));
+        head->setAccessibleDescription(PaneTexts::tr("The player's sprite with appearance %1: %2")
+                                           .arg(v)
+                                           .arg(head_note->text()));
     };
     studio.forms().bind_int(look, 2, PaneTexts::tr("Hair colour"), at, "skin_tone", 0, 3,
                      PaneTexts::tr("0 dark, 1 fair; 2 and 3 break the sprite"), redraw_head)

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <climits>
@@ -121,13 +122,14 @@ void editor_stadium(PaneHost& studio, std::size_t index) {
     auto* picture = new QLabel(pitch);
     picture->setObjectName(QStringLiteral("pitch_picture"));
     picture->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Pitch size"));
-    picture->setAccessibleDescription(QCoreApplication::translate(
-        "kavra::app::Panes", "The pitch drawn at the length and width above, in yards."));
     picture->setContentsMargins(0, 10, 0, 0);
     const auto redraw = [&stadium, picture] {
         picture->setPixmap(sharp_pixmap(
             image::to_qimage(preview::pitch_size(yards(stadium, "pitch_length"), yards(stadium, "pitch_width"))),
             picture));
+        picture->setAccessibleDescription(PaneTexts::tr("The pitch drawn %1 yards long and %2 wide")
+                                              .arg(QString::fromStdString(plain(yards(stadium, "pitch_length"))),
+                                                   QString::fromStdString(plain(yards(stadium, "pitch_width")))));
     };
     const auto [length_low, length_high] = knowledge::PITCH_LENGTH;
     const auto [width_low, width_high] = knowledge::PITCH_WIDTH;
@@ -154,6 +156,11 @@ void editor_stadium(PaneHost& studio, std::size_t index) {
     // Typed texts that the pack cannot take are findings too: check them.
     QObject::connect(workspace, &StadiumWorkspace::text_typed, pane, [&studio] { studio.schedule_live_check(); });
     studio.show_workspace(workspace);
+    // Names a screen reader gives the workspace's notebook, and the second
+    // field of the placed image's row, whose label is only its letter.
+    workspace->widgets().notebook->setAccessibleName(PaneTexts::tr("Stadium pages"));
+    if (auto* place_y = workspace->findChild<QLineEdit*>(QStringLiteral("place_y")); place_y && place_y->accessibleName().isEmpty())
+        place_y->setAccessibleName(PaneTexts::tr("Native y"));
 
     // The launch row.
     auto* launch = new QWidget(pane);

@@ -85,6 +85,20 @@ void _team_slot_note(const Json& team, QLabel* note) {
     note->setHidden(lines.isEmpty());
 }
 
+// What a screen reader calls the widgets of a strip row.
+struct ColourNames {
+    QString field, swatch, pick;
+};
+
+ColourNames colour_names(const std::string& key) {
+    if (key == "shirt")
+        return {PaneTexts::tr("Shirt colour"), PaneTexts::tr("Shirt colour sample"), PaneTexts::tr("Pick the shirt colour")};
+    if (key == "shorts")
+        return {PaneTexts::tr("Shorts colour"), PaneTexts::tr("Shorts colour sample"),
+                PaneTexts::tr("Pick the shorts colour")};
+    return {PaneTexts::tr("Socks colour"), PaneTexts::tr("Socks colour sample"), PaneTexts::tr("Pick the socks colour")};
+}
+
 QLineEdit* _colour_row(PaneHost& studio, QWidget* parent, int row, const QString& label, const JsonPath& item,
                        const std::string& key, std::function<void()> on_change) {
     const Json& target = *pack::value_at(studio.pack(), item);
@@ -107,6 +121,10 @@ QLineEdit* _colour_row(PaneHost& studio, QWidget* parent, int row, const QString
     swatch_layout->addWidget(swatch);
     grid(parent)->addWidget(swatch_cell, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
     auto* pick = new QPushButton(PaneTexts::tr("Pick..."), parent);
+    const ColourNames names = colour_names(key);
+    field->setAccessibleName(names.field);
+    swatch->setAccessibleName(names.swatch);
+    pick->setAccessibleName(names.pick);
     grid(parent)->addWidget(pick, row, 3, Qt::AlignLeft | Qt::AlignVCenter);
 
     const auto repaint = [swatch](const QString& text) {
@@ -116,6 +134,8 @@ QLineEdit* _colour_row(PaneHost& studio, QWidget* parent, int row, const QString
                                     : QStringLiteral("#ffffff");
         swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #6b7280;").arg(fill));
         swatch->setProperty("colour", fill);
+        swatch->setAccessibleDescription(colour ? PaneTexts::tr("Shows %1").arg(fill)
+                                                : PaneTexts::tr("Shows white: the field holds no colour"));
     };
     repaint(field->text());
     QObject::connect(field, &QLineEdit::textChanged, field, [&studio, item, key, label, repaint, on_change](const QString& text) {
@@ -182,15 +202,14 @@ void _photo_row(PaneHost& studio, QWidget* parent, int first_row, const Json& te
                0, 4);
     auto* preview = new QLabel(parent);
     preview->setObjectName(QStringLiteral("photo_preview"));
-    preview->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Team photograph"));
-    preview->setAccessibleDescription(QCoreApplication::translate(
-        "kavra::app::Panes", "The photograph file as the game will show it."));
+    preview->setAccessibleName(PaneTexts::tr("Team photograph"));
     preview->setContentsMargins(0, 6, 0, 6);
     make_muted(preview);
     const auto redraw = [&studio, &team, preview] {
         const std::string text = text_or(team, "photo", "");
         preview->setPixmap(QPixmap());
         preview->clear();
+        preview->setAccessibleDescription({});  // the text it shows instead says it
         if (text.empty()) {
             preview->setText(PaneTexts::tr("(none - the cartridge's own photograph stands)"));
             return;
@@ -211,6 +230,10 @@ void _photo_row(PaneHost& studio, QWidget* parent, int first_row, const Json& te
         preview->setPixmap(sharp_pixmap(
             image.convertToFormat(QImage::Format_RGB888).scaled(192, 144, Qt::IgnoreAspectRatio, Qt::FastTransformation),
             preview));
+        preview->setAccessibleDescription(PaneTexts::tr("%1 (%2 x %3) as the game will show it")
+                                              .arg(QString::fromStdString(text))
+                                              .arg(image.width())
+                                              .arg(image.height()));
     };
     EntryRow file = studio.forms().bind_entry(parent, first_row + 2, PaneTexts::tr("File"), at, "photo", 44, std::nullopt,
                                        {}, redraw);
@@ -361,9 +384,7 @@ void editor_team(PaneHost& studio, std::size_t index) {
     shape_title->setContentsMargins(0, 0, 0, 6);
     auto* shape_picture = new QLabel(shape);
     shape_picture->setObjectName(QStringLiteral("formation_picture"));
-    shape_picture->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Formation"));
-    shape_picture->setAccessibleDescription(QCoreApplication::translate("kavra::app::Panes", "The team's formation and tactics drawn on the pitch, "
-                                                                       "one number per player."));
+    shape_picture->setAccessibleName(PaneTexts::tr("Formation picture"));
     auto* blurb = new FlowLabel({}, shape);
     blurb->setObjectName(QStringLiteral("blurb"));
     // The ground number as stored, kept whole so that its label names it exactly.
@@ -373,6 +394,11 @@ void editor_team(PaneHost& studio, std::size_t index) {
         show_picture(shape_picture,
              preview::formation(text_or(team, "formation", "4-4-2"), text_or(team, "tactics", "balanced"), {210, 260},
                                 knowledge::stock_layout(*ground)));
+        shape_picture->setAccessibleDescription(
+            PaneTexts::tr("The %1 formation playing %2 on the pitch of %3, one number per player")
+                .arg(QString::fromStdString(text_or(team, "formation", "4-4-2")),
+                     QString::fromStdString(text_or(team, "tactics", "balanced")),
+                     QString::fromStdString(ground_name(*ground))));
     };
     const auto rewrite_blurb = [&team, blurb] {
         const Json* record = knowledge::formation(text_or(team, "formation", ""));
@@ -424,12 +450,17 @@ void editor_team(PaneHost& studio, std::size_t index) {
                0, 4);
     auto* kit_picture = new QLabel(strip);
     kit_picture->setObjectName(QStringLiteral("kit_picture"));
-    kit_picture->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Strip"));
-    kit_picture->setAccessibleDescription(QCoreApplication::translate(
-        "kavra::app::Panes", "A player in the shirt, shorts and socks colours above."));
+    kit_picture->setAccessibleName(PaneTexts::tr("Strip picture"));
     const auto redraw_kit = [&studio, &team, kit_picture] {
         const auto part = [&team](const char* key) { return team.contains(key) ? team[key] : Json(); };
         show_picture(kit_picture, preview::kit(part("shirt"), part("shorts"), part("socks")));
+        const auto shown = [&part](const char* key) {
+            const Json value = part(key);
+            return value.is_string() && !value.get<std::string>().empty() ? QString::fromStdString(value.get<std::string>())
+                                                                           : PaneTexts::tr("none");
+        };
+        kit_picture->setAccessibleDescription(PaneTexts::tr("A player in shirt %1, shorts %2 and socks %3")
+                                                  .arg(shown("shirt"), shown("shorts"), shown("socks")));
     };
     _colour_row(studio, strip, 2, PaneTexts::tr("Shirt"), at, "shirt", redraw_kit);
     _colour_row(studio, strip, 3, PaneTexts::tr("Shorts"), at, "shorts", redraw_kit);

@@ -12,6 +12,7 @@
 #include "shell/studio_recent.hpp"
 #include "shell/style.hpp"
 #include "shell/window_place.hpp"
+#include "navigation/focus_areas.hpp"
 #include "navigation/tree_filter.hpp"
 #include "session/studio_recovery.hpp"
 #include "test_runs/test_run_controller.hpp"
@@ -158,6 +159,11 @@ void Studio::build_body() {
     pane_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pane_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     pane_area_->verticalScrollBar()->setSingleStep(20);
+    // A container, not a Tab stop: Tab goes from the tree to the pane's first
+    // field. A click, or F6 on a pane without fields, still gives it the keys
+    // that scroll it.
+    pane_area_->setFocusPolicy(Qt::ClickFocus);
+    pane_area_->setAccessibleName(tr("Editing pane"));
     auto* holder = new QWidget;
     holder->setObjectName(QStringLiteral("paneHolder"));
     paint_panel(holder);
@@ -338,7 +344,7 @@ void Studio::show_selected() {
     // The pane built again for the item on show keeps its scroll offsets and tab pages.
     const PanePlace place(*pane_area_, *editor_, shown_iid_);
     clear_editor();
-    build_pane(*this, iid);
+    chain_pane_after_tree(*this, build_pane(*this, iid));
     editor_->adjustSize();
     if (place.iid() == iid) {
         place.restore(*pane_area_, *editor_);
