@@ -593,6 +593,22 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, stored as %3 (%4–%5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, not written to the cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Slot %1 - %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -629,7 +645,15 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Appearance picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player&apos;s sprite with appearance %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -697,6 +721,10 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The pitch drawn %1 yards long and %2 wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Length</source>
         <translation type="unfinished"></translation>
     </message>
@@ -706,6 +734,14 @@ options:
     </message>
     <message>
         <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stadium pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native y</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -729,7 +765,51 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shirt colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pick...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows white: the field holds no colour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -749,6 +829,10 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Team photograph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>(none - the cartridge&apos;s own photograph stands)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -758,6 +842,10 @@ options:
     </message>
     <message>
         <source>cannot read it: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3) as the game will show it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -809,6 +897,14 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Formation picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 formation playing %2 on the pitch of %3, one number per player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1   printed on screen as %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -841,6 +937,18 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Strip picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A player in shirt %1, shorts %2 and socks %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Shirt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -864,51 +972,7 @@ options:
 <context>
     <name>kavra::app::Panes</name>
     <message>
-        <source>Rating bar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The rating drawn as a bar, as the game shows it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The player&apos;s sprite with this appearance value.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pitch size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The pitch drawn at the length and width above, in yards.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Team photograph</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The photograph file as the game will show it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Formation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The team&apos;s formation and tactics drawn on the pitch, one number per player.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Strip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A player in the shirt, shorts and socks colours above.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1371,6 +1435,10 @@ What it cannot:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Editing pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>untitled</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1582,6 +1650,14 @@ Save the pack to keep them; a copy is tried again at the next change.</source>
     </message>
     <message>
         <source>The pitch tiles of the dump, sixteen to a row. Click a tile or move with the arrow keys to select it; replaced tiles are outlined in green.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grass %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, replaced by the pack</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -612,6 +612,22 @@ Optionen:
         <translation>%1 *</translation>
     </message>
     <message>
+        <source>%1 scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, stored as %3 (%4–%5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, not written to the cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Slot %1 - %2</source>
         <translation>Slot %1 – %2</translation>
     </message>
@@ -648,8 +664,16 @@ Optionen:
         <translation>Ein Byte, und es ist nicht, was sein Name sagt. Die obere Hälfte wählt die Palette, mit der das Sprite gezeichnet wird – dunkles oder helles Haar, und sonst nichts, was das Trikot übrig lässt. Die untere Hälfte ändert im Spiel nichts, obwohl das Modul sie von 0 bis 13 variiert. Gemessen durch Setzen und Hinsehen; die Bilder zeigen diesen Spieler mit diesem Wert.</translation>
     </message>
     <message>
+        <source>Appearance picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 - %2</source>
         <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The player&apos;s sprite with appearance %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hair colour</source>
@@ -716,6 +740,10 @@ Optionen:
         <translation>Anzeige-Yards auf den Spielbildschirmen. Das bespielbare Feld in Engine-Einheiten ändern Sie mit den unabhängigen Geometrie-Reglern weiter unten.</translation>
     </message>
     <message>
+        <source>The pitch drawn %1 yards long and %2 wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Length</source>
         <translation>Länge</translation>
     </message>
@@ -726,6 +754,14 @@ Optionen:
     <message>
         <source>Width</source>
         <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Stadium pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native y</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test in game</source>
@@ -748,8 +784,52 @@ Optionen:
         <translation>Dieses Team teilt seinen Trikotsatz mit anderen; wer ihn umfärbt, färbt auch sie um.</translation>
     </message>
     <message>
+        <source>Shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shirt colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pick...</source>
         <translation>Wählen …</translation>
+    </message>
+    <message>
+        <source>Shows %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows white: the field holds no colour</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 lies outside the pack&apos;s folder, where the game cannot load it. Copy it into the pack&apos;s folder as %2?</source>
@@ -768,6 +848,10 @@ Optionen:
         <translation>Eine 32-Bit-.bmp neben dem Paket. Jede Größe; sie wird auf die 96×72 abgetastet, die der Rahmen lässt.</translation>
     </message>
     <message>
+        <source>Team photograph</source>
+        <translation>Mannschaftsfoto</translation>
+    </message>
+    <message>
         <source>(none - the cartridge&apos;s own photograph stands)</source>
         <translation>(keine – das Foto des Moduls bleibt)</translation>
     </message>
@@ -778,6 +862,10 @@ Optionen:
     <message>
         <source>cannot read it: %1</source>
         <translation>nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3) as the game will show it</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File</source>
@@ -828,6 +916,14 @@ Optionen:
         <translation>Aufstellung</translation>
     </message>
     <message>
+        <source>Formation picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 formation playing %2 on the pitch of %3, one number per player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1   printed on screen as %2</source>
         <translation>%1   angezeigt als %2</translation>
     </message>
@@ -860,6 +956,18 @@ Optionen:
         <translation>Eine Farbe je Teil – das Modul leitet die beiden anderen Schattierungen ab. Streifen oder Ringel kann es nicht zeichnen; die stecken in der Sprite-Grafik.</translation>
     </message>
     <message>
+        <source>Strip picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A player in shirt %1, shorts %2 and socks %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Shirt</source>
         <translation>Trikot</translation>
     </message>
@@ -883,52 +991,8 @@ Optionen:
 <context>
     <name>kavra::app::Panes</name>
     <message>
-        <source>Rating bar</source>
-        <translation>Wertebalken</translation>
-    </message>
-    <message>
-        <source>The rating drawn as a bar, as the game shows it.</source>
-        <translation>Der Wert als Balken, wie das Spiel ihn zeigt.</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Aussehen</translation>
-    </message>
-    <message>
-        <source>The player&apos;s sprite with this appearance value.</source>
-        <translation>Das Sprite des Spielers mit diesem Aussehen.</translation>
-    </message>
-    <message>
         <source>Pitch size</source>
         <translation>Spielfeldgröße</translation>
-    </message>
-    <message>
-        <source>The pitch drawn at the length and width above, in yards.</source>
-        <translation>Das Spielfeld mit der Länge und Breite von oben, in Yards.</translation>
-    </message>
-    <message>
-        <source>Team photograph</source>
-        <translation>Mannschaftsfoto</translation>
-    </message>
-    <message>
-        <source>The photograph file as the game will show it.</source>
-        <translation>Die Fotodatei so, wie das Spiel sie zeigt.</translation>
-    </message>
-    <message>
-        <source>Formation</source>
-        <translation>Formation</translation>
-    </message>
-    <message>
-        <source>The team&apos;s formation and tactics drawn on the pitch, one number per player.</source>
-        <translation>Formation und Taktik des Teams auf dem Spielfeld, eine Nummer je Spieler.</translation>
-    </message>
-    <message>
-        <source>Strip</source>
-        <translation>Trikotsatz</translation>
-    </message>
-    <message>
-        <source>A player in the shirt, shorts and socks colours above.</source>
-        <translation>Ein Spieler in den Trikot-, Hosen- und Stutzenfarben von oben.</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1472,10 @@ Was es nicht kann:
         <translation>Paketinhalt</translation>
     </message>
     <message>
+        <source>Editing pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>untitled</source>
         <translation>unbenannt</translation>
     </message>
@@ -1621,6 +1689,14 @@ Speichern Sie das Paket, um sie zu behalten; bei der nächsten Änderung wird er
     <message>
         <source>The pitch tiles of the dump, sixteen to a row. Click a tile or move with the arrow keys to select it; replaced tiles are outlined in green.</source>
         <translation>Die Spielfeldkacheln des Dumps, sechzehn pro Reihe. Klicken Sie auf eine Kachel oder wählen Sie sie mit den Pfeiltasten; ersetzte Kacheln sind grün umrandet.</translation>
+    </message>
+    <message>
+        <source>grass %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, replaced by the pack</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,22 @@ opciones:
         <translation>%1 *</translation>
     </message>
     <message>
+        <source>%1 scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, stored as %3 (%4–%5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, not written to the cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Slot %1 - %2</source>
         <translation>Plaza %1 - %2</translation>
     </message>
@@ -650,8 +666,16 @@ opciones:
         <translation>Un byte, y no es lo que dice su nombre. La mitad superior elige la paleta con la que se dibuja el sprite: pelo oscuro o claro, y nada más de lo que deja ver la equipación. La mitad inferior no cambia nada en un partido, aunque el cartucho la varía de 0 a 13. Medido poniéndolo y mirando; las imágenes son ese jugador con ese valor.</translation>
     </message>
     <message>
+        <source>Appearance picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>The player&apos;s sprite with appearance %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hair colour</source>
@@ -718,6 +742,10 @@ opciones:
         <translation>Yardas mostradas en las pantallas del juego. Para cambiar el campo jugable en unidades del motor, usa los controles de geometría independientes de abajo.</translation>
     </message>
     <message>
+        <source>The pitch drawn %1 yards long and %2 wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Length</source>
         <translation>Largo</translation>
     </message>
@@ -728,6 +756,14 @@ opciones:
     <message>
         <source>Width</source>
         <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Stadium pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native y</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test in game</source>
@@ -750,8 +786,52 @@ opciones:
         <translation>Este equipo comparte la equipación con otros, así que al cambiarle los colores también cambian los suyos.</translation>
     </message>
     <message>
+        <source>Shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shirt colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pick...</source>
         <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Shows %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows white: the field holds no colour</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 lies outside the pack&apos;s folder, where the game cannot load it. Copy it into the pack&apos;s folder as %2?</source>
@@ -770,6 +850,10 @@ opciones:
         <translation>Un .bmp de 32 bits junto al paquete. De cualquier tamaño; se muestrea a los 96×72 que deja el marco.</translation>
     </message>
     <message>
+        <source>Team photograph</source>
+        <translation>Foto del equipo</translation>
+    </message>
+    <message>
         <source>(none - the cartridge&apos;s own photograph stands)</source>
         <translation>(ninguna: se mantiene la foto del cartucho)</translation>
     </message>
@@ -780,6 +864,10 @@ opciones:
     <message>
         <source>cannot read it: %1</source>
         <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3) as the game will show it</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File</source>
@@ -830,6 +918,14 @@ opciones:
         <translation>Disposición</translation>
     </message>
     <message>
+        <source>Formation picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 formation playing %2 on the pitch of %3, one number per player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1   printed on screen as %2</source>
         <translation>%1   en pantalla aparece como %2</translation>
     </message>
@@ -862,6 +958,18 @@ opciones:
         <translation>Un color por prenda: el cartucho deriva los otros dos tonos. No puede dibujar rayas ni aros; están en los gráficos del sprite.</translation>
     </message>
     <message>
+        <source>Strip picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A player in shirt %1, shorts %2 and socks %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Shirt</source>
         <translation>Camiseta</translation>
     </message>
@@ -885,52 +993,8 @@ opciones:
 <context>
     <name>kavra::app::Panes</name>
     <message>
-        <source>Rating bar</source>
-        <translation>Barra de valoración</translation>
-    </message>
-    <message>
-        <source>The rating drawn as a bar, as the game shows it.</source>
-        <translation>La valoración dibujada como barra, tal como la muestra el juego.</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Aspecto</translation>
-    </message>
-    <message>
-        <source>The player&apos;s sprite with this appearance value.</source>
-        <translation>El sprite del jugador con este valor de aspecto.</translation>
-    </message>
-    <message>
         <source>Pitch size</source>
         <translation>Tamaño del campo</translation>
-    </message>
-    <message>
-        <source>The pitch drawn at the length and width above, in yards.</source>
-        <translation>El campo dibujado con el largo y el ancho de arriba, en yardas.</translation>
-    </message>
-    <message>
-        <source>Team photograph</source>
-        <translation>Foto del equipo</translation>
-    </message>
-    <message>
-        <source>The photograph file as the game will show it.</source>
-        <translation>El archivo de la foto tal como lo mostrará el juego.</translation>
-    </message>
-    <message>
-        <source>Formation</source>
-        <translation>Formación</translation>
-    </message>
-    <message>
-        <source>The team&apos;s formation and tactics drawn on the pitch, one number per player.</source>
-        <translation>La formación y la táctica del equipo dibujadas en el campo, un número por jugador.</translation>
-    </message>
-    <message>
-        <source>Strip</source>
-        <translation>Equipación</translation>
-    </message>
-    <message>
-        <source>A player in the shirt, shorts and socks colours above.</source>
-        <translation>Un jugador con los colores de camiseta, pantalón y medias de arriba.</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1474,10 @@ Lo que no puede:
         <translation>Contenido del paquete</translation>
     </message>
     <message>
+        <source>Editing pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>untitled</source>
         <translation>sin título</translation>
     </message>
@@ -1623,6 +1691,14 @@ Guarda el paquete para conservarlos; con el próximo cambio se volverá a intent
     <message>
         <source>The pitch tiles of the dump, sixteen to a row. Click a tile or move with the arrow keys to select it; replaced tiles are outlined in green.</source>
         <translation>Los tiles del campo del volcado, dieciséis por fila. Haz clic en un tile o muévete con las flechas para seleccionarlo; los tiles sustituidos se marcan en verde.</translation>
+    </message>
+    <message>
+        <source>grass %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, replaced by the pack</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -615,6 +615,22 @@ options :
         <translation>%1 *</translation>
     </message>
     <message>
+        <source>%1 scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, stored as %3 (%4–%5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, not written to the cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Slot %1 - %2</source>
         <translation>Emplacement %1 - %2</translation>
     </message>
@@ -651,8 +667,16 @@ options :
         <translation>Un octet, et il n&apos;est pas ce que son nom indique. La moitié haute choisit la palette avec laquelle le sprite est dessiné : cheveux foncés ou clairs, et rien d&apos;autre de ce que laisse voir la tenue. La moitié basse ne change rien pendant un match, même si la cartouche la fait varier de 0 à 13. Mesuré en la réglant et en regardant ; les images montrent ce joueur avec cette valeur.</translation>
     </message>
     <message>
+        <source>Appearance picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>The player&apos;s sprite with appearance %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hair colour</source>
@@ -719,6 +743,10 @@ options :
         <translation>Yards affichés sur les écrans du jeu. Pour changer le terrain jouable en unités moteur, utilisez les réglages de géométrie indépendants ci-dessous.</translation>
     </message>
     <message>
+        <source>The pitch drawn %1 yards long and %2 wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Length</source>
         <translation>Longueur</translation>
     </message>
@@ -729,6 +757,14 @@ options :
     <message>
         <source>Width</source>
         <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Stadium pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native y</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test in game</source>
@@ -751,8 +787,52 @@ options :
         <translation>Cette équipe partage sa tenue avec d&apos;autres : changer ses couleurs change aussi les leurs.</translation>
     </message>
     <message>
+        <source>Shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shirt colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pick...</source>
         <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Shows %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows white: the field holds no colour</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 lies outside the pack&apos;s folder, where the game cannot load it. Copy it into the pack&apos;s folder as %2?</source>
@@ -771,6 +851,10 @@ options :
         <translation>Un .bmp 32 bits à côté du pack. N&apos;importe quelle taille ; il est rééchantillonné aux 96×72 que laisse le cadre.</translation>
     </message>
     <message>
+        <source>Team photograph</source>
+        <translation>Photo d&apos;équipe</translation>
+    </message>
+    <message>
         <source>(none - the cartridge&apos;s own photograph stands)</source>
         <translation>(aucune : la photo de la cartouche reste)</translation>
     </message>
@@ -781,6 +865,10 @@ options :
     <message>
         <source>cannot read it: %1</source>
         <translation>lecture impossible : %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3) as the game will show it</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File</source>
@@ -831,6 +919,14 @@ options :
         <translation>Dispositif</translation>
     </message>
     <message>
+        <source>Formation picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 formation playing %2 on the pitch of %3, one number per player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1   printed on screen as %2</source>
         <translation>%1   affiché à l&apos;écran comme %2</translation>
     </message>
@@ -863,6 +959,18 @@ options :
         <translation>Une couleur par pièce : la cartouche en déduit les deux autres nuances. Elle ne sait dessiner ni rayures ni cerceaux ; ceux-ci sont dans les graphismes du sprite.</translation>
     </message>
     <message>
+        <source>Strip picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A player in shirt %1, shorts %2 and socks %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Shirt</source>
         <translation>Maillot</translation>
     </message>
@@ -886,52 +994,8 @@ options :
 <context>
     <name>kavra::app::Panes</name>
     <message>
-        <source>Rating bar</source>
-        <translation>Barre de note</translation>
-    </message>
-    <message>
-        <source>The rating drawn as a bar, as the game shows it.</source>
-        <translation>La note dessinée en barre, telle que le jeu l&apos;affiche.</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Apparence</translation>
-    </message>
-    <message>
-        <source>The player&apos;s sprite with this appearance value.</source>
-        <translation>Le sprite du joueur avec cette valeur d&apos;apparence.</translation>
-    </message>
-    <message>
         <source>Pitch size</source>
         <translation>Taille du terrain</translation>
-    </message>
-    <message>
-        <source>The pitch drawn at the length and width above, in yards.</source>
-        <translation>Le terrain dessiné à la longueur et à la largeur ci-dessus, en yards.</translation>
-    </message>
-    <message>
-        <source>Team photograph</source>
-        <translation>Photo d&apos;équipe</translation>
-    </message>
-    <message>
-        <source>The photograph file as the game will show it.</source>
-        <translation>Le fichier photo tel que le jeu l&apos;affichera.</translation>
-    </message>
-    <message>
-        <source>Formation</source>
-        <translation>Formation</translation>
-    </message>
-    <message>
-        <source>The team&apos;s formation and tactics drawn on the pitch, one number per player.</source>
-        <translation>La formation et la tactique de l&apos;équipe dessinées sur le terrain, un numéro par joueur.</translation>
-    </message>
-    <message>
-        <source>Strip</source>
-        <translation>Tenue</translation>
-    </message>
-    <message>
-        <source>A player in the shirt, shorts and socks colours above.</source>
-        <translation>Un joueur aux couleurs de maillot, de short et de chaussettes ci-dessus.</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1475,10 @@ Ce qu&apos;il ne peut pas faire :
         <translation>Contenu du pack</translation>
     </message>
     <message>
+        <source>Editing pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>untitled</source>
         <translation>sans titre</translation>
     </message>
@@ -1624,6 +1692,14 @@ Enregistrez le pack pour les garder ; une copie sera de nouveau tentée à la p
     <message>
         <source>The pitch tiles of the dump, sixteen to a row. Click a tile or move with the arrow keys to select it; replaced tiles are outlined in green.</source>
         <translation>Les tuiles du terrain du dump, seize par rangée. Cliquez sur une tuile ou déplacez-vous avec les flèches pour la sélectionner ; les tuiles remplacées sont entourées de vert.</translation>
+    </message>
+    <message>
+        <source>grass %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, replaced by the pack</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -612,6 +612,22 @@ opções:
         <translation>%1 *</translation>
     </message>
     <message>
+        <source>%1 scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, stored as %3 (%4–%5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, not written to the cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Slot %1 - %2</source>
         <translation>Vaga %1 - %2</translation>
     </message>
@@ -648,8 +664,16 @@ opções:
         <translation>Um byte, e ele não é o que o nome diz. A metade de cima escolhe a paleta com que o sprite é desenhado: cabelo escuro ou claro, e nada mais que sobre além do uniforme. A metade de baixo não muda nada numa partida, embora o cartucho a varie de 0 a 13. Medido definindo o valor e olhando; as imagens são esse jogador com esse valor.</translation>
     </message>
     <message>
+        <source>Appearance picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>The player&apos;s sprite with appearance %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hair colour</source>
@@ -716,6 +740,10 @@ opções:
         <translation>Jardas exibidas nas telas do jogo. Para mudar o campo jogável em unidades do motor, use os controles de geometria independentes abaixo.</translation>
     </message>
     <message>
+        <source>The pitch drawn %1 yards long and %2 wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Length</source>
         <translation>Comprimento</translation>
     </message>
@@ -726,6 +754,14 @@ opções:
     <message>
         <source>Width</source>
         <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Stadium pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native y</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test in game</source>
@@ -748,8 +784,52 @@ opções:
         <translation>Este time compartilha o uniforme com outros; mudar as cores dele muda as deles também.</translation>
     </message>
     <message>
+        <source>Shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shirt colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pick...</source>
         <translation>Escolher…</translation>
+    </message>
+    <message>
+        <source>Shows %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows white: the field holds no colour</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 lies outside the pack&apos;s folder, where the game cannot load it. Copy it into the pack&apos;s folder as %2?</source>
@@ -768,6 +848,10 @@ opções:
         <translation>Um .bmp de 32 bits junto ao pacote. Qualquer tamanho; ele é amostrado nos 96×72 que a moldura deixa.</translation>
     </message>
     <message>
+        <source>Team photograph</source>
+        <translation>Foto do time</translation>
+    </message>
+    <message>
         <source>(none - the cartridge&apos;s own photograph stands)</source>
         <translation>(nenhuma: fica a foto do próprio cartucho)</translation>
     </message>
@@ -778,6 +862,10 @@ opções:
     <message>
         <source>cannot read it: %1</source>
         <translation>não foi possível ler: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3) as the game will show it</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File</source>
@@ -828,6 +916,14 @@ opções:
         <translation>Esquema</translation>
     </message>
     <message>
+        <source>Formation picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 formation playing %2 on the pitch of %3, one number per player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1   printed on screen as %2</source>
         <translation>%1   na tela aparece como %2</translation>
     </message>
@@ -860,6 +956,18 @@ opções:
         <translation>Uma cor por peça: o cartucho deriva os outros dois tons. Ele não desenha listras nem faixas horizontais; elas estão nos gráficos do sprite.</translation>
     </message>
     <message>
+        <source>Strip picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A player in shirt %1, shorts %2 and socks %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Shirt</source>
         <translation>Camisa</translation>
     </message>
@@ -883,52 +991,8 @@ opções:
 <context>
     <name>kavra::app::Panes</name>
     <message>
-        <source>Rating bar</source>
-        <translation>Barra da nota</translation>
-    </message>
-    <message>
-        <source>The rating drawn as a bar, as the game shows it.</source>
-        <translation>A nota desenhada como barra, do jeito que o jogo a mostra.</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Aparência</translation>
-    </message>
-    <message>
-        <source>The player&apos;s sprite with this appearance value.</source>
-        <translation>O sprite do jogador com este valor de aparência.</translation>
-    </message>
-    <message>
         <source>Pitch size</source>
         <translation>Tamanho do campo</translation>
-    </message>
-    <message>
-        <source>The pitch drawn at the length and width above, in yards.</source>
-        <translation>O campo desenhado com o comprimento e a largura acima, em jardas.</translation>
-    </message>
-    <message>
-        <source>Team photograph</source>
-        <translation>Foto do time</translation>
-    </message>
-    <message>
-        <source>The photograph file as the game will show it.</source>
-        <translation>O arquivo da foto do jeito que o jogo vai mostrá-lo.</translation>
-    </message>
-    <message>
-        <source>Formation</source>
-        <translation>Formação</translation>
-    </message>
-    <message>
-        <source>The team&apos;s formation and tactics drawn on the pitch, one number per player.</source>
-        <translation>A formação e a tática do time desenhadas no campo, um número por jogador.</translation>
-    </message>
-    <message>
-        <source>Strip</source>
-        <translation>Uniforme</translation>
-    </message>
-    <message>
-        <source>A player in the shirt, shorts and socks colours above.</source>
-        <translation>Um jogador com as cores de camisa, calção e meiões acima.</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1472,10 @@ O que ele não pode:
         <translation>Conteúdo do pacote</translation>
     </message>
     <message>
+        <source>Editing pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>untitled</source>
         <translation>sem título</translation>
     </message>
@@ -1621,6 +1689,14 @@ Salve o pacote para mantê-las; uma nova cópia será tentada na próxima altera
     <message>
         <source>The pitch tiles of the dump, sixteen to a row. Click a tile or move with the arrow keys to select it; replaced tiles are outlined in green.</source>
         <translation>Os tiles do campo do dump, dezesseis por linha. Clique num tile ou use as setas para selecioná-lo; os tiles substituídos têm contorno verde.</translation>
+    </message>
+    <message>
+        <source>grass %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, replaced by the pack</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
