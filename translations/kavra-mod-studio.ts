@@ -546,11 +546,15 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
 <context>
     <name>kavra::app::PaneTexts</name>
     <message>
-        <source>What that dialog was for is gone from the pack; nothing was changed.</source>
+        <source>Pack</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pack</source>
+        <source>Edit %1 › %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What that dialog was for is gone from the pack; nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -698,6 +702,22 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, stored as %3 (%4–%5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, not written to the cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Slot %1 - %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -734,7 +754,15 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Appearance picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player&apos;s sprite with appearance %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -759,6 +787,10 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>A rating is 0-99 in the pack and four bits in the cartridge, and only 2-9 of those are used. The pale band behind each bar is the range that stores as the same value - two players inside one band play identically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ratings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -798,6 +830,10 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The pitch drawn %1 yards long and %2 wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Length</source>
         <translation type="unfinished"></translation>
     </message>
@@ -807,6 +843,14 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stadium pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native y</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -830,7 +874,51 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shirt colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pick...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows white: the field holds no colour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -850,6 +938,10 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Team photograph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>(none - the cartridge&apos;s own photograph stands)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -859,6 +951,10 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>cannot read it: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3) as the game will show it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -879,6 +975,10 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>Add as a new team - replaces nobody</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -906,6 +1006,14 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Formation picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 formation playing %2 on the pitch of %3, one number per player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1   printed on screen as %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -926,11 +1034,27 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>preview pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Strip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>One colour per part - the cartridge derives the other two shades. It cannot draw stripes or hoops; those are in the sprite graphics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strip picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A player in shirt %1, shorts %2 and socks %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -957,51 +1081,7 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
 <context>
     <name>kavra::app::Panes</name>
     <message>
-        <source>Rating bar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The rating drawn as a bar, as the game shows it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The player&apos;s sprite with this appearance value.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pitch size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The pitch drawn at the length and width above, in yards.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Team photograph</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The photograph file as the game will show it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Formation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The team&apos;s formation and tactics drawn on the pitch, one number per player.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Strip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A player in the shirt, shorts and socks colours above.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1488,11 +1568,39 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Remove %1 from the pack?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Delete team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>A squad needs at least one player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1513,6 +1621,10 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>Pack contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing pane</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1545,6 +1657,22 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>More commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1676,6 +1804,10 @@ Save the pack to keep them; a copy is tried again at the next change.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Recover unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The recovery copy held no unsaved changes.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1715,6 +1847,14 @@ Save the pack to keep them; a copy is tried again at the next change.</source>
     </message>
     <message>
         <source>The pitch tiles of the dump, sixteen to a row. Click a tile or move with the arrow keys to select it; replaced tiles are outlined in green.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grass %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, replaced by the pack</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

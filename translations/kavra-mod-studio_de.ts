@@ -567,12 +567,16 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
 <context>
     <name>kavra::app::PaneTexts</name>
     <message>
-        <source>What that dialog was for is gone from the pack; nothing was changed.</source>
-        <translation>Wofür dieser Dialog da war, gibt es im Paket nicht mehr; es wurde nichts geändert.</translation>
-    </message>
-    <message>
         <source>Pack</source>
         <translation>Paket</translation>
+    </message>
+    <message>
+        <source>Edit %1 › %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What that dialog was for is gone from the pack; nothing was changed.</source>
+        <translation>Wofür dieser Dialog da war, gibt es im Paket nicht mehr; es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>What the Mods page shows, and what the saved list remembers. Changing the name loses the tick next to it.</source>
@@ -719,6 +723,22 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
         <translation>%1 *</translation>
     </message>
     <message>
+        <source>%1 scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, stored as %3 (%4–%5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, not written to the cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Slot %1 - %2</source>
         <translation>Slot %1 – %2</translation>
     </message>
@@ -755,8 +775,16 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
         <translation>Ein Byte, und es ist nicht, was sein Name sagt. Die obere Hälfte wählt die Palette, mit der das Sprite gezeichnet wird – dunkles oder helles Haar, und sonst nichts, was das Trikot übrig lässt. Die untere Hälfte ändert im Spiel nichts, obwohl das Modul sie von 0 bis 13 variiert. Gemessen durch Setzen und Hinsehen; die Bilder zeigen diesen Spieler mit diesem Wert.</translation>
     </message>
     <message>
+        <source>Appearance picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 - %2</source>
         <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The player&apos;s sprite with appearance %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hair colour</source>
@@ -781,6 +809,10 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     <message>
         <source>A rating is 0-99 in the pack and four bits in the cartridge, and only 2-9 of those are used. The pale band behind each bar is the range that stores as the same value - two players inside one band play identically.</source>
         <translation>Ein Wert ist im Paket 0–99 und im Modul vier Bit, von denen nur 2–9 genutzt werden. Das blasse Band hinter jedem Balken ist der Bereich, der als derselbe Wert gespeichert wird – zwei Spieler im selben Band spielen gleich.</translation>
+    </message>
+    <message>
+        <source>ratings</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stadium - %1</source>
@@ -819,6 +851,10 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
         <translation>Anzeige-Yards auf den Spielbildschirmen. Das bespielbare Feld in Engine-Einheiten ändern Sie mit den unabhängigen Geometrie-Reglern weiter unten.</translation>
     </message>
     <message>
+        <source>The pitch drawn %1 yards long and %2 wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Length</source>
         <translation>Länge</translation>
     </message>
@@ -829,6 +865,14 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     <message>
         <source>Width</source>
         <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Stadium pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native y</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test in game</source>
@@ -851,8 +895,52 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
         <translation>Dieses Team teilt seinen Trikotsatz mit anderen; wer ihn umfärbt, färbt auch sie um.</translation>
     </message>
     <message>
+        <source>Shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shirt colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pick...</source>
         <translation>Wählen …</translation>
+    </message>
+    <message>
+        <source>Shows %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows white: the field holds no colour</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 lies outside the pack&apos;s folder, where the game cannot load it. Copy it into the pack&apos;s folder as %2?</source>
@@ -871,6 +959,10 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
         <translation>Eine 32-Bit-.bmp neben dem Paket. Jede Größe; sie wird auf die 96×72 abgetastet, die der Rahmen lässt.</translation>
     </message>
     <message>
+        <source>Team photograph</source>
+        <translation>Mannschaftsfoto</translation>
+    </message>
+    <message>
         <source>(none - the cartridge&apos;s own photograph stands)</source>
         <translation>(keine – das Foto des Moduls bleibt)</translation>
     </message>
@@ -881,6 +973,10 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     <message>
         <source>cannot read it: %1</source>
         <translation>nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3) as the game will show it</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File</source>
@@ -901,6 +997,10 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     <message>
         <source>Add as a new team - replaces nobody</source>
         <translation>Als neues Team hinzufügen – ersetzt keines</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Which team</source>
@@ -927,6 +1027,14 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
         <translation>Aufstellung</translation>
     </message>
     <message>
+        <source>Formation picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 formation playing %2 on the pitch of %3, one number per player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1   printed on screen as %2</source>
         <translation>%1   angezeigt als %2</translation>
     </message>
@@ -947,12 +1055,28 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
         <translation>Spielfeld: %1</translation>
     </message>
     <message>
+        <source>preview pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Strip</source>
         <translation>Trikotsatz</translation>
     </message>
     <message>
         <source>One colour per part - the cartridge derives the other two shades. It cannot draw stripes or hoops; those are in the sprite graphics.</source>
         <translation>Eine Farbe je Teil – das Modul leitet die beiden anderen Schattierungen ab. Streifen oder Ringel kann es nicht zeichnen; die stecken in der Sprite-Grafik.</translation>
+    </message>
+    <message>
+        <source>Strip picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A player in shirt %1, shorts %2 and socks %3</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shirt</source>
@@ -978,52 +1102,8 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
 <context>
     <name>kavra::app::Panes</name>
     <message>
-        <source>Rating bar</source>
-        <translation>Wertebalken</translation>
-    </message>
-    <message>
-        <source>The rating drawn as a bar, as the game shows it.</source>
-        <translation>Der Wert als Balken, wie das Spiel ihn zeigt.</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Aussehen</translation>
-    </message>
-    <message>
-        <source>The player&apos;s sprite with this appearance value.</source>
-        <translation>Das Sprite des Spielers mit diesem Aussehen.</translation>
-    </message>
-    <message>
         <source>Pitch size</source>
         <translation>Spielfeldgröße</translation>
-    </message>
-    <message>
-        <source>The pitch drawn at the length and width above, in yards.</source>
-        <translation>Das Spielfeld mit der Länge und Breite von oben, in Yards.</translation>
-    </message>
-    <message>
-        <source>Team photograph</source>
-        <translation>Mannschaftsfoto</translation>
-    </message>
-    <message>
-        <source>The photograph file as the game will show it.</source>
-        <translation>Die Fotodatei so, wie das Spiel sie zeigt.</translation>
-    </message>
-    <message>
-        <source>Formation</source>
-        <translation>Formation</translation>
-    </message>
-    <message>
-        <source>The team&apos;s formation and tactics drawn on the pitch, one number per player.</source>
-        <translation>Formation und Taktik des Teams auf dem Spielfeld, eine Nummer je Spieler.</translation>
-    </message>
-    <message>
-        <source>Strip</source>
-        <translation>Trikotsatz</translation>
-    </message>
-    <message>
-        <source>A player in the shirt, shorts and socks colours above.</source>
-        <translation>Ein Spieler in den Trikot-, Hosen- und Stutzenfarben von oben.</translation>
     </message>
 </context>
 <context>
@@ -1531,12 +1611,40 @@ Durch die des Pakets ersetzen? Nein behält die vorhandene Datei.</translation>
         <translation>Die Änderungen an diesem Paket vorher speichern?</translation>
     </message>
     <message>
+        <source>Add team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Remove %1 from the pack?</source>
         <translation>%1 aus dem Paket entfernen?</translation>
     </message>
     <message>
+        <source>Delete team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>A squad needs at least one player.</source>
         <translation>Ein Kader braucht mindestens einen Spieler.</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Your Goalvane (USA) dump</source>
@@ -1557,6 +1665,10 @@ Durch die des Pakets ersetzen? Nein behält die vorhandene Datei.</translation>
     <message>
         <source>Pack contents</source>
         <translation>Paketinhalt</translation>
+    </message>
+    <message>
+        <source>Editing pane</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>untitled</source>
@@ -1589,6 +1701,22 @@ Durch die des Pakets ersetzen? Nein behält die vorhandene Datei.</translation>
     <message>
         <source>More commands</source>
         <translation>Weitere Befehle</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Correct the invalid stadium values before exporting or testing.</source>
@@ -1720,6 +1848,10 @@ Speichern Sie das Paket, um sie zu behalten; bei der nächsten Änderung wird er
         <translation>Die Wiederherstellungskopie kann nicht entfernt werden: </translation>
     </message>
     <message>
+        <source>Recover unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The recovery copy held no unsaved changes.</source>
         <translation>Die Wiederherstellungskopie enthielt keine ungespeicherten Änderungen.</translation>
     </message>
@@ -1760,6 +1892,14 @@ Speichern Sie das Paket, um sie zu behalten; bei der nächsten Änderung wird er
     <message>
         <source>The pitch tiles of the dump, sixteen to a row. Click a tile or move with the arrow keys to select it; replaced tiles are outlined in green.</source>
         <translation>Die Spielfeldkacheln des Dumps, sechzehn pro Reihe. Klicken Sie auf eine Kachel oder wählen Sie sie mit den Pfeiltasten; ersetzte Kacheln sind grün umrandet.</translation>
+    </message>
+    <message>
+        <source>grass %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, replaced by the pack</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -569,12 +569,16 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
 <context>
     <name>kavra::app::PaneTexts</name>
     <message>
-        <source>What that dialog was for is gone from the pack; nothing was changed.</source>
-        <translation>Aquello para lo que servía ese diálogo ya no está en el paquete; no se ha cambiado nada.</translation>
-    </message>
-    <message>
         <source>Pack</source>
         <translation>Paquete</translation>
+    </message>
+    <message>
+        <source>Edit %1 › %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What that dialog was for is gone from the pack; nothing was changed.</source>
+        <translation>Aquello para lo que servía ese diálogo ya no está en el paquete; no se ha cambiado nada.</translation>
     </message>
     <message>
         <source>What the Mods page shows, and what the saved list remembers. Changing the name loses the tick next to it.</source>
@@ -721,6 +725,22 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation>%1 *</translation>
     </message>
     <message>
+        <source>%1 scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, stored as %3 (%4–%5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, not written to the cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Slot %1 - %2</source>
         <translation>Plaza %1 - %2</translation>
     </message>
@@ -757,8 +777,16 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation>Un byte, y no es lo que dice su nombre. La mitad superior elige la paleta con la que se dibuja el sprite: pelo oscuro o claro, y nada más de lo que deja ver la equipación. La mitad inferior no cambia nada en un partido, aunque el cartucho la varía de 0 a 13. Medido poniéndolo y mirando; las imágenes son ese jugador con ese valor.</translation>
     </message>
     <message>
+        <source>Appearance picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>The player&apos;s sprite with appearance %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hair colour</source>
@@ -783,6 +811,10 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     <message>
         <source>A rating is 0-99 in the pack and four bits in the cartridge, and only 2-9 of those are used. The pale band behind each bar is the range that stores as the same value - two players inside one band play identically.</source>
         <translation>Una valoración va de 0 a 99 en el paquete y ocupa cuatro bits en el cartucho, de los que solo se usan del 2 al 9. La franja clara detrás de cada barra es el intervalo que se guarda como el mismo valor: dos jugadores dentro de una franja juegan igual.</translation>
+    </message>
+    <message>
+        <source>ratings</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stadium - %1</source>
@@ -821,6 +853,10 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation>Yardas mostradas en las pantallas del juego. Para cambiar el campo jugable en unidades del motor, usa los controles de geometría independientes de abajo.</translation>
     </message>
     <message>
+        <source>The pitch drawn %1 yards long and %2 wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Length</source>
         <translation>Largo</translation>
     </message>
@@ -831,6 +867,14 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     <message>
         <source>Width</source>
         <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Stadium pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native y</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test in game</source>
@@ -853,8 +897,52 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation>Este equipo comparte la equipación con otros, así que al cambiarle los colores también cambian los suyos.</translation>
     </message>
     <message>
+        <source>Shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shirt colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pick...</source>
         <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Shows %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows white: the field holds no colour</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 lies outside the pack&apos;s folder, where the game cannot load it. Copy it into the pack&apos;s folder as %2?</source>
@@ -873,6 +961,10 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation>Un .bmp de 32 bits junto al paquete. De cualquier tamaño; se muestrea a los 96×72 que deja el marco.</translation>
     </message>
     <message>
+        <source>Team photograph</source>
+        <translation>Foto del equipo</translation>
+    </message>
+    <message>
         <source>(none - the cartridge&apos;s own photograph stands)</source>
         <translation>(ninguna: se mantiene la foto del cartucho)</translation>
     </message>
@@ -883,6 +975,10 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     <message>
         <source>cannot read it: %1</source>
         <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3) as the game will show it</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File</source>
@@ -903,6 +999,10 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     <message>
         <source>Add as a new team - replaces nobody</source>
         <translation>Añadir como equipo nuevo: no sustituye a nadie</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Which team</source>
@@ -929,6 +1029,14 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation>Disposición</translation>
     </message>
     <message>
+        <source>Formation picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 formation playing %2 on the pitch of %3, one number per player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1   printed on screen as %2</source>
         <translation>%1   en pantalla aparece como %2</translation>
     </message>
@@ -949,12 +1057,28 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation>Campo: %1</translation>
     </message>
     <message>
+        <source>preview pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Strip</source>
         <translation>Equipación</translation>
     </message>
     <message>
         <source>One colour per part - the cartridge derives the other two shades. It cannot draw stripes or hoops; those are in the sprite graphics.</source>
         <translation>Un color por prenda: el cartucho deriva los otros dos tonos. No puede dibujar rayas ni aros; están en los gráficos del sprite.</translation>
+    </message>
+    <message>
+        <source>Strip picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A player in shirt %1, shorts %2 and socks %3</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shirt</source>
@@ -980,52 +1104,8 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
 <context>
     <name>kavra::app::Panes</name>
     <message>
-        <source>Rating bar</source>
-        <translation>Barra de valoración</translation>
-    </message>
-    <message>
-        <source>The rating drawn as a bar, as the game shows it.</source>
-        <translation>La valoración dibujada como barra, tal como la muestra el juego.</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Aspecto</translation>
-    </message>
-    <message>
-        <source>The player&apos;s sprite with this appearance value.</source>
-        <translation>El sprite del jugador con este valor de aspecto.</translation>
-    </message>
-    <message>
         <source>Pitch size</source>
         <translation>Tamaño del campo</translation>
-    </message>
-    <message>
-        <source>The pitch drawn at the length and width above, in yards.</source>
-        <translation>El campo dibujado con el largo y el ancho de arriba, en yardas.</translation>
-    </message>
-    <message>
-        <source>Team photograph</source>
-        <translation>Foto del equipo</translation>
-    </message>
-    <message>
-        <source>The photograph file as the game will show it.</source>
-        <translation>El archivo de la foto tal como lo mostrará el juego.</translation>
-    </message>
-    <message>
-        <source>Formation</source>
-        <translation>Formación</translation>
-    </message>
-    <message>
-        <source>The team&apos;s formation and tactics drawn on the pitch, one number per player.</source>
-        <translation>La formación y la táctica del equipo dibujadas en el campo, un número por jugador.</translation>
-    </message>
-    <message>
-        <source>Strip</source>
-        <translation>Equipación</translation>
-    </message>
-    <message>
-        <source>A player in the shirt, shorts and socks colours above.</source>
-        <translation>Un jugador con los colores de camiseta, pantalón y medias de arriba.</translation>
     </message>
 </context>
 <context>
@@ -1533,12 +1613,40 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
         <translation>¿Guardar antes los cambios de este paquete?</translation>
     </message>
     <message>
+        <source>Add team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Remove %1 from the pack?</source>
         <translation>¿Quitar %1 del paquete?</translation>
     </message>
     <message>
+        <source>Delete team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>A squad needs at least one player.</source>
         <translation>Una plantilla necesita al menos un jugador.</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Your Goalvane (USA) dump</source>
@@ -1559,6 +1667,10 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     <message>
         <source>Pack contents</source>
         <translation>Contenido del paquete</translation>
+    </message>
+    <message>
+        <source>Editing pane</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>untitled</source>
@@ -1591,6 +1703,22 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     <message>
         <source>More commands</source>
         <translation>Más comandos</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Correct the invalid stadium values before exporting or testing.</source>
@@ -1722,6 +1850,10 @@ Guarda el paquete para conservarlos; con el próximo cambio se volverá a intent
         <translation>No se puede quitar la copia de recuperación </translation>
     </message>
     <message>
+        <source>Recover unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The recovery copy held no unsaved changes.</source>
         <translation>La copia de recuperación no contenía cambios sin guardar.</translation>
     </message>
@@ -1762,6 +1894,14 @@ Guarda el paquete para conservarlos; con el próximo cambio se volverá a intent
     <message>
         <source>The pitch tiles of the dump, sixteen to a row. Click a tile or move with the arrow keys to select it; replaced tiles are outlined in green.</source>
         <translation>Los tiles del campo del volcado, dieciséis por fila. Haz clic en un tile o muévete con las flechas para seleccionarlo; los tiles sustituidos se marcan en verde.</translation>
+    </message>
+    <message>
+        <source>grass %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, replaced by the pack</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

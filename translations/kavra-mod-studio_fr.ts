@@ -570,12 +570,16 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
 <context>
     <name>kavra::app::PaneTexts</name>
     <message>
-        <source>What that dialog was for is gone from the pack; nothing was changed.</source>
-        <translation>Ce à quoi servait cette boîte de dialogue n&apos;est plus dans le pack ; rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
         <source>Pack</source>
         <translation>Pack</translation>
+    </message>
+    <message>
+        <source>Edit %1 › %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What that dialog was for is gone from the pack; nothing was changed.</source>
+        <translation>Ce à quoi servait cette boîte de dialogue n&apos;est plus dans le pack ; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>What the Mods page shows, and what the saved list remembers. Changing the name loses the tick next to it.</source>
@@ -722,6 +726,22 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
         <translation>%1 *</translation>
     </message>
     <message>
+        <source>%1 scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, stored as %3 (%4–%5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, not written to the cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Slot %1 - %2</source>
         <translation>Emplacement %1 - %2</translation>
     </message>
@@ -758,8 +778,16 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
         <translation>Un octet, et il n&apos;est pas ce que son nom indique. La moitié haute choisit la palette avec laquelle le sprite est dessiné : cheveux foncés ou clairs, et rien d&apos;autre de ce que laisse voir la tenue. La moitié basse ne change rien pendant un match, même si la cartouche la fait varier de 0 à 13. Mesuré en la réglant et en regardant ; les images montrent ce joueur avec cette valeur.</translation>
     </message>
     <message>
+        <source>Appearance picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>The player&apos;s sprite with appearance %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hair colour</source>
@@ -784,6 +812,10 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     <message>
         <source>A rating is 0-99 in the pack and four bits in the cartridge, and only 2-9 of those are used. The pale band behind each bar is the range that stores as the same value - two players inside one band play identically.</source>
         <translation>Une note va de 0 à 99 dans le pack et tient sur quatre bits dans la cartouche, dont seuls 2 à 9 servent. La bande pâle derrière chaque barre est la plage stockée comme une même valeur : deux joueurs dans une même bande jouent de façon identique.</translation>
+    </message>
+    <message>
+        <source>ratings</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stadium - %1</source>
@@ -822,6 +854,10 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
         <translation>Yards affichés sur les écrans du jeu. Pour changer le terrain jouable en unités moteur, utilisez les réglages de géométrie indépendants ci-dessous.</translation>
     </message>
     <message>
+        <source>The pitch drawn %1 yards long and %2 wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Length</source>
         <translation>Longueur</translation>
     </message>
@@ -832,6 +868,14 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     <message>
         <source>Width</source>
         <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Stadium pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native y</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test in game</source>
@@ -854,8 +898,52 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
         <translation>Cette équipe partage sa tenue avec d&apos;autres : changer ses couleurs change aussi les leurs.</translation>
     </message>
     <message>
+        <source>Shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shirt colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pick...</source>
         <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Shows %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows white: the field holds no colour</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 lies outside the pack&apos;s folder, where the game cannot load it. Copy it into the pack&apos;s folder as %2?</source>
@@ -874,6 +962,10 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
         <translation>Un .bmp 32 bits à côté du pack. N&apos;importe quelle taille ; il est rééchantillonné aux 96×72 que laisse le cadre.</translation>
     </message>
     <message>
+        <source>Team photograph</source>
+        <translation>Photo d&apos;équipe</translation>
+    </message>
+    <message>
         <source>(none - the cartridge&apos;s own photograph stands)</source>
         <translation>(aucune : la photo de la cartouche reste)</translation>
     </message>
@@ -884,6 +976,10 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     <message>
         <source>cannot read it: %1</source>
         <translation>lecture impossible : %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3) as the game will show it</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File</source>
@@ -904,6 +1000,10 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     <message>
         <source>Add as a new team - replaces nobody</source>
         <translation>Ajouter en nouvelle équipe : ne remplace personne</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Which team</source>
@@ -930,6 +1030,14 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
         <translation>Dispositif</translation>
     </message>
     <message>
+        <source>Formation picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 formation playing %2 on the pitch of %3, one number per player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1   printed on screen as %2</source>
         <translation>%1   affiché à l&apos;écran comme %2</translation>
     </message>
@@ -950,12 +1058,28 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
         <translation>Terrain : %1</translation>
     </message>
     <message>
+        <source>preview pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Strip</source>
         <translation>Tenue</translation>
     </message>
     <message>
         <source>One colour per part - the cartridge derives the other two shades. It cannot draw stripes or hoops; those are in the sprite graphics.</source>
         <translation>Une couleur par pièce : la cartouche en déduit les deux autres nuances. Elle ne sait dessiner ni rayures ni cerceaux ; ceux-ci sont dans les graphismes du sprite.</translation>
+    </message>
+    <message>
+        <source>Strip picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A player in shirt %1, shorts %2 and socks %3</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shirt</source>
@@ -981,52 +1105,8 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
 <context>
     <name>kavra::app::Panes</name>
     <message>
-        <source>Rating bar</source>
-        <translation>Barre de note</translation>
-    </message>
-    <message>
-        <source>The rating drawn as a bar, as the game shows it.</source>
-        <translation>La note dessinée en barre, telle que le jeu l&apos;affiche.</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Apparence</translation>
-    </message>
-    <message>
-        <source>The player&apos;s sprite with this appearance value.</source>
-        <translation>Le sprite du joueur avec cette valeur d&apos;apparence.</translation>
-    </message>
-    <message>
         <source>Pitch size</source>
         <translation>Taille du terrain</translation>
-    </message>
-    <message>
-        <source>The pitch drawn at the length and width above, in yards.</source>
-        <translation>Le terrain dessiné à la longueur et à la largeur ci-dessus, en yards.</translation>
-    </message>
-    <message>
-        <source>Team photograph</source>
-        <translation>Photo d&apos;équipe</translation>
-    </message>
-    <message>
-        <source>The photograph file as the game will show it.</source>
-        <translation>Le fichier photo tel que le jeu l&apos;affichera.</translation>
-    </message>
-    <message>
-        <source>Formation</source>
-        <translation>Formation</translation>
-    </message>
-    <message>
-        <source>The team&apos;s formation and tactics drawn on the pitch, one number per player.</source>
-        <translation>La formation et la tactique de l&apos;équipe dessinées sur le terrain, un numéro par joueur.</translation>
-    </message>
-    <message>
-        <source>Strip</source>
-        <translation>Tenue</translation>
-    </message>
-    <message>
-        <source>A player in the shirt, shorts and socks colours above.</source>
-        <translation>Un joueur aux couleurs de maillot, de short et de chaussettes ci-dessus.</translation>
     </message>
 </context>
 <context>
@@ -1534,12 +1614,40 @@ Le remplacer par celui du pack ? Non garde le fichier présent.</translation>
         <translation>Enregistrer d&apos;abord les modifications de ce pack ?</translation>
     </message>
     <message>
+        <source>Add team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Remove %1 from the pack?</source>
         <translation>Retirer %1 du pack ?</translation>
     </message>
     <message>
+        <source>Delete team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>A squad needs at least one player.</source>
         <translation>Un effectif a besoin d&apos;au moins un joueur.</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Your Goalvane (USA) dump</source>
@@ -1560,6 +1668,10 @@ Le remplacer par celui du pack ? Non garde le fichier présent.</translation>
     <message>
         <source>Pack contents</source>
         <translation>Contenu du pack</translation>
+    </message>
+    <message>
+        <source>Editing pane</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>untitled</source>
@@ -1592,6 +1704,22 @@ Le remplacer par celui du pack ? Non garde le fichier présent.</translation>
     <message>
         <source>More commands</source>
         <translation>Plus de commandes</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Correct the invalid stadium values before exporting or testing.</source>
@@ -1723,6 +1851,10 @@ Enregistrez le pack pour les garder ; une copie sera de nouveau tentée à la p
         <translation>Impossible de supprimer la copie de récupération </translation>
     </message>
     <message>
+        <source>Recover unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The recovery copy held no unsaved changes.</source>
         <translation>La copie de récupération ne contenait aucune modification non enregistrée.</translation>
     </message>
@@ -1763,6 +1895,14 @@ Enregistrez le pack pour les garder ; une copie sera de nouveau tentée à la p
     <message>
         <source>The pitch tiles of the dump, sixteen to a row. Click a tile or move with the arrow keys to select it; replaced tiles are outlined in green.</source>
         <translation>Les tuiles du terrain du dump, seize par rangée. Cliquez sur une tuile ou déplacez-vous avec les flèches pour la sélectionner ; les tuiles remplacées sont entourées de vert.</translation>
+    </message>
+    <message>
+        <source>grass %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, replaced by the pack</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -567,12 +567,16 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
 <context>
     <name>kavra::app::PaneTexts</name>
     <message>
-        <source>What that dialog was for is gone from the pack; nothing was changed.</source>
-        <translation>Aquilo a que a caixa de diálogo se referia não está mais no pacote; nada foi alterado.</translation>
-    </message>
-    <message>
         <source>Pack</source>
         <translation>Pacote</translation>
+    </message>
+    <message>
+        <source>Edit %1 › %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What that dialog was for is gone from the pack; nothing was changed.</source>
+        <translation>Aquilo a que a caixa de diálogo se referia não está mais no pacote; nada foi alterado.</translation>
     </message>
     <message>
         <source>What the Mods page shows, and what the saved list remembers. Changing the name loses the tick next to it.</source>
@@ -719,6 +723,22 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
         <translation>%1 *</translation>
     </message>
     <message>
+        <source>%1 scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, stored as %3 (%4–%5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, not written to the cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Slot %1 - %2</source>
         <translation>Vaga %1 - %2</translation>
     </message>
@@ -755,8 +775,16 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
         <translation>Um byte, e ele não é o que o nome diz. A metade de cima escolhe a paleta com que o sprite é desenhado: cabelo escuro ou claro, e nada mais que sobre além do uniforme. A metade de baixo não muda nada numa partida, embora o cartucho a varie de 0 a 13. Medido definindo o valor e olhando; as imagens são esse jogador com esse valor.</translation>
     </message>
     <message>
+        <source>Appearance picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>The player&apos;s sprite with appearance %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hair colour</source>
@@ -781,6 +809,10 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     <message>
         <source>A rating is 0-99 in the pack and four bits in the cartridge, and only 2-9 of those are used. The pale band behind each bar is the range that stores as the same value - two players inside one band play identically.</source>
         <translation>Uma nota vai de 0 a 99 no pacote e ocupa quatro bits no cartucho, dos quais só de 2 a 9 são usados. A faixa clara atrás de cada barra é o intervalo gravado como o mesmo valor: dois jogadores dentro de uma faixa jogam igual.</translation>
+    </message>
+    <message>
+        <source>ratings</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stadium - %1</source>
@@ -819,6 +851,10 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
         <translation>Jardas exibidas nas telas do jogo. Para mudar o campo jogável em unidades do motor, use os controles de geometria independentes abaixo.</translation>
     </message>
     <message>
+        <source>The pitch drawn %1 yards long and %2 wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Length</source>
         <translation>Comprimento</translation>
     </message>
@@ -829,6 +865,14 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     <message>
         <source>Width</source>
         <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Stadium pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native y</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test in game</source>
@@ -851,8 +895,52 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
         <translation>Este time compartilha o uniforme com outros; mudar as cores dele muda as deles também.</translation>
     </message>
     <message>
+        <source>Shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shirt colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shirt colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the shorts colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks colour sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the socks colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pick...</source>
         <translation>Escolher…</translation>
+    </message>
+    <message>
+        <source>Shows %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows white: the field holds no colour</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 lies outside the pack&apos;s folder, where the game cannot load it. Copy it into the pack&apos;s folder as %2?</source>
@@ -871,6 +959,10 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
         <translation>Um .bmp de 32 bits junto ao pacote. Qualquer tamanho; ele é amostrado nos 96×72 que a moldura deixa.</translation>
     </message>
     <message>
+        <source>Team photograph</source>
+        <translation>Foto do time</translation>
+    </message>
+    <message>
         <source>(none - the cartridge&apos;s own photograph stands)</source>
         <translation>(nenhuma: fica a foto do próprio cartucho)</translation>
     </message>
@@ -881,6 +973,10 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     <message>
         <source>cannot read it: %1</source>
         <translation>não foi possível ler: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3) as the game will show it</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File</source>
@@ -901,6 +997,10 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     <message>
         <source>Add as a new team - replaces nobody</source>
         <translation>Adicionar como time novo: não substitui ninguém</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Which team</source>
@@ -927,6 +1027,14 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
         <translation>Esquema</translation>
     </message>
     <message>
+        <source>Formation picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 formation playing %2 on the pitch of %3, one number per player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1   printed on screen as %2</source>
         <translation>%1   na tela aparece como %2</translation>
     </message>
@@ -947,12 +1055,28 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
         <translation>Campo: %1</translation>
     </message>
     <message>
+        <source>preview pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Strip</source>
         <translation>Uniforme</translation>
     </message>
     <message>
         <source>One colour per part - the cartridge derives the other two shades. It cannot draw stripes or hoops; those are in the sprite graphics.</source>
         <translation>Uma cor por peça: o cartucho deriva os outros dois tons. Ele não desenha listras nem faixas horizontais; elas estão nos gráficos do sprite.</translation>
+    </message>
+    <message>
+        <source>Strip picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A player in shirt %1, shorts %2 and socks %3</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shirt</source>
@@ -978,52 +1102,8 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
 <context>
     <name>kavra::app::Panes</name>
     <message>
-        <source>Rating bar</source>
-        <translation>Barra da nota</translation>
-    </message>
-    <message>
-        <source>The rating drawn as a bar, as the game shows it.</source>
-        <translation>A nota desenhada como barra, do jeito que o jogo a mostra.</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Aparência</translation>
-    </message>
-    <message>
-        <source>The player&apos;s sprite with this appearance value.</source>
-        <translation>O sprite do jogador com este valor de aparência.</translation>
-    </message>
-    <message>
         <source>Pitch size</source>
         <translation>Tamanho do campo</translation>
-    </message>
-    <message>
-        <source>The pitch drawn at the length and width above, in yards.</source>
-        <translation>O campo desenhado com o comprimento e a largura acima, em jardas.</translation>
-    </message>
-    <message>
-        <source>Team photograph</source>
-        <translation>Foto do time</translation>
-    </message>
-    <message>
-        <source>The photograph file as the game will show it.</source>
-        <translation>O arquivo da foto do jeito que o jogo vai mostrá-lo.</translation>
-    </message>
-    <message>
-        <source>Formation</source>
-        <translation>Formação</translation>
-    </message>
-    <message>
-        <source>The team&apos;s formation and tactics drawn on the pitch, one number per player.</source>
-        <translation>A formação e a tática do time desenhadas no campo, um número por jogador.</translation>
-    </message>
-    <message>
-        <source>Strip</source>
-        <translation>Uniforme</translation>
-    </message>
-    <message>
-        <source>A player in the shirt, shorts and socks colours above.</source>
-        <translation>Um jogador com as cores de camisa, calção e meiões acima.</translation>
     </message>
 </context>
 <context>
@@ -1531,12 +1611,40 @@ Substituí-lo pelo do pacote? Não mantém o arquivo que está lá.</translation
         <translation>Salvar as alterações deste pacote primeiro?</translation>
     </message>
     <message>
+        <source>Add team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Remove %1 from the pack?</source>
         <translation>Remover %1 do pacote?</translation>
     </message>
     <message>
+        <source>Delete team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>A squad needs at least one player.</source>
         <translation>Um elenco precisa de pelo menos um jogador.</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Your Goalvane (USA) dump</source>
@@ -1557,6 +1665,10 @@ Substituí-lo pelo do pacote? Não mantém o arquivo que está lá.</translation
     <message>
         <source>Pack contents</source>
         <translation>Conteúdo do pacote</translation>
+    </message>
+    <message>
+        <source>Editing pane</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>untitled</source>
@@ -1589,6 +1701,22 @@ Substituí-lo pelo do pacote? Não mantém o arquivo que está lá.</translation
     <message>
         <source>More commands</source>
         <translation>Mais comandos</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>Correct the invalid stadium values before exporting or testing.</source>
@@ -1720,6 +1848,10 @@ Salve o pacote para mantê-las; uma nova cópia será tentada na próxima altera
         <translation>Não foi possível remover a cópia de recuperação </translation>
     </message>
     <message>
+        <source>Recover unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The recovery copy held no unsaved changes.</source>
         <translation>A cópia de recuperação não tinha alterações não salvas.</translation>
     </message>
@@ -1760,6 +1892,14 @@ Salve o pacote para mantê-las; uma nova cópia será tentada na próxima altera
     <message>
         <source>The pitch tiles of the dump, sixteen to a row. Click a tile or move with the arrow keys to select it; replaced tiles are outlined in green.</source>
         <translation>Os tiles do campo do dump, dezesseis por linha. Clique num tile ou use as setas para selecioná-lo; os tiles substituídos têm contorno verde.</translation>
+    </message>
+    <message>
+        <source>grass %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, replaced by the pack</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -59,13 +59,12 @@ void BM_LiveCheckAfterOneFieldEdit(benchmark::State& state) {
         kavra::app::LiveCheck& live = studio.live_check();
         live.run();  // the first check after loading judges the artwork
         const std::size_t first = live.cache().judged;
-        Json& rating = studio.pack()["teams"][17]["players"][9]["speed"];
+        const kavra::JsonPath rating = {std::string("teams"), 17, std::string("players"), 9, std::string("speed")};
         int value = 40;
         for (auto _ : state) {
             state.PauseTiming();
             value = value == 40 ? 41 : 40;
-            rating = value;
-            studio.mark_dirty();
+            studio.session().set(rating, value, QStringLiteral("Edit speed"));
             state.ResumeTiming();
             live.run();
         }

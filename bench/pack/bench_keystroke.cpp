@@ -18,29 +18,6 @@ namespace {
 
 using kavra::Json;
 
-// The maximal pack with its teams repeated until its file comes just under
-// the limit: the largest pack the editor opens, in the shape of real ones.
-const Json& pack_at_limit() {
-    static const Json pack = [] {
-        Json grown = kavra::bench::maximal_pack();
-        const Json teams = grown["teams"];
-        const std::size_t base = kavra::pack::canonical_text(grown).size();
-        Json one = grown;
-        one["teams"].push_back(teams[0]);
-        const std::size_t per_team = kavra::pack::canonical_text(one).size() - base;
-        const std::size_t room = kavra::read_limit::PACK.bytes - base;
-        std::size_t added = 0;
-        for (; added + 1 < room / per_team; ++added) grown["teams"].push_back(teams[added % teams.size()]);
-        // Teams differ in size: fill the rest with the average team.
-        const std::size_t size = kavra::pack::canonical_text(grown).size();
-        const std::size_t average = (size - base) / added + 1;
-        for (std::size_t more = (kavra::read_limit::PACK.bytes - size) * 98 / 100 / average; more > 0; --more, ++added)
-            grown["teams"].push_back(teams[added % teams.size()]);
-        return grown;
-    }();
-    return pack;
-}
-
 // The same size of file as one team of tiny players: a team pane whose
 // team holds a few hundred thousand entries.
 const Json& one_huge_team() {
@@ -70,7 +47,7 @@ double peak_resident_megabytes() {
 }
 
 void BM_OpenAtLimit(benchmark::State& state) {
-    PackFile file(pack_at_limit());
+    PackFile file(kavra::bench::pack_at_limit());
     const double before = peak_resident_megabytes();
     for (auto _ : state) benchmark::DoNotOptimize(kavra::pack::load(file.path));
     state.counters["file_MiB"] = static_cast<double>(std::filesystem::file_size(file.path)) / (1 << 20);
@@ -82,46 +59,31 @@ void BM_OpenAtLimit(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAtLimit)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// One keystroke in a player's name field: the text is stored, the history
-// checkpoints (merging with the keystroke before, as typing does) and the
-// window asks whether the pack is dirty.
-template <typename Checkpoint>
-void keystroke(benchmark::State& state, const Json& pack, std::string selection, kavra::JsonPath where,
-               Checkpoint checkpoint) {
+// One keystroke in a player's name field: the text is stored through the
+// history (merging with the keystroke before, as typing does) and the window
+// asks whether the pack is dirty.
+void keystroke(benchmark::State& state, const Json& pack, std::string selection, kavra::JsonPath where) {
     kavra::pack::Document history(pack, std::nullopt, [] { return 1.0; });
     history.select(std::move(selection));
-    Json* target = &history.pack();
-    for (const auto& step : where)
-        target = std::holds_alternative<int>(step) ? &(*target)[static_cast<std::size_t>(std::get<int>(step))]
-                                                   : &(*target)[std::get<std::string>(step)];
+    where.emplace_back(std::string("name"));
     const int field = 0;
     int round = 0;
     for (auto _ : state) {
-        (*target)["name"] = (++round % 2) ? "Typed" : "Typing";
-        benchmark::DoNotOptimize(checkpoint(history, &field, *target));
+        benchmark::DoNotOptimize(history.set(where, (++round % 2) ? "Typed" : "Typing", "Edit name", &field));
         benchmark::DoNotOptimize(history.dirty());
     }
+    state.counters["history_bytes"] = static_cast<double>(history.history_bytes());
 }
 
 const kavra::JsonPath A_PLAYER = {std::string("teams"), 700, std::string("players"), 7};
 
-void BM_KeystrokeAtLimit_WholePack(benchmark::State& state) {
-    keystroke(state, pack_at_limit(), "player:700:7", A_PLAYER,
-              [](kavra::pack::Document& h, const int* group, Json&) { return h.checkpoint(group); });
-}
-BENCHMARK(BM_KeystrokeAtLimit_WholePack)->Unit(benchmark::kMillisecond)->Iterations(10);
+void BM_KeystrokeAtLimit(benchmark::State& state) { keystroke(state, kavra::bench::pack_at_limit(), "player:700:7", A_PLAYER); }
+BENCHMARK(BM_KeystrokeAtLimit)->Unit(benchmark::kMicrosecond);
 
-void BM_KeystrokeAtLimit_NamedMember(benchmark::State& state) {
-    keystroke(state, pack_at_limit(), "player:700:7", A_PLAYER,
-              [](kavra::pack::Document& h, const int* group, Json& target) { return h.checkpoint(group, target["name"]); });
+void BM_KeystrokeInHugeTeam(benchmark::State& state) {
+    keystroke(state, one_huge_team(), "team:0", {std::string("teams"), 0});
 }
-BENCHMARK(BM_KeystrokeAtLimit_NamedMember)->Unit(benchmark::kMicrosecond);
-
-void BM_KeystrokeInHugeTeam_NamedMember(benchmark::State& state) {
-    keystroke(state, one_huge_team(), "team:0", {std::string("teams"), 0},
-              [](kavra::pack::Document& h, const int* group, Json& target) { return h.checkpoint(group, target["name"]); });
-}
-BENCHMARK(BM_KeystrokeInHugeTeam_NamedMember)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeInHugeTeam)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,5 +8,8 @@
 namespace kavra::bench {
 
 Json maximal_pack();
+// The maximal pack with its teams repeated until its file comes just under
+// the editor's size limit (16 MiB): the largest pack the editor opens.
+const Json& pack_at_limit();
 
 }  // namespace kavra::bench

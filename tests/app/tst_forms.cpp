@@ -16,6 +16,9 @@ using namespace kavra;
 using namespace kavra::app;
 using namespace kavra::app::testing;
 
+// Where the fields of these cases are bound: the first team.
+const kavra::JsonPath FORM_TEAM = {"teams", 0};
+
 class FormsTest : public QObject {
     Q_OBJECT
     TempHome home;
@@ -33,7 +36,7 @@ private slots:
         Json& team = target(w);
         team["name"] = std::string(200, 'x') + "END";
         w->settle();
-        const EntryRow row = w->forms().bind_entry(w->editor(), 2, QStringLiteral("Name"), team, "name");
+        const EntryRow row = w->forms().bind_entry(w->editor(), 2, QStringLiteral("Name"), FORM_TEAM, "name");
         row.field->setFixedWidth(120);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.studio.get()));
@@ -57,8 +60,8 @@ private slots:
                               {"9e999", std::nullopt}};
         for (const Case& c : cases) {
             Window w;
-            Json& team = target(w);
-            WholeSpinBox* box = w->forms().bind_int(w->editor(), 2, QStringLiteral("n"), team, "n", 1, 99);
+            target(w);
+            WholeSpinBox* box = w->forms().bind_int(w->editor(), 2, QStringLiteral("n"), FORM_TEAM, "n", 1, 99);
             QCOMPARE(box->text_value(), QStringLiteral("5"));
             box->set_text_value(QString::fromUtf8(c.text));
             QCOMPARE(box->text_value(), QString::fromUtf8(c.text));  // the text is never rewritten
@@ -70,7 +73,7 @@ private slots:
     void int_field_changes_are_steps_of_their_own_and_a_missing_member_stays_missing() {
         Window w;
         Json& team = target(w);
-        WholeSpinBox* box = w->forms().bind_int(w->editor(), 2, QStringLiteral("kit"), team, "kit_record", -1, 83);
+        WholeSpinBox* box = w->forms().bind_int(w->editor(), 2, QStringLiteral("kit"), FORM_TEAM, "kit_record", -1, 83);
         QCOMPARE(box->text_value(), QStringLiteral("-1"));
         QVERIFY(!team.contains("kit_record"));
         box->set_text_value(QStringLiteral("4"));
@@ -84,12 +87,12 @@ private slots:
     void text_field_stores_text_cuts_to_its_limit_and_groups_typing() {
         Window w;
         Json& team = target(w);
-        EntryRow row = w->forms().bind_entry(w->editor(), 2, QStringLiteral("Plate"), team, "plate", 18, 8, QStringLiteral("why"));
+        EntryRow row = w->forms().bind_entry(w->editor(), 2, QStringLiteral("Plate"), FORM_TEAM, "plate", 18, 8, QStringLiteral("why"));
         QCOMPARE(row.note->text(), QStringLiteral("why"));
         row.field->setText(QStringLiteral("ABCDEFGHIJKL"));  // pasted
         QCOMPARE(row.field->text(), QStringLiteral("ABCDEFGH"));
         QCOMPARE(team["plate"], Json("ABCDEFGH"));
-        EntryRow name = w->forms().bind_entry(w->editor(), 3, QStringLiteral("Name"), team, "name");
+        EntryRow name = w->forms().bind_entry(w->editor(), 3, QStringLiteral("Name"), FORM_TEAM, "name");
         const std::size_t steps = w->document().undo_steps();
         name.field->setFocus();
         name.field->selectAll();
@@ -106,10 +109,10 @@ private slots:
         Window w;
         Json& team = target(w);
         int calls = 0;
-        EntryRow zero = w->forms().bind_entry(w->editor(), 2, QStringLiteral("z"), team, "zero", 34, std::nullopt, {},
+        EntryRow zero = w->forms().bind_entry(w->editor(), 2, QStringLiteral("z"), FORM_TEAM, "zero", 34, std::nullopt, {},
                                        [&calls] { ++calls; });
-        EntryRow off = w->forms().bind_entry(w->editor(), 3, QStringLiteral("o"), team, "off");
-        EntryRow number = w->forms().bind_entry(w->editor(), 4, QStringLiteral("n"), team, "n");
+        EntryRow off = w->forms().bind_entry(w->editor(), 3, QStringLiteral("o"), FORM_TEAM, "off");
+        EntryRow number = w->forms().bind_entry(w->editor(), 4, QStringLiteral("n"), FORM_TEAM, "n");
         QCOMPARE(zero.field->text(), QString());
         QCOMPARE(off.field->text(), QString());
         QCOMPARE(number.field->text(), QStringLiteral("5"));
@@ -121,10 +124,10 @@ private slots:
 
     void nothing_is_written_while_suspended() {
         Window w;
-        Json& team = target(w);
-        EntryRow row = w->forms().bind_entry(w->editor(), 2, QStringLiteral("Name"), team, "name");
-        WholeSpinBox* box = w->forms().bind_int(w->editor(), 3, QStringLiteral("n"), team, "n", 0, 9);
-        QComboBox* combo = w->forms().bind_combo(w->editor(), 4, QStringLiteral("t"), team, "tactics",
+        target(w);
+        EntryRow row = w->forms().bind_entry(w->editor(), 2, QStringLiteral("Name"), FORM_TEAM, "name");
+        WholeSpinBox* box = w->forms().bind_int(w->editor(), 3, QStringLiteral("n"), FORM_TEAM, "n", 0, 9);
+        QComboBox* combo = w->forms().bind_combo(w->editor(), 4, QStringLiteral("t"), FORM_TEAM, "tactics",
                                           {QStringLiteral("attacking"), QStringLiteral("balanced")});
         const Json before = w->pack();
         w->session().set_suspended(true);
@@ -141,7 +144,7 @@ private slots:
         Window w;
         Json& team = target(w);
         const QStringList values = {QStringLiteral("attacking"), QStringLiteral("balanced"), QStringLiteral("defensive")};
-        QComboBox* combo = w->forms().bind_combo(w->editor(), 2, QStringLiteral("Tactics"), team, "tactics", values);
+        QComboBox* combo = w->forms().bind_combo(w->editor(), 2, QStringLiteral("Tactics"), FORM_TEAM, "tactics", values);
         QCOMPARE(combo->currentText(), QString());
         QVERIFY(!team.contains("tactics"));
         combo->setCurrentIndex(0);
@@ -149,7 +152,7 @@ private slots:
         QCOMPARE(team["tactics"], Json("defensive"));
         QCOMPARE(w->document().undo_steps(), std::size_t{2});
         team["shape"] = "9-9-9";
-        QComboBox* odd = w->forms().bind_combo(w->editor(), 3, QStringLiteral("Shape"), team, "shape", values);
+        QComboBox* odd = w->forms().bind_combo(w->editor(), 3, QStringLiteral("Shape"), FORM_TEAM, "shape", values);
         QCOMPARE(odd->currentIndex(), -1);
         QCOMPARE(odd->placeholderText(), QStringLiteral("9-9-9"));  // a value outside the list still shows
     }

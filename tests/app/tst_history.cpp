@@ -10,6 +10,10 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <functional>
 
 using namespace kavra;
 using namespace kavra::app;
@@ -78,8 +82,12 @@ private slots:
         w->tool_button(QStringLiteral("Add stadium"))->click();
         states.push_back(w->pack());
         const int added_id = w->pack()["stadiums"][0]["stadium_id"].get<int>();
-        const QStringList all = {QStringLiteral("Pack as opened  \u2014 saved"), QStringLiteral("Edit team 3 name"),
-                                 QStringLiteral("Delete stadium 8"), QStringLiteral("Add stadium %1").arg(added_id)};
+        // Each step is named where it is made, after the tree's labels.
+        const auto label = [](const std::string& text) { return QString::fromStdString(text).simplified(); };
+        const QStringList all = {QStringLiteral("Pack as opened  \u2014 saved"),
+                                 QStringLiteral("Edit %1 \u203a Name").arg(label(pack::team_label(start["teams"][0]))),
+                                 QStringLiteral("Delete stadium %1").arg(label(pack::stadium_label(start["stadiums"][0]))),
+                                 QStringLiteral("Add stadium %1").arg(label(pack::stadium_label(pack::new_stadium(added_id))))};
         QCOMPARE(rows(*view), all);
         QCOMPARE(view->list()->currentRow(), 3);
 
@@ -106,7 +114,85 @@ private slots:
         // A new step drops the undone ones.
         w->tool_button(QStringLiteral("Add team"))->click();
         QCOMPARE(rows(*view).size(), 2);
-        QCOMPARE(rows(*view).value(1), QStringLiteral("Add team New Team"));
+        QCOMPARE(rows(*view).value(1), QStringLiteral("Add team %1").arg(label(pack::team_label(pack::new_team()))));
+    }
+
+    void undo_and_redo_are_enabled_only_with_a_step_and_name_it() {
+        Window w;
+        show_window(w);
+        QAction* undo = w->action(QStringLiteral("Undo"));
+        QAction* redo = w->action(QStringLiteral("Redo"));
+        QVERIFY(undo && redo);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        w->tool_button(QStringLiteral("Add team"))->click();
+        const QString added =
+            QStringLiteral("Add team %1").arg(QString::fromStdString(pack::team_label(pack::new_team())).simplified());
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->text().remove(QLatin1Char('&')), QStringLiteral("Undo ") + added);
+        QVERIFY(!redo->isEnabled());
+        w->tree()->setFocus();
+        QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY2(!undo->isEnabled(), qPrintable(QString::number(w->document().undo_steps()) + undo->text()));
+        QCOMPARE(undo->text().remove(QLatin1Char('&')), QStringLiteral("Undo"));
+        QVERIFY(redo->isEnabled());
+        QCOMPARE(redo->text().remove(QLatin1Char('&')), QStringLiteral("Redo ") + added);
+        QTest::keyClick(w->tree(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w->pack()["teams"].size(), std::size_t{1});
+        QVERIFY(!redo->isEnabled());
+    }
+
+    // Rows put in and taken out in place by commands, undo and redo read as
+    // the tree built from scratch reads, iids included; the pane on show is
+    // the one of the item the history names.
+    void tree_rows_follow_each_step_as_a_rebuilt_tree_shows_them() {
+        Window w;
+        Json start = pack::new_pack();
+        for (const char* name : {"Ulm", "Kiel", "Bonn"}) {
+            Json team = pack::new_team();
+            team["name"] = name;
+            team["players"] = Json::array({team["players"][0], team["players"][1], team["players"][2]});
+            start["teams"].push_back(team);
+        }
+        start["stadiums"] = Json::array({pack::new_stadium(8), pack::new_stadium(9)});
+        w->adopt_pack(start, std::nullopt);
+        show_window(w);
+        const auto rows = [&w] {
+            QStringList all;
+            for (QTreeWidgetItemIterator it(w->tree()); *it; ++it)
+                all << (*it)->data(0, Qt::UserRole).toString() + QLatin1Char('|') + (*it)->text(0);
+            return all;
+        };
+        const auto same_as_rebuilt = [&](const char* after) {
+            const QStringList shown = rows();
+            const std::string on_show = w->selection();
+            w->refresh_tree(false, on_show);
+            QVERIFY2(rows() == shown, after);
+            QCOMPARE(w->selection(), on_show);
+        };
+        const struct {
+            const char* what;
+            std::function<void()> act;
+        } steps[] = {
+            {"a team deleted", [&] { select(*w, QStringLiteral("team:1")); w.dialogs->answers = {Answer::yes}; w->on_delete(); }},
+            {"its delete undone", [&] { w->on_undo(); }},
+            {"and redone", [&] { w->on_redo(); }},
+            {"undone again", [&] { w->on_undo(); }},
+            {"a player deleted", [&] { select(*w, QStringLiteral("player:2:0")); w->on_delete(); }},
+            {"that undone", [&] { w->on_undo(); }},
+            {"a team duplicated", [&] { select(*w, QStringLiteral("team:0")); w->on_duplicate(); }},
+            {"a stadium deleted", [&] { select(*w, QStringLiteral("stadium:0")); w->on_delete(); }},
+            {"a stadium added", [&] { w->on_add_stadium(); }},
+            {"three undone", [&] { w->on_undo(); w->on_undo(); w->on_undo(); }},
+        };
+        for (const auto& step : steps) {
+            step.act();
+            same_as_rebuilt(step.what);
+        }
+        QCOMPARE(w->pack(), start);
+        QCOMPARE(w->selection(), std::string("team:0"));
+        QCOMPARE(tree_item(*w, QStringLiteral("team:1"))->text(0).trimmed(),
+                 QString::fromStdString(pack::team_label(start["teams"][1])));
     }
 
     void the_saved_state_is_marked() {
@@ -127,20 +213,21 @@ private slots:
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Spring"));
         w->tool_button(QStringLiteral("Add team"))->click();
-        QCOMPARE(rows(*view), (QStringList{QStringLiteral("Pack as opened  \u2014 saved"), QStringLiteral("Edit pack name"),
-                                           QStringLiteral("Add team New Team")}));
+        const QString added = QStringLiteral("Add team %1").arg(QString::fromStdString(pack::team_label(pack::new_team())).simplified());
+        QCOMPARE(rows(*view), (QStringList{QStringLiteral("Pack as opened  \u2014 saved"),
+                                           QStringLiteral("Edit Pack \u203a Name"), added}));
         w->tree()->setFocus();
         QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(w->tree(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(rows(*view), (QStringList{QStringLiteral("Pack as opened"), QStringLiteral("Edit pack name  \u2014 saved"),
-                                           QStringLiteral("Add team New Team")}));
+        QCOMPARE(rows(*view), (QStringList{QStringLiteral("Pack as opened"), QStringLiteral("Edit Pack \u203a Name  \u2014 saved"),
+                                           added}));
         QVERIFY(!w->dirty());
         // In a narrow dock a row is cut in its middle, never scrolled sideways,
         // and its tool tip holds the whole name with the mark.
         w->resizeDocks({view}, {80}, Qt::Horizontal);
         QApplication::processEvents();
         QVERIFY(!view->list()->horizontalScrollBar()->isVisible());
-        QVERIFY(view->list()->item(1)->toolTip().startsWith(QStringLiteral("Edit pack name  \u2014 saved\n")));
+        QVERIFY(view->list()->item(1)->toolTip().startsWith(QStringLiteral("Edit Pack \u203a Name  \u2014 saved\n")));
         click_row(*view, 0);
         QVERIFY(w->dirty());
         QVERIFY(rows(*view).value(1).endsWith(QStringLiteral("saved")));

@@ -13,6 +13,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QTreeWidgetItemIterator>
+
+#include "session/document_session.hpp"
 
 using namespace kavra;
 using namespace kavra::app;
@@ -52,6 +55,62 @@ class LiveCheckTest : public QObject {
 
 private slots:
     void init() { checker::FORMATION_NAMES.set({"4-4-2"}); }
+
+    // Judging again only what changed finds what judging the whole pack
+    // finds, after every kind of change, and the rows show it: a team made a
+    // duplicate of another and back, teams put in and taken out before
+    // others, players taken out, undo and redo.
+    void checking_only_what_changed_finds_what_the_whole_check_finds() {
+        Window w;
+        open(w, NINE);
+        LiveCheck& live = w->live_check();
+        const auto same_as_whole = [&](const char* after) {
+            live.run();
+            const checker::TreeMarks whole = checker::mark_tree(w->check_pack());
+            QStringList got, wanted;
+            for (const checker::Finding& f : live.marks().findings)
+                got << QString::fromStdString(f.location + ": " + f.message + " @" + dotted(f.item));
+            for (const checker::Finding& f : whole.findings)
+                wanted << QString::fromStdString(f.location + ": " + f.message + " @" + dotted(f.item));
+            QVERIFY2(got == wanted, qPrintable(QStringLiteral("%1:\n%2\n--\n%3").arg(after, got.join('\n'), wanted.join('\n'))));
+            for (QTreeWidgetItemIterator it(w->tree()); *it; ++it) {
+                const std::string iid = (*it)->data(0, Qt::UserRole).toString().toStdString();
+                const checker::ItemMarks* item = whole.find(iid);
+                QVERIFY2(mark_of(*w, QString::fromStdString(iid)) == (item ? item->worst : Mark::none),
+                         qPrintable(QStringLiteral("%1: %2").arg(after, QString::fromStdString(iid))));
+            }
+        };
+        DocumentSession& s = w->session();
+        same_as_whole("opened");
+        live.run();
+        QCOMPARE(live.teams_judged(), std::size_t{0});  // nothing changed: nothing judged again
+        s.set({"teams", 1, "team_id"}, 1, QStringLiteral("id"));
+        same_as_whole("a duplicate id");
+        QCOMPARE(live.teams_judged(), std::size_t{1});
+        s.set({"teams", 0, "players", 0, "name"}, std::string("Bob"), QStringLiteral("name"));
+        same_as_whole("an error fixed");
+        s.insert({"teams", 0}, pack::new_team(false), QStringLiteral("add"));
+        same_as_whole("a team put first");
+        s.remove({"teams", 1}, QStringLiteral("delete"));
+        same_as_whole("the first of the duplicates taken out");
+        s.remove({"teams", 0, "players", 0}, QStringLiteral("delete"));
+        same_as_whole("a player taken out");
+        s.set({"name"}, std::string(), QStringLiteral("name"));
+        same_as_whole("the pack's name emptied");
+        s.set({"stadiums", 0, "pitch_length"}, 100, QStringLiteral("length"));
+        same_as_whole("a stadium fixed");
+        for (int i = 0; i < 6; ++i) {
+            w->on_undo();
+            same_as_whole("undone");
+        }
+        for (int i = 0; i < 3; ++i) {
+            w->on_redo();
+            same_as_whole("redone");
+        }
+        w->pack()["teams"][0]["formation"] = "9-9-9";  // a helper writing into the pack
+        w->mark_dirty();
+        same_as_whole("a change found by comparing");
+    }
 
     void an_error_marks_its_item_and_every_parent_until_fixed_and_undo_brings_it_back() {
         Window w;

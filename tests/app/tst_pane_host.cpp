@@ -28,9 +28,9 @@ namespace {
 // A host that records what the panes ask of it.
 class RecordingHost : public PaneHost {
 public:
-    RecordingHost() : forms_(session_, [this](pack::Document::Group group, const Json* changed) {
-                          mark_dirty(group, changed);
-                      }) {}
+    RecordingHost() : forms_(session_) {
+        session_.set_on_change([this] { calls << QStringLiteral("changed"); });
+    }
 
     // A new, empty pane for `iid`, built as the window builds it.
     void build(const std::string& iid) {
@@ -49,15 +49,15 @@ public:
     QWidget* editor() const override { return editor_.get(); }
     std::string selection() const override { return selection_; }
 
-    void mark_dirty(pack::Document::Group group, const Json* changed) override {
-        if (changed)
-            document().checkpoint(group, *changed);
-        else
-            document().checkpoint(group);
+    void mark_dirty() override {
+        session_.record_direct_changes();
         calls << QStringLiteral("mark_dirty");
     }
     void refresh_tree(bool, const std::optional<std::string>& iid) override {
         calls << QStringLiteral("refresh_tree %1").arg(QString::fromStdString(iid.value_or("")));
+    }
+    void show_item(const std::string& iid) override {
+        calls << QStringLiteral("show_item %1").arg(QString::fromStdString(iid));
     }
     void relabel(const std::string& iid, const std::string& label) override {
         calls << QStringLiteral("relabel %1 %2").arg(QString::fromStdString(iid), QString::fromStdString(label));
@@ -122,7 +122,12 @@ private slots:
         QTest::keyClicks(name, QStringLiteral("United"));
         QCOMPARE(host.pack()["teams"][0]["name"], Json("United"));
         QVERIFY(host.document().dirty());
-        QVERIFY(host.calls.contains(QStringLiteral("mark_dirty")));
+        // The field changed the pack through the session, which recorded one
+        // named step and told the host; nothing had to compare the pack.
+        QVERIFY(host.calls.contains(QStringLiteral("changed")));
+        QVERIFY(!host.calls.contains(QStringLiteral("mark_dirty")));
+        QCOMPARE(host.document().undo_steps(), std::size_t{1});
+        QVERIFY2(host.document().undo_name().value_or("").ends_with("\u203a Name"), host.document().undo_name().value_or("").c_str());
         QVERIFY2(host.calls.filter(QStringLiteral("relabel team:0 United")).size() == 1, qPrintable(host.calls.join('\n')));
     }
 

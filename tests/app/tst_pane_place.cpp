@@ -4,6 +4,7 @@
 // opened from the check window is scrolled into view on its tab, and the
 // stadium workspace spans the pane whatever the notes above it say.
 #include "qtest_suites.hpp"
+#include "panes/pane_guard.hpp"
 #include "stadium_fixture.hpp"
 
 #include "dialogs/report_window.hpp"
@@ -135,12 +136,21 @@ private slots:
             bar(w)->setValue(bar(w)->maximum());
             const int kept = bar(w)->value();
             const QWidget* pane = w->editor();
-            w->pack()["name"] = std::string("Renamed ") + iid;
-            w->mark_dirty();
+            // An undo of a change to the item on show builds its pane again.
+            JsonPath at = item_path(*pack::ItemId::parse(iid));
+            at.emplace_back("name");
+            QVERIFY(w->session().set(at, std::string("Renamed"), QStringLiteral("Rename")));
             QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier);
             QVERIFY2(w->editor() != pane, iid);
             QCOMPARE(w->selection(), std::string(iid));
             QVERIFY2(bar(w)->value() == kept, qPrintable(QStringLiteral("%1: %2 != %3").arg(iid).arg(bar(w)->value()).arg(kept)));
+            // One of a change elsewhere leaves the pane as it is.
+            const QWidget* rebuilt = w->editor();
+            QVERIFY(w->session().set({"name"}, std::string("Renamed ") + iid, QStringLiteral("Rename pack")));
+            QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(w->editor(), rebuilt);
+            QCOMPARE(w->pack()["name"], two_teams_and_stadiums()["name"]);
+            QCOMPARE(bar(w)->value(), kept);
         }
     }
 

@@ -359,7 +359,7 @@ private slots:
         w->on_add_stadium();
         QCOMPARE(w->selection(), std::string("stadium:0"));
         // A text field in the pane, bound as every pane binds one.
-        EntryRow row = w->forms().bind_entry(w->editor(), 5, QStringLiteral("Name"), w->pack()["stadiums"][0], "name");
+        EntryRow row = w->forms().bind_entry(w->editor(), 5, QStringLiteral("Name"), {"stadiums", 0}, "name");
         row.field->setFocus();
         QTest::keyClick(row.field, Qt::Key_End);
         QTest::keyClick(row.field, Qt::Key_Backspace);

@@ -106,8 +106,7 @@ struct StepHistory : ::testing::Test {
 
     void edit(const char* name, pack::Document::Group group = nullptr) {
         now += 0.1;
-        pack["teams"][0]["name"] = name;
-        doc.checkpoint(group);
+        doc.set({"teams", 0, "name"}, name, {}, group);
     }
 };
 
@@ -138,7 +137,7 @@ TEST_F(StepHistory, AGivenNameIsUsedOnceAndDroppedWhenNothingIsRecorded) {
     edit("A");
     doc.name_next_step("Drag length of stadium 9");
     doc.begin_edit();
-    pack["name"] = "dragged";
+    doc.set({"name"}, "dragged");
     doc.cancel_edit();
     pack["author"] = "B";
     doc.checkpoint();

@@ -98,9 +98,15 @@ void Studio::on_validate() {
 
 Report Studio::check_pack(profile::ProfileCache* cache) {
     Report report;
-    // The photo and flag files are judged as the export judges them.
-    checker::validate_data(pack(), report, session_.resource_folder(),
-                           path() ? path()->string() : std::string("<unsaved pack>"), cache, checker::CheckFiles::yes);
+    checker::validate_data(pack(), report, session_.resource_folder(), check_location(), cache,
+                           checker::CheckFiles::yes);  // the photo and flag files, as the export judges them
+    add_draft_findings(report);
+    return report;
+}
+
+std::string Studio::check_location() const { return path() ? path()->string() : std::string("<unsaved pack>"); }
+
+void Studio::add_draft_findings(Report& report) {
     if (const Json* stadiums = member(pack(), "stadiums"); stadiums && stadiums->is_array()) {
         stadium_drafts().trim(stadiums->size());
         stadium_drafts().for_each([&](std::size_t i, draft::StadiumDraft& draft) {
@@ -117,7 +123,6 @@ Report Studio::check_pack(profile::ProfileCache* cache) {
             }
         });
     }
-    return report;
 }
 
 bool Studio::go_to_finding(const std::vector<Diagnostic>& diagnostics, const std::string& finding) {

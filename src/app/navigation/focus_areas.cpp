@@ -34,6 +34,22 @@ std::vector<QWidget*> focus_areas(Studio& studio) {
     return areas;
 }
 
+void chain_pane_after_tree(Studio& studio, const QList<QWidget*>& stops) {
+    if (stops.isEmpty()) return;
+    QWidget* tree = studio.tree();
+    QWidget* area = studio.pane_area();
+    // The first Tab stop after the tree outside the pane, found before the chain changes.
+    QWidget* after = nullptr;
+    for (QWidget* next = tree->nextInFocusChain(); next && next != tree; next = next->nextInFocusChain())
+        if (next != area && !area->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && !next->focusProxy()) {
+            after = next;
+            break;
+        }
+    QWidget::setTabOrder(tree, stops.front());
+    for (qsizetype i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+    if (after) QWidget::setTabOrder(stops.back(), after);
+}
+
 void move_between_areas(Studio& studio, int step) {
     const std::vector<QWidget*> areas = focus_areas(studio);
     const QWidget* focus = QApplication::focusWidget();

@@ -3,10 +3,14 @@
 
 #include "session/document_session.hpp"
 
+#include "panes/pane_texts.hpp"
 #include "panes/panes_support.hpp"
 #include "panes/reflow.hpp"
 #include "shell/style.hpp"
 #include "panes/whole_spin_box.hpp"
+
+#include "pack/edit.hpp"
+#include "pack/model.hpp"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -19,8 +23,8 @@
 namespace kavra::app {
 namespace {
 
-QString shown_text(const Json& target, const std::string& key) {
-    const Json* value = member(target, key);
+QString shown_text(const Json* target, const std::string& key) {
+    const Json* value = target ? member(*target, key) : nullptr;
     return value && truthy(*value) ? QString::fromStdString(plain(*value)) : QString();
 }
 
@@ -35,8 +39,33 @@ constexpr int NOTE_LEAST_CHARS = 16;
 
 }  // namespace
 
-FormBuilder::FormBuilder(const DocumentSession& session, std::function<void(pack::Document::Group, const Json*)> changed)
-    : session_(session), changed_(std::move(changed)) {}
+FormBuilder::FormBuilder(DocumentSession& session) : session_(session) {}
+
+QString step_place(const Json& pack, const JsonPath& item) {
+    const auto words = [](const std::string& label) { return QString::fromStdString(label).simplified(); };
+    const Json* team = item.size() >= 2 ? pack::value_at(pack, {item[0], item[1]}) : nullptr;
+    if (item.size() >= 2 && item[0] == PathStep("stadiums") && team) return words(pack::stadium_label(*team));
+    if (!team || item[0] != PathStep("teams")) return PaneTexts::tr("Pack");
+    QString place = words(pack::team_label(*team));
+    if (item.size() >= 4 && std::holds_alternative<int>(item[3]))
+        if (const Json* player = pack::value_at(pack, {item[0], item[1], item[2], item[3]}))
+            place += QStringLiteral(" › ") + words(pack::player_label(*player, std::get<int>(item[3])));
+    return place;
+}
+
+QString edit_step_name(const Json& pack, const JsonPath& item, const QString& what) {
+    return PaneTexts::tr("Edit %1 › %2").arg(step_place(pack, item), what);
+}
+
+bool FormBuilder::store(const JsonPath& target, const std::string& key, Json value, const QString& label,
+                        pack::Document::Group group) {
+    JsonPath at = target;
+    at.emplace_back(key);
+    // The label as the row shows it, without its access letter.
+    QString what = label;
+    what.remove(QLatin1Char('&'));
+    return session_.set(at, std::move(value), edit_step_name(session_.pack(), target, what), group);
+}
 
 QLabel* FormBuilder::row_label(QWidget* parent, int row, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -70,59 +99,58 @@ void FormBuilder::head(QWidget* parent, const QString& text, const QString& sub)
     grid_of(parent)->addWidget(line, 1, 0, 1, 4);
 }
 
-EntryRow FormBuilder::bind_entry(QWidget* parent, int row, const QString& label, Json& target, const std::string& key,
+EntryRow FormBuilder::bind_entry(QWidget* parent, int row, const QString& label, const JsonPath& target, const std::string& key,
                              int width, std::optional<int> limit, const QString& note,
                              std::function<void()> on_change) {
     QLabel* caption = row_label(parent, row, label);
     // As wide as `width` digits where the pane has the room, down to a few.
-    auto* field = new Narrowing<QLineEdit>({width, ENTRY_LEAST_CHARS}, shown_text(target, key), parent);
+    auto* field = new Narrowing<QLineEdit>({width, ENTRY_LEAST_CHARS}, shown_text(pack::value_at(session_.pack(), target), key), parent);
     caption->setBuddy(field);  // the label names the field for screen readers
     field->setCursorPosition(0);  // a text longer than the field shows its start, not its end
     field->setContentsMargins(0, 3, 0, 3);
     grid_of(parent)->addWidget(field, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
     QLabel* note_label = muted_note(parent, row, note);
-    QObject::connect(field, &QLineEdit::textChanged, field, [this, field, &target, key, limit, on_change](const QString& text) {
+    QObject::connect(field, &QLineEdit::textChanged, field, [this, field, target, key, label, limit, on_change](const QString& text) {
         if (session_.suspended()) return;
         if (limit && text.size() > *limit) {
             field->setText(text.left(*limit));  // runs this handler again for the cut text
             return;
         }
-        target[key] = text.toStdString();
-        changed_(field, &target[key]);
+        store(target, key, text.toStdString(), label, field);
         if (on_change) on_change();
     });
     return {field, note_label};
 }
 
-WholeSpinBox* FormBuilder::bind_int(QWidget* parent, int row, const QString& label, Json& target, const std::string& key,
+WholeSpinBox* FormBuilder::bind_int(QWidget* parent, int row, const QString& label, const JsonPath& target, const std::string& key,
                                 int lo, int hi, const QString& note, std::function<void()> on_change, int width) {
     QLabel* caption = row_label(parent, row, label);
     auto* box = new WholeSpinBox(lo, hi, parent);
     caption->setBuddy(box);
-    const Json* value = member(target, key);
+    const Json* item = pack::value_at(session_.pack(), target);
+    const Json* value = item ? member(*item, key) : nullptr;
     box->show_stored(value ? QString::fromStdString(plain(*value)) : QString::number(lo));
     box->setFixedWidth(chars_wide(box, width) + 20);
     grid_of(parent)->addWidget(box, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
     if (!note.isEmpty()) muted_note(parent, row, note);
-    QObject::connect(box, &WholeSpinBox::text_value_changed, box, [this, lo, hi, &target, key, on_change](const QString& text) {
+    QObject::connect(box, &WholeSpinBox::text_value_changed, box, [this, lo, hi, target, key, label, on_change](const QString& text) {
         if (session_.suspended()) return;
         const std::optional<int> number = read_whole(text, lo, hi);
         if (!number) return;
-        target[key] = *number;
-        changed_(nullptr, &target[key]);
+        store(target, key, *number, label, nullptr);
         if (on_change) on_change();
     });
     return box;
 }
 
-QComboBox* FormBuilder::bind_combo(QWidget* parent, int row, const QString& label, Json& target, const std::string& key,
+QComboBox* FormBuilder::bind_combo(QWidget* parent, int row, const QString& label, const JsonPath& target, const std::string& key,
                                const QStringList& values, const QString& note, std::function<void()> on_change,
                                int width) {
     QLabel* caption = row_label(parent, row, label);
     auto* combo = new Narrowing<QComboBox>({width, COMBO_LEAST_CHARS, 20}, parent);
     caption->setBuddy(combo);
     combo->addItems(values);
-    const QString current = shown_text(target, key);
+    const QString current = shown_text(pack::value_at(session_.pack(), target), key);
     const int index = values.indexOf(current);
     combo->setCurrentIndex(index);
     if (index < 0) {
@@ -136,10 +164,9 @@ QComboBox* FormBuilder::bind_combo(QWidget* parent, int row, const QString& labe
     }
     grid_of(parent)->addWidget(combo, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
     if (!note.isEmpty()) muted_note(parent, row, note);
-    QObject::connect(combo, &QComboBox::currentTextChanged, combo, [this, combo, &target, key, on_change](const QString& text) {
+    QObject::connect(combo, &QComboBox::currentTextChanged, combo, [this, combo, target, key, label, on_change](const QString& text) {
         if (session_.suspended() || combo->currentIndex() < 0) return;
-        target[key] = text.toStdString();
-        changed_(nullptr, &target[key]);
+        store(target, key, text.toStdString(), label, nullptr);
         if (on_change) on_change();
     });
     return combo;

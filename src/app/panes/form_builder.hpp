@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The form helpers every pane builds its rows with. Each bound field writes
-// straight into its target object in the open pack and reports the change;
-// while the history itself writes the pack (the session is suspended) the
-// fields store nothing.
+// The form helpers every pane builds its rows with. Each bound field names
+// its place in the pack (the item's path and the member) and changes the
+// pack through the session, as a step named after the item and the field's
+// label; while the history itself writes the pack (the session is
+// suspended) the fields store nothing.
 #include "base/json.hpp"
+#include "base/report.hpp"
 #include "pack/history.hpp"
 
 #include <QString>
@@ -33,19 +35,16 @@ struct EntryRow {
 
 class FormBuilder {
 public:
-    // `changed` is told of every change a field stored, with the field that
-    // made it as the change's group (or no group) and the value it stored
-    // (so the history keeps just that part).
-    FormBuilder(const DocumentSession& session, std::function<void(pack::Document::Group, const Json*)> changed);
+    explicit FormBuilder(DocumentSession& session);
 
     void head(QWidget* parent, const QString& text, const QString& sub = {});
-    EntryRow bind_entry(QWidget* parent, int row, const QString& label, Json& target, const std::string& key,
+    EntryRow bind_entry(QWidget* parent, int row, const QString& label, const JsonPath& target, const std::string& key,
                         int width = 34, std::optional<int> limit = std::nullopt, const QString& note = {},
                         std::function<void()> on_change = {});
-    WholeSpinBox* bind_int(QWidget* parent, int row, const QString& label, Json& target, const std::string& key,
+    WholeSpinBox* bind_int(QWidget* parent, int row, const QString& label, const JsonPath& target, const std::string& key,
                            int lo, int hi, const QString& note = {}, std::function<void()> on_change = {},
                            int width = 8);
-    QComboBox* bind_combo(QWidget* parent, int row, const QString& label, Json& target, const std::string& key,
+    QComboBox* bind_combo(QWidget* parent, int row, const QString& label, const JsonPath& target, const std::string& key,
                           const QStringList& values, const QString& note = {}, std::function<void()> on_change = {},
                           int width = 24);
     struct Placement {
@@ -62,8 +61,18 @@ private:
     QLabel* row_label(QWidget* parent, int row, const QString& text);
     QLabel* muted_note(QWidget* parent, int row, const QString& note);
 
-    const DocumentSession& session_;
-    std::function<void(pack::Document::Group, const Json*)> changed_;
+    // Stores `value` at member `key` of the item at `target`, as a step.
+    bool store(const JsonPath& target, const std::string& key, Json value, const QString& label,
+               pack::Document::Group group);
+
+    DocumentSession& session_;
 };
+
+// Where an item of the pack is, in the words of the tree's labels: "Pack",
+// "Ulmstad (added)", "Ulmstad (added) › 9 Roberts MF sub", a stadium's label.
+QString step_place(const Json& pack, const JsonPath& item);
+// The name of a step that edits `what` of the item at `item`:
+// "Edit Ulmstad (added) › 9 Roberts MF sub › Speed".
+QString edit_step_name(const Json& pack, const JsonPath& item, const QString& what);
 
 }  // namespace kavra::app

@@ -3,9 +3,11 @@
 // A pane handler that waits - for a dialog, a timer - may come back to a pane
 // that was rebuilt meanwhile (an undo, a deleted item, a new pack): the
 // widgets it captured are then gone, and so are the pack objects the pane was
-// built for, because the history restores the pack in place. Such a handler
+// built for, as an undo may have taken them out of the pack. Such a handler
 // takes a PaneGuard before it waits and asks it afterwards.
 #include "base/json.hpp"
+#include "base/report.hpp"
+#include "pack/item_id.hpp"
 
 #include <QPointer>
 #include <QString>
@@ -35,6 +37,10 @@ private:
 // The pack object a tree item identifier names in the pack as it is now:
 // the pack, a team, a player or a stadium; nullptr when there is none.
 Json* item_object(Json& pack, const std::string& iid);
+
+// Where the item an identifier names lies in the pack (the pack itself for
+// the pack and the two list items).
+JsonPath item_path(const pack::ItemId& id);
 
 // What a waiting handler does once its pane is gone: stores `text` under
 // `key` of the item `iid` names now and shows the change, as the field would

@@ -42,13 +42,17 @@ public:
     virtual QWidget* editor() const = 0;
     virtual std::string selection() const = 0;
 
-    // Records a change in the history; a form field names the value it
-    // wrote (`changed`), so that only that value is compared and kept.
-    virtual void mark_dirty(pack::Document::Group group = nullptr, const Json* changed = nullptr) = 0;
+    // Records changes a helper made to the pack directly (an import) as one
+    // step, found by comparing the pack. Fields never need it: they change
+    // the pack through the session (DocumentSession::set), which records
+    // and shows the change.
+    virtual void mark_dirty() = 0;
     // Builds the tree again and selects the root or `select_iid` (which
     // rebuilds the pane on show).
     virtual void refresh_tree(bool select_root = false,
                               const std::optional<std::string>& select_iid = std::nullopt) = 0;
+    // Selects the item `iid` and builds its pane, the tree as it is.
+    virtual void show_item(const std::string& iid) = 0;
     // Sets the text of one tree item without rebuilding tree or pane.
     virtual void relabel(const std::string& iid, const std::string& label) = 0;
     // Shows a message the user caused in the status bar.

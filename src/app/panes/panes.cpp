@@ -20,7 +20,13 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <vector>
 
 namespace kavra::app {
 
@@ -77,7 +83,66 @@ QList<QWidget*> fields_right_of(QGridLayout* grid, int row, int column) {
     return fields;
 }
 
+void collect_tab_stops(QWidget* widget, QList<QWidget*>& stops);
+
+// Whether `layout` or a layout inside it places `widget`.
+bool places(QLayout* layout, const QWidget* widget) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget || (item->layout() && places(item->layout(), widget))) return true;
+    }
+    return false;
+}
+
+// The widgets of a layout in reading order: a grid's cells row by row, left
+// to right; a row's or column's items in turn.
+void collect_tab_stops(QLayout* layout, QList<QWidget*>& stops) {
+    std::vector<std::pair<std::pair<int, int>, QLayoutItem*>> items;
+    auto* grid = qobject_cast<QGridLayout*>(layout);
+    for (int i = 0; i < layout->count(); ++i) {
+        int row = 0, column = i, rows = 0, columns = 0;
+        if (grid) grid->getItemPosition(i, &row, &column, &rows, &columns);
+        items.push_back({{row, column}, layout->itemAt(i)});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [place, item] : items) {
+        if (QWidget* widget = item->widget())
+            collect_tab_stops(widget, stops);
+        else if (QLayout* inner = item->layout())
+            collect_tab_stops(inner, stops);
+    }
+}
+
+void collect_tab_stops(QWidget* widget, QList<QWidget*>& stops) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+        stops << tabs->tabBar();
+        for (int page = 0; page < tabs->count(); ++page) collect_tab_stops(tabs->widget(page), stops);
+        return;
+    }
+    if (auto* scroll = qobject_cast<QScrollArea*>(widget)) {
+        if (scroll->focusPolicy() & Qt::TabFocus) stops << scroll;
+        if (scroll->widget()) collect_tab_stops(scroll->widget(), stops);
+        return;
+    }
+    if (widget->focusPolicy() & Qt::TabFocus) {
+        stops << widget;  // a field, with whatever it holds inside
+        return;
+    }
+    if (widget->layout()) collect_tab_stops(widget->layout(), stops);
+    // Widgets placed by hand rather than by a layout, in the order they were made.
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow() && (!widget->layout() || !places(widget->layout(), child)))
+            collect_tab_stops(child, stops);
+}
+
 }  // namespace
+
+QList<QWidget*> order_tabs_by_reading(QWidget* pane) {
+    QList<QWidget*> stops;
+    if (pane->layout()) collect_tab_stops(pane->layout(), stops);
+    for (qsizetype i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+    return stops;
+}
 
 void name_fields_by_their_labels(QWidget* pane) {
     // A row of widgets: a caption names the field right after it.
@@ -109,12 +174,26 @@ void name_fields_by_their_labels(QWidget* pane) {
     }
 }
 
-void build_pane(PaneHost& studio, const std::string& iid) {
+namespace {
+
+// A combo box is read out by its value unless it has a name of its own: it
+// takes its label's.
+void name_combos_by_their_labels(QWidget* pane) {
+    for (QLabel* label : pane->findChildren<QLabel*>())
+        if (auto* combo = qobject_cast<QComboBox*>(label->buddy()); combo && combo->accessibleName().isEmpty())
+            combo->setAccessibleName(label->text().remove(QLatin1Char('&')).trimmed());
+}
+
+}  // namespace
+
+QList<QWidget*> build_pane(PaneHost& studio, const std::string& iid) {
     build_pane_widgets(studio, iid);
     // Every pane spans the area's width, its last column taking what the
     // others leave, so its notes wrap at the room there is.
     spread(grid(studio.editor()), 3);
     name_fields_by_their_labels(studio.editor());
+    name_combos_by_their_labels(studio.editor());
+    return order_tabs_by_reading(studio.editor());
 }
 
 }  // namespace kavra::app

@@ -5,6 +5,7 @@
 #include "base/json.hpp"
 #include "draft/stadium_draft.hpp"
 
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -15,8 +16,13 @@ namespace kavra::app {
 
 class PaneHost;
 
-// Builds the pane for a tree item identifier into studio.editor().
-void build_pane(PaneHost& studio, const std::string& iid);
+// Builds the pane for a tree item identifier into studio.editor() and
+// returns its Tab stops in reading order (see order_tabs_by_reading).
+QList<QWidget*> build_pane(PaneHost& studio, const std::string& iid);
+// Chains the Tab stops of `pane` in reading order, as its layouts place them:
+// a grid row by row and left to right, a row or column in its order, a tab
+// widget's tab bar and then each page. Returns them in that order.
+QList<QWidget*> order_tabs_by_reading(QWidget* pane);
 // Makes each label in a grid or row of `pane` the buddy of the field right of
 // it (a field without a name of its own), so screen readers name the field;
 // further fields of a grid row, or one inside a cell's own widget, take the

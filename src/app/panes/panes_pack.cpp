@@ -65,12 +65,12 @@ void editor_pack(PaneHost& studio) {
     // widen its columns. The tree's label follows the name in place, so
     // typing keeps its focus and cursor.
     QWidget* fields = box(pane, 2);
-    studio.forms().bind_entry(fields, 0, PaneTexts::tr("Name"), pack, "name", 34, std::nullopt, {}, [&studio, &pack] {
+    studio.forms().bind_entry(fields, 0, PaneTexts::tr("Name"), JsonPath{}, "name", 34, std::nullopt, {}, [&studio, &pack] {
         studio.relabel("pack", truthy_member(pack, "name") ? plain(pack["name"]) : PaneTexts::tr("Untitled Pack").toStdString());
     });
-    studio.forms().bind_entry(fields, 1, PaneTexts::tr("Author"), pack, "author");
-    studio.forms().bind_entry(fields, 2, PaneTexts::tr("Version"), pack, "version", 14);
-    studio.forms().bind_entry(fields, 3, PaneTexts::tr("Description"), pack, "description", 56);
+    studio.forms().bind_entry(fields, 1, PaneTexts::tr("Author"), JsonPath{}, "author");
+    studio.forms().bind_entry(fields, 2, PaneTexts::tr("Version"), JsonPath{}, "version", 14);
+    studio.forms().bind_entry(fields, 3, PaneTexts::tr("Description"), JsonPath{}, "description", 56);
     separator(pane, 6);
     section_title(pane, 7, PaneTexts::tr("Stadium slots"), 4);
     muted_text(pane, 8,
@@ -80,7 +80,7 @@ void editor_pack(PaneHost& studio) {
                0, 4);
     // A row of its own, so its note follows the short field rather than the
     // widest field above (which would push it past the smallest pane).
-    studio.forms().bind_int(box(pane, 9), 0, PaneTexts::tr("stadium_count"), pack, "stadium_count", 0,
+    studio.forms().bind_int(box(pane, 9), 0, PaneTexts::tr("stadium_count"), JsonPath{}, "stadium_count", 0,
                             knowledge::STADIUM_MAX, PaneTexts::tr("0 leaves the cartridge's eight"));
     auto* unlock = new QCheckBox(PaneTexts::tr("Show the seventh group even if this pack adds no teams"), pane);
     unlock->setChecked(truthy_member(pack, "unlock_bonus_teams"));
@@ -88,10 +88,9 @@ void editor_pack(PaneHost& studio) {
     // Across the pane's four columns, as every row of the pane is: rows
     // spanning some columns only would add up their widths.
     static_cast<QGridLayout*>(pane->layout())->addWidget(unlock, 10, 0, 1, 4, Qt::AlignLeft);
-    QObject::connect(unlock, &QCheckBox::toggled, unlock, [&studio, &pack](bool on) {
-        if (studio.session().suspended()) return;
-        pack["unlock_bonus_teams"] = on;
-        studio.mark_dirty();
+    QObject::connect(unlock, &QCheckBox::toggled, unlock, [&studio, unlock](bool on) {
+        studio.session().set({"unlock_bonus_teams"}, on,
+                             edit_step_name(studio.pack(), {}, unlock->text().remove(QLatin1Char('&'))));
     });
     int added = 0, replaced = 0;
     if (const Json* teams = member(pack, "teams"); teams && teams->is_array())

@@ -94,8 +94,8 @@ int initial_rating(const Json& player, const std::string& key) {
 // rows keep to the smallest window, where the scales narrow to make room.
 // `normalising` is true while the pane is being built: the row then writes the
 // normalised rating without a step of its own (the pane records one for all).
-void _stat_row(PaneHost& studio, QWidget* parent, int index, Json& player, const std::string& key,
-               const std::shared_ptr<bool>& normalising) {
+void _stat_row(PaneHost& studio, QWidget* parent, int index, const Json& player, const JsonPath& at,
+               const std::string& key) {
     const int row = 2 * index;
     QString name = attribute_name(key);
     if (!written(key)) name = PaneTexts::tr("%1 *").arg(name);
@@ -106,6 +106,7 @@ void _stat_row(PaneHost& studio, QWidget* parent, int index, Json& player, const
     auto* scale = new Narrowing<QSlider>({SCALE_CHARS, SCALE_LEAST_CHARS}, Qt::Horizontal, parent);
     scale->setObjectName(QString::fromStdString(key) + QStringLiteral("_scale"));
     scale->setRange(0, 99);
+    scale->setAccessibleName(PaneTexts::tr("%1 scale").arg(attribute_name(key)));
     auto* scale_cell = new QWidget(parent);
     auto* scale_layout = new QHBoxLayout(scale_cell);
     scale_layout->setContentsMargins(0, 0, 8, 0);
@@ -117,9 +118,8 @@ void _stat_row(PaneHost& studio, QWidget* parent, int index, Json& player, const
     grid(parent)->addWidget(spin, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
     auto* bar = new QLabel(parent);
     bar->setObjectName(QString::fromStdString(key) + QStringLiteral("_bar"));
-    bar->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Rating bar"));
-    bar->setAccessibleDescription(QCoreApplication::translate(
-        "kavra::app::Panes", "The rating drawn as a bar, as the game shows it."));
+    const QString plain_name = attribute_name(key);
+    bar->setAccessibleName(PaneTexts::tr("%1 bar").arg(plain_name));
     bar->setContentsMargins(8, 0, 8, 0);
     grid(parent)->addWidget(bar, row, 3, Qt::AlignLeft | Qt::AlignVCenter);
     auto* note = new QLabel(parent);
@@ -128,21 +128,23 @@ void _stat_row(PaneHost& studio, QWidget* parent, int index, Json& player, const
     note->setContentsMargins(8, 0, 0, 4);
     grid(parent)->addWidget(note, row + 1, 3, Qt::AlignLeft | Qt::AlignTop);
 
-    const auto redraw = [&studio, &player, key, bar, note, normalising](int value) {
+    const auto redraw = [&studio, at, key, name, plain_name, bar, note](int value) {
         const int v = std::clamp(value, 0, 99);
-        if (!studio.session().suspended()) {
-            // A rating already stored as this number (50.0 for 50) is left as written: the
-            // history counts the two as equal, so rewriting it would go unrecorded.
-            if (const Json* stored = member(player, key); !stored || *stored != Json(v)) player[key] = v;
-            if (!*normalising) studio.mark_dirty();
-        }
+        // A rating already stored as this number (50.0 for 50) is left as
+        // written: the history counts the two as equal and stores nothing.
+        JsonPath rating_at = at;
+        rating_at.emplace_back(key);
+        studio.session().set(rating_at, v, edit_step_name(studio.pack(), at, name));
         show_picture(bar, preview::stat_bar(v));
         if (written(key)) {
             const int n = knowledge::rating_to_nibble(v);
             const auto [lo, hi] = knowledge::nibble_band(n);
             note->setText(stored_text(n, lo, hi));
+            bar->setAccessibleDescription(
+                PaneTexts::tr("%1 %2, stored as %3 (%4–%5)").arg(plain_name).arg(v).arg(n).arg(lo).arg(hi));
         } else {
             note->setText(unwritten_text());
+            bar->setAccessibleDescription(PaneTexts::tr("%1 %2, not written to the cartridge").arg(plain_name).arg(v));
         }
     };
     QObject::connect(scale, &QSlider::valueChanged, spin, [spin](int value) {
@@ -163,7 +165,8 @@ void _stat_row(PaneHost& studio, QWidget* parent, int index, Json& player, const
 
 void editor_player(PaneHost& studio, std::size_t team_index, std::size_t slot) {
     QWidget* pane = studio.editor();
-    Json& player = studio.pack()["teams"].at(team_index)["players"].at(slot);
+    const Json& player = studio.pack()["teams"].at(team_index)["players"].at(slot);
+    const JsonPath at = {"teams", static_cast<int>(team_index), "players", static_cast<int>(slot)};
     const std::string iid = pack::ItemId::for_player(team_index, slot).text();
     const Json* stored_name = member(player, "name");
     studio.forms().head(pane,
@@ -201,14 +204,14 @@ void editor_player(PaneHost& studio, std::size_t team_index, std::size_t slot) {
         warning->setText(shown.isEmpty() ? QString() : PaneTexts::tr("cannot be shown: %1").arg(shown.join(' ')));
         retitle();
     };
-    studio.forms().bind_entry(fields, 0, PaneTexts::tr("Name"), player, "name", 18, knowledge::NAME_MAX,
+    studio.forms().bind_entry(fields, 0, PaneTexts::tr("Name"), at, "name", 18, knowledge::NAME_MAX,
                        PaneTexts::tr("%1 characters, letters and spaces").arg(knowledge::NAME_MAX), name_checked)
         .field->setObjectName(QStringLiteral("name"));
-    studio.forms().bind_int(fields, 1, PaneTexts::tr("Shirt number"), player, "shirt_number", 1, 99)
+    studio.forms().bind_int(fields, 1, PaneTexts::tr("Shirt number"), at, "shirt_number", 1, 99)
         ->setObjectName(QStringLiteral("shirt_number"));
     QStringList positions;
     for (const std::string_view p : knowledge::POSITIONS) positions << QString::fromUtf8(p.data(), int(p.size()));
-    studio.forms().bind_combo(fields, 2, PaneTexts::tr("Position"), player, "position", positions, {}, retitle, 8)
+    studio.forms().bind_combo(fields, 2, PaneTexts::tr("Position"), at, "position", positions, {}, retitle, 8)
         ->setObjectName(QStringLiteral("position"));
     name_checked();
     separator(pane, 5);
@@ -237,9 +240,7 @@ void editor_player(PaneHost& studio, std::size_t team_index, std::size_t slot) {
     picture_layout->setContentsMargins(16, 0, 0, 0);
     auto* head = new QLabel(picture_column);
     head->setObjectName(QStringLiteral("appearance_picture"));
-    head->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Appearance"));
-    head->setAccessibleDescription(QCoreApplication::translate(
-        "kavra::app::Panes", "The player's sprite with this appearance value."));
+    head->setAccessibleName(PaneTexts::tr("Appearance picture"));
     // Up to a short line's width: under a picture narrower than the note, it
     // reads as a caption rather than a column of single words.
     auto* head_note = new FlowLabel({}, picture_column, 34);
@@ -257,11 +258,14 @@ void editor_player(PaneHost& studio, std::size_t team_index, std::size_t slot) {
         head_note->setText(PaneTexts::tr("%1 - %2")
                                .arg(QString::fromUtf8(preview::APPEARANCE[v].first.data()),
                                     QString::fromUtf8(preview::APPEARANCE[v].second.data())));
+        head->setAccessibleDescription(PaneTexts::tr("The player's sprite with appearance %1: %2")
+                                           .arg(v)
+                                           .arg(head_note->text()));
     };
-    studio.forms().bind_int(look, 2, PaneTexts::tr("Hair colour"), player, "skin_tone", 0, 3,
+    studio.forms().bind_int(look, 2, PaneTexts::tr("Hair colour"), at, "skin_tone", 0, 3,
                      PaneTexts::tr("0 dark, 1 fair; 2 and 3 break the sprite"), redraw_head)
         ->setObjectName(QStringLiteral("skin_tone"));
-    studio.forms().bind_int(look, 3, PaneTexts::tr("Unused"), player, "hair_style", 0, 15,
+    studio.forms().bind_int(look, 3, PaneTexts::tr("Unused"), at, "hair_style", 0, 15,
                      PaneTexts::tr("kept so a squad round-trips; nothing reads it"))
         ->setObjectName(QStringLiteral("hair_style"));
     redraw_head();
@@ -275,13 +279,13 @@ void editor_player(PaneHost& studio, std::size_t team_index, std::size_t slot) {
                               "players inside one band play identically."),
                0, 4);
     QWidget* ratings = box(pane, 10);
-    const auto normalising = std::make_shared<bool>(true);
+    // A missing or out-of-range rating is written back while building: one step for all.
+    const bool normalise = !studio.session().suspended();
+    if (normalise) studio.session().begin_step(edit_step_name(studio.pack(), at, PaneTexts::tr("ratings")));
     int row = 0;
     for (const std::string_view attribute : knowledge::ATTRIBUTES)
-        _stat_row(studio, ratings, row++, player, std::string(attribute), normalising);
-    *normalising = false;
-    // A missing or out-of-range rating was written back while building: one step for all.
-    studio.mark_dirty();
+        _stat_row(studio, ratings, row++, player, at, std::string(attribute));
+    if (normalise) studio.session().end_step();
 }
 
 }  // namespace kavra::app

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <climits>
@@ -75,7 +76,8 @@ draft::StadiumDraft& stadium_draft(PaneHost& studio, std::size_t index) {
 
 void editor_stadium(PaneHost& studio, std::size_t index) {
     QWidget* pane = studio.editor();
-    Json& stadium = studio.pack()["stadiums"].at(index);
+    const Json& stadium = studio.pack()["stadiums"].at(index);
+    const JsonPath at = {"stadiums", static_cast<int>(index)};
     const std::string iid = format("stadium:%zu", index);
     studio.forms().head(pane, heading_text(stadium));
     QLabel* heading = pane->findChild<QLabel*>(QStringLiteral("heading"));
@@ -92,19 +94,19 @@ void editor_stadium(PaneHost& studio, std::size_t index) {
         studio.relabel(iid, pack::stadium_label(stadium));
         heading->setText(heading_text(stadium));
     };
-    studio.forms().bind_int(fields, 0, PaneTexts::tr("Slot"), stadium, "stadium_id", 0, knowledge::STADIUM_MAX - 1, {},
+    studio.forms().bind_int(fields, 0, PaneTexts::tr("Slot"), at, "stadium_id", 0, knowledge::STADIUM_MAX - 1, {},
                      [&stadium, note, relabel] {
                          note->setText(slot_note(stadium));
                          relabel();
                      })
         ->setObjectName(QStringLiteral("stadium_id"));
     studio
-        .forms().bind_entry(fields, 1, PaneTexts::tr("Name"), stadium, "name", 12, knowledge::STADIUM_NAME_CHARS,
+        .forms().bind_entry(fields, 1, PaneTexts::tr("Name"), at, "name", 12, knowledge::STADIUM_NAME_CHARS,
                      PaneTexts::tr("what the pre-match screen prints (%1 characters)").arg(knowledge::STADIUM_NAME_CHARS),
                      relabel)
         .field->setObjectName(QStringLiteral("name"));
     studio
-        .forms().bind_entry(fields, 2, PaneTexts::tr("Plate name"), stadium, "display_name", 18, knowledge::DISPLAY_NAME_CHARS,
+        .forms().bind_entry(fields, 2, PaneTexts::tr("Plate name"), at, "display_name", 18, knowledge::DISPLAY_NAME_CHARS,
                      PaneTexts::tr("what the select screen's plate reads (%1)").arg(knowledge::DISPLAY_NAME_CHARS),
                      relabel)
         .field->setObjectName(QStringLiteral("display_name"));
@@ -120,21 +122,22 @@ void editor_stadium(PaneHost& studio, std::size_t index) {
     auto* picture = new QLabel(pitch);
     picture->setObjectName(QStringLiteral("pitch_picture"));
     picture->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Pitch size"));
-    picture->setAccessibleDescription(QCoreApplication::translate(
-        "kavra::app::Panes", "The pitch drawn at the length and width above, in yards."));
     picture->setContentsMargins(0, 10, 0, 0);
     const auto redraw = [&stadium, picture] {
         picture->setPixmap(sharp_pixmap(
             image::to_qimage(preview::pitch_size(yards(stadium, "pitch_length"), yards(stadium, "pitch_width"))),
             picture));
+        picture->setAccessibleDescription(PaneTexts::tr("The pitch drawn %1 yards long and %2 wide")
+                                              .arg(QString::fromStdString(plain(yards(stadium, "pitch_length"))),
+                                                   QString::fromStdString(plain(yards(stadium, "pitch_width")))));
     };
     const auto [length_low, length_high] = knowledge::PITCH_LENGTH;
     const auto [width_low, width_high] = knowledge::PITCH_WIDTH;
-    studio.forms().bind_int(pitch, 2, PaneTexts::tr("Length"), stadium, "pitch_length", 0, 140,
+    studio.forms().bind_int(pitch, 2, PaneTexts::tr("Length"), at, "pitch_length", 0, 140,
                      PaneTexts::tr("%1-%2 yards; 0 keeps the cartridge's").arg(length_low).arg(length_high),
                      redraw)
         ->setObjectName(QStringLiteral("pitch_length"));
-    studio.forms().bind_int(pitch, 3, PaneTexts::tr("Width"), stadium, "pitch_width", 0, 96,
+    studio.forms().bind_int(pitch, 3, PaneTexts::tr("Width"), at, "pitch_width", 0, 96,
                      PaneTexts::tr("%1-%2 yards; 0 keeps the cartridge's").arg(width_low).arg(width_high),
                      redraw)
         ->setObjectName(QStringLiteral("pitch_width"));
@@ -144,7 +147,7 @@ void editor_stadium(PaneHost& studio, std::size_t index) {
     // The workspace, on this stadium's draft.
     draft::StadiumDraft& draft = stadium_draft(studio, index);
     auto* workspace = new StadiumWorkspace(
-        pane, studio.document(), static_cast<int>(index), [&studio] { studio.mark_dirty(); }, draft.pack_dir, &draft,
+        pane, studio.document(), static_cast<int>(index), [&studio] { studio.session().changed(); }, draft.pack_dir, &draft,
         [&studio] { return studio.cartridge_bytes(); }, studio.dialogs());
     workspace->setContentsMargins(0, 12, 0, 12);
     // The workspace spans the pane's width, however long the notes above are:
@@ -153,6 +156,11 @@ void editor_stadium(PaneHost& studio, std::size_t index) {
     // Typed texts that the pack cannot take are findings too: check them.
     QObject::connect(workspace, &StadiumWorkspace::text_typed, pane, [&studio] { studio.schedule_live_check(); });
     studio.show_workspace(workspace);
+    // Names a screen reader gives the workspace's notebook, and the second
+    // field of the placed image's row, whose label is only its letter.
+    workspace->widgets().notebook->setAccessibleName(PaneTexts::tr("Stadium pages"));
+    if (auto* place_y = workspace->findChild<QLineEdit*>(QStringLiteral("place_y")); place_y && place_y->accessibleName().isEmpty())
+        place_y->setAccessibleName(PaneTexts::tr("Native y"));
 
     // The launch row.
     auto* launch = new QWidget(pane);

@@ -85,8 +85,23 @@ void _team_slot_note(const Json& team, QLabel* note) {
     note->setHidden(lines.isEmpty());
 }
 
-QLineEdit* _colour_row(PaneHost& studio, QWidget* parent, int row, const QString& label, Json& target,
+// What a screen reader calls the widgets of a strip row.
+struct ColourNames {
+    QString field, swatch, pick;
+};
+
+ColourNames colour_names(const std::string& key) {
+    if (key == "shirt")
+        return {PaneTexts::tr("Shirt colour"), PaneTexts::tr("Shirt colour sample"), PaneTexts::tr("Pick the shirt colour")};
+    if (key == "shorts")
+        return {PaneTexts::tr("Shorts colour"), PaneTexts::tr("Shorts colour sample"),
+                PaneTexts::tr("Pick the shorts colour")};
+    return {PaneTexts::tr("Socks colour"), PaneTexts::tr("Socks colour sample"), PaneTexts::tr("Pick the socks colour")};
+}
+
+QLineEdit* _colour_row(PaneHost& studio, QWidget* parent, int row, const QString& label, const JsonPath& item,
                        const std::string& key, std::function<void()> on_change) {
+    const Json& target = *pack::value_at(studio.pack(), item);
     auto* name = new QLabel(label, parent);
     name->setContentsMargins(0, 3, 12, 3);
     grid(parent)->addWidget(name, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
@@ -106,6 +121,10 @@ QLineEdit* _colour_row(PaneHost& studio, QWidget* parent, int row, const QString
     swatch_layout->addWidget(swatch);
     grid(parent)->addWidget(swatch_cell, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
     auto* pick = new QPushButton(PaneTexts::tr("Pick..."), parent);
+    const ColourNames names = colour_names(key);
+    field->setAccessibleName(names.field);
+    swatch->setAccessibleName(names.swatch);
+    pick->setAccessibleName(names.pick);
     grid(parent)->addWidget(pick, row, 3, Qt::AlignLeft | Qt::AlignVCenter);
 
     const auto repaint = [swatch](const QString& text) {
@@ -115,14 +134,17 @@ QLineEdit* _colour_row(PaneHost& studio, QWidget* parent, int row, const QString
                                     : QStringLiteral("#ffffff");
         swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #6b7280;").arg(fill));
         swatch->setProperty("colour", fill);
+        swatch->setAccessibleDescription(colour ? PaneTexts::tr("Shows %1").arg(fill)
+                                                : PaneTexts::tr("Shows white: the field holds no colour"));
     };
     repaint(field->text());
-    QObject::connect(field, &QLineEdit::textChanged, field, [&studio, &target, key, repaint, on_change](const QString& text) {
+    QObject::connect(field, &QLineEdit::textChanged, field, [&studio, item, key, label, repaint, on_change](const QString& text) {
         if (studio.session().suspended()) return;
-        target[key] = text.toStdString();
+        JsonPath at = item;
+        at.emplace_back(key);
+        studio.session().set(at, text.toStdString(), edit_step_name(studio.pack(), item, label));
         repaint(text);
         if (on_change) on_change();
-        studio.mark_dirty();
     });
     QObject::connect(pick, &QPushButton::clicked, field, [&studio, field = QPointer<QLineEdit>(field), label, key] {
         const PaneGuard guard(studio);
@@ -173,22 +195,21 @@ std::optional<QString> photo_inside_pack(PaneHost& studio, const std::filesystem
     return QString::fromStdString(chosen.filename().generic_string());
 }
 
-void _photo_row(PaneHost& studio, QWidget* parent, int first_row, Json& team) {
+void _photo_row(PaneHost& studio, QWidget* parent, int first_row, const Json& team, const JsonPath& at) {
     section_title(parent, first_row, PaneTexts::tr("Squad photograph"), 4);
     muted_text(parent, first_row + 1,
                PaneTexts::tr("A 32-bit .bmp beside the pack. Any size; it is sampled into the 96x72 the frame leaves."),
                0, 4);
     auto* preview = new QLabel(parent);
     preview->setObjectName(QStringLiteral("photo_preview"));
-    preview->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Team photograph"));
-    preview->setAccessibleDescription(QCoreApplication::translate(
-        "kavra::app::Panes", "The photograph file as the game will show it."));
+    preview->setAccessibleName(PaneTexts::tr("Team photograph"));
     preview->setContentsMargins(0, 6, 0, 6);
     make_muted(preview);
     const auto redraw = [&studio, &team, preview] {
         const std::string text = text_or(team, "photo", "");
         preview->setPixmap(QPixmap());
         preview->clear();
+        preview->setAccessibleDescription({});  // the text it shows instead says it
         if (text.empty()) {
             preview->setText(PaneTexts::tr("(none - the cartridge's own photograph stands)"));
             return;
@@ -209,8 +230,12 @@ void _photo_row(PaneHost& studio, QWidget* parent, int first_row, Json& team) {
         preview->setPixmap(sharp_pixmap(
             image.convertToFormat(QImage::Format_RGB888).scaled(192, 144, Qt::IgnoreAspectRatio, Qt::FastTransformation),
             preview));
+        preview->setAccessibleDescription(PaneTexts::tr("%1 (%2 x %3) as the game will show it")
+                                              .arg(QString::fromStdString(text))
+                                              .arg(image.width())
+                                              .arg(image.height()));
     };
-    EntryRow file = studio.forms().bind_entry(parent, first_row + 2, PaneTexts::tr("File"), team, "photo", 44, std::nullopt,
+    EntryRow file = studio.forms().bind_entry(parent, first_row + 2, PaneTexts::tr("File"), at, "photo", 44, std::nullopt,
                                        {}, redraw);
     file.field->setObjectName(QStringLiteral("photo"));
     auto* browse_cell = new QWidget(parent);
@@ -242,7 +267,8 @@ void _photo_row(PaneHost& studio, QWidget* parent, int first_row, Json& team) {
 
 void editor_team(PaneHost& studio, std::size_t index) {
     QWidget* pane = studio.editor();
-    Json& team = studio.pack()["teams"].at(index);
+    const Json& team = studio.pack()["teams"].at(index);
+    const JsonPath at = {"teams", static_cast<int>(index)};
     const std::string iid = pack::ItemId::for_team(index).text();
     studio.forms().head(pane, PaneTexts::tr("Team - %1").arg(team_name(team)));
     auto* heading = pane->findChild<QLabel*>(QStringLiteral("heading"));
@@ -260,17 +286,24 @@ void editor_team(PaneHost& studio, std::size_t index) {
     (added ? add_mode : replace_mode)->setChecked(true);
     grid(mode)->addWidget(add_mode, 0, 0);
     grid(mode)->addWidget(replace_mode, 0, 1);
-    const auto set_mode = [&studio, &team, iid](bool to_added) {
+    const auto set_mode = [&studio, &team, at, iid](bool to_added) {
         if (studio.session().suspended()) return;
+        const auto member_at = [&at](const char* key) {
+            JsonPath path = at;
+            path.emplace_back(key);
+            return path;
+        };
+        DocumentSession& session = studio.session();
+        session.begin_step(edit_step_name(studio.pack(), at, PaneTexts::tr("mode")));
         if (to_added) {
-            team["new_team"] = true;
-            team.erase("team_id");
+            session.set(member_at("new_team"), true, {});
+            session.erase(member_at("team_id"), {});
         } else {
-            team.erase("new_team");
-            if (!team.contains("team_id")) team["team_id"] = 0;
+            session.erase(member_at("new_team"), {});
+            if (!team.contains("team_id")) session.set(member_at("team_id"), 0, {});
         }
-        studio.mark_dirty();
-        studio.refresh_tree(false, iid);
+        session.end_step();
+        studio.show_item(iid);
     };
     QObject::connect(add_mode, &QRadioButton::toggled, add_mode, [set_mode](bool on) {
         if (on) set_mode(true);
@@ -307,39 +340,40 @@ void editor_team(PaneHost& studio, std::size_t index) {
         auto* load = new QPushButton(PaneTexts::tr("Load this team from the cartridge"), load_cell);
         load_layout->addWidget(load);
         grid(fields)->addWidget(load_cell, 2, 1, 1, 3, Qt::AlignLeft | Qt::AlignVCenter);
-        QObject::connect(which, &QComboBox::currentIndexChanged, which, [&studio, &team, note, iid](int chosen) {
+        QObject::connect(which, &QComboBox::currentIndexChanged, which, [&studio, &team, at, note, iid](int chosen) {
             if (studio.session().suspended() || chosen < 0) return;
-            team["team_id"] = chosen;
+            JsonPath id_at = at;
+            id_at.emplace_back("team_id");
+            studio.session().set(id_at, chosen, edit_step_name(studio.pack(), at, PaneTexts::tr("Which team")));
             _team_slot_note(team, note);
-            studio.mark_dirty();
-            studio.refresh_tree(false, iid);
+            studio.show_item(iid);
         });
         QObject::connect(load, &QPushButton::clicked, load, [&studio, &team] {
             const long long number = whole_member(team, "team_id").value_or(0);
-            std::optional<std::size_t> at;
+            std::optional<std::size_t> imported;
             try {
-                at = studio.import_team(static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX)));
+                imported = studio.import_team(static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX)));
             } catch (const std::exception& e) {
                 studio.set_status(QString::fromStdString(e.what()));  // a slot the cartridge does not hold
                 return;
             }
-            if (!at) return;
+            if (!imported) return;
             studio.mark_dirty();
-            studio.refresh_tree(false, pack::ItemId::for_team(*at).text());
+            studio.show_item(pack::ItemId::for_team(*imported).text());
             studio.set_status(PaneTexts::tr("Loaded this team from the cartridge."));
         });
     }
 
     // Names. The tree label and the heading follow the name in place, so
     // typing keeps its focus and cursor.
-    const EntryRow name_row = studio.forms().bind_entry(fields, 3, PaneTexts::tr("Name"), team, "name", 34, std::nullopt,
+    const EntryRow name_row = studio.forms().bind_entry(fields, 3, PaneTexts::tr("Name"), at, "name", 34, std::nullopt,
                        PaneTexts::tr("for the log and this editor"), [&studio, &team, iid, heading] {
                            studio.relabel(iid, pack::team_label(team));
                            heading->setText(PaneTexts::tr("Team - %1").arg(team_name(team)));
                        });
     name_row.field->setObjectName(QStringLiteral("name"));
     const EntryRow plate = studio.forms().bind_entry(
-        fields, 4, PaneTexts::tr("Plate name"), team, "plate_name", 18, knowledge::PLATE_CHARS,
+        fields, 4, PaneTexts::tr("Plate name"), at, "plate_name", 18, knowledge::PLATE_CHARS,
         PaneTexts::tr("what the select screen's plate reads (%1 max)").arg(knowledge::PLATE_CHARS));
     plate.field->setObjectName(QStringLiteral("plate_name"));
     separator(pane, 6);
@@ -350,9 +384,7 @@ void editor_team(PaneHost& studio, std::size_t index) {
     shape_title->setContentsMargins(0, 0, 0, 6);
     auto* shape_picture = new QLabel(shape);
     shape_picture->setObjectName(QStringLiteral("formation_picture"));
-    shape_picture->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Formation"));
-    shape_picture->setAccessibleDescription(QCoreApplication::translate("kavra::app::Panes", "The team's formation and tactics drawn on the pitch, "
-                                                                       "one number per player."));
+    shape_picture->setAccessibleName(PaneTexts::tr("Formation picture"));
     auto* blurb = new FlowLabel({}, shape);
     blurb->setObjectName(QStringLiteral("blurb"));
     // The ground number as stored, kept whole so that its label names it exactly.
@@ -362,6 +394,11 @@ void editor_team(PaneHost& studio, std::size_t index) {
         show_picture(shape_picture,
              preview::formation(text_or(team, "formation", "4-4-2"), text_or(team, "tactics", "balanced"), {210, 260},
                                 knowledge::stock_layout(*ground)));
+        shape_picture->setAccessibleDescription(
+            PaneTexts::tr("The %1 formation playing %2 on the pitch of %3, one number per player")
+                .arg(QString::fromStdString(text_or(team, "formation", "4-4-2")),
+                     QString::fromStdString(text_or(team, "tactics", "balanced")),
+                     QString::fromStdString(ground_name(*ground))));
     };
     const auto rewrite_blurb = [&team, blurb] {
         const Json* record = knowledge::formation(text_or(team, "formation", ""));
@@ -372,7 +409,7 @@ void editor_team(PaneHost& studio, std::size_t index) {
     };
     QStringList formations;
     for (const std::string& name : knowledge::formation_names()) formations << QString::fromStdString(name);
-    studio.forms().bind_combo(shape, 1, PaneTexts::tr("Formation"), team, "formation", formations, {},
+    studio.forms().bind_combo(shape, 1, PaneTexts::tr("Formation"), at, "formation", formations, {},
                        [redraw_shape, rewrite_blurb] {
                            redraw_shape();
                            rewrite_blurb();
@@ -380,7 +417,7 @@ void editor_team(PaneHost& studio, std::size_t index) {
         ->setObjectName(QStringLiteral("formation"));
     QStringList tactics;
     for (const std::string_view word : knowledge::TACTICS) tactics << QString::fromUtf8(word.data(), int(word.size()));
-    studio.forms().bind_combo(shape, 2, PaneTexts::tr("Tactics"), team, "tactics", tactics,
+    studio.forms().bind_combo(shape, 2, PaneTexts::tr("Tactics"), at, "tactics", tactics,
                        PaneTexts::tr("shifts every line by six"), redraw_shape, 14)
         ->setObjectName(QStringLiteral("tactics"));
     make_muted(blurb);
@@ -391,9 +428,11 @@ void editor_team(PaneHost& studio, std::size_t index) {
     pitch->setMinimumWidth(QFontMetrics(pitch->font()).horizontalAdvance(QLatin1Char('0')) * 18);
     pitch->setText(PaneTexts::tr("Pitch: %1").arg(QString::fromStdString(ground_name(*ground))));
     grid(shape)->addWidget(pitch, 4, 0, 1, 2, Qt::AlignLeft);
-    QObject::connect(pitch, &QPushButton::clicked, pitch, [&team, ground, pitch, redraw_shape] {
+    QObject::connect(pitch, &QPushButton::clicked, pitch, [&studio, at, ground, pitch, redraw_shape] {
         *ground = (knowledge::stock_layout(*ground) + 1) % 8;
-        team["_preview_stadium"] = *ground;
+        JsonPath ground_at = at;
+        ground_at.emplace_back("_preview_stadium");
+        studio.session().set(ground_at, *ground, edit_step_name(studio.pack(), at, PaneTexts::tr("preview pitch")));
         pitch->setText(PaneTexts::tr("Pitch: %1").arg(QString::fromStdString(ground_name(*ground))));
         redraw_shape();
     });
@@ -411,17 +450,22 @@ void editor_team(PaneHost& studio, std::size_t index) {
                0, 4);
     auto* kit_picture = new QLabel(strip);
     kit_picture->setObjectName(QStringLiteral("kit_picture"));
-    kit_picture->setAccessibleName(QCoreApplication::translate("kavra::app::Panes", "Strip"));
-    kit_picture->setAccessibleDescription(QCoreApplication::translate(
-        "kavra::app::Panes", "A player in the shirt, shorts and socks colours above."));
+    kit_picture->setAccessibleName(PaneTexts::tr("Strip picture"));
     const auto redraw_kit = [&studio, &team, kit_picture] {
         const auto part = [&team](const char* key) { return team.contains(key) ? team[key] : Json(); };
         show_picture(kit_picture, preview::kit(part("shirt"), part("shorts"), part("socks")));
+        const auto shown = [&part](const char* key) {
+            const Json value = part(key);
+            return value.is_string() && !value.get<std::string>().empty() ? QString::fromStdString(value.get<std::string>())
+                                                                           : PaneTexts::tr("none");
+        };
+        kit_picture->setAccessibleDescription(PaneTexts::tr("A player in shirt %1, shorts %2 and socks %3")
+                                                  .arg(shown("shirt"), shown("shorts"), shown("socks")));
     };
-    _colour_row(studio, strip, 2, PaneTexts::tr("Shirt"), team, "shirt", redraw_kit);
-    _colour_row(studio, strip, 3, PaneTexts::tr("Shorts"), team, "shorts", redraw_kit);
-    _colour_row(studio, strip, 4, PaneTexts::tr("Socks"), team, "socks", redraw_kit);
-    studio.forms().bind_int(strip, 5, PaneTexts::tr("kit_record"), team, "kit_record", -1, knowledge::KIT_RECORDS - 1)
+    _colour_row(studio, strip, 2, PaneTexts::tr("Shirt"), at, "shirt", redraw_kit);
+    _colour_row(studio, strip, 3, PaneTexts::tr("Shorts"), at, "shorts", redraw_kit);
+    _colour_row(studio, strip, 4, PaneTexts::tr("Socks"), at, "socks", redraw_kit);
+    studio.forms().bind_int(strip, 5, PaneTexts::tr("kit_record"), at, "kit_record", -1, knowledge::KIT_RECORDS - 1)
         ->setObjectName(QStringLiteral("kit_record"));
     // The note spans the swatch and button columns, so the "Pick..." buttons stay beside their swatches.
     QLabel* kit_note = muted_text(
@@ -433,7 +477,7 @@ void editor_team(PaneHost& studio, std::size_t index) {
     redraw_kit();
     separator(pane, 10);
 
-    _photo_row(studio, box(pane, 11), 0, team);
+    _photo_row(studio, box(pane, 11), 0, team, at);
 }
 
 }  // namespace kavra::app

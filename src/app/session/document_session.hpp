@@ -8,7 +8,10 @@
 #include "pack/history.hpp"
 #include "session/stadium_drafts.hpp"
 
+#include <QString>
+
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -59,6 +62,24 @@ public:
     bool suspended() const { return suspended_; }
     void set_suspended(bool suspended) { suspended_ = suspended; }
 
+    // The changes every field and command makes: each is recorded in the
+    // history as a step named `step` (see pack::Document) and then shown
+    // (set_on_change). While suspended they change nothing and give false.
+    bool set(const JsonPath& at, Json value, const QString& step, pack::Document::Group group = nullptr);
+    bool erase(const JsonPath& at, const QString& step);
+    bool insert(const JsonPath& at, Json value, const QString& step);
+    bool remove(const JsonPath& at, const QString& step);
+    // Several changes as one step: begin, the changes, end (which shows them).
+    void begin_step(const QString& step);
+    void end_step();
+    // Changes made to the pack by a helper that writes into it directly (an
+    // import, a merge): found by comparing the pack, recorded as one step.
+    bool record_direct_changes(const QString& step = {});
+    // Shows changes the history recorded by itself (the stadium draft's).
+    void changed() const;
+    // What shows a change: the window's title, tree, live check and history view.
+    void set_on_change(std::function<void()> on_change) { on_change_ = std::move(on_change); }
+
 private:
     std::unique_ptr<pack::Document> document_;
     std::optional<std::filesystem::path> path_;
@@ -68,6 +89,7 @@ private:
     bool had_comments_ = false;
     bool file_missing_ = false;
     bool read_only_ = false;
+    std::function<void()> on_change_;
 };
 
 }  // namespace kavra::app

@@ -88,21 +88,24 @@ std::optional<CarriedFiles> carry_named_files(Studio& studio, const std::filesys
 
 }  // namespace
 
-void Studio::mark_dirty(pack::Document::Group group, const Json* changed) {
-    if (session_.suspended()) return;
-    if (changed)
-        document().checkpoint(group, *changed);
-    else
-        document().checkpoint(group);
+void Studio::mark_dirty() { session_.record_direct_changes(); }
+
+void Studio::after_change() {
+    const std::vector<pack::Document::Touched> touched = document().take_touched();
+    update_tree_rows(touched);
+    live_check_->note(touched);
     set_title();
     recovery().changed();
     live_check_->schedule();
+    update_edit_actions();
     emit history_changed();
 }
 
 void Studio::settle() {
     session_.settle();
     disk_watch_->follow();
+    live_check_->note(document().take_touched());
+    update_edit_actions();
     set_title();
     recovery().settled();
     live_check_->schedule();
@@ -115,10 +118,13 @@ void Studio::run_history_step(const std::function<bool(pack::Document&)>& step) 
     session_.set_suspended(true);
     try {
         if (step(document())) {
-            stadium_drafts().clear();  // every entry is now a copy from the history
-            refresh_tree(false, document().selection);
+            const std::vector<pack::Document::Touched> touched = document().take_touched();
+            show_history_step(touched);
+            live_check_->note(touched);
+            live_check_->schedule();
             set_title();
             recovery().changed();
+            update_edit_actions();
             emit history_changed();
         }
     } catch (...) {
@@ -269,14 +275,21 @@ bool Studio::_confirm_discard() {
 
 void Studio::on_add_team(bool added) {
     end_drag();
-    Json* teams = pack::list_to_extend(pack(), "teams");
-    if (!teams) {
+    // A list that is missing or holds nothing (null, false, {}) becomes one.
+    const Json* teams = member(pack(), "teams");
+    const bool usable = teams && teams->is_array();
+    if (teams && !usable && truthy(*teams)) {
         set_status(QString::fromStdString(pack::not_a_list("teams")));
         return;
     }
-    teams->push_back(pack::new_team(added));
-    mark_dirty();
-    refresh_tree(false, pack::ItemId::for_team(teams->size() - 1).text());
+    const std::size_t at = usable ? teams->size() : 0;
+    Json team = pack::new_team(added);
+    const QString name = tr("Add team %1").arg(QString::fromStdString(pack::team_label(team)).simplified());
+    session_.begin_step(name);
+    if (!usable) session_.set({"teams"}, Json::array(), {});
+    session_.insert({"teams", static_cast<int>(at)}, std::move(team), {});
+    session_.end_step();
+    show_item(pack::ItemId::for_team(at).text());
 }
 
 void Studio::on_add_stadium() {
@@ -288,20 +301,30 @@ void Studio::on_add_stadium() {
         set_status(QString::fromStdString(e.what()));
         return;
     }
-    Json* stadiums = pack::list_to_extend(pack(), "stadiums");
-    if (!stadiums) {
+    const Json* stadiums = member(pack(), "stadiums");
+    if (stadiums && !stadiums->is_array() && truthy(*stadiums)) {
         set_status(QString::fromStdString(pack::not_a_list("stadiums")));
         return;
     }
-    append_stadium(*stadiums, pack::new_stadium(id), id);
+    Json entry = pack::new_stadium(id);
+    append_stadium(std::move(entry), id,
+                   tr("Add stadium %1").arg(QString::fromStdString(pack::stadium_label(entry)).simplified()));
 }
 
-void Studio::append_stadium(Json& stadiums, Json entry, int id) {
-    stadiums.push_back(std::move(entry));
-    const std::size_t index = stadiums.size() - 1;  // taken before the pack gains a member
-    pack::raise_stadium_count(pack(), id + 1);
-    mark_dirty();
-    refresh_tree(false, pack::ItemId::for_stadium(index).text());
+void Studio::append_stadium(Json entry, int id, const QString& step) {
+    const Json* stadiums = member(pack(), "stadiums");
+    const bool usable = stadiums && stadiums->is_array();
+    const std::size_t index = usable ? stadiums->size() : 0;
+    session_.begin_step(step);
+    if (!usable) session_.set({"stadiums"}, Json::array(), {});
+    session_.insert({"stadiums", static_cast<int>(index)}, std::move(entry), {});
+    // The game makes room for the new slot: stadium_count covers it.
+    Json count = Json::object();
+    if (const Json* present = member(pack(), "stadium_count")) count["stadium_count"] = *present;
+    pack::raise_stadium_count(count, id + 1);
+    session_.set({"stadium_count"}, count["stadium_count"], {});
+    session_.end_step();
+    show_item(pack::ItemId::for_stadium(index).text());
 }
 
 void Studio::on_duplicate() {
@@ -310,10 +333,12 @@ void Studio::on_duplicate() {
     const std::optional<pack::ItemId> iid = pack::ItemId::parse(selection());
     if (!iid) return;
     if (iid->kind == Kind::team) {
-        Json& teams = pack()["teams"];
-        teams.push_back(pack::clone_team(teams.at(iid->index)));
-        mark_dirty();
-        refresh_tree(false, pack::ItemId::for_team(teams.size() - 1).text());
+        const Json& teams = pack()["teams"];
+        const std::size_t at = teams.size();
+        const QString name =
+            tr("Duplicate team %1").arg(QString::fromStdString(pack::team_label(teams.at(iid->index))).simplified());
+        session_.insert({"teams", static_cast<int>(at)}, pack::clone_team(teams.at(iid->index)), name);
+        show_item(pack::ItemId::for_team(at).text());
     } else if (iid->kind == Kind::stadium) {
         Json copy;
         try {
@@ -323,7 +348,9 @@ void Studio::on_duplicate() {
             return;
         }
         const int id = copy.value("stadium_id", 0);
-        append_stadium(pack()["stadiums"], std::move(copy), id);
+        const QString name = tr("Duplicate stadium %1")
+                                 .arg(QString::fromStdString(pack::stadium_label(pack()["stadiums"].at(iid->index))).simplified());
+        append_stadium(std::move(copy), id, name);
     }
 }
 
@@ -343,26 +370,28 @@ void Studio::on_delete() {
         if (selection() != selected || !teams || !teams->is_array() || i >= teams->size() ||
             pack::team_label((*teams)[i]) != label)
             return;
-        teams->erase(i);
+        session_.remove({"teams", static_cast<int>(i)},
+                        tr("Delete team %1").arg(QString::fromStdString(label).simplified()));
     } else if (iid->kind == Kind::stadium) {
-        pack()["stadiums"].erase(iid->index);
+        const QString name =
+            tr("Delete stadium %1")
+                .arg(QString::fromStdString(pack::stadium_label(pack()["stadiums"].at(iid->index))).simplified());
+        session_.remove({"stadiums", static_cast<int>(iid->index)}, name);
         stadium_drafts().erase(iid->index);  // its draft goes with it
     } else if (iid->kind == Kind::player) {
-        Json& players = pack()["teams"].at(iid->index)["players"];
+        const Json& players = pack()["teams"].at(iid->index)["players"];
         if (players.size() <= 1) {
             set_status(tr("A squad needs at least one player."));
             return;
         }
-        players.erase(iid->player);
+        const JsonPath team_at = {"teams", static_cast<int>(iid->index)};
+        const QString name =
+            tr("Delete %1").arg(step_place(pack(), {team_at[0], team_at[1], "players", static_cast<int>(iid->player)}));
+        session_.remove({"teams", static_cast<int>(iid->index), "players", static_cast<int>(iid->player)}, name);
     } else {
         return;
     }
-    after_removal();
-}
-
-void Studio::after_removal() {
-    mark_dirty();
-    refresh_tree(true);
+    show_item("pack");
 }
 
 }  // namespace kavra::app

@@ -251,8 +251,8 @@ bool StudioRecovery::ask_each(const std::vector<recovery::Copy>& copies,
 
 bool StudioRecovery::apply(const recovery::Copy& copy) {
     // The copy becomes one undoable step over the pack as it is on disk.
-    studio_.pack() = copy.pack;
-    studio_.mark_dirty();
+    studio_.document().replace_pack(copy.pack, tr("Recover unsaved changes").toStdString());
+    studio_.session().changed();
     studio_.refresh_tree(true);
     if (!studio_.dirty()) {
         recovery::remove_copy(copy.file);

@@ -114,6 +114,9 @@ public:
     void refresh_tree(bool select_root = false, const std::optional<std::string>& select_iid = std::nullopt) override;
     std::string selection() const override;
     void show_selected();
+    // Selects the row of `iid` (the root when there is none) and shows its
+    // pane; the tree is built again only when a change left it behind.
+    void show_item(const std::string& iid) override;
     // Throws the pane on show away and gives an empty one.
     void clear_editor();
     // The tree item of a pack item identifier ("team:0", ...), or nothing.
@@ -122,9 +125,8 @@ public:
     void relabel(const std::string& iid, const std::string& label) override;
 
     // History and file commands.
-    // Records the change in the history; a form field names the value it
-    // wrote (`changed`), so that only that value is compared and kept.
-    void mark_dirty(pack::Document::Group group = nullptr, const Json* changed = nullptr) override;
+    // Records changes made to the pack directly (by a helper) as one step.
+    void mark_dirty() override;
     // The pack was replaced or written: the history marks it saved.
     void settle();
     void on_undo();
@@ -154,6 +156,10 @@ public:
     // The pack in memory checked as "Check pack" checks it, drafts' findings
     // included; with `cache`, unchanged stadium artwork is not judged again.
     Report check_pack(profile::ProfileCache* cache = nullptr);
+    // The parts of it: the location the findings are labelled with, and the
+    // stadium drafts' findings about what is typed but not in the pack.
+    std::string check_location() const;
+    void add_draft_findings(Report& report);
     void show_report(const Report& report);
     // Shows the item a check's finding is about, and for a stadium profile
     // finding puts the focus into its field; false when the finding names no
@@ -218,10 +224,22 @@ private:
     // The status line and the recovery offer after Open.
     void after_open(const std::filesystem::path& file);
     void run_history_step(const std::function<bool(pack::Document&)>& step);
-    void after_removal();
+    // Shows a change the session recorded: title, tree rows, live check,
+    // edit actions, history view.
+    void after_change();
+    // Undo and Redo are enabled when they have a step and name it.
+    void update_edit_actions();
+    // Brings the tree rows showing the touched places up to date.
+    void update_tree_rows(const std::vector<pack::Document::Touched>& touched);
+    // After an undo or redo: the tree and the pane show the step's item;
+    // the pane is built again only when the step touched its item.
+    void show_history_step(const std::vector<pack::Document::Touched>& touched);
+    // Puts a row in or takes it out for an entry put into or taken out of a
+    // list the tree shows; false when the tree must be built again instead.
+    bool update_list_rows(const pack::Document::Touched& place);
     // Appends a stadium entry with id `id`, raises stadium_count to cover it,
     // records the step and selects the new item.
-    void append_stadium(Json& stadiums, Json entry, int id);
+    void append_stadium(Json entry, int id, const QString& step);
     void add_tree_items();
     // Gives the focus a field of the pane just built for `iid` had when the
     // pane before it was cleared: the same field, else the pane's first,
@@ -242,6 +260,11 @@ private:
     // The field that had the keyboard focus when the pane was cleared, until
     // the next pane is built and takes the focus back.
     std::optional<PaneFocus> lost_focus_;
+    // Whether the tree's rows stand for the entries by their places (every
+    // entry of the lists is an object), and whether a change left the tree
+    // behind so that it must be built again.
+    bool tree_by_place_ = true;
+    bool tree_stale_ = false;
     LiveCheck* live_check_ = nullptr;
     TestRunController* test_runs_ = nullptr;
     QMenu* recent_menu_ = nullptr;
@@ -253,6 +276,8 @@ private:
     StudioRecovery* recovery_ = nullptr;
     DiskWatch* disk_watch_ = nullptr;
     std::vector<QAction*> actions_;
+    QAction* undo_action_ = nullptr;
+    QAction* redo_action_ = nullptr;
     std::vector<QToolButton*> buttons_;
 };
 

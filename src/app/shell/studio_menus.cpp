@@ -28,6 +28,10 @@ void Studio::build_menus() {
                 action->setShortcuts(QList<QKeySequence>(c.keys.begin(), c.keys.end()));
                 connect(action, &QAction::triggered, this, [this, run = c.run] { run(*this); });
                 actions_.push_back(action);
+                // Found by its command's text, whatever step it names.
+                action->setProperty("command_text", c.menu_text);
+                if (entry.id == CommandId::undo) undo_action_ = action;
+                if (entry.id == CommandId::redo) redo_action_ = action;
             }
         }
     }
@@ -61,6 +65,20 @@ void Studio::build_toolbar() {
     // button, which is named like every other control.
     if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(tr("More commands"));
+}
+
+void Studio::update_edit_actions() {
+    const pack::Document& history = document();
+    const std::optional<std::string> undo = history.undo_name();
+    const std::optional<std::string> redo = history.redo_name();
+    if (undo_action_) {
+        undo_action_->setEnabled(undo.has_value() || history.in_edit());
+        undo_action_->setText(undo ? tr("&Undo %1").arg(QString::fromStdString(*undo)) : tr("&Undo"));
+    }
+    if (redo_action_) {
+        redo_action_->setEnabled(redo.has_value());
+        redo_action_->setText(redo ? tr("&Redo %1").arg(QString::fromStdString(*redo)) : tr("&Redo"));
+    }
 }
 
 }  // namespace kavra::app

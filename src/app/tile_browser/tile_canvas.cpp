@@ -3,6 +3,9 @@
 
 #include "image/qimage.hpp"
 #include "image/resample.hpp"
+#include "tile_browser/tile_grid_accessible.hpp"
+
+#include <QAccessible>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -34,6 +37,7 @@ void outline(QPainter& painter, const QColor& colour, QPoint thumb, int gap) {
 }  // namespace
 
 TileCanvas::TileCanvas(QWidget* parent) : QWidget(parent) {
+    install_tile_grid_accessible();  // screen readers read the tiles as a table
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);  // the arrow keys move the selection
     setAccessibleName(tr("Tiles"));
@@ -49,6 +53,14 @@ void TileCanvas::show_tiles(const std::vector<tiles::DumpTile>* tiles, std::set<
     selected_ = std::move(selected);
     setMinimumHeight(scroll_height(tiles_ ? tiles_->size() : 0));
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+        if (selected_ && tiles_) {
+            QAccessibleEvent selection(this, QAccessible::Selection);
+            QAccessible::updateAccessibility(&selection);
+        }
+    }
 }
 
 QPoint TileCanvas::corner(std::size_t index) {

@@ -35,6 +35,11 @@ public:
     // What to draw. `tiles` must outlive the next call of show_tiles.
     void show_tiles(const std::vector<tiles::DumpTile>* tiles, std::set<std::string> replaced,
                     std::optional<std::string> selected);
+    // What is drawn: the tiles (or nothing), whether the pack replaces one,
+    // and the selected tile's name.
+    const std::vector<tiles::DumpTile>* tiles() const { return tiles_; }
+    bool is_replaced(const std::string& name) const { return replaced_.count(name) > 0; }
+    const std::optional<std::string>& selected() const { return selected_; }
     // Thumbnails belong to one dump: forget them when another is opened.
     void forget_thumbnails() { thumbs_.clear(); }
 

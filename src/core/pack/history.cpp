@@ -2,13 +2,10 @@
 #include "pack/history.hpp"
 
 #include "base/error.hpp"
-#include "pack/item_id.hpp"
 #include "pack/step_name.hpp"
 
-#include <algorithm>
 #include <chrono>
-#include <climits>
-#include <functional>
+#include <utility>
 
 namespace kavra::pack {
 
@@ -16,118 +13,22 @@ namespace {
 
 constexpr double MERGE_SECONDS = 0.75;
 
-// The container `step` leads to inside `node`, or nullptr when it does not exist.
-Json* step_into(Json& node, const PathStep& step) {
-    if (const auto* name = std::get_if<std::string>(&step)) return member(node, *name);
-    const int index = std::get<int>(step);
-    if (!node.is_array() || index < 0 || static_cast<std::size_t>(index) >= node.size()) return nullptr;
-    return &node[static_cast<std::size_t>(index)];
-}
-
 std::string step_text(const PathStep& step) {
     if (const auto* name = std::get_if<std::string>(&step)) return literal(std::string_view(*name));
     return std::to_string(std::get<int>(step));
 }
 
-// True when the last step of a path has a place to store into: a member
-// name of an object (created when missing) or an existing array position.
-bool can_store(Json& parent, const PathStep& last) {
-    if (std::holds_alternative<std::string>(last)) return parent.is_object();
-    return step_into(parent, last) != nullptr;
-}
+JsonPath parent_path(const JsonPath& at) { return JsonPath(at.begin(), at.end() - (at.empty() ? 0 : 1)); }
 
-// Makes `copy` equal to `live`, copying only the parts that differ, so that a
-// small change to a large pack costs a comparison and a small copy.
-void update_copy(Json& copy, const Json& live) {
-    if (copy.type() == live.type() && copy.size() == live.size()) {
-        if (live.is_object()) {
-            auto& copied = copy.get_ref<Json::object_t&>();
-            const auto& members = live.get_ref<const Json::object_t&>();
-            const bool same_members = std::equal(members.begin(), members.end(), copied.begin(),
-                                                 [](const auto& a, const auto& b) { return a.first == b.first; });
-            if (same_members) {
-                auto target = copied.begin();
-                for (const auto& [name, value] : members) update_copy((target++)->second, value);
-                return;
-            }
-        } else if (live.is_array()) {
-            for (std::size_t i = 0; i < live.size(); ++i) update_copy(copy[i], live[i]);
-            return;
-        } else if (copy == live) {
-            return;
-        }
+// The container the path's last step lies in; throws when a step before it is missing.
+const Json& container_of(const Json& pack, const JsonPath& at) {
+    const Json* parent = &pack;
+    for (std::size_t i = 0; i + 1 < at.size(); ++i) {
+        const Json* next = value_at(*parent, JsonPath{at[i]});
+        if (!next) throw Error("The field " + dotted(at) + " does not exist: no " + step_text(at[i]));
+        parent = next;
     }
-    copy = live;
-}
-
-// The value at `path` inside `root`, or nullptr when there is none.
-template <typename J>
-J* value_at(J& root, const JsonPath& path) {
-    J* node = &root;
-    for (const PathStep& step : path) {
-        if (const auto* name = std::get_if<std::string>(&step)) {
-            if (!node->is_object()) return nullptr;
-            const auto found = node->find(*name);
-            if (found == node->end()) return nullptr;
-            node = &*found;
-        } else {
-            const int index = std::get<int>(step);
-            if (!node->is_array() || index < 0 || static_cast<std::size_t>(index) >= node->size()) return nullptr;
-            node = &(*node)[static_cast<std::size_t>(index)];
-        }
-    }
-    return node;
-}
-
-// Looks for the value `node` inside `here` by address, the members of each
-// level before the levels below them; on success `path` leads to it.
-bool find_node(const Json& here, const Json* node, JsonPath& path) {
-    if (&here == node) return true;
-    if (here.is_object()) {
-        for (auto it = here.begin(); it != here.end(); ++it)
-            if (&*it == node) {
-                path.emplace_back(it.key());
-                return true;
-            }
-        for (auto it = here.begin(); it != here.end(); ++it) {
-            if (!it->is_structured()) continue;
-            path.emplace_back(it.key());
-            if (find_node(*it, node, path)) return true;
-            path.pop_back();
-        }
-    } else if (here.is_array()) {
-        const Json* first = here.empty() ? nullptr : &here[0];
-        if (first && !std::less<const Json*>()(node, first) && std::less<const Json*>()(node, first + here.size())) {
-            path.emplace_back(static_cast<int>(node - first));
-            return true;
-        }
-        for (std::size_t i = 0; i < here.size(); ++i) {
-            if (!here[i].is_structured()) continue;
-            path.emplace_back(static_cast<int>(i));
-            if (find_node(here[i], node, path)) return true;
-            path.pop_back();
-        }
-    }
-    return false;
-}
-
-bool starts_with(const JsonPath& path, const JsonPath& prefix) {
-    return prefix.size() <= path.size() && std::equal(prefix.begin(), prefix.end(), path.begin());
-}
-
-// Where the tree item `selection` lies in the pack (the pack itself for the
-// pack and the two list items).
-JsonPath item_path(const std::string& selection) {
-    const std::optional<ItemId> id = ItemId::parse(selection);
-    if (!id) return {};
-    const auto position = [](std::size_t i) { return static_cast<int>(std::min<std::size_t>(i, INT_MAX)); };
-    switch (id->kind) {
-        case ItemId::Kind::team: return {std::string("teams"), position(id->index)};
-        case ItemId::Kind::player:
-            return {std::string("teams"), position(id->index), std::string("players"), position(id->player)};
-        case ItemId::Kind::stadium: return {std::string("stadiums"), position(id->index)};
-        default: return {};
-    }
+    return *parent;
 }
 
 }  // namespace
@@ -138,241 +39,321 @@ double Document::steady_seconds() {
 }
 
 Document::Document(Json pack, std::optional<std::filesystem::path> path_, Clock clock)
-    : path(std::move(path_)), pack_(std::move(pack)), clock_(std::move(clock)), saved_(pack_),
-      last_{pack_, "pack", std::nullopt, {}} {}
+    : path(std::move(path_)), pack_(std::move(pack)), recorded_(pack_), clock_(std::move(clock)) {}
 
 bool Document::dirty() const {
-    if (trusted_ && known_) {
-        if (!differs_in_) return false;
-        const Json* live = value_at(pack_, *differs_in_);
-        const Json* saved = value_at(saved_, *differs_in_);
-        if (live && saved) return *live != *saved;
+    if (open_ && !open_->edits.empty()) return true;
+    if (!saved_step_ || *saved_step_ > undo_.size()) return saved_step_ != undo_.size();
+    if (*saved_step_ == undo_.size()) return false;
+    // A few steps since the save that all changed one value (a field typed
+    // into, paused, typed back): not dirty when the value is as saved.
+    constexpr std::size_t LOOKED_AT = 32;
+    if (undo_.size() - *saved_step_ > LOOKED_AT) return true;
+    const Edit* first = nullptr;
+    for (std::size_t i = *saved_step_; i < undo_.size(); ++i) {
+        const Step& step = undo_[i];
+        if (step.edits.size() != 1 || step.edits.front().kind != Edit::Kind::value || step.edits.front().absent)
+            return true;
+        if (!first) first = &step.edits.front();
+        if (step.edits.front().path != first->path) return true;
     }
-    const bool differs = pack_ != saved_;
-    if (!differs) {
-        known_ = true;
-        differs_in_.reset();
-    }
-    return differs;
-}
-
-void Document::changed_at(const std::optional<JsonPath>& at) {
-    trusted_ = at.has_value();
-    if (!known_) return;
-    if (!at) {
-        known_ = false;
-    } else if (!differs_in_ || starts_with(*differs_in_, *at)) {
-        differs_in_ = at;  // the first difference, or one around the known one
-    } else if (!starts_with(*at, *differs_in_)) {
-        known_ = false;  // differences in two places: the next dirty() compares all
-    }
-}
-
-bool Document::merges(Group group, double now, const std::optional<JsonPath>& at) const {
-    if (group == nullptr || group != group_ || now - group_time_ >= MERGE_SECONDS) return false;
-    // The step on top must lead back from this change too: the whole pack,
-    // or a part that holds the place changed now.
-    if (undo_.empty() || !undo_.back().at) return true;
-    return at && starts_with(*at, *undo_.back().at);
+    const Json* now = value_at(pack_, first->path);
+    return !now || *now != first->other;
 }
 
 void Document::select(std::string identifier) {
     selection = std::move(identifier);
-    last_.selection = selection;
     end_group();
 }
 
-bool Document::record(Snapshot earlier, Group group) {
-    std::string name = std::move(next_name_);
+std::string Document::take_name(std::string name) {
+    if (name.empty()) name = std::move(next_name_);
     next_name_.clear();
-    // Comparing before copying keeps an unchanged checkpoint cheap.
-    if (pack_ == earlier.pack) {
-        last_ = {std::move(earlier.pack), selection, std::nullopt, {}};
-        trusted_ = true;  // the pack is as last recorded
+    return name;
+}
+
+void Document::touch(const Edit& edit) {
+    switch (edit.kind) {
+        case Edit::Kind::value: touched_.push_back({edit.path, false, 0, false}); break;
+        case Edit::Kind::element:
+            // After the edit is applied, `absent` means the element is in the pack.
+            touched_.push_back({parent_path(edit.path), true, static_cast<std::size_t>(std::get<int>(edit.path.back())),
+                                edit.absent});
+            break;
+        case Edit::Kind::whole: touched_.push_back({{}, true, 0, false}); break;
+    }
+}
+
+void Document::apply_both(Edit& edit) {
+    Edit copy = edit;
+    apply(pack_, edit);
+    touch(edit);
+    follow(copy);
+}
+
+void Document::follow(Edit& copy) {
+    try {
+        apply(recorded_, copy);
+    } catch (const Error&) {
+        // The pack was changed directly and nobody recorded it: the copy
+        // takes the pack as it now is, and the next checkpoint starts there.
+        recorded_ = pack_;
+    }
+}
+
+bool Document::merges(Group group, double now, const JsonPath& at) const {
+    if (group == nullptr || group != group_ || now - group_time_ >= MERGE_SECONDS || open_) return false;
+    if (undo_.empty() || !redo_.empty() || saved_step_ == undo_.size()) return false;
+    const Step& top = undo_.back();
+    return top.edits.size() == 1 && top.edits.front().kind == Edit::Kind::value && top.edits.front().path == at;
+}
+
+void Document::record(Edit edit, std::string name, Group group) {
+    if (open_) {
+        if (open_->name.empty()) open_->name = std::move(name);
+        open_->edits.push_back(std::move(edit));
+        return;
+    }
+    Step step{{}, std::move(name), selection, 0};
+    step.edits.push_back(std::move(edit));
+    group_ = group;
+    group_time_ = clock_();
+    push(std::move(step));
+}
+
+void Document::push(Step step) {
+    // A saved state among the undone steps goes with them.
+    if (saved_step_ && *saved_step_ > undo_.size()) saved_step_.reset();
+    for (const Step& undone : redo_) bytes_ -= undone.bytes;
+    redo_.clear();
+    step.bytes = bytes_of(step);
+    bytes_ += step.bytes;
+    undo_.push_back(std::move(step));
+    trim();
+}
+
+std::size_t Document::bytes_of(const Step& step) {
+    std::size_t bytes = sizeof(Step) + step.edits.capacity() * sizeof(Edit) + step.name.capacity() +
+                        step.selection.capacity();
+    for (const Edit& edit : step.edits) bytes += approximate_bytes(edit) - sizeof(Edit);
+    return bytes;
+}
+
+void Document::trim() {
+    while (bytes_ > budget_ && undo_.size() + redo_.size() > 1 && !undo_.empty()) {
+        bytes_ -= undo_.front().bytes;
+        undo_.pop_front();
+        ++dropped_;
+        if (saved_step_ && *saved_step_ == 0)
+            saved_step_.reset();  // the saved state is older than every step left
+        else if (saved_step_)
+            --*saved_step_;
+    }
+}
+
+void Document::set_budget(std::size_t bytes) {
+    budget_ = bytes;
+    trim();
+}
+
+bool Document::set(const JsonPath& at, Json value, std::string name, Group group) {
+    if (at.empty()) throw Error("A field path is required");
+    const Json& parent = container_of(pack_, at);
+    const Json* current = nullptr;
+    if (const auto* key = std::get_if<std::string>(&at.back())) {
+        if (!parent.is_object())
+            throw Error("The field " + dotted(at) + " does not exist: no place for " + step_text(at.back()));
+        current = member(parent, *key);
+    } else {
+        current = value_at(parent, JsonPath{at.back()});
+        if (!current)
+            throw Error("The field " + dotted(at) + " does not exist: no place for " + step_text(at.back()));
+    }
+    if (current && *current == value) {
+        next_name_.clear();
         return false;
     }
     const double now = clock_();
-    if (merges(group, now, std::nullopt)) {
-        // The step on top of the undo stack already leads back; the earlier
-        // copy is brought up to date in place instead of copied again.
-        update_copy(earlier.pack, pack_);
-        last_ = {std::move(earlier.pack), selection, std::nullopt, {}};
-        if (saved_step_ == undo_.size()) saved_step_.reset();
-    } else {
-        // A saved state among the undone steps goes with them.
-        if (saved_step_ && *saved_step_ > undo_.size()) saved_step_.reset();
-        earlier.step = name.empty() ? step_name(earlier.pack, pack_) : std::move(name);
-        undo_.push_back(std::move(earlier));
-        last_ = snapshot();
-    }
-    redo_.clear();
-    group_ = group;
-    group_time_ = now;
-    changed_at(std::nullopt);
-    return true;
-}
-
-bool Document::record_at(JsonPath at, Group group) {
-    const Json* live = value_at(pack_, at);
-    Json* kept = value_at(last_.pack, at);
-    // Where the last recorded state has no such value (a member added now),
-    // the nearest enclosing value both have is compared.
-    while (!at.empty() && (!live || !kept || live->type() != kept->type())) {
-        at.pop_back();
-        live = value_at(pack_, at);
-        kept = value_at(last_.pack, at);
-    }
-    if (at.empty()) return record(std::move(last_), group);
-    std::string name = std::move(next_name_);
-    next_name_.clear();
-    if (*live == *kept) {
-        last_.selection = selection;
-        trusted_ = true;
-        return false;
-    }
-    const double now = clock_();
-    // A merged change leaves the step on top of the undo stack as it is; any
-    // other keeps the part's earlier value as the step.
-    if (merges(group, now, at)) {
-        if (saved_step_ == undo_.size()) saved_step_.reset();
-    } else {
-        if (saved_step_ && *saved_step_ > undo_.size()) saved_step_.reset();
-        // Named before the earlier value leaves the last recorded state.
-        std::string step = name.empty() ? step_name(last_.pack, pack_, at) : std::move(name);
-        undo_.push_back({std::move(*kept), last_.selection, at, std::move(step)});
-    }
-    *kept = *live;
-    last_.selection = selection;
-    redo_.clear();
-    group_ = group;
-    group_time_ = now;
-    changed_at(at);
-    return true;
-}
-
-bool Document::checkpoint(Group group) {
-    if (before_) return false;
-    return record(std::move(last_), group);
-}
-
-bool Document::checkpoint(Group group, const Json& changed) {
-    if (before_) return false;
-    const std::optional<JsonPath> at = locate(changed);
-    if (!at || at->empty()) return checkpoint(group);
-    return record_at(*at, group);
-}
-
-std::optional<JsonPath> Document::locate(const Json& node) {
-    if (&node == &pack_) return std::nullopt;
-    if (located_ == &node && value_at(pack_, located_at_) == &node) return located_at_;
-    // A form writes into the item on show, so that is searched first.
-    JsonPath found = item_path(selection);
-    const Json* item = value_at(pack_, found);
-    if (!item || !find_node(*item, &node, found)) {
-        found.clear();
-        if (!find_node(pack_, &node, found)) return std::nullopt;
-    }
-    located_ = &node;
-    located_at_ = found;
-    return found;
-}
-
-void Document::restore(const Snapshot& snapshot) {
-    selection = snapshot.selection;
-    end_group();
-    if (snapshot.at) {
-        Json* live = value_at(pack_, *snapshot.at);
-        Json* kept = value_at(last_.pack, *snapshot.at);
-        if (live && kept) {
-            *live = snapshot.pack;
-            *kept = snapshot.pack;
-            last_.selection = selection;
-            changed_at(snapshot.at);
-            return;
+    if (current && merges(group, now, at)) {
+        // The step on top already leads back to the value before the run.
+        Edit change{Edit::Kind::value, at, std::move(value), false, 0};
+        apply_both(change);
+        group_time_ = now;
+        next_name_.clear();
+        Step& top = undo_.back();
+        const Json* merged = value_at(pack_, at);
+        if (!top.edits.front().absent && merged && *merged == top.edits.front().other) {
+            // The run came back to where it started: no step is left of it.
+            bytes_ -= top.bytes;
+            undo_.pop_back();
+            end_group();
         }
+        return true;
     }
-    if (!snapshot.at) pack_ = snapshot.pack;
-    last_ = this->snapshot();
-    changed_at(std::nullopt);
+    Edit change{Edit::Kind::value, at, std::move(value), false, parent.is_object() ? parent.size() : 0};
+    Edit copy = change;
+    apply(pack_, change);
+    touch(change);
+    name = take_name(std::move(name));
+    if (name.empty() && !(open_ && !open_->name.empty())) name = step_name(recorded_, pack_, parent_path(at));
+    follow(copy);
+    record(std::move(change), std::move(name), group);
+    return true;
 }
 
-void Document::step(std::vector<Snapshot>& from, std::vector<Snapshot>& to) {
-    Snapshot earlier = std::move(from.back());
-    from.pop_back();
-    const Json* live = earlier.at ? value_at(pack_, *earlier.at) : nullptr;
-    if (live)
-        to.push_back({*live, selection, earlier.at, {}});
-    else
-        to.push_back(snapshot());
-    to.back().step = std::move(earlier.step);
-    restore(earlier);
+bool Document::erase(const JsonPath& at, std::string name) {
+    if (at.empty()) throw Error("A field path is required");
+    const Json& parent = container_of(pack_, at);
+    const auto* key = std::get_if<std::string>(&at.back());
+    if (!key || !member(parent, *key)) {
+        next_name_.clear();
+        return false;
+    }
+    Edit change{Edit::Kind::value, at, Json(), true, 0};
+    Edit copy = change;
+    apply(pack_, change);
+    touch(change);
+    name = take_name(std::move(name));
+    if (name.empty() && !(open_ && !open_->name.empty())) name = step_name(recorded_, pack_, parent_path(at));
+    follow(copy);
+    record(std::move(change), std::move(name), nullptr);
+    return true;
 }
 
-void Document::begin_edit() {
-    if (before_) throw Error("An edit transaction is already open");
-    before_ = snapshot();
+void Document::insert(const JsonPath& at, Json value, std::string name) {
+    if (at.empty() || !std::holds_alternative<int>(at.back())) throw Error("A list position is required");
+    const Json& list = container_of(pack_, at);
+    const int index = std::get<int>(at.back());
+    if (!list.is_array() || index < 0 || static_cast<std::size_t>(index) > list.size())
+        throw Error("The list " + dotted(parent_path(at)) + " has no position " + std::to_string(index));
+    Edit change{Edit::Kind::element, at, std::move(value), false, 0};
+    apply_both(change);
+    name = take_name(std::move(name));
+    if (name.empty() && !(open_ && !open_->name.empty()))
+        name = entry_step_name(true, pack_, parent_path(at), static_cast<std::size_t>(index));
+    record(std::move(change), std::move(name), nullptr);
+}
+
+void Document::remove(const JsonPath& at, std::string name) {
+    if (at.empty() || !std::holds_alternative<int>(at.back())) throw Error("A list position is required");
+    const Json& list = container_of(pack_, at);
+    const int index = std::get<int>(at.back());
+    if (!list.is_array() || index < 0 || static_cast<std::size_t>(index) >= list.size())
+        throw Error("The list " + dotted(parent_path(at)) + " has no position " + std::to_string(index));
+    name = take_name(std::move(name));
+    if (name.empty() && !(open_ && !open_->name.empty()))
+        name = entry_step_name(false, pack_, parent_path(at), static_cast<std::size_t>(index));
+    Edit change{Edit::Kind::element, at, Json(), true, 0};
+    apply_both(change);
+    record(std::move(change), std::move(name), nullptr);
+}
+
+void Document::replace_pack(Json pack, std::string name) {
+    if (pack == pack_) {
+        next_name_.clear();
+        return;
+    }
+    Edit change{Edit::Kind::whole, {}, std::move(pack), false, 0};
+    apply_both(change);
+    record(std::move(change), take_name(std::move(name)), nullptr);
+}
+
+bool Document::checkpoint(std::string name) {
+    std::vector<Edit> edits;
+    name = take_name(std::move(name));
+    if (pack_ == recorded_) return false;
+    if (name.empty() && !(open_ && !open_->name.empty())) name = step_name(recorded_, pack_);
+    record_difference(recorded_, pack_, {}, edits);
+    for (const Edit& edit : edits) touch(edit);
+    if (open_) {
+        if (open_->name.empty()) open_->name = std::move(name);
+        for (Edit& edit : edits) open_->edits.push_back(std::move(edit));
+        return false;
+    }
     end_group();
-    trusted_ = false;
+    push({std::move(edits), std::move(name), selection, 0});
+    return true;
+}
+
+void Document::begin_edit(std::string name) {
+    if (open_) throw Error("An edit transaction is already open");
+    open_ = Step{{}, take_name(std::move(name)), selection, 0};
+    end_group();
 }
 
 bool Document::commit_edit() {
-    if (!before_) return false;
-    Snapshot earlier = std::move(*before_);
-    before_.reset();
-    return record(std::move(earlier), nullptr);
+    if (!open_) return false;
+    Step step = std::move(*open_);
+    open_.reset();
+    end_group();
+    // A name given while the transaction was open (at a drag's release) names it.
+    if (!next_name_.empty()) step.name = std::exchange(next_name_, {});
+    if (step.edits.empty()) return false;
+    push(std::move(step));
+    return true;
 }
 
 bool Document::cancel_edit() {
     next_name_.clear();
-    if (!before_) return false;
-    Snapshot earlier = std::move(*before_);
-    before_.reset();
-    restore(earlier);
+    if (!open_) return false;
+    Step step = std::move(*open_);
+    open_.reset();
+    for (auto edit = step.edits.rbegin(); edit != step.edits.rend(); ++edit) apply_both(*edit);
+    end_group();
     return true;
 }
 
 bool Document::set_value(const JsonPath& field, const Json& value) {
-    if (field.empty()) throw Error("A field path is required");
-    Json* parent = &pack_;
-    for (std::size_t i = 0; i + 1 < field.size(); ++i) {
-        parent = step_into(*parent, field[i]);
-        if (!parent)
-            throw Error("The field " + dotted(field) + " does not exist: no " + step_text(field[i]));
-    }
-    if (!can_store(*parent, field.back()))
-        throw Error("The field " + dotted(field) + " does not exist: no place for " + step_text(field.back()));
-    const bool opened = !before_;
-    if (opened) begin_edit();
-    if (const auto* name = std::get_if<std::string>(&field.back()))
-        (*parent)[*name] = value;
-    else
-        *step_into(*parent, field.back()) = value;
-    return opened ? commit_edit() : true;
+    const bool changed = set(field, value);
+    return changed || in_edit();
 }
 
 void Document::mark_saved() {
     commit_edit();
-    saved_ = pack_;
+    // Changes made directly and never recorded are saved with the rest.
+    if (recorded_ != pack_) recorded_ = pack_;
     saved_step_ = undo_.size();
-    last_ = snapshot();
     end_group();
-    known_ = true;
-    differs_in_.reset();
-    trusted_ = false;
+}
+
+void Document::run(std::deque<Step>& from, std::deque<Step>& to, bool backwards) {
+    Step step = std::move(from.back());
+    from.pop_back();
+    bytes_ -= step.bytes;
+    if (backwards)
+        for (auto edit = step.edits.rbegin(); edit != step.edits.rend(); ++edit) apply_both(*edit);
+    else
+        for (Edit& edit : step.edits) apply_both(edit);
+    std::swap(selection, step.selection);
+    end_group();
+    step.bytes = bytes_of(step);
+    bytes_ += step.bytes;
+    to.push_back(std::move(step));
+    trim();
 }
 
 bool Document::undo() {
     commit_edit();
     if (undo_.empty()) return false;
-    step(undo_, redo_);
+    run(undo_, redo_, true);
     return true;
 }
 
 bool Document::redo() {
     commit_edit();
     if (redo_.empty()) return false;
-    step(redo_, undo_);
+    run(redo_, undo_, false);
     return true;
+}
+
+std::optional<std::string> Document::undo_name() const {
+    if (undo_.empty()) return std::nullopt;
+    return undo_.back().name;
+}
+
+std::optional<std::string> Document::redo_name() const {
+    if (redo_.empty()) return std::nullopt;
+    return redo_.back().name;
 }
 
 void Document::name_next_step(std::string name) { next_name_ = std::move(name); }
@@ -380,8 +361,8 @@ void Document::name_next_step(std::string name) { next_name_ = std::move(name); 
 std::vector<std::string> Document::step_names() const {
     std::vector<std::string> names;
     names.reserve(undo_.size() + redo_.size());
-    for (const Snapshot& done : undo_) names.push_back(done.step);
-    for (auto undone = redo_.rbegin(); undone != redo_.rend(); ++undone) names.push_back(undone->step);
+    for (const Step& done : undo_) names.push_back(done.name);
+    for (auto undone = redo_.rbegin(); undone != redo_.rend(); ++undone) names.push_back(undone->name);
     return names;
 }
 
@@ -389,8 +370,10 @@ bool Document::go_to_step(std::size_t done) {
     commit_edit();
     if (done > undo_.size() + redo_.size() || done == undo_.size()) return false;
     while (undo_.size() > done) undo();
-    while (undo_.size() < done) redo();
+    while (undo_.size() < done && !redo_.empty()) redo();
     return true;
 }
+
+std::vector<Document::Touched> Document::take_touched() { return std::exchange(touched_, {}); }
 
 }  // namespace kavra::pack

@@ -235,6 +235,11 @@ std::string step_name(const Json& before, const Json& after, const JsonPath& wit
     return name_of(found, before, after);
 }
 
+std::string entry_step_name(bool added, const Json& holder, const JsonPath& list, std::size_t at) {
+    Difference found{added ? Difference::added : Difference::removed, list, at, 1};
+    return name_of(found, holder, holder);
+}
+
 std::string drag_step_name(std::string_view dimension, const Json& stadium, std::size_t position) {
     const char* what = dimension == "width_units" ? "width" : "length";
     return std::string("Drag ") + what + " of " + stadium_words(stadium, position);

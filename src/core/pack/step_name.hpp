@@ -14,6 +14,9 @@ std::string step_name(const Json& before, const Json& after);
 // The same when all that differs lies within `within`: only that part is
 // compared, so naming a field's edit costs the same in a pack of any size.
 std::string step_name(const Json& before, const Json& after, const JsonPath& within);
+// The name of one entry added to or deleted from the list at `list`, with
+// `holder` the pack that holds it ("Add stadium 9", "Delete team 4 slot 2").
+std::string entry_step_name(bool added, const Json& holder, const JsonPath& list, std::size_t at);
 
 // The names of steps whose command knows better than the difference:
 // "Drag length of stadium 9" (`dimension` "length_units" or "width_units"),
