@@ -6,9 +6,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <mutex>
+#include <optional>
 #include <random>
+#include <set>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,12 +74,15 @@ int write_all(int fd, std::string_view content) {
     return 0;
 }
 
-// The temporary file beside `target`: `.name.<8 hex digits>.tmp`, created
-// exclusively, so it can never be a file that was there before.
+// The temporary file beside `target`: `.name.<process id>.<8 hex digits>.tmp`,
+// created exclusively, so it can never be a file that was there before; the
+// process id tells a later writer whether its writer is still running.
 int create_temporary(const fs::path& target, mode_t mode, fs::path& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = ".";
         name += target.filename().string();
+        name += '.';
+        name += std::to_string(static_cast<long long>(::getpid()));
         name += '.';
         name += random_hex(8);
         name += ".tmp";
@@ -84,6 +92,30 @@ int create_temporary(const fs::path& target, mode_t mode, fs::path& temporary) {
         if (errno != EEXIST) throw Error(target.string() + ": " + reason(errno));
     }
     throw Error(target.string() + ": could not create a temporary file");
+}
+
+bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+// Whether the user may write `existing` (the status of `target`). The owner's
+// write bit decides for the owner, the superuser included (who could write
+// anyway, but a file its owner made read-only is not to be replaced); the
+// superuser may write another user's file that anyone may write; everyone
+// else is asked of the system.
+bool may_write(const fs::path& target, const struct stat& existing) {
+    if (existing.st_uid == ::geteuid()) return (existing.st_mode & S_IWUSR) != 0;
+    if (::geteuid() == 0) return (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Folders whose leftovers this process has already removed on a save.
+bool first_save_in(const fs::path& folder) {
+    static std::mutex mutex;
+    static std::set<fs::path> swept;
+    std::error_code ec;
+    fs::path key = fs::absolute(folder.empty() ? fs::path(".") : folder, ec).lexically_normal();
+    if (ec) key = folder;
+    const std::lock_guard lock(mutex);
+    return swept.insert(std::move(key)).second;
 }
 
 void sync_folder(const fs::path& folder) noexcept {
@@ -97,11 +129,56 @@ void sync_folder(const fs::path& folder) noexcept {
 
 }  // namespace
 
+std::optional<long long> temporary_writer(const std::string& name) {
+    // ".<name>.<process id>.<8 hex digits>.tmp"
+    constexpr std::string_view suffix = ".tmp";
+    if (name.size() < 1 + 1 + 1 + 1 + 1 + 8 + suffix.size() || name.front() != '.' || !name.ends_with(suffix))
+        return std::nullopt;
+    const std::size_t hex_end = name.size() - suffix.size();
+    const std::size_t hex_start = hex_end - 8;
+    for (std::size_t i = hex_start; i < hex_end; ++i)
+        if (!is_hex_digit(name[i])) return std::nullopt;
+    if (name[hex_start - 1] != '.') return std::nullopt;
+    const std::size_t pid_end = hex_start - 1;
+    std::size_t pid_start = pid_end;
+    while (pid_start > 0 && name[pid_start - 1] >= '0' && name[pid_start - 1] <= '9') --pid_start;
+    const std::size_t digits = pid_end - pid_start;
+    // A process id of 1 to 10 digits, after a dot that ends a name of its own.
+    if (digits == 0 || digits > 10 || name[pid_start] == '0' || pid_start < 3 || name[pid_start - 1] != '.')
+        return std::nullopt;
+    return std::stoll(name.substr(pid_start, digits));
+}
+
+int remove_stale_temporaries(const std::filesystem::path& folder) noexcept {
+    int removed = 0;
+    try {
+        const long long self = static_cast<long long>(::getpid());
+        std::error_code ec;
+        fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
+        for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            const fs::path& entry = it->path();
+            const std::optional<long long> writer = temporary_writer(entry.filename().string());
+            if (!writer || *writer == self || *writer > std::numeric_limits<pid_t>::max()) continue;
+            // A running process, or one of another user's that cannot be asked.
+            if (::kill(static_cast<pid_t>(*writer), 0) == 0 || errno != ESRCH) continue;
+            struct stat st {};
+            // Never through a link, and only the user's own plain files.
+            if (::lstat(entry.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+            if (::unlink(entry.c_str()) == 0) ++removed;
+        }
+    } catch (...) {
+        // Leftovers stay for another time.
+    }
+    return removed;
+}
+
 void write_file_atomic(const std::filesystem::path& path, std::string_view content) {
     const fs::path target = resolve_links(path);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) throw Error(path.string() + ": not a regular file");
+    if (exists && !may_write(target, existing)) throw Error(path.string() + " is read-only");
+    if (first_save_in(target.parent_path())) remove_stale_temporaries(target.parent_path());
     // A new file gets the usual permissions (the process's umask applies); a
     // replaced one keeps its own.
     fs::path temporary;
