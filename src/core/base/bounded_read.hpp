@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -63,8 +64,11 @@ struct FileReadError : Error {
 // "16 MiB", "512 KiB" or "100 bytes".
 std::string describe_size(std::uint64_t bytes);
 
+class OsFile;
+
 // An open file checked to be a regular file within its limit. The file is
-// opened with O_NONBLOCK, so a FIFO or device never holds the caller up.
+// opened without blocking (O_NONBLOCK), so a FIFO or device never holds the
+// caller up.
 class BoundedFile {
 public:
     // Throws FileReadError when the file cannot be opened, is no regular file or is
@@ -82,7 +86,7 @@ public:
 private:
     std::filesystem::path path_;
     ReadLimit limit_;
-    int fd_ = -1;
+    std::unique_ptr<OsFile> file_;
     std::uint64_t size_ = 0;
 };
 
