@@ -45,6 +45,12 @@ inline constexpr std::array<std::pair<int, std::string_view>, 4> POSITION_BY_COD
     {{1, "GK"}, {2, "DF"}, {4, "MF"}, {6, "FW"}}};
 std::string decode_position(int code);
 
+// Whether a character of a name is a letter: the ASCII letters and the
+// letters of Latin-1 and Latin Extended-A and -B (U+00AA to U+024F, without
+// the signs among them), which holds every character a character set of the
+// game's cartridges has. The first stock name must begin with one.
+bool is_name_letter(char32_t character);
+
 // Reads a dump, drops a 512-byte copier header and checks that the layout
 // fits it. Throws NotACartridge (messages name the file's base name) or Error.
 Image load_rom(const std::filesystem::path& path);
