@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace kavra;
 namespace fs = std::filesystem;
@@ -28,11 +31,13 @@ std::vector<std::string> names_in(const fs::path& folder) {
     return names;
 }
 
+#ifndef _WIN32
 mode_t mode_of(const fs::path& path) {
     struct stat st {};
     EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
     return st.st_mode & 07777;
 }
+#endif
 
 }  // namespace
 
@@ -51,6 +56,8 @@ TEST(AtomicWrite, ReplacesTheTargetAndNoOtherFile) {
     EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{".pack.json.tmp", "pack.json", "pack.json.tmp"}));
 }
 
+#ifndef _WIN32
+// Links, modes, FIFOs and resource limits as POSIX has them.
 TEST(AtomicWrite, ReplacesTheFileALinkNamesAndKeepsTheLink) {
     test::TempDir dir;
     fs::create_directory(dir / "real");
@@ -128,6 +135,22 @@ TEST(AtomicWrite, AFailureLeavesTheTargetAndNoTemporaryFile) {
     EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"folder", "pack.json", "pipe"}));
 }
 
+#endif
+
+#ifdef _WIN32
+TEST(AtomicWrite, RefusesAReadOnlyFile) {
+    test::TempDir dir;
+    const auto target = dir / "pack.json";
+    test::write_file(target, "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(message_of([&] { write_file_atomic(target, "new"); }), target.string() + " is read-only");
+    fs::permissions(target, fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(test::read_file(target), "old");
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"pack.json"});
+    write_file_atomic(target, "new");
+    EXPECT_EQ(test::read_file(target), "new");
+}
+#else
 TEST(AtomicWrite, RefusesAFileTheUserMayNotWrite) {
     test::TempDir dir;
     const auto target = dir / "pack.json";
@@ -160,6 +183,7 @@ TEST(AtomicWrite, RefusesAFileTheUserMayNotWrite) {
     write_file_atomic(theirs, "new");
     EXPECT_EQ(test::read_file(theirs), "new");
 }
+#endif
 
 TEST(AtomicWrite, TemporaryNamesCarryTheWritersProcessId) {
     const struct {
@@ -181,6 +205,7 @@ TEST(AtomicWrite, TemporaryNamesCarryTheWritersProcessId) {
     for (const auto& c : cases) EXPECT_EQ(temporary_writer(c.name), c.writer) << c.name;
 }
 
+#ifndef _WIN32
 namespace {
 
 // A process id that was just in use and is no longer.
@@ -254,3 +279,4 @@ TEST(AtomicWrite, OnlyTheWritersOwnLeftoversOfEndedProcessesAreRemoved) {
     EXPECT_EQ(names_in(dir.path()), expected);
     EXPECT_EQ(test::read_file(elsewhere / "target"), "the link's target");
 }
+#endif

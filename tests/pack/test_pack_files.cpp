@@ -10,11 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#ifndef _WIN32
 #include <fcntl.h>
+#endif
 #include <future>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace kavra::pack {
 namespace {
@@ -26,9 +30,11 @@ namespace fs = std::filesystem;
 std::string load_message(const fs::path& file) {
     auto loading = std::async(std::launch::async, [&] { return test::message_of([&] { load(file); }); });
     if (loading.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+#ifndef _WIN32
         const int writer = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
         loading.wait();
         if (writer >= 0) ::close(writer);
+#endif
         return "blocked in open";
     }
     return loading.get();
@@ -40,6 +46,7 @@ std::string padded_pack(std::size_t size) {
     return pack + std::string(size - pack.size(), ' ');
 }
 
+#ifndef _WIN32
 TEST(PackFiles, FifosDevicesAndOversizedPacksAreRefusedBeforeParsing) {
     test::TempDir dir;
     ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0600), 0);
@@ -60,6 +67,7 @@ TEST(PackFiles, FifosDevicesAndOversizedPacksAreRefusedBeforeParsing) {
     for (const auto& c : cases)
         EXPECT_EQ(load_message(dir / c.file), (dir / c.file).string() + ": " + c.message) << c.file;
 }
+#endif
 
 TEST(PackFiles, SpacingAndCommentsDoNotCountTowardsTheLimit) {
     test::TempDir dir;
@@ -125,6 +133,7 @@ TEST(PackFiles, APackTheStudioCouldNotOpenAgainIsNotSaved) {
     EXPECT_FALSE(fs::exists(dir / "big.json"));
 }
 
+#ifndef _WIN32
 TEST(PackFiles, OpeningAPackClearsTheLeftoversOfAKilledSave) {
     test::TempDir dir;
     const pid_t child = ::fork();
@@ -137,6 +146,7 @@ TEST(PackFiles, OpeningAPackClearsTheLeftoversOfAKilledSave) {
     EXPECT_EQ(load(dir / "pack.json")["name"], "P");
     EXPECT_FALSE(fs::exists(dir / leftover));
 }
+#endif
 
 }  // namespace
 }  // namespace kavra::pack

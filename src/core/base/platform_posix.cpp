@@ -210,6 +210,8 @@ bool process_running(long long id) {
 
 void set_environment(const std::string& name, const std::string& value) { ::setenv(name.c_str(), value.c_str(), 1); }
 
+void unset_environment(const std::string& name) { ::unsetenv(name.c_str()); }
+
 namespace {
 
 // Null-terminated pointer arrays over strings that outlive the spawn call.
@@ -294,6 +296,8 @@ std::error_code hand_over(const fs::path& program, const std::vector<std::string
     exit_code = 1;
     return last_error();
 }
+
+bool console_closes_with_program() { return false; }
 
 bool is_program(const fs::path& path) {
     std::error_code error;

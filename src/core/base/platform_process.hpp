@@ -21,6 +21,7 @@ long long process_id();
 bool process_running(long long id);
 // Sets a variable of this process's environment (UTF-8).
 void set_environment(const std::string& name, const std::string& value);
+void unset_environment(const std::string& name);
 
 class ChildProcess {
 public:
@@ -60,6 +61,11 @@ private:
 // starts it with this console and waits, setting `exit_code`.
 std::error_code hand_over(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                           int& exit_code);
+
+// Whether this program's console window closes when it ends: on Windows, a
+// program started by dropping a file on it in Explorer has a console of its
+// own. Always false on POSIX.
+bool console_closes_with_program();
 
 // Whether `path` is a program this user may start.
 bool is_program(const std::filesystem::path& path);
