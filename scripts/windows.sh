@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 out="$root/build-windows"
-jobs="$(nproc)"
+jobs="${KAVRA_JOBS:-$(nproc)}"
 started=$SECONDS
 
 for tool in x86_64-w64-mingw32-g++-posix wine wineserver zip; do
@@ -23,9 +23,13 @@ done
 
 suites=(base knowledge pack locate cartridge profile resources checker draft recovery)
 # Cases left out under Wine: Wine 8 cannot make symbolic links (the cases
-# build their fixtures with them), and the artwork command runs in
-# kavra-mod-pictures, which needs Qt and is not built for Windows.
+# build their fixtures with them), the artwork command runs in
+# kavra-mod-pictures, which needs Qt and is not built for Windows, and a
+# cross-build's install prefix names no drive, so the packaged fallback folder
+# is no absolute Windows path (the download's own check below finds its data
+# beside the programs).
 declare -A skipped=(
+  [knowledge]="RepoTest.PackagedDataFolderLiesBesideTheProgram"
   [pack]="FmtCommand.ALinkedPackIsRewrittenWhereItReallyLies:PackSave.FailureLeavesTheTargetUntouched:PackSave.ALinkedPackIsSavedIntoItsRealFileWithItsPermissions"
   [profile]="ArtworkCheckCommand.*:ManifestCache.KeepsAnUnchangedResultAndGivesAFreshOneAfterAnyChange:CompileManifest.DependenciesAreSortedResolvedAndUnique:ProfileArtwork.PathAndReadingFailuresBecomeOneFindingAtArtwork:ResolveAsset.*"
 )
@@ -37,7 +41,6 @@ mkdir -p "$out/json"
 ln -sfn /usr/include/nlohmann "$out/json/nlohmann"
 
 common=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release
-        -DCMAKE_INSTALL_PREFIX="C:/Program Files/KAVRA Mod Studio"
         -DKAVRA_QT=OFF -DKAVRA_BUILD_BENCH=OFF -DKAVRA_WERROR=ON -DKAVRA_JSON_INCLUDE="$out/json")
 # The suites and the programs they run, reading their data from the source tree.
 [ -f "$out/CMakeCache.txt" ] || cmake -S . -B "$out" "${generator[@]}" "${common[@]}" \
@@ -98,13 +101,26 @@ check="$out/check"
 rm -rf "$check"
 mkdir -p "$check"
 run_windows() { (cd "$stage" && wine "$@" 2>&1 | tr -d '\r'); }
-# The example pack checked: the same findings in the same order.
+# Packs checked: the same findings, word for word and in the same order (the
+# suites above check every pack of the checker's own cases). The example as it
+# stands (comments, which the game's format has not), formatted, and a pack
+# with findings of several kinds, the formation names coming from baked.json.
 cp assets/examples/example_pack.json "$check/example_pack.json"
-"$linux/bin/validate_mod" "$check/example_pack.json" > "$check/linux.txt" 2>&1 || true
-run_windows ./validate_mod.exe "$check/example_pack.json" > "$check/windows.txt" || true
-sed -i "s|Z:$check|$check|g; s|Z:\\\\|/|g" "$check/windows.txt"
-diff -u "$check/linux.txt" "$check/windows.txt"
-grep -q . "$check/linux.txt"
+"$linux/bin/kavra-mod" fmt assets/examples/example_pack.json -o "$check/example_formatted.json"
+cat > "$check/findings.json" <<'PACK'
+{"name": "Findings", "teams": [
+  {"team_id": 1, "name": "Caf\u00e9 United", "formation": "0-0-10", "players": [{"name": "X9", "rating": 150}]},
+  {"team_id": 1, "name": "Twice"}],
+ "stadiums": [{"stadium_id": 3, "name": "Bad9"}]}
+PACK
+for pack in example_pack example_formatted findings; do
+  for options in "" "--json" "--strict"; do
+    "$linux/bin/validate_mod" $options "$check/$pack.json" > "$check/linux.txt" 2>&1 || true
+    run_windows ./validate_mod.exe $options "$check/$pack.json" > "$check/windows.txt" || true
+    diff -u "$check/linux.txt" "$check/windows.txt"
+  done
+done
+grep -q "0-0-10" "$check/linux.txt"
 # fmt: byte for byte.
 "$linux/bin/kavra-mod" fmt assets/examples/example_pack.json -o "$check/fmt-linux.json"
 run_windows ./kavra-mod.exe fmt "$root/assets/examples/example_pack.json" -o "$check/fmt-windows.json"

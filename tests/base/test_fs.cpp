@@ -2,12 +2,16 @@
 // The one atomic file writer.
 #include "base/error.hpp"
 #include "base/fs.hpp"
+#include "base/platform_process.hpp"
 #include "test_support.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <thread>
 #include <filesystem>
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -184,6 +188,37 @@ TEST(AtomicWrite, RefusesAFileTheUserMayNotWrite) {
     EXPECT_EQ(test::read_file(theirs), "new");
 }
 #endif
+
+TEST(AtomicWrite, ASaveRemovesTheTemporariesOfEndedWritersOnly) {
+    test::TempDir dir;
+    // A process that has just ended.
+    ChildProcess child;
+    ChildProcess::Options options;
+#ifdef _WIN32
+    const char* root = std::getenv("SystemRoot");
+    options.program = fs::path(root ? root : "C:\\windows") / "system32" / "cmd.exe";
+    options.arguments = {"/d", "/c", "exit 0"};
+#else
+    options.program = "/bin/sh";
+    options.arguments = {"-c", "exit 0"};
+#endif
+    options.folder = dir.path();
+    options.output = dir / "output.txt";
+    ASSERT_FALSE(child.start(options));
+    const long long ended = *child.id();
+    for (int i = 0; i < 1000 && !child.poll(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_FALSE(child.running());
+    fs::remove(dir / "output.txt");
+
+    const std::string stale = ".pack.json." + std::to_string(ended) + ".0123abcd.tmp";
+    const std::string own = ".pack.json." + std::to_string(process_id()) + ".0123abcd.tmp";
+    test::write_file(dir / stale, "left by a killed save");
+    test::write_file(dir / own, "still being written");
+    test::write_file(dir / "pack.json", "old");
+    write_file_atomic(dir / "pack.json", "new");
+    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{own, "pack.json"}));
+    EXPECT_EQ(test::read_file(dir / "pack.json"), "new");
+}
 
 TEST(AtomicWrite, TemporaryNamesCarryTheWritersProcessId) {
     const struct {
