@@ -11,7 +11,9 @@ PACKAGES=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-image-formats-p
           qt6-l10n-tools
           # The package checks: lintian, the desktop entry, the AppStream
           # metainfo and the manual pages.
-          lintian desktop-file-utils appstream man-db)
+          lintian desktop-file-utils appstream man-db
+          # The Windows cross-build and its tests (scripts/windows.sh).
+          mingw-w64 wine wine64 zip)
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=(clang libclang-rt-14-dev)
 fi

@@ -72,14 +72,25 @@ prefix_ready=$SECONDS
 
 # The suites: their fixtures and programs are reached through Wine's Z: drive.
 export KAVRA_SOURCE_DIR="$root" KAVRA_BIN_DIR="$out/bin"
-failed=()
+# Side by side, the slow suites in shards (file work is slow under Wine: the
+# artwork mutation cases take some 30 s).
+run_suite() {  # suite shard shards
+  local filter="${skipped[$1]:-}"
+  (cd "$out/bin" && GTEST_SHARD_INDEX=$2 GTEST_TOTAL_SHARDS=$3 wine "test_$1.exe" --gtest_brief=1 \
+     ${filter:+--gtest_filter=-$filter} > "$out/test_$1.$2.log" 2>&1) || { tail -n 40 "$out/test_$1.$2.log" >&2; return 1; }
+}
+rm -f "$out"/test_*.log
+pids=()
 for suite in "${suites[@]}"; do
-  filter="${skipped[$suite]:-}"
-  if ! (cd "$out/bin" && wine "test_$suite.exe" --gtest_brief=1 ${filter:+--gtest_filter=-$filter} \
-          > "$out/test_$suite.log" 2>&1); then
-    failed+=("$suite")
-    tail -n 40 "$out/test_$suite.log" >&2
-  fi
+  shards=1
+  case "$suite" in profile) shards=4 ;; checker|pack) shards=2 ;; esac
+  for ((shard = 0; shard < shards; shard++)); do
+    run_suite "$suite" "$shard" "$shards" & pids+=("$!:$suite")
+  done
+done
+failed=()
+for entry in "${pids[@]}"; do
+  wait "${entry%%:*}" || failed+=("${entry#*:}")
 done
 [ ${#failed[@]} -eq 0 ] || { echo "windows.sh: suites failing under Wine: ${failed[*]}" >&2; exit 1; }
 
