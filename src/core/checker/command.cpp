@@ -4,6 +4,7 @@
 
 #include "base/build_info.hpp"
 #include "base/error.hpp"
+#include "base/platform_utf8.hpp"
 #include "knowledge/repo.hpp"
 
 namespace kavra::checker {
@@ -102,7 +103,7 @@ int main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
         Report report;
         if (as_json) {
             JsonPositions positions;
-            validate(path, report, &positions);
+            validate(path_from_utf8(path), report, &positions);
             for (const Finding& finding : findings(report)) {
                 Json entry = Json::object();
                 entry["file"] = path;
@@ -121,7 +122,7 @@ int main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
             if (!report.errors.empty() || (strict && !report.warnings.empty())) failed = true;
             continue;
         }
-        validate(path, report);
+        validate(path_from_utf8(path), report);
         std::fprintf(out, "== %s\n", path.c_str());
         for (const std::string& error : report.errors) std::fprintf(out, "   ERROR   %s\n", error.c_str());
         for (const std::string& warning : report.warnings) std::fprintf(out, "   warning %s\n", warning.c_str());

@@ -7,6 +7,7 @@
 #include "base/fs.hpp"
 #include "base/json_layout.hpp"
 #include "base/json_numbers.hpp"
+#include "base/platform_utf8.hpp"
 #include "base/text.hpp"
 
 #include <algorithm>
@@ -221,9 +222,9 @@ void save(const Json& pack, const std::filesystem::path& path) {
     // reader's limits is refused here rather than saved and then refused.
     const std::string text = canonical_text(pack);
     if (content_size(text) > read_limit::PACK.bytes)
-        throw Error(path.string() + ": cannot save the pack: it would hold" + too_much(""));
+        throw Error(path_to_utf8(path) + ": cannot save the pack: it would hold" + too_much(""));
     if (text.size() > read_limit::PACK_FILE.bytes)
-        throw Error(path.string() + ": cannot save the pack: its file would be larger than " +
+        throw Error(path_to_utf8(path) + ": cannot save the pack: its file would be larger than " +
                     describe_size(read_limit::PACK_FILE.bytes) + ", the limit for a pack file");
     write_file_atomic(path, text);
 }
