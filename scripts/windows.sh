@@ -124,7 +124,9 @@ cat > "$check/findings.json" <<'PACK'
   {"team_id": 1, "name": "Twice"}],
  "stadiums": [{"stadium_id": 3, "name": "Bad9"}]}
 PACK
-for pack in example_pack example_formatted findings; do
+# A name outside every ANSI code page reaches the file system intact.
+cp "$check/findings.json" "$check/Café € ⚽.json"
+for pack in example_pack example_formatted findings "Café € ⚽"; do
   for options in "" "--json" "--strict"; do
     "$linux/bin/validate_mod" $options "$check/$pack.json" > "$check/linux.txt" 2>&1 || true
     run_windows ./validate_mod.exe $options "$check/$pack.json" > "$check/windows.txt" || true
@@ -136,6 +138,9 @@ grep -q "0-0-10" "$check/linux.txt"
 "$linux/bin/kavra-mod" fmt assets/examples/example_pack.json -o "$check/fmt-linux.json"
 run_windows ./kavra-mod.exe fmt "$root/assets/examples/example_pack.json" -o "$check/fmt-windows.json"
 cmp "$check/fmt-linux.json" "$check/fmt-windows.json"
+run_windows ./kavra-mod.exe fmt "$check/Café € ⚽.json" -o "$check/fmt-windows ⚽.json"
+"$linux/bin/kavra-mod" fmt "$check/Café € ⚽.json" -o "$check/fmt-linux ⚽.json"
+cmp "$check/fmt-linux ⚽.json" "$check/fmt-windows ⚽.json"
 # cartridge: the synthetic cartridge's stock teams, as on Linux.
 "$linux/bin/synthetic-cartridge" "$check/synthetic.sfc" >/dev/null
 "$linux/bin/kavra-mod" cartridge "$check/synthetic.sfc" > "$check/cartridge-linux.txt" 2>&1
