@@ -46,9 +46,10 @@ inline constexpr std::array<std::pair<int, std::string_view>, 4> POSITION_BY_COD
 std::string decode_position(int code);
 
 // Whether a character of a name is a letter: the ASCII letters and the
-// letters of Latin-1 and Latin Extended-A and -B (U+00AA to U+024F, without
-// the signs among them), which holds every character a character set of the
-// game's cartridges has. The first stock name must begin with one.
+// letters of Latin-1 and Latin Extended-A and -B (up to U+024F, without the
+// signs among them), as Unicode has them. The game's character set holds
+// ASCII letters, the space and the full stop; a port's table may add accented
+// Latin letters. The first stock name must begin with one.
 bool is_name_letter(char32_t character);
 
 // Reads a dump, drops a 512-byte copier header and checks that the layout
