@@ -14,11 +14,30 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 using namespace kavra;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Started with KAVRA_ECHO_ARGUMENTS naming a file, this program writes its
+// arguments there, one to a line with its length, and ends at once: the child
+// of the argument test below.
+class EchoArguments : public testing::Environment {
+public:
+    void SetUp() override {
+        const char* file = std::getenv("KAVRA_ECHO_ARGUMENTS");
+        if (!file || !*file) return;
+        std::string text;
+        for (const std::string& argument : testing::internal::GetArgvs())
+            text += std::to_string(argument.size()) + ":" + argument + "\n";
+        test::write_file(path_from_utf8(file), text);
+        std::_Exit(0);
+    }
+};
+
+const testing::Environment* const echo = testing::AddGlobalTestEnvironment(new EchoArguments);
 
 // Polls a child until it ends (at most ten seconds).
 std::optional<int> wait_for(ChildProcess& child) {
@@ -162,4 +181,29 @@ TEST(Platform, AProgramThatCannotBeStartedSaysWhy) {
     ChildProcess child;
     EXPECT_EQ(child.start(options), std::errc::no_such_file_or_directory);
     EXPECT_FALSE(child.running());
+}
+
+TEST(Platform, ArgumentsArriveAsTheyWereGiven) {
+    test::TempDir dir;
+    // Blanks, quotes, backslashes before a quote and at the end, an empty
+    // argument, non-ASCII text: each must reach the child as one argument.
+    const std::vector<std::string> arguments = {
+        "plain", "two words", "", "say \"hi\"", "C:\\folder\\", "back\\\"slash", "tab\there", "Caf\xC3\xA9 \xE2\x82\xAC",
+    };
+    ChildProcess::Options options;
+    options.program = own_program_path();
+    options.arguments = arguments;
+    options.folder = dir.path();
+    options.output = dir / "output.txt";
+    options.environment.emplace_back("KAVRA_ECHO_ARGUMENTS", path_to_utf8(dir / "arguments.txt"));
+    if (const char* root = std::getenv("SystemRoot")) options.environment.emplace_back("SystemRoot", root);
+    ChildProcess child;
+    ASSERT_FALSE(child.start(options));
+    EXPECT_EQ(wait_for(child), 0) << test::read_file(dir / "output.txt");
+    std::string expected;
+    for (const std::string& argument : arguments) expected += std::to_string(argument.size()) + ":" + argument + "\n";
+    const std::string echoed = test::read_file(dir / "arguments.txt");
+    // The first line is the program itself.
+    ASSERT_NE(echoed.find('\n'), std::string::npos);
+    EXPECT_EQ(echoed.substr(echoed.find('\n') + 1), expected);
 }
