@@ -67,6 +67,9 @@ WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/kavra-wine.XXXXXX")"
 trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 unset DISPLAY WAYLAND_DISPLAY
+# One Wine server for the whole run: a program started while the last one's
+# server shuts down can lose its output.
+wineserver -p
 wineboot --init >/dev/null 2>&1 || true
 prefix_ready=$SECONDS
 
