@@ -4,7 +4,7 @@
 # core's GoogleTest suites that need no Qt for 64-bit Windows with MinGW-w64,
 # statically linked, into build-windows/bin/; runs the suites and end-to-end
 # checks under Wine in a fresh, headless prefix (the checker's findings and
-# fmt's output must equal the Linux programs', byte for byte); and makes the
+# fmt's and bake's output must equal the Linux programs', byte for byte); and makes the
 # Windows download, build-windows/kavra-mod-cli-<version>-windows-x86_64.zip.
 #
 # The Linux programs compared against come from the build folder $KAVRA_LINUX_BUILD
@@ -144,6 +144,10 @@ cmp "$check/fmt-linux.json" "$check/fmt-windows.json"
 run_windows ./kavra-mod.exe fmt "$check/Café € ⚽.json" -o "$check/fmt-windows ⚽.json"
 "$linux/bin/kavra-mod" fmt "$check/Café € ⚽.json" -o "$check/fmt-linux ⚽.json"
 cmp "$check/fmt-linux ⚽.json" "$check/fmt-windows ⚽.json"
+# bake: the knowledge snapshot of the test port tree, byte for byte.
+"$linux/bin/kavra-mod" bake --root tests/fixtures/port --out "$check/baked-linux.json" >/dev/null
+run_windows ./kavra-mod.exe bake --root "$root/tests/fixtures/port" --out "$check/baked-windows.json" >/dev/null
+cmp "$check/baked-linux.json" "$check/baked-windows.json"
 # cartridge: the synthetic cartridge's stock teams, as on Linux.
 "$linux/bin/synthetic-cartridge" "$check/synthetic.sfc" >/dev/null
 "$linux/bin/kavra-mod" cartridge "$check/synthetic.sfc" > "$check/cartridge-linux.txt" 2>&1
