@@ -45,6 +45,10 @@ endif()
 # kavra_base (base/build_info.hpp declares what it defines).
 configure_file(${PROJECT_SOURCE_DIR}/src/core/base/build_info.cpp.in ${PROJECT_BINARY_DIR}/generated/build_info.cpp @ONLY)
 target_sources(kavra_base PRIVATE ${PROJECT_BINARY_DIR}/generated/build_info.cpp)
+# A build without Qt (the Windows cross-build) has no editor to install or package.
+if(NOT KAVRA_QT)
+  return()
+endif()
 
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(generated ${PROJECT_BINARY_DIR}/packaging)

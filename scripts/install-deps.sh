@@ -14,7 +14,9 @@ PACKAGES=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-image-formats-p
           # metainfo and the manual pages.
           lintian desktop-file-utils appstream man-db
           # The Debian source package (scripts/package.sh).
-          debhelper)
+          debhelper
+          # The Windows cross-build and its tests (scripts/windows.sh).
+          mingw-w64 wine wine64 zip)
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=(clang libclang-rt-14-dev)
 fi

@@ -3,7 +3,8 @@
 # Installs what is missing, builds everything but the benchmarks with
 # AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, and runs
 # every test suite; compiles the benchmarks optimised; then builds the
-# installable package and checks it (scripts/check-package.sh).
+# installable package and checks it (scripts/check-package.sh); then
+# cross-builds for Windows and tests under Wine (scripts/windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -28,3 +29,7 @@ ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600
 # (scripts/bench.sh builds and runs them in build-bench/); the package holds
 # none of them.
 KAVRA_PACKAGE_WITH_BENCHMARKS=1 bash scripts/check-package.sh
+
+# The command-line programs and the core's Qt-free suites cross-built for
+# Windows and run under Wine, and the Windows download (scripts/windows.sh).
+KAVRA_LINUX_BUILD=build bash scripts/windows.sh

@@ -151,6 +151,26 @@ private slots:
         QCOMPARE(pack::load(target)["stadiums"].size(), std::size_t{0});
     }
 
+    // A pack its owner made read-only is not replaced, though its folder
+    // would let the studio rename over it (and root could write it anyway).
+    void save_refuses_a_read_only_pack() {
+        const auto file = files / "read_only.json";
+        kavra::test::write_file(file, "{\"name\": \"Kept\", \"teams\": []}");
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+        Window w;
+        show_window(w);
+        w->open_pack(file);
+        w->on_add_team();
+        QTest::keyClick(w->tree(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w.dialogs->errors.size(), 1);
+        QCOMPARE(w.dialogs->errors.front(),
+                 QStringLiteral("Cannot write it:\n\n%1 is read-only").arg(QString::fromStdString(file.string())));
+        QVERIFY(w->dirty());
+        QCOMPARE(kavra::test::read_file(file), std::string("{\"name\": \"Kept\", \"teams\": []}"));
+        std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    }
+
     void quit_guards_unsaved_changes() {
         Window w;
         w->show();

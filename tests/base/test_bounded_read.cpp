@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fcntl.h>
 #include <future>
 #include <optional>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace kavra;
 namespace fs = std::filesystem;
@@ -34,9 +36,11 @@ std::string read_within_seconds(const fs::path& file, const ReadLimit& limit) {
         return outcome;
     });
     if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+#ifndef _WIN32
         const int writer = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
         reading.wait();
         if (writer >= 0) ::close(writer);
+#endif
         return "blocked in open";
     }
     return reading.get();
@@ -49,26 +53,37 @@ TEST(BoundedRead, ReadsRegularFilesWithinTheLimitAndRefusesEverythingElse) {
     test::write_file(dir / "plain.json", "{\"teams\": []}");
     test::write_file(dir / "at_limit", std::string(SMALL.bytes, 'x'));
     test::write_file(dir / "past_limit", std::string(SMALL.bytes + 1, 'x'));
+    fs::create_directory(dir / "folder.json");
+#ifndef _WIN32
     ASSERT_EQ(::mkfifo((dir / "pipe.kavra-recovery").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", dir / "zero.bmp");
-    fs::create_directory(dir / "folder.json");
     fs::create_symlink(dir / "pipe.kavra-recovery", dir / "linked_pipe.json");
-
-    const std::string at = dir.path().string() + "/";
+#endif
     const struct {
-        const char* file;
-        std::string outcome;
+        fs::path file;
+        std::string outcome;  // after "<path>: " when the file is refused
     } cases[] = {
-        {"plain.json", "read 13 bytes"},
-        {"at_limit", "read 64 bytes"},
-        {"past_limit", at + "past_limit: the file is larger than 64 bytes, the limit for a test file"},
-        {"pipe.kavra-recovery", at + "pipe.kavra-recovery: not a regular file"},
-        {"linked_pipe.json", at + "linked_pipe.json: not a regular file"},
-        {"zero.bmp", at + "zero.bmp: not a regular file"},
-        {"folder.json", at + "folder.json: Is a directory"},
-        {"missing.json", at + "missing.json: No such file or directory"},
+        {dir / "plain.json", "read 13 bytes"},
+        {dir / "at_limit", "read 64 bytes"},
+        {dir / "past_limit", "the file is larger than 64 bytes, the limit for a test file"},
+        {dir / "folder.json", "Is a directory"},
+        {dir / "missing.json", "No such file or directory"},
+#ifdef _WIN32
+        // Devices open without waiting and are refused by their type.
+        {"NUL", "not a regular file"},
+#else
+        {dir / "pipe.kavra-recovery", "not a regular file"},
+        {dir / "linked_pipe.json", "not a regular file"},
+        {dir / "zero.bmp", "not a regular file"},
+#endif
     };
-    for (const auto& c : cases) EXPECT_EQ(read_within_seconds(dir / c.file, SMALL), c.outcome) << c.file;
+    for (const auto& c : cases) {
+        const std::string outcome = read_within_seconds(c.file, SMALL);
+        if (c.outcome.starts_with("read "))
+            EXPECT_EQ(outcome, c.outcome) << c.file;
+        else
+            EXPECT_EQ(outcome, c.file.string() + ": " + c.outcome) << c.file;
+    }
 }
 
 TEST(BoundedRead, ANamedLimitTakesAFileOfExactlyItsSizeAndNoMore) {
@@ -81,6 +96,7 @@ TEST(BoundedRead, ANamedLimitTakesAFileOfExactlyItsSizeAndNoMore) {
               (dir / "just_over.bmp").string() + ": the file is larger than 2 MiB, the limit for a tile");
 }
 
+#ifndef _WIN32
 TEST(BoundedRead, AFileThatGrowsPastTheLimitWhileReadIsRefused) {
     // Files under /proc say they are empty and then give their text: the size
     // checked at opening is no promise about what a read brings.
@@ -91,6 +107,7 @@ TEST(BoundedRead, AFileThatGrowsPastTheLimitWhileReadIsRefused) {
               "/proc/self/status: the file is larger than 64 bytes, the limit for a test file");
     EXPECT_GT(read_bounded(status, read_limit::TEXT).size(), SMALL.bytes);
 }
+#endif
 
 TEST(BoundedRead, TextIsCheckedAndItsLineEndsNormalised) {
     test::TempDir dir;
@@ -102,8 +119,12 @@ TEST(BoundedRead, TextIsCheckedAndItsLineEndsNormalised) {
     // The older text readers go through the same reader.
     EXPECT_EQ(test::message_of([&] { read_text_strict(dir / "zero"); }),
               (dir / "zero").string() + ": No such file or directory");
+#ifdef _WIN32
+    EXPECT_EQ(test::message_of([&] { read_text_lenient("NUL"); }), "NUL: not a regular file");
+#else
     fs::create_symlink("/dev/zero", dir / "zero");
     EXPECT_EQ(test::message_of([&] { read_text_lenient(dir / "zero"); }), (dir / "zero").string() + ": not a regular file");
+#endif
 }
 
 TEST(BoundedRead, SizesAreDescribedInTheirLargestWholeUnit) {

@@ -19,7 +19,12 @@ using kavra::test::run_command;
 using kavra::test::TempDir;
 using kavra::test::write_file;
 
-std::string program() { return (kavra::test::bin_dir() / "validate_mod").string(); }
+#ifdef _WIN32
+constexpr const char* PROGRAM = "validate_mod.exe";
+#else
+constexpr const char* PROGRAM = "validate_mod";
+#endif
+std::string program() { return (kavra::test::bin_dir() / PROGRAM).string(); }
 
 struct CommandTest : ::testing::Test {
     TempDir dir;
@@ -107,12 +112,12 @@ TEST_F(CommandTest, OutsideAPortTreeFormationsComeFromTheKnowledgeTables) {
 
 TEST_F(CommandTest, InsideAPortTreeTheTreesFormationsCount) {
     std::filesystem::create_directories(dir / "tree" / "bin");
-    std::filesystem::copy_file(program(), dir / "tree" / "bin" / "validate_mod");
+    std::filesystem::copy_file(program(), dir / "tree" / "bin" / PROGRAM);
     write_file(dir / "tree" / "KAVRANative" / "kavra_formation.c", "{ \"2-2-6\", \"Blitz\" },\n");
     const std::string pack = (dir / "pack.json").string();
     write_file(pack, R"({"name": "N", "teams": [{"team_id": 1, "formation": "2-2-6"}, {"team_id": 2, "formation": "4-4-2"}]})");
     std::string output;
-    EXPECT_EQ(run_command((dir / "tree" / "bin" / "validate_mod").string() + " " + pack, &output), 1);
+    EXPECT_EQ(run_command((dir / "tree" / "bin" / PROGRAM).string() + " " + pack, &output), 1);
     EXPECT_EQ(output, "== " + pack + "\n   ERROR   team 2: formation \"4-4-2\" is not one the game knows.\n    Known: 2-2-6\n");
 }
 

@@ -6,7 +6,9 @@
 #include "base/bounded_read.hpp"
 #include "test_support.hpp"
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace kavra::checker {
 namespace {
@@ -24,6 +26,7 @@ TEST(CheckerFiles, APackPastTheEditorsLimitIsStillChecked) {
     EXPECT_NE(report.errors[0].find("5-5-0"), std::string::npos) << report.errors[0];
 }
 
+#ifndef _WIN32
 TEST(CheckerFiles, FifosAndDevicesCannotBeRead) {
     kavra::test::TempDir dir;
     ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0600), 0);
@@ -34,6 +37,7 @@ TEST(CheckerFiles, FifosAndDevicesCannotBeRead) {
         EXPECT_EQ(report.errors, testing::Texts{(dir / name).string() + ": cannot be read: not a regular file"});
     }
 }
+#endif
 
 }  // namespace
 }  // namespace kavra::checker

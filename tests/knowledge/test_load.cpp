@@ -3,6 +3,7 @@
 #include "repo_fixture.hpp"
 
 #include "base/error.hpp"
+#include "base/platform_process.hpp"
 
 #include <thread>
 
@@ -91,12 +92,12 @@ TEST_F(RepoTest, TwoThreadsAskingFirstGetTheSameRecord) {
 TEST_F(RepoTest, EnvironmentNamesTheDataFolder) {
     const char* before = std::getenv("KAVRA_DATA_DIR");
     const std::string saved = before ? before : "";
-    ::setenv("KAVRA_DATA_DIR", temp_.path().c_str(), 1);
+    set_environment("KAVRA_DATA_DIR", temp_.path().string());
     const auto seen = knowledge::snapshot_path();
     if (before)
-        ::setenv("KAVRA_DATA_DIR", saved.c_str(), 1);
+        set_environment("KAVRA_DATA_DIR", saved);
     else
-        ::unsetenv("KAVRA_DATA_DIR");
+        unset_environment("KAVRA_DATA_DIR");
     EXPECT_EQ(seen, temp_ / "baked.json");
 }
 
@@ -111,15 +112,15 @@ TEST_F(RepoTest, PackagedDataFolderLiesBesideTheProgram) {
 
     const char* before = std::getenv("KAVRA_DATA_DIR");
     const std::string saved = before ? before : "";
-    ::unsetenv("KAVRA_DATA_DIR");
+    unset_environment("KAVRA_DATA_DIR");
     knowledge::_set_packaged_for_tests(true);
     const auto packaged = knowledge::data_dir();
-    ::setenv("KAVRA_DATA_DIR", temp_.path().c_str(), 1);
+    set_environment("KAVRA_DATA_DIR", temp_.path().string());
     const auto named = knowledge::data_dir();
     if (before)
-        ::setenv("KAVRA_DATA_DIR", saved.c_str(), 1);
+        set_environment("KAVRA_DATA_DIR", saved);
     else
-        ::unsetenv("KAVRA_DATA_DIR");
+        unset_environment("KAVRA_DATA_DIR");
     // This test program lies in the build's bin/.
     EXPECT_EQ(packaged, std::filesystem::canonical(bin_dir()).parent_path() / "share" / "kavra-mod-studio");
     EXPECT_EQ(named, temp_.path());

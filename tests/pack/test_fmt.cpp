@@ -70,5 +70,21 @@ TEST(FmtCommand, AnUnreadablePackExitsOneAndTouchesNothing) {
     EXPECT_EQ(run_command(fmt_command("")), 2) << "no pack named";
 }
 
+TEST(FmtCommand, AReadOnlyPackIsNotReplaced) {
+    TempDir dir;
+    const std::string messy = "{\"teams\": [], \"name\": \"A\"}";
+    write_file(dir / "pack.json", messy);
+    std::filesystem::permissions(dir / "pack.json", std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::group_read |
+                                                        std::filesystem::perms::others_read);
+    std::string output;
+    EXPECT_EQ(run_command(fmt_command((dir / "pack.json").string()), &output), 1) << output;
+    EXPECT_NE(output.find((dir / "pack.json").string() + " is read-only"), std::string::npos) << output;
+    EXPECT_EQ(read_file(dir / "pack.json"), messy);
+    EXPECT_EQ(std::filesystem::status(dir / "pack.json").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                  std::filesystem::perms::others_read);
+}
+
 }  // namespace
 }  // namespace kavra::test

@@ -3,16 +3,19 @@
 #include "recovery/recovery.hpp"
 
 #include "base/error.hpp"
+#include "base/platform_process.hpp"
 #include "base/text.hpp"
 #include "pack/model.hpp"
 #include "test_support.hpp"
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 
@@ -64,7 +67,7 @@ TEST_F(RecoveryTest, CopyIsTheRecordThenTheCanonicalSaveByteForByte) {
     EXPECT_EQ(pack::canonical_text(copy.pack), canonical) << "unknown members at every level survive";
     EXPECT_EQ(copy.record.pack_path, normal_path(pack_file));
     EXPECT_EQ(copy.record.time, now);
-    EXPECT_EQ(copy.record.pid, ::getpid());
+    EXPECT_EQ(copy.record.pid, process_id());
     EXPECT_EQ(copy.record.stamp, stamp_of(pack_file));
     EXPECT_FALSE(file_changed(copy.record));
 
@@ -73,6 +76,7 @@ TEST_F(RecoveryTest, CopyIsTheRecordThenTheCanonicalSaveByteForByte) {
     EXPECT_FALSE(untitled.record.stamp);
 }
 
+#ifndef _WIN32
 TEST_F(RecoveryTest, NamesCarryThePacksPathHashAndTheWriter) {
     const std::string key = key_of(pack_file);
     EXPECT_EQ(key.size(), 16u);
@@ -91,6 +95,7 @@ TEST_F(RecoveryTest, NamesCarryThePacksPathHashAndTheWriter) {
     EXPECT_TRUE(name.ends_with(SUFFIX)) << name;
     EXPECT_TRUE(store.copy_file(std::nullopt).filename().string().starts_with("untitled-"));
 }
+#endif
 
 TEST_F(RecoveryTest, FindOffersOtherCopiesOfThatPackNewestFirst) {
     fs::path a, b, u;
@@ -255,6 +260,7 @@ TEST_F(RecoveryTest, ImplausibleRecordedTimesAreDamage) {
     EXPECT_EQ(store.prune(), std::vector<fs::path>{ahead});
 }
 
+#ifndef _WIN32
 // With a usual umask of 022 (or none), the folder is 0700 and every copy 0600;
 // a folder the user left open is closed again.
 TEST_F(RecoveryTest, FolderAndCopiesArePrivateWhateverTheUmask) {
@@ -278,7 +284,9 @@ TEST_F(RecoveryTest, FolderAndCopiesArePrivateWhateverTheUmask) {
     Store(folder, [this] { return now; }).write(pack(), std::nullopt, std::nullopt);
     EXPECT_EQ(mode(folder), fs::perms::owner_all) << "an existing folder of the user's is mended";
 }
+#endif
 
+#ifndef _WIN32
 // A pipe, a link to a device and a folder named like copies are listed as
 // damaged without being opened (opening the pipe would wait for ever, reading
 // the device would never end), and pruning passes them by the same way.
@@ -304,7 +312,9 @@ TEST_F(RecoveryTest, EntriesThatAreNoRegularFilesAreNeverOpened) {
     EXPECT_TRUE(store.prune().empty()) << "young, so kept";
     EXPECT_TRUE(fs::is_symlink(zero));
 }
+#endif
 
+#ifndef _WIN32
 // Two processes: a writer that still runs keeps its copies from every other
 // editor (not found, not pruned however old), and once it is killed its
 // copies are found, each with the lock that keeps a third editor off them.
@@ -359,6 +369,7 @@ TEST_F(RecoveryTest, ACopyIsTakenOnlyOnceItsWriterHasEnded) {
     EXPECT_EQ(third.prune().size(), 1u);
     EXPECT_TRUE(files().empty()) << "the ended writer's lock file goes with its last copy";
 }
+#endif
 
 }  // namespace
 }  // namespace kavra::recovery

@@ -10,7 +10,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 namespace kavra::test {
 
@@ -54,15 +56,27 @@ std::string read_file(const std::filesystem::path& path) {
 }
 
 int run_command(const std::string& command, std::string* output) {
+#ifdef _WIN32
+    // cmd.exe runs the line; Windows programs end their lines with CR LF.
+    FILE* pipe = ::_popen((command + " 2>&1").c_str(), "rb");
+#else
     FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+#endif
     if (!pipe) throw std::runtime_error("cannot run " + command);
     std::string text;
     std::array<char, 4096> buf{};
     std::size_t n;
     while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) text.append(buf.data(), n);
+#ifdef _WIN32
+    const int status = ::_pclose(pipe);
+    std::erase(text, '\r');
+    if (output) *output = text;
+    return status;
+#else
     const int status = ::pclose(pipe);
     if (output) *output = text;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
 }
 
 std::string message_of(const std::function<void()>& action) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod bake: writes the knowledge snapshot from the port's source tree.
+#include "base/platform_utf8.hpp"
 #include "subcommand.hpp"
 
 #include "base/text.hpp"
@@ -16,7 +17,7 @@ int run_bake(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if ((arg == "--root" || arg == "--out") && i + 1 < args.size()) {
-            (arg == "--root" ? root : out) = args[++i];
+            (arg == "--root" ? root : out) = kavra::path_from_utf8(args[++i]);
         } else if (arg == "-h" || arg == "--help") {
             std::printf("usage: kavra-mod bake [--root DIR] [--out FILE]\n");
             return 0;

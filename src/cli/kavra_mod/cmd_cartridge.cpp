@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod cartridge: what the editor's import window would offer from a dump.
+#include "base/platform_utf8.hpp"
 #include "subcommand.hpp"
 
 #include "base/text.hpp"
@@ -60,7 +61,7 @@ int run_cartridge(const std::vector<std::string>& args) {
         return 2;
     }
     try {
-        const auto rom = kavra::cartridge::load_rom(*dump);
+        const auto rom = kavra::cartridge::load_rom(kavra::path_from_utf8(*dump));
         if (team)
             std::printf("%s\n", kavra::dump_json(kavra::cartridge::read_team(rom, *team), 2, false).c_str());
         else if (stadium)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kavra-mod fmt: load a pack as the editor does (comments allowed) and save it
 // in canonical form, in place or to another file.
+#include "base/platform_utf8.hpp"
 #include "subcommand.hpp"
 
 #include "pack/model.hpp"
@@ -36,8 +37,8 @@ int run_fmt(const std::vector<std::string>& args) {
         return 2;
     }
     // Reading comes first, so a pack that cannot be read leaves every file untouched.
-    const kavra::Json pack = kavra::pack::load(*pack_path);
-    kavra::pack::save(pack, out_path.value_or(*pack_path));
+    const kavra::Json pack = kavra::pack::load(kavra::path_from_utf8(*pack_path));
+    kavra::pack::save(pack, kavra::path_from_utf8(out_path.value_or(*pack_path)));
     return 0;
 }
 

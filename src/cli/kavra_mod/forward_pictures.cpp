@@ -6,23 +6,25 @@
 #include "picture_subcommands.hpp"
 #include "subcommand.hpp"
 
+#include "base/platform_process.hpp"
+#include "base/platform_utf8.hpp"
 #include "knowledge/repo.hpp"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace {
 namespace fs = std::filesystem;
 
+#ifdef _WIN32
+constexpr const char* HELPER = "kavra-mod-pictures.exe";
+#else
 constexpr const char* HELPER = "kavra-mod-pictures";
+#endif
 
 std::optional<fs::path> helper_program() {
     const fs::path program = kavra::knowledge::own_program();
@@ -30,8 +32,7 @@ std::optional<fs::path> helper_program() {
     const fs::path folder = program.parent_path();
     for (const fs::path& candidate :
          {folder / HELPER, (folder / KAVRA_PICTURES_FROM_PROGRAM / HELPER).lexically_normal()}) {
-        std::error_code error;
-        if (fs::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+        if (kavra::is_program(candidate)) return candidate;
     }
     return std::nullopt;
 }
@@ -45,16 +46,15 @@ int hand_on(const char* name, const std::vector<std::string>& args) {
     }
     std::vector<std::string> words{"kavra-mod", name};
     words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
     // The helper lives elsewhere than kavra-mod (libexec, not bin), so it would
     // look for the data folder in the wrong place: it uses kavra-mod's.
     if (!std::getenv("KAVRA_DATA_DIR"))
-        ::setenv("KAVRA_DATA_DIR", kavra::knowledge::data_dir().c_str(), 1);
-    std::fflush(nullptr);
-    ::execv(helper->c_str(), argv.data());
-    std::fprintf(stderr, "kavra-mod: cannot start %s: %s\n", helper->c_str(), std::strerror(errno));
+        kavra::set_environment("KAVRA_DATA_DIR", kavra::path_to_utf8(kavra::knowledge::data_dir()));
+    int exit_code = 1;
+    const std::error_code error = kavra::hand_over(*helper, words, exit_code);
+    if (!error) return exit_code;
+    std::fprintf(stderr, "kavra-mod: cannot start %s: %s\n", kavra::path_to_utf8(*helper).c_str(),
+                 error.message().c_str());
     return 1;
 }
 

@@ -3,6 +3,7 @@
 #include "subcommand.hpp"
 
 #include "base/build_info.hpp"
+#include "base/platform_utf8.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -36,11 +37,12 @@ void print_help(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
+    const std::vector<std::string> words = kavra::utf8_arguments(argc, argv);
+    if (words.size() < 2) {
         print_help(stderr);
         return 2;
     }
-    const std::string name = argv[1];
+    const std::string& name = words[1];
     if (name == "-h" || name == "--help" || name == "help") {
         print_help(stdout);
         return 0;
@@ -52,7 +54,7 @@ int main(int argc, char** argv) {
     for (const auto& s : kavra::cli::subcommands()) {
         if (s.name != name) continue;
         try {
-            return s.run(std::vector<std::string>(argv + 2, argv + argc));
+            return s.run(std::vector<std::string>(words.begin() + 2, words.end()));
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 1;

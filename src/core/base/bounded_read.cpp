@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/bounded_read.hpp"
 
+#include "base/platform_files.hpp"
+#include "base/platform_utf8.hpp"
 #include "base/text.hpp"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kavra {
 
@@ -21,7 +18,7 @@ std::string too_large(const ReadLimit& limit) {
 }  // namespace
 
 FileReadError::FileReadError(const std::filesystem::path& path, std::string why)
-    : Error(path.string() + ": " + why), reason(std::move(why)) {}
+    : Error(path_to_utf8(path) + ": " + why), reason(std::move(why)) {}
 
 std::string describe_size(std::uint64_t bytes) {
     if (bytes >= MIB && bytes % MIB == 0) return std::to_string(bytes / MIB) + " MiB";
@@ -30,30 +27,27 @@ std::string describe_size(std::uint64_t bytes) {
 }
 
 BoundedFile::BoundedFile(const std::filesystem::path& path, const ReadLimit& limit) : path_(path), limit_(limit) {
-    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
-    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd_ < 0) throw FileReadError(path, std::strerror(errno));
-    struct stat info {};
+    std::error_code error;
+    file_ = std::make_unique<OsFile>(OsFile::open_for_reading(path, error));
+    if (!file_->is_open()) throw FileReadError(path, error.message());
+    const FileStatus info = file_->status();
     std::string refusal;
-    if (::fstat(fd_, &info) != 0)
-        refusal = std::strerror(errno);
-    else if (S_ISDIR(info.st_mode))
-        refusal = std::strerror(EISDIR);
-    else if (!S_ISREG(info.st_mode))
+    if (info.error)
+        refusal = info.error.message();
+    else if (info.kind == FileKind::directory)
+        refusal = std::make_error_code(std::errc::is_a_directory).message();
+    else if (info.kind != FileKind::regular)
         refusal = "not a regular file";
-    else if (static_cast<std::uint64_t>(info.st_size) > limit.bytes)
+    else if (info.size > limit.bytes)
         refusal = too_large(limit);
     if (!refusal.empty()) {
-        ::close(fd_);
-        fd_ = -1;
+        file_.reset();
         throw FileReadError(path, refusal);
     }
-    size_ = static_cast<std::uint64_t>(info.st_size);
+    size_ = info.size;
 }
 
-BoundedFile::~BoundedFile() {
-    if (fd_ >= 0) ::close(fd_);
-}
+BoundedFile::~BoundedFile() = default;
 
 std::string BoundedFile::read_all() {
     // One byte past the size tells a file that grew; reading stops one byte
@@ -65,11 +59,9 @@ std::string BoundedFile::read_all() {
         const std::size_t room = static_cast<std::size_t>(limit_.bytes + 1 - done);
         want = std::min(want, room);
         bytes.resize(done + want);
-        const ssize_t n = ::read(fd_, bytes.data() + done, want);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw FileReadError(path_, std::strerror(errno));
-        }
+        std::error_code error;
+        const long long n = file_->read(bytes.data() + done, want, error);
+        if (n < 0) throw FileReadError(path_, error.message());
         done += static_cast<std::size_t>(n);
         if (done > limit_.bytes) throw FileReadError(path_, too_large(limit_));
         if (n == 0) break;
@@ -101,7 +93,7 @@ std::string read_bounded(const std::filesystem::path& path, const ReadLimit& lim
 
 std::string read_bounded_text(const std::filesystem::path& path, const ReadLimit& limit) {
     std::string bytes = read_bounded(path, limit);
-    if (!is_valid_utf8(bytes)) throw Error(path.string() + ": the file is not valid UTF-8 text");
+    if (!is_valid_utf8(bytes)) throw Error(path_to_utf8(path) + ": the file is not valid UTF-8 text");
     // Most files have neither a byte-order mark nor CR line ends.
     if (bytes.find('\r') == std::string::npos && !bytes.starts_with("\xEF\xBB\xBF")) return bytes;
     return normalize_newlines(bytes);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,14 +24,21 @@ inline constexpr std::uint64_t KIB = 1024;
 inline constexpr std::uint64_t MIB = 1024 * KIB;
 
 namespace read_limit {
-// A pack the editor and the commands open: the largest valid pack is about
-// half a megabyte, so this leaves room for thirty times that.
+// A pack the editor and the commands open, judged by what it holds, not by
+// its spacing: at most this much JSON text once white space outside strings
+// and comments are left out (and a non-ASCII character counts as its UTF-8
+// bytes, written or escaped). The largest valid pack is about half a
+// megabyte, so this leaves room for thirty times that.
 inline constexpr ReadLimit PACK{"pack", 16 * MIB};
+// The file such a pack may come in: room for the studio's own indented text of
+// any pack within PACK (indentation, line ends and escapes cost at most about
+// ten times the content; saving refuses a pack whose text would not fit).
+inline constexpr ReadLimit PACK_FILE{"pack file", 16 * PACK.bytes};
 // A pack handed to the checker, which judges it whatever its size.
 inline constexpr ReadLimit PACK_TO_CHECK{"pack to check", 512 * MIB};
 // A recovery copy: one header line and the pack as the editor writes it,
 // indented, which may be a few times the size of the file it was opened from.
-inline constexpr ReadLimit RECOVERY_COPY{"recovery copy", 64 * MIB};
+inline constexpr ReadLimit RECOVERY_COPY{"recovery copy", PACK_FILE.bytes + 1 * MIB};
 // An artwork manifest and every resource file it names.
 inline constexpr ReadLimit MANIFEST{"artwork manifest", 16 * MIB};
 inline constexpr ReadLimit ARTWORK_FILE{"artwork file", 16 * MIB};
@@ -56,8 +64,11 @@ struct FileReadError : Error {
 // "16 MiB", "512 KiB" or "100 bytes".
 std::string describe_size(std::uint64_t bytes);
 
+class OsFile;
+
 // An open file checked to be a regular file within its limit. The file is
-// opened with O_NONBLOCK, so a FIFO or device never holds the caller up.
+// opened without blocking (O_NONBLOCK), so a FIFO or device never holds the
+// caller up.
 class BoundedFile {
 public:
     // Throws FileReadError when the file cannot be opened, is no regular file or is
@@ -78,7 +89,7 @@ public:
 private:
     std::filesystem::path path_;
     ReadLimit limit_;
-    int fd_ = -1;
+    std::unique_ptr<OsFile> file_;
     std::uint64_t size_ = 0;
 };
 

@@ -44,6 +44,11 @@ std::string to_lower_ascii(std::string_view s);
 std::string to_upper_ascii(std::string_view s);
 
 // printf-style formatting into std::string.
+#ifdef __MINGW32__
+// MinGW builds use the C99 printf of its own runtime (__USE_MINGW_ANSI_STDIO), not msvcrt's.
+std::string format(const char* fmt, ...) __attribute__((format(gnu_printf, 1, 2)));
+#else
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+#endif
 
 }  // namespace kavra

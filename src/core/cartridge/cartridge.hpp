@@ -45,6 +45,13 @@ inline constexpr std::array<std::pair<int, std::string_view>, 4> POSITION_BY_COD
     {{1, "GK"}, {2, "DF"}, {4, "MF"}, {6, "FW"}}};
 std::string decode_position(int code);
 
+// Whether a character of a name is a letter: the ASCII letters and the
+// letters of Latin-1 and Latin Extended-A and -B (up to U+024F, without the
+// signs among them), as Unicode has them. The game's character set holds
+// ASCII letters, the space and the full stop; a port's table may add accented
+// Latin letters. The first stock name must begin with one.
+bool is_name_letter(char32_t character);
+
 // Reads a dump, drops a 512-byte copier header and checks that the layout
 // fits it. Throws NotACartridge (messages name the file's base name) or Error.
 Image load_rom(const std::filesystem::path& path);

@@ -5,17 +5,22 @@
 #include "base/bounded_read.hpp"
 #include "base/text.hpp"
 
-#include <QChar>
-
 namespace kavra::cartridge {
+
+bool is_name_letter(char32_t c) {
+    if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')) return true;
+    // Feminine and masculine ordinal indicators and the micro sign are letters too.
+    if (c == 0xAA || c == 0xB5 || c == 0xBA) return true;
+    // Latin-1's letters, less the multiplication and division signs, then
+    // Latin Extended-A and -B, all letters.
+    return c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7;
+}
 
 namespace {
 
 bool starts_with_letter(const std::string& text) {
     const std::u32string cps = utf8_decode(text);
-    if (cps.empty()) return false;
-    const char32_t first = cps.front();
-    return first <= 0xFFFF ? QChar(static_cast<char16_t>(first)).isLetter() : QChar::isLetter(first);
+    return !cps.empty() && is_name_letter(cps.front());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "base/build_info.hpp"
 #include "base/error.hpp"
+#include "base/platform_utf8.hpp"
 #include "knowledge/repo.hpp"
 
 namespace kavra::checker {
@@ -108,7 +109,7 @@ int main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
         Report report;
         if (as_json) {
             JsonPositions positions;
-            validate(path, report, &positions, files);
+            validate(path_from_utf8(path), report, &positions, files);
             for (const Finding& finding : findings(report)) {
                 Json entry = Json::object();
                 entry["file"] = path;
@@ -127,7 +128,7 @@ int main(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
             if (!report.errors.empty() || (strict && !report.warnings.empty())) failed = true;
             continue;
         }
-        validate(path, report, nullptr, files);
+        validate(path_from_utf8(path), report, nullptr, files);
         std::fprintf(out, "== %s\n", path.c_str());
         for (const std::string& error : report.errors) std::fprintf(out, "   ERROR   %s\n", error.c_str());
         for (const std::string& warning : report.warnings) std::fprintf(out, "   warning %s\n", warning.c_str());

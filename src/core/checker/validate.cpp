@@ -5,6 +5,7 @@
 
 #include "base/bounded_read.hpp"
 #include "base/error.hpp"
+#include "base/platform_utf8.hpp"
 #include "base/text.hpp"
 #include "checker/team_files.hpp"
 #include "profile/stadium_profile.hpp"
@@ -22,7 +23,7 @@ const char* const BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 // The system's reason without the file name the reader puts in front.
 std::string reason_of(const Error& error, const std::filesystem::path& path) {
     std::string message = error.what();
-    const std::string prefix = path.string() + ": ";
+    const std::string prefix = path_to_utf8(path) + ": ";
     if (message.compare(0, prefix.size(), prefix) == 0) message.erase(0, prefix.size());
     return message;
 }
@@ -57,7 +58,7 @@ void validate(const std::filesystem::path& path, Report& report, JsonPositions* 
 }
 
 void validate(const std::filesystem::path& path, Report& report, JsonPositions* positions, CheckFiles files) {
-    const std::string where = path.string();
+    const std::string where = path_to_utf8(path);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         report.error(where, "no such file");

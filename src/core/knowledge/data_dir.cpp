@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the editor's data folder and the port's source tree are.
+#include "base/platform_program.hpp"
+#include "base/platform_utf8.hpp"
 #include "knowledge/repo.hpp"
 #include "knowledge/repo_testing.hpp"
 
@@ -25,12 +27,7 @@ constexpr bool kPackagedBuild = KAVRA_PACKAGED_BUILD;
 
 }  // namespace
 
-std::filesystem::path own_program() {
-    std::error_code ec;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec || !program.is_absolute()) return {};
-    return program;
-}
+std::filesystem::path own_program() { return own_program_path(); }
 
 std::optional<std::filesystem::path> port_root_from(std::filesystem::path folder, int levels) {
     if (folder.empty()) return std::nullopt;
@@ -62,7 +59,7 @@ std::filesystem::path data_dir() {
         std::lock_guard lock(o.mutex);
         if (o.data_dir) return *o.data_dir;
     }
-    if (const char* env = std::getenv("KAVRA_DATA_DIR"); env && *env) return env;
+    if (const char* env = std::getenv("KAVRA_DATA_DIR"); env && *env) return path_from_utf8(env);
     if (!packaged()) return KAVRA_SOURCE_DATA_DIR;
     // Found from the program's own place, so any install prefix, a staging
     // tree or an unpacked package works as it lies.

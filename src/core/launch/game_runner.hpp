@@ -2,11 +2,12 @@
 #pragma once
 // Owns the game process of a test run: starts it on a staged run directory,
 // watches it without ever blocking, and stops it politely, then by force.
+#include "base/platform_process.hpp"
 #include "launch/records.hpp"
 
 #include <functional>
+#include <memory>
 #include <optional>
-#include <sys/types.h>
 
 namespace kavra::launch {
 
@@ -19,7 +20,7 @@ public:
 
     GameRunner();
     explicit GameRunner(Clock clock);
-    // A game still running is left running; only the log is closed.
+    // A game still running is left running.
     ~GameRunner();
     GameRunner(const GameRunner&) = delete;
     GameRunner& operator=(const GameRunner&) = delete;
@@ -36,15 +37,12 @@ public:
     const RunStatus& status() const { return status_; }
     const std::optional<StagedRun>& run() const { return run_; }
     // The game's process id while it has not been reaped.
-    std::optional<pid_t> child() const { return child_; }
+    std::optional<long long> child() const { return game_->id(); }
 
 private:
-    void close_log();
-
     Clock clock_;
-    std::optional<pid_t> child_;
+    std::unique_ptr<ChildProcess> game_;
     std::optional<StagedRun> run_;
-    int log_fd_ = -1;
     std::optional<double> stop_deadline_;
     RunStatus status_;
 };

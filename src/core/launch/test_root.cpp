@@ -2,21 +2,16 @@
 #include "launch/test_root.hpp"
 
 #include "base/error.hpp"
+#include "base/platform_files.hpp"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace kavra::launch {
 namespace fs = std::filesystem;
 
 fs::path user_test_root() {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && fs::path(runtime).is_absolute())
-        return fs::path(runtime) / "kavra-studio-tests";
+    if (const fs::path runtime = user_runtime_folder(); !runtime.empty()) return runtime / "kavra-studio-tests";
     std::error_code error;
     const fs::path temporary = fs::temp_directory_path(error);
     if (error) {
@@ -29,7 +24,7 @@ fs::path user_test_root() {
             }
         throw Error("The temporary folder " + named + " cannot be used: " + error.message());
     }
-    return temporary / ("kavra-studio-tests-" + std::to_string(::geteuid()));
+    return temporary / ("kavra-studio-tests-" + user_tag());
 }
 
 void make_private_root(const fs::path& root) {
@@ -37,32 +32,35 @@ void make_private_root(const fs::path& root) {
     std::error_code error;
     if (root.has_parent_path()) fs::create_directories(root.parent_path(), error);
     if (error) refuse("cannot be made: " + error.message());
-    if (::mkdir(root.c_str(), S_IRWXU) == 0) {
-        if (::chmod(root.c_str(), S_IRWXU) != 0) refuse("cannot be made private: " + std::string(std::strerror(errno)));
-        return;
+    const std::error_code made = create_private_folder(root);
+    if (!made) return;
+    if (made != std::errc::file_exists) {
+        // A folder made but left open is refused like one that cannot be made.
+        std::error_code ignored;
+        if (fs::is_directory(fs::symlink_status(root, ignored))) refuse("cannot be made private: " + made.message());
+        refuse("cannot be made: " + made.message());
     }
-    if (errno != EEXIST) refuse("cannot be made: " + std::string(std::strerror(errno)));
-    struct stat status {};
-    if (::lstat(root.c_str(), &status) != 0) refuse("cannot be used: " + std::string(std::strerror(errno)));
-    if (S_ISLNK(status.st_mode)) refuse("is a link; test runs are staged only in a folder of your own");
-    if (!S_ISDIR(status.st_mode)) refuse("is not a folder");
-    if (status.st_uid != ::geteuid()) refuse("belongs to another user");
-    if (status.st_mode & (S_IWGRP | S_IWOTH)) refuse("can be written by other users");
+    const FileStatus status = file_status(root, Links::as_themselves);
+    if (status.error) refuse("cannot be used: " + status.error.message());
+    if (status.kind == FileKind::link) refuse("is a link; test runs are staged only in a folder of your own");
+    if (status.kind != FileKind::directory) refuse("is not a folder");
+    if (!status.owned_by_user) refuse("belongs to another user");
+    if (status.writable_by_others) refuse("can be written by other users");
 }
 
 void make_private_tree(const fs::path& top) {
-    const auto make_private = [](const fs::path& path) {
-        struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0) throw Error(path.string() + ": " + std::strerror(errno));
-        if (S_ISLNK(status.st_mode)) return;
-        const mode_t mode = S_ISDIR(status.st_mode) ? S_IRWXU : S_IRUSR | S_IWUSR;
-        if ((status.st_mode & 07777) != mode && ::chmod(path.c_str(), mode) != 0)
-            throw Error(path.string() + ": " + std::strerror(errno));
+    const auto make_own = [](const fs::path& path) {
+        const FileStatus status = file_status(path, Links::as_themselves);
+        if (status.error) throw Error(path.string() + ": " + status.error.message());
+        if (status.kind == FileKind::link) return;
+        const bool folder = status.kind == FileKind::directory;
+        if ((status.mode & 07777) != (folder ? 0700u : 0600u))
+            if (const std::error_code error = make_private(path, folder)) throw Error(path.string() + ": " + error.message());
     };
-    make_private(top);
+    make_own(top);
     std::error_code error;
     fs::recursive_directory_iterator it(top, fs::directory_options::none, error);
-    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) make_private(it->path());
+    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) make_own(it->path());
     if (error) throw Error(top.string() + ": " + error.message());
 }
 

@@ -4,8 +4,10 @@
 
 #include "base/bounded_read.hpp"
 #include "base/error.hpp"
+#include "base/fs.hpp"
 #include "base/json_layout.hpp"
 #include "base/json_numbers.hpp"
+#include "base/platform_utf8.hpp"
 #include "base/text.hpp"
 
 #include <algorithm>
@@ -109,12 +111,72 @@ void append_stadium(std::string& out, const Json& stadium, std::size_t index, in
                   [&](std::string_view key, const Json& value, int d) { append_member(out, stadium, key, value, d); });
 }
 
+bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// The bytes a \uXXXX escape at `text[at]` stands for when its character is
+// not ASCII: the character's UTF-8 length (half of four for each unit of a
+// surrogate pair); 0 for any other escape.
+std::uint64_t escaped_utf8_bytes(std::string_view text, std::size_t at) {
+    if (at + 6 > text.size() || text[at + 1] != 'u') return 0;
+    unsigned unit = 0;
+    for (std::size_t i = at + 2; i < at + 6; ++i) {
+        if (!is_hex(text[i])) return 0;
+        const char c = text[i];
+        unit = unit * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+    }
+    if (unit < 0x80) return 0;
+    if (unit < 0x800 || (unit >= 0xD800 && unit <= 0xDFFF)) return 2;
+    return 3;
+}
+
+// How much a pack's text (comments already removed) holds: its bytes without
+// the white space between tokens, each non-ASCII escape counted as the UTF-8
+// bytes of its character. The studio's own text of a pack holds no more than
+// the text it was read from, however the two are spaced and escaped, but for
+// a number the writer may spell a few digits longer (1e5 as 100000.0).
+std::uint64_t content_size(std::string_view text) {
+    std::uint64_t size = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!in_string) {
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+            if (c == '"') in_string = true;
+            ++size;
+            continue;
+        }
+        if (c == '"') {
+            in_string = false;
+        } else if (c == '\\' && i + 1 < text.size()) {
+            if (const std::uint64_t bytes = escaped_utf8_bytes(text, i)) {
+                size += bytes;
+                i += 5;
+                continue;
+            }
+            ++size;
+            ++i;
+        }
+        ++size;
+    }
+    return size;
+}
+
+std::string too_much(std::string_view what) {
+    return format("%.*s more than %s of JSON text (spacing and comments not counted), the limit for a pack",
+                  int(what.size()), what.data(), describe_size(read_limit::PACK.bytes).c_str());
+}
+
 }  // namespace
 
 Json load(const std::filesystem::path& path) {
+    // A writer killed during a save of this folder leaves its temporary file;
+    // whoever opens a pack there next clears it away.
+    remove_stale_temporaries(path.parent_path());
     // The size is checked before a byte is parsed: a pack far past any valid
     // one would take the editor minutes and gigabytes to open.
-    Json pack = parse_json(strip_comments(read_bounded_text(path, read_limit::PACK)));
+    std::string text = strip_comments(read_bounded_text(path, read_limit::PACK_FILE));
+    if (content_size(text) > read_limit::PACK.bytes) throw FileReadError(path, too_much("the pack holds"));
+    Json pack = parse_json(text);
     if (!pack.is_object()) throw Error("a pack must be a JSON object");
     if (!pack.contains("teams")) pack["teams"] = Json::array();
     if (!pack.contains("stadiums")) pack["stadiums"] = Json::array();
@@ -155,6 +217,16 @@ std::string canonical_text(const Json& pack) {
     return out;
 }
 
-void save(const Json& pack, const std::filesystem::path& path) { write_file_atomic(path, canonical_text(pack)); }
+void save(const Json& pack, const std::filesystem::path& path) {
+    // What the studio writes, it opens again: a pack that has grown past the
+    // reader's limits is refused here rather than saved and then refused.
+    const std::string text = canonical_text(pack);
+    if (content_size(text) > read_limit::PACK.bytes)
+        throw Error(path_to_utf8(path) + ": cannot save the pack: it would hold" + too_much(""));
+    if (text.size() > read_limit::PACK_FILE.bytes)
+        throw Error(path_to_utf8(path) + ": cannot save the pack: its file would be larger than " +
+                    describe_size(read_limit::PACK_FILE.bytes) + ", the limit for a pack file");
+    write_file_atomic(path, text);
+}
 
 }  // namespace kavra::pack

@@ -43,22 +43,17 @@ std::shared_ptr<const ManifestResult> ManifestCache::compile(const fs::path& man
     }
     kept_.reset();
     stamps_.clear();
-#ifndef _WIN32
     const std::int64_t looked_at = stamp_clock_now();
-#endif
     auto result = std::make_shared<ManifestResult>();
     result->manifest = read_manifest(manifest_path);
     result->compiled = compile_manifest(result->manifest, manifest_path.parent_path());
     std::shared_ptr<const ManifestResult> done = std::move(result);
-#ifndef _WIN32
     keep(manifest_path, done, looked_at);
-#endif
     return done;
 }
 
 void ManifestCache::keep(const fs::path& manifest_path, std::shared_ptr<const ManifestResult> result,
                          std::int64_t looked_at) {
-#ifndef _WIN32
     if (!result->compiled.diagnostics.empty()) return;
     const fs::path folder = manifest_path.parent_path();
     std::vector<FileStamp> stamps;
@@ -89,19 +84,8 @@ void ManifestCache::keep(const fs::path& manifest_path, std::shared_ptr<const Ma
     kept_path_ = manifest_path;
     kept_ = std::move(result);
     stamps_ = std::move(stamps);
-#else
-    (void)manifest_path;
-    (void)result;
-    (void)looked_at;
-#endif
 }
 
-bool ManifestCache::unchanged() const {
-#ifndef _WIN32
-    return kavra::unchanged(stamps_, Links::as_themselves);
-#else
-    return false;
-#endif
-}
+bool ManifestCache::unchanged() const { return kavra::unchanged(stamps_, Links::as_themselves); }
 
 }  // namespace kavra::profile

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/error.hpp"
+#include "base/platform_files.hpp"
 #include "profile/asset_resolver.hpp"
 #include "profile/profile_cache.hpp"
 #include "profile/stadium_profile.hpp"
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
-#include <sys/stat.h>
 #include <string_view>
 #include <system_error>
 
@@ -50,7 +50,7 @@ bool lies_within(const fs::path& root, const fs::path& candidate) {
 // decides. nullopt when a link or a missing component needs the full walk.
 std::optional<fs::path> link_free_regular_file(const fs::path& root, std::string_view name, bool& regular) {
     fs::path candidate = root;
-    struct stat st {};
+    FileStatus status;
     bool any = false;
     std::size_t start = 0;
     while (start <= name.size()) {
@@ -60,11 +60,12 @@ std::optional<fs::path> link_free_regular_file(const fs::path& root, std::string
         start = end + 1;
         if (part.empty() || part == ".") continue;
         candidate /= part;
-        if (::lstat(candidate.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return std::nullopt;
+        status = file_status(candidate, Links::as_themselves);
+        if (status.kind == FileKind::missing || status.kind == FileKind::link) return std::nullopt;
         any = true;
     }
     if (!any) return std::nullopt;
-    regular = S_ISREG(st.st_mode);
+    regular = status.kind == FileKind::regular;
     return candidate;
 }
 

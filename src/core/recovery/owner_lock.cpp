@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recovery/owner_lock.hpp"
 
+#include "base/platform_lock.hpp"
 #include "recovery/recovery.hpp"
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kavra::recovery {
 namespace fs = std::filesystem;
@@ -23,26 +19,13 @@ std::optional<std::string> owner_of(const fs::path& copy_file) {
 
 std::unique_ptr<OwnerLock> OwnerLock::try_take(const fs::path& folder, const std::string& owner) {
     const fs::path file = folder / (owner + LOCK_SUFFIX);
-    // O_NONBLOCK and O_NOFOLLOW: a planted pipe or link never stalls or redirects the editor.
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, S_IRUSR | S_IWUSR);
-    if (fd < 0) return nullptr;
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return nullptr;
-    }
-    // Locked; but if a releasing holder removed the file meanwhile, the lock is
-    // on a file no one else will look at: the name must still be this file.
-    struct stat named {};
-    if (::lstat(file.c_str(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino) {
-        ::close(fd);
-        return nullptr;
-    }
-    return std::unique_ptr<OwnerLock>(new OwnerLock(folder, owner, file, fd));
+    std::unique_ptr<FileLock> lock = FileLock::try_lock(file);
+    if (!lock) return nullptr;
+    return std::unique_ptr<OwnerLock>(new OwnerLock(folder, owner, file, std::move(lock)));
 }
 
-OwnerLock::OwnerLock(fs::path folder, std::string owner, fs::path file, int fd)
-    : folder_(std::move(folder)), owner_(std::move(owner)), file_(std::move(file)), fd_(fd) {}
+OwnerLock::OwnerLock(fs::path folder, std::string owner, fs::path file, std::unique_ptr<FileLock> lock)
+    : folder_(std::move(folder)), owner_(std::move(owner)), file_(std::move(file)), lock_(std::move(lock)) {}
 
 OwnerLock::~OwnerLock() {
     // Removed while still held, so no one can take it between the look and the removal.
@@ -51,8 +34,7 @@ OwnerLock::~OwnerLock() {
     fs::directory_iterator it(folder_, error);
     for (; !error && it != fs::directory_iterator(); it.increment(error))
         if (owner_of(it->path()) == owner_) copies_left = true;
-    if (!error && !copies_left) ::unlink(file_.c_str());
-    ::close(fd_);
+    if (!error && !copies_left) lock_->remove_file();
 }
 
 }  // namespace kavra::recovery

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who may touch a recovery copy. Every editor window that writes copies holds
-// an advisory lock (flock) on "<owner>.kavra-recovery.lock" in the recovery
+// a lock (FileLock: flock, or LockFileEx on Windows) on "<owner>.kavra-recovery.lock" in the recovery
 // folder, from before its first copy until it ends, where the owner is the
 // "<pid>-<tag>" part of its copies' names. Another editor treats a copy as
 // left behind only when it can take that lock itself, and holds it while it
@@ -11,6 +11,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace kavra {
+class FileLock;
+}
 
 namespace kavra::recovery {
 
@@ -32,12 +36,13 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
 private:
-    OwnerLock(std::filesystem::path folder, std::string owner, std::filesystem::path file, int fd);
+    OwnerLock(std::filesystem::path folder, std::string owner, std::filesystem::path file,
+              std::unique_ptr<FileLock> lock);
 
     std::filesystem::path folder_;
     std::string owner_;
     std::filesystem::path file_;
-    int fd_;
+    std::unique_ptr<FileLock> lock_;
 };
 
 // The owner part of a copy's file name ("<key>-<owner>.kavra-recovery"), or

@@ -4,11 +4,10 @@
 #include "base/bounded_read.hpp"
 #include "base/error.hpp"
 #include "base/fs.hpp"
+#include "base/platform_files.hpp"
+#include "base/platform_process.hpp"
 #include "base/text.hpp"
 #include "pack/model.hpp"
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -38,9 +37,9 @@ bool ends_with(const std::string& text, std::string_view tail) {
 
 // The modification time of a folder entry itself (a link is not followed).
 std::optional<double> entry_seconds(const fs::path& file) {
-    struct stat status {};
-    if (::lstat(file.c_str(), &status) != 0) return std::nullopt;
-    return static_cast<double>(status.st_mtim.tv_sec) + static_cast<double>(status.st_mtim.tv_nsec) * 1e-9;
+    const FileStatus status = file_status(file, Links::as_themselves);
+    if (status.kind == FileKind::missing) return std::nullopt;
+    return static_cast<double>(status.mtime / 1'000'000'000) + static_cast<double>(status.mtime % 1'000'000'000) * 1e-9;
 }
 
 // Whether a folder entry is a regular file, looked at without following a
@@ -168,7 +167,7 @@ double Store::system_seconds() {
 Store::Store(fs::path folder, Clock clock)
     : folder_(std::move(folder)),
       clock_(std::move(clock)),
-      owner_(std::to_string(static_cast<long long>(::getpid())) + "-" + random_hex(8)) {}
+      owner_(std::to_string(process_id()) + "-" + random_hex(8)) {}
 
 fs::path Store::copy_file(const std::optional<fs::path>& pack_path) const {
     return folder_ / (key_of(pack_path) + "-" + owner_ + SUFFIX);
@@ -179,13 +178,15 @@ void Store::make_folder() const {
     std::error_code error;
     if (folder_.has_parent_path()) fs::create_directories(folder_.parent_path(), error);
     if (error) fail(error.message());
-    if (::mkdir(folder_.c_str(), S_IRWXU) != 0 && errno != EEXIST) fail(std::strerror(errno));
-    struct stat status {};
-    if (::stat(folder_.c_str(), &status) != 0) fail(std::strerror(errno));
-    if (!S_ISDIR(status.st_mode)) fail("not a folder");
-    if (status.st_uid != ::geteuid()) fail("the folder belongs to another user, so copies there would not be private");
+    if (const std::error_code made = create_private_folder(folder_); made && made != std::errc::file_exists)
+        fail(made.message());
+    const FileStatus status = file_status(folder_, Links::follow);
+    if (status.error) fail(status.error.message());
+    if (status.kind != FileKind::directory) fail("not a folder");
+    if (!status.owned_by_user) fail("the folder belongs to another user, so copies there would not be private");
     // Created under any umask, or left open by an older editor: the user's alone.
-    if ((status.st_mode & 07777) != S_IRWXU && ::chmod(folder_.c_str(), S_IRWXU) != 0) fail(std::strerror(errno));
+    if ((status.mode & 07777) != 0700)
+        if (const std::error_code refused = make_private(folder_, true)) fail(refused.message());
 }
 
 fs::path Store::write(const Json& pack, const std::optional<fs::path>& pack_path,
@@ -196,15 +197,14 @@ fs::path Store::write(const Json& pack, const std::optional<fs::path>& pack_path
         if (!own_lock_) throw Error(folder_.string() + ": cannot lock this editor's recovery copies");
     }
     Record record{pack_path ? std::optional<fs::path>(normal_path(*pack_path)) : std::nullopt,
-                  static_cast<std::int64_t>(std::floor(now())), static_cast<long long>(::getpid()), stamp};
+                  static_cast<std::int64_t>(std::floor(now())), process_id(), stamp};
     const fs::path file = copy_file(pack_path);
     write_file_atomic(file, copy_text(pack, record));
     // A new file took the umask's mode (a replaced one keeps this one); the
     // folder keeps others out meanwhile.
-    if (::chmod(file.c_str(), S_IRUSR | S_IWUSR) != 0) {
-        const int cause = errno;
+    if (const std::error_code cause = make_private(file, false)) {
         remove_copy(file);
-        throw Error(file.string() + ": " + std::strerror(cause));
+        throw Error(file.string() + ": " + cause.message());
     }
     return file;
 }
