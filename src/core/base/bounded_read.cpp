@@ -75,11 +75,9 @@ std::string BoundedFile::read_start(std::size_t count) {
     std::string bytes(count, '\0');
     std::size_t done = 0;
     while (done < count) {
-        const ssize_t n = ::read(fd_, bytes.data() + done, count - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw FileReadError(path_, std::strerror(errno));
-        }
+        std::error_code error;
+        const long long n = file_->read(bytes.data() + done, count - done, error);
+        if (n < 0) throw FileReadError(path_, error.message());
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
     }

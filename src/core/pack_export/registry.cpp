@@ -2,16 +2,13 @@
 #include "pack_export/registry.hpp"
 
 #include "base/error.hpp"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "base/platform_files.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <functional>
-#include <memory>
+#include <system_error>
 
 namespace kavra::pack_export {
 
@@ -39,38 +36,30 @@ namespace {
 
 // A write into the staging folder that failed with `error`: said of the
 // export's destination, in words for a full disk.
-[[noreturn]] void refuse_write(const fs::path& destination, const std::string& relative, int error) {
-    if (error == ENOSPC || error == EDQUOT || error == EFBIG)
+[[noreturn]] void refuse_write(const fs::path& destination, const std::string& relative, const std::error_code& error) {
+    const int code = error.category() == std::generic_category() || error.category() == std::system_category()
+                         ? error.value()
+                         : 0;
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large || code == EDQUOT)
         throw Error("Not enough space to export to " + destination.string() + ": " + relative +
-                    " does not fit (" + std::strerror(error) + ")");
-    throw Error("Cannot export to " + destination.string() + ": " + relative + ": " + std::strerror(error));
-}
-
-// 0, or the error that stopped the writing.
-int write_fully(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return EIO;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return 0;
+                    " does not fit (" + error.message() + ")");
+    throw Error("Cannot export to " + destination.string() + ": " + relative + ": " + error.message());
 }
 
 // A new file of the staging folder (a folder the export owns until it is
 // published; nobody reads it before), written from `fill` and synced.
 void write_new(const fs::path& folder, const fs::path& destination, const std::string& relative,
-               const std::function<int(int fd)>& fill) {
+               const std::function<std::error_code(OsFile& file)>& fill) {
     const fs::path target = folder / fs::path(relative);
-    std::error_code made;
-    fs::create_directories(target.parent_path(), made);
-    if (made) refuse_write(destination, relative, made.value());
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) refuse_write(destination, relative, errno);
-    int error = fill(fd);
-    if (!error && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && !error) error = errno;
+    std::error_code error;
+    fs::create_directories(target.parent_path(), error);
+    if (error) refuse_write(destination, relative, error);
+    OsFile file = OsFile::create_new(target, 0666, error);
+    if (error) refuse_write(destination, relative, error);
+    error = fill(file);
+    if (!error) error = file.sync();
+    const std::error_code closed = file.close();
+    if (!error) error = closed;
     if (error) refuse_write(destination, relative, error);
 }
 
@@ -78,7 +67,7 @@ void write_new(const fs::path& folder, const fs::path& destination, const std::s
 
 void Registry::write_file(const fs::path& folder, const fs::path& destination, const std::string& relative,
                           std::string_view content) {
-    write_new(folder, destination, relative, [content](int fd) { return write_fully(fd, content); });
+    write_new(folder, destination, relative, [content](OsFile& file) { return file.write_all(content); });
 }
 
 void Registry::write_into(const fs::path& folder, const fs::path& destination) const {
@@ -88,22 +77,23 @@ void Registry::write_into(const fs::path& folder, const fs::path& destination) c
             write_file(folder, destination, relative, dump_json(replacement->second, 2, false));
             continue;
         }
-        const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-        if (from < 0) throw Error(source.string() + ": cannot be read: " + std::strerror(errno));
-        const std::unique_ptr<const int, void (*)(const int*)> closed(&from, [](const int* fd) { ::close(*fd); });
+        std::error_code opened;
+        OsFile from = OsFile::open_for_reading(source, opened);
+        if (opened) throw Error(source.string() + ": cannot be read: " + opened.message());
         std::string read_error;
-        write_new(folder, destination, relative, [&](int fd) {
+        write_new(folder, destination, relative, [&](OsFile& file) {
             std::array<char, 1 << 16> buffer{};
             while (true) {
-                const ssize_t n = ::read(from, buffer.data(), buffer.size());
-                if (n < 0 && errno == EINTR) continue;
+                std::error_code error;
+                const long long n = from.read(buffer.data(), buffer.size(), error);
                 if (n < 0) {
-                    read_error = std::strerror(errno);
-                    return 0;
+                    read_error = error.message();
+                    return std::error_code();
                 }
-                if (n == 0) return 0;
-                if (const int error = write_fully(fd, std::string_view(buffer.data(), static_cast<std::size_t>(n))))
-                    return error;
+                if (n == 0) return std::error_code();
+                if (const std::error_code written =
+                        file.write_all(std::string_view(buffer.data(), static_cast<std::size_t>(n))))
+                    return written;
             }
         });
         if (!read_error.empty()) throw Error(source.string() + ": cannot be read: " + read_error);

@@ -6,10 +6,10 @@
 #include "base/fs.hpp"
 #include "recovery/recovery.hpp"
 
-#include <cerrno>
+#include "base/platform_files.hpp"
+#include "base/platform_process.hpp"
+
 #include <charconv>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kavra::recovery {
 
@@ -27,16 +27,17 @@ fs::path ask_file(const fs::path& folder, const fs::path& pack) { return folder 
 bool private_folder(const fs::path& folder) {
     std::error_code error;
     if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), error);
-    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) return false;
-    struct stat status {};
-    return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
+    const std::error_code made = create_private_folder(folder);
+    if (made && made != std::errc::file_exists) return false;
+    const FileStatus status = file_status(folder, Links::follow);
+    return status.kind == FileKind::directory && status.owned_by_user;
 }
 
 // Writes a small file of the folder, private to the user. A file taken away
 // at once (a request its holder has already seen) was written all the same.
 void write_private(const fs::path& file, const std::string& text) {
     write_file_atomic(file, text);
-    if (::chmod(file.c_str(), S_IRUSR | S_IWUSR) != 0 && errno != ENOENT)
+    if (const std::error_code error = make_private(file, false); error && error != std::errc::no_such_file_or_directory)
         throw Error(file.string() + ": cannot make it private");
 }
 
@@ -49,16 +50,15 @@ OpenClaim::Result OpenClaim::try_claim(const fs::path& folder, const fs::path& p
     std::unique_ptr<OwnerLock> lock = OwnerLock::try_take(folder, open_owner(pack));
     if (!lock) {
         // Taken by another editor, or a lock file that is no plain file.
-        struct stat named {};
         const fs::path lock_file = folder / (open_owner(pack) + LOCK_SUFFIX);
-        const bool plain = ::lstat(lock_file.c_str(), &named) == 0 && S_ISREG(named.st_mode);
+        const bool plain = file_status(lock_file, Links::as_themselves).kind == FileKind::regular;
         return {plain ? Outcome::held_elsewhere : Outcome::unavailable, nullptr};
     }
     std::unique_ptr<OpenClaim> claim(new OpenClaim(folder, normal_path(pack), std::move(lock)));
     std::error_code error;
     fs::remove(ask_file(folder, pack), error);  // a request to an editor that has ended
     try {
-        write_private(holder_file(folder, pack), std::to_string(::getpid()) + "\n");
+        write_private(holder_file(folder, pack), std::to_string(process_id()) + "\n");
     } catch (const Error&) {
         // The lock alone still tells; only the process is not named.
     }
@@ -94,7 +94,7 @@ std::optional<long long> claim_holder(const fs::path& folder, const fs::path& pa
 }
 
 void ask_holder_forward(const fs::path& folder, const fs::path& pack) {
-    write_private(ask_file(folder, pack), std::to_string(::getpid()) + "\n");
+    write_private(ask_file(folder, pack), std::to_string(process_id()) + "\n");
 }
 
 }  // namespace kavra::recovery
