@@ -572,7 +572,7 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     </message>
     <message>
         <source>Edit %1 › %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 › %2 bearbeiten</translation>
     </message>
     <message>
         <source>What that dialog was for is gone from the pack; nothing was changed.</source>
@@ -724,19 +724,19 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     </message>
     <message>
         <source>%1 scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler %1</translation>
     </message>
     <message>
         <source>%1 bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken %1</translation>
     </message>
     <message>
         <source>%1 %2, stored as %3 (%4–%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, gespeichert als %3 (%4–%5)</translation>
     </message>
     <message>
         <source>%1 %2, not written to the cartridge</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, wird nicht ins Modul geschrieben</translation>
     </message>
     <message>
         <source>Slot %1 - %2</source>
@@ -776,7 +776,7 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     </message>
     <message>
         <source>Appearance picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild des Aussehens</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -784,7 +784,7 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     </message>
     <message>
         <source>The player&apos;s sprite with appearance %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielerfigur mit Aussehen %1: %2</translation>
     </message>
     <message>
         <source>Hair colour</source>
@@ -812,7 +812,7 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     </message>
     <message>
         <source>ratings</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte</translation>
     </message>
     <message>
         <source>Stadium - %1</source>
@@ -852,7 +852,7 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     </message>
     <message>
         <source>The pitch drawn %1 yards long and %2 wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spielfeld, %1 Yards lang und %2 breit gezeichnet</translation>
     </message>
     <message>
         <source>Length</source>
@@ -868,11 +868,11 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     </message>
     <message>
         <source>Stadium pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadionseiten</translation>
     </message>
     <message>
         <source>Native y</source>
-        <translation type="unfinished"></translation>
+        <translation>Natives y</translation>
     </message>
     <message>
         <source>Test in game</source>
@@ -896,39 +896,39 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     </message>
     <message>
         <source>Shirt colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Trikotfarbe</translation>
     </message>
     <message>
         <source>Shirt colour sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster der Trikotfarbe</translation>
     </message>
     <message>
         <source>Pick the shirt colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Trikotfarbe wählen</translation>
     </message>
     <message>
         <source>Shorts colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosenfarbe</translation>
     </message>
     <message>
         <source>Shorts colour sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster der Hosenfarbe</translation>
     </message>
     <message>
         <source>Pick the shorts colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosenfarbe wählen</translation>
     </message>
     <message>
         <source>Socks colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stutzenfarbe</translation>
     </message>
     <message>
         <source>Socks colour sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster der Stutzenfarbe</translation>
     </message>
     <message>
         <source>Pick the socks colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stutzenfarbe wählen</translation>
     </message>
     <message>
         <source>Pick...</source>
@@ -936,11 +936,11 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     </message>
     <message>
         <source>Shows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt %1</translation>
     </message>
     <message>
         <source>Shows white: the field holds no colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Weiß: Das Feld enthält keine Farbe</translation>
     </message>
     <message>
         <source>%1 lies outside the pack&apos;s folder, where the game cannot load it. Copy it into the pack&apos;s folder as %2?</source>
@@ -976,7 +976,7 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     </message>
     <message>
         <source>%1 (%2 x %3) as the game will show it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 × %3), wie das Spiel es zeigen wird</translation>
     </message>
     <message>
         <source>File</source>
@@ -1000,7 +1000,7 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     </message>
     <message>
         <source>mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Which team</source>
@@ -1028,11 +1028,11 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     </message>
     <message>
         <source>Formation picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild der Formation</translation>
     </message>
     <message>
         <source>The %1 formation playing %2 on the pitch of %3, one number per player</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Formation %1 mit %2 auf dem Spielfeld von %3, eine Nummer je Spieler</translation>
     </message>
     <message>
         <source>%1   printed on screen as %2</source>
@@ -1056,7 +1056,7 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     </message>
     <message>
         <source>preview pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau-Spielfeld</translation>
     </message>
     <message>
         <source>Strip</source>
@@ -1068,15 +1068,15 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     </message>
     <message>
         <source>Strip picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild des Trikotsatzes</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>A player in shirt %1, shorts %2 and socks %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spieler mit Trikot %1, Hose %2 und Stutzen %3</translation>
     </message>
     <message>
         <source>Shirt</source>
@@ -1612,19 +1612,19 @@ Durch die des Pakets ersetzen? Nein behält die vorhandene Datei.</translation>
     </message>
     <message>
         <source>Add team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Team %1 hinzufügen</translation>
     </message>
     <message>
         <source>Add stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadion %1 hinzufügen</translation>
     </message>
     <message>
         <source>Duplicate team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Team %1 duplizieren</translation>
     </message>
     <message>
         <source>Duplicate stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadion %1 duplizieren</translation>
     </message>
     <message>
         <source>Remove %1 from the pack?</source>
@@ -1632,11 +1632,11 @@ Durch die des Pakets ersetzen? Nein behält die vorhandene Datei.</translation>
     </message>
     <message>
         <source>Delete team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Team %1 löschen</translation>
     </message>
     <message>
         <source>Delete stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadion %1 löschen</translation>
     </message>
     <message>
         <source>A squad needs at least one player.</source>
@@ -1644,7 +1644,7 @@ Durch die des Pakets ersetzen? Nein behält die vorhandene Datei.</translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 löschen</translation>
     </message>
     <message>
         <source>Your Goalvane (USA) dump</source>
@@ -1668,7 +1668,7 @@ Durch die des Pakets ersetzen? Nein behält die vorhandene Datei.</translation>
     </message>
     <message>
         <source>Editing pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungsbereich</translation>
     </message>
     <message>
         <source>untitled</source>
@@ -1704,7 +1704,7 @@ Durch die des Pakets ersetzen? Nein behält die vorhandene Datei.</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &amp;rückgängig machen</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -1712,7 +1712,7 @@ Durch die des Pakets ersetzen? Nein behält die vorhandene Datei.</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &amp;wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -1849,7 +1849,7 @@ Speichern Sie das Paket, um sie zu behalten; bei der nächsten Änderung wird er
     </message>
     <message>
         <source>Recover unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen wiederherstellen</translation>
     </message>
     <message>
         <source>The recovery copy held no unsaved changes.</source>
@@ -1895,11 +1895,11 @@ Speichern Sie das Paket, um sie zu behalten; bei der nächsten Änderung wird er
     </message>
     <message>
         <source>grass %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasen %1 %</translation>
     </message>
     <message>
         <source>%1, replaced by the pack</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, vom Paket ersetzt</translation>
     </message>
 </context>
 <context>

@@ -574,7 +574,7 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>Edit %1 › %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar %1 › %2</translation>
     </message>
     <message>
         <source>What that dialog was for is gone from the pack; nothing was changed.</source>
@@ -726,19 +726,19 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>%1 scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de %1</translation>
     </message>
     <message>
         <source>%1 bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de %1</translation>
     </message>
     <message>
         <source>%1 %2, stored as %3 (%4–%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, se guarda como %3 (%4–%5)</translation>
     </message>
     <message>
         <source>%1 %2, not written to the cartridge</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, no se escribe en el cartucho</translation>
     </message>
     <message>
         <source>Slot %1 - %2</source>
@@ -778,7 +778,7 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>Appearance picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del aspecto</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -786,7 +786,7 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>The player&apos;s sprite with appearance %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El sprite del jugador con aspecto %1: %2</translation>
     </message>
     <message>
         <source>Hair colour</source>
@@ -814,7 +814,7 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>ratings</source>
-        <translation type="unfinished"></translation>
+        <translation>valoraciones</translation>
     </message>
     <message>
         <source>Stadium - %1</source>
@@ -854,7 +854,7 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>The pitch drawn %1 yards long and %2 wide</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo dibujado con %1 yardas de largo y %2 de ancho</translation>
     </message>
     <message>
         <source>Length</source>
@@ -870,11 +870,11 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>Stadium pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas del estadio</translation>
     </message>
     <message>
         <source>Native y</source>
-        <translation type="unfinished"></translation>
+        <translation>y nativa</translation>
     </message>
     <message>
         <source>Test in game</source>
@@ -898,39 +898,39 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>Shirt colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la camiseta</translation>
     </message>
     <message>
         <source>Shirt colour sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra del color de la camiseta</translation>
     </message>
     <message>
         <source>Pick the shirt colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el color de la camiseta</translation>
     </message>
     <message>
         <source>Shorts colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del pantalón</translation>
     </message>
     <message>
         <source>Shorts colour sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra del color del pantalón</translation>
     </message>
     <message>
         <source>Pick the shorts colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el color del pantalón</translation>
     </message>
     <message>
         <source>Socks colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de las medias</translation>
     </message>
     <message>
         <source>Socks colour sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra del color de las medias</translation>
     </message>
     <message>
         <source>Pick the socks colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el color de las medias</translation>
     </message>
     <message>
         <source>Pick...</source>
@@ -938,11 +938,11 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>Shows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra %1</translation>
     </message>
     <message>
         <source>Shows white: the field holds no colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra blanco: el campo no contiene ningún color</translation>
     </message>
     <message>
         <source>%1 lies outside the pack&apos;s folder, where the game cannot load it. Copy it into the pack&apos;s folder as %2?</source>
@@ -978,7 +978,7 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>%1 (%2 x %3) as the game will show it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 x %3) tal como lo mostrará el juego</translation>
     </message>
     <message>
         <source>File</source>
@@ -1002,7 +1002,7 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>mode</source>
-        <translation type="unfinished"></translation>
+        <translation>modo</translation>
     </message>
     <message>
         <source>Which team</source>
@@ -1030,11 +1030,11 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>Formation picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de la formación</translation>
     </message>
     <message>
         <source>The %1 formation playing %2 on the pitch of %3, one number per player</source>
-        <translation type="unfinished"></translation>
+        <translation>La formación %1 jugando %2 en el campo de %3, un número por jugador</translation>
     </message>
     <message>
         <source>%1   printed on screen as %2</source>
@@ -1058,7 +1058,7 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>preview pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>campo de la vista previa</translation>
     </message>
     <message>
         <source>Strip</source>
@@ -1070,15 +1070,15 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>Strip picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de la equipación</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>A player in shirt %1, shorts %2 and socks %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jugador con camiseta %1, pantalón %2 y medias %3</translation>
     </message>
     <message>
         <source>Shirt</source>
@@ -1614,19 +1614,19 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>Add team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir el equipo %1</translation>
     </message>
     <message>
         <source>Add stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir el estadio %1</translation>
     </message>
     <message>
         <source>Duplicate team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar el equipo %1</translation>
     </message>
     <message>
         <source>Duplicate stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar el estadio %1</translation>
     </message>
     <message>
         <source>Remove %1 from the pack?</source>
@@ -1634,11 +1634,11 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>Delete team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el equipo %1</translation>
     </message>
     <message>
         <source>Delete stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el estadio %1</translation>
     </message>
     <message>
         <source>A squad needs at least one player.</source>
@@ -1646,7 +1646,7 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar %1</translation>
     </message>
     <message>
         <source>Your Goalvane (USA) dump</source>
@@ -1670,7 +1670,7 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>Editing pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de edición</translation>
     </message>
     <message>
         <source>untitled</source>
@@ -1706,7 +1706,7 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -1714,7 +1714,7 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -1851,7 +1851,7 @@ Guarda el paquete para conservarlos; con el próximo cambio se volverá a intent
     </message>
     <message>
         <source>Recover unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar los cambios sin guardar</translation>
     </message>
     <message>
         <source>The recovery copy held no unsaved changes.</source>
@@ -1897,11 +1897,11 @@ Guarda el paquete para conservarlos; con el próximo cambio se volverá a intent
     </message>
     <message>
         <source>grass %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>césped %1 %</translation>
     </message>
     <message>
         <source>%1, replaced by the pack</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, sustituido por el paquete</translation>
     </message>
 </context>
 <context>

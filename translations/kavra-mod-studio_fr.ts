@@ -575,7 +575,7 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     </message>
     <message>
         <source>Edit %1 › %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier %1 › %2</translation>
     </message>
     <message>
         <source>What that dialog was for is gone from the pack; nothing was changed.</source>
@@ -727,19 +727,19 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     </message>
     <message>
         <source>%1 scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur %1</translation>
     </message>
     <message>
         <source>%1 bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre %1</translation>
     </message>
     <message>
         <source>%1 %2, stored as %3 (%4–%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, stocké comme %3 (%4–%5)</translation>
     </message>
     <message>
         <source>%1 %2, not written to the cartridge</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, non écrit dans la cartouche</translation>
     </message>
     <message>
         <source>Slot %1 - %2</source>
@@ -779,7 +779,7 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     </message>
     <message>
         <source>Appearance picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de l&apos;apparence</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -787,7 +787,7 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     </message>
     <message>
         <source>The player&apos;s sprite with appearance %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sprite du joueur avec l&apos;apparence %1 : %2</translation>
     </message>
     <message>
         <source>Hair colour</source>
@@ -815,7 +815,7 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     </message>
     <message>
         <source>ratings</source>
-        <translation type="unfinished"></translation>
+        <translation>notes</translation>
     </message>
     <message>
         <source>Stadium - %1</source>
@@ -855,7 +855,7 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     </message>
     <message>
         <source>The pitch drawn %1 yards long and %2 wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Le terrain dessiné long de %1 yards et large de %2</translation>
     </message>
     <message>
         <source>Length</source>
@@ -871,11 +871,11 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     </message>
     <message>
         <source>Stadium pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages du stade</translation>
     </message>
     <message>
         <source>Native y</source>
-        <translation type="unfinished"></translation>
+        <translation>y natif</translation>
     </message>
     <message>
         <source>Test in game</source>
@@ -899,39 +899,39 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     </message>
     <message>
         <source>Shirt colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du maillot</translation>
     </message>
     <message>
         <source>Shirt colour sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon de la couleur du maillot</translation>
     </message>
     <message>
         <source>Pick the shirt colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la couleur du maillot</translation>
     </message>
     <message>
         <source>Shorts colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du short</translation>
     </message>
     <message>
         <source>Shorts colour sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon de la couleur du short</translation>
     </message>
     <message>
         <source>Pick the shorts colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la couleur du short</translation>
     </message>
     <message>
         <source>Socks colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des chaussettes</translation>
     </message>
     <message>
         <source>Socks colour sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon de la couleur des chaussettes</translation>
     </message>
     <message>
         <source>Pick the socks colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la couleur des chaussettes</translation>
     </message>
     <message>
         <source>Pick...</source>
@@ -939,11 +939,11 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     </message>
     <message>
         <source>Shows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche %1</translation>
     </message>
     <message>
         <source>Shows white: the field holds no colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche du blanc : le champ ne contient aucune couleur</translation>
     </message>
     <message>
         <source>%1 lies outside the pack&apos;s folder, where the game cannot load it. Copy it into the pack&apos;s folder as %2?</source>
@@ -979,7 +979,7 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     </message>
     <message>
         <source>%1 (%2 x %3) as the game will show it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 x %3) tel que le jeu l&apos;affichera</translation>
     </message>
     <message>
         <source>File</source>
@@ -1003,7 +1003,7 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     </message>
     <message>
         <source>mode</source>
-        <translation type="unfinished"></translation>
+        <translation>mode</translation>
     </message>
     <message>
         <source>Which team</source>
@@ -1031,11 +1031,11 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     </message>
     <message>
         <source>Formation picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de la formation</translation>
     </message>
     <message>
         <source>The %1 formation playing %2 on the pitch of %3, one number per player</source>
-        <translation type="unfinished"></translation>
+        <translation>La formation %1 jouant %2 sur le terrain de %3, un numéro par joueur</translation>
     </message>
     <message>
         <source>%1   printed on screen as %2</source>
@@ -1059,7 +1059,7 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     </message>
     <message>
         <source>preview pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>terrain de l&apos;aperçu</translation>
     </message>
     <message>
         <source>Strip</source>
@@ -1071,15 +1071,15 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     </message>
     <message>
         <source>Strip picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de la tenue</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>A player in shirt %1, shorts %2 and socks %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Un joueur en maillot %1, short %2 et chaussettes %3</translation>
     </message>
     <message>
         <source>Shirt</source>
@@ -1615,19 +1615,19 @@ Le remplacer par celui du pack ? Non garde le fichier présent.</translation>
     </message>
     <message>
         <source>Add team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter l&apos;équipe %1</translation>
     </message>
     <message>
         <source>Add stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le stade %1</translation>
     </message>
     <message>
         <source>Duplicate team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer l&apos;équipe %1</translation>
     </message>
     <message>
         <source>Duplicate stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer le stade %1</translation>
     </message>
     <message>
         <source>Remove %1 from the pack?</source>
@@ -1635,11 +1635,11 @@ Le remplacer par celui du pack ? Non garde le fichier présent.</translation>
     </message>
     <message>
         <source>Delete team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;équipe %1</translation>
     </message>
     <message>
         <source>Delete stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le stade %1</translation>
     </message>
     <message>
         <source>A squad needs at least one player.</source>
@@ -1647,7 +1647,7 @@ Le remplacer par celui du pack ? Non garde le fichier présent.</translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1</translation>
     </message>
     <message>
         <source>Your Goalvane (USA) dump</source>
@@ -1671,7 +1671,7 @@ Le remplacer par celui du pack ? Non garde le fichier présent.</translation>
     </message>
     <message>
         <source>Editing pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau d&apos;édition</translation>
     </message>
     <message>
         <source>untitled</source>
@@ -1707,7 +1707,7 @@ Le remplacer par celui du pack ? Non garde le fichier présent.</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -1715,7 +1715,7 @@ Le remplacer par celui du pack ? Non garde le fichier présent.</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -1852,7 +1852,7 @@ Enregistrez le pack pour les garder ; une copie sera de nouveau tentée à la p
     </message>
     <message>
         <source>Recover unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer les modifications non enregistrées</translation>
     </message>
     <message>
         <source>The recovery copy held no unsaved changes.</source>
@@ -1898,11 +1898,11 @@ Enregistrez le pack pour les garder ; une copie sera de nouveau tentée à la p
     </message>
     <message>
         <source>grass %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>herbe %1 %</translation>
     </message>
     <message>
         <source>%1, replaced by the pack</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, remplacé par le pack</translation>
     </message>
 </context>
 <context>

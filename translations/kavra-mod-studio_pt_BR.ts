@@ -572,7 +572,7 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     </message>
     <message>
         <source>Edit %1 › %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar %1 › %2</translation>
     </message>
     <message>
         <source>What that dialog was for is gone from the pack; nothing was changed.</source>
@@ -724,19 +724,19 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     </message>
     <message>
         <source>%1 scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle de %1</translation>
     </message>
     <message>
         <source>%1 bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de %1</translation>
     </message>
     <message>
         <source>%1 %2, stored as %3 (%4–%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, gravado como %3 (%4–%5)</translation>
     </message>
     <message>
         <source>%1 %2, not written to the cartridge</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, não é gravado no cartucho</translation>
     </message>
     <message>
         <source>Slot %1 - %2</source>
@@ -776,7 +776,7 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     </message>
     <message>
         <source>Appearance picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem da aparência</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -784,7 +784,7 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     </message>
     <message>
         <source>The player&apos;s sprite with appearance %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O sprite do jogador com aparência %1: %2</translation>
     </message>
     <message>
         <source>Hair colour</source>
@@ -812,7 +812,7 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     </message>
     <message>
         <source>ratings</source>
-        <translation type="unfinished"></translation>
+        <translation>atributos</translation>
     </message>
     <message>
         <source>Stadium - %1</source>
@@ -852,7 +852,7 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     </message>
     <message>
         <source>The pitch drawn %1 yards long and %2 wide</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo desenhado com %1 jardas de comprimento e %2 de largura</translation>
     </message>
     <message>
         <source>Length</source>
@@ -868,11 +868,11 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     </message>
     <message>
         <source>Stadium pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas do estádio</translation>
     </message>
     <message>
         <source>Native y</source>
-        <translation type="unfinished"></translation>
+        <translation>y nativo</translation>
     </message>
     <message>
         <source>Test in game</source>
@@ -896,39 +896,39 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     </message>
     <message>
         <source>Shirt colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da camisa</translation>
     </message>
     <message>
         <source>Shirt colour sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra da cor da camisa</translation>
     </message>
     <message>
         <source>Pick the shirt colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a cor da camisa</translation>
     </message>
     <message>
         <source>Shorts colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do calção</translation>
     </message>
     <message>
         <source>Shorts colour sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra da cor do calção</translation>
     </message>
     <message>
         <source>Pick the shorts colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a cor do calção</translation>
     </message>
     <message>
         <source>Socks colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor dos meiões</translation>
     </message>
     <message>
         <source>Socks colour sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra da cor dos meiões</translation>
     </message>
     <message>
         <source>Pick the socks colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a cor dos meiões</translation>
     </message>
     <message>
         <source>Pick...</source>
@@ -936,11 +936,11 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     </message>
     <message>
         <source>Shows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra %1</translation>
     </message>
     <message>
         <source>Shows white: the field holds no colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra branco: o campo não contém cor</translation>
     </message>
     <message>
         <source>%1 lies outside the pack&apos;s folder, where the game cannot load it. Copy it into the pack&apos;s folder as %2?</source>
@@ -976,7 +976,7 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     </message>
     <message>
         <source>%1 (%2 x %3) as the game will show it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 x %3) como o jogo o mostrará</translation>
     </message>
     <message>
         <source>File</source>
@@ -1000,7 +1000,7 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     </message>
     <message>
         <source>mode</source>
-        <translation type="unfinished"></translation>
+        <translation>modo</translation>
     </message>
     <message>
         <source>Which team</source>
@@ -1028,11 +1028,11 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     </message>
     <message>
         <source>Formation picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem da formação</translation>
     </message>
     <message>
         <source>The %1 formation playing %2 on the pitch of %3, one number per player</source>
-        <translation type="unfinished"></translation>
+        <translation>A formação %1 jogando %2 no campo de %3, um número por jogador</translation>
     </message>
     <message>
         <source>%1   printed on screen as %2</source>
@@ -1056,7 +1056,7 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     </message>
     <message>
         <source>preview pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>campo da prévia</translation>
     </message>
     <message>
         <source>Strip</source>
@@ -1068,15 +1068,15 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     </message>
     <message>
         <source>Strip picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem do uniforme</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma</translation>
     </message>
     <message>
         <source>A player in shirt %1, shorts %2 and socks %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Um jogador com camisa %1, calção %2 e meiões %3</translation>
     </message>
     <message>
         <source>Shirt</source>
@@ -1612,19 +1612,19 @@ Substituí-lo pelo do pacote? Não mantém o arquivo que está lá.</translation
     </message>
     <message>
         <source>Add team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar o time %1</translation>
     </message>
     <message>
         <source>Add stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar o estádio %1</translation>
     </message>
     <message>
         <source>Duplicate team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar o time %1</translation>
     </message>
     <message>
         <source>Duplicate stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar o estádio %1</translation>
     </message>
     <message>
         <source>Remove %1 from the pack?</source>
@@ -1632,11 +1632,11 @@ Substituí-lo pelo do pacote? Não mantém o arquivo que está lá.</translation
     </message>
     <message>
         <source>Delete team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o time %1</translation>
     </message>
     <message>
         <source>Delete stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o estádio %1</translation>
     </message>
     <message>
         <source>A squad needs at least one player.</source>
@@ -1644,7 +1644,7 @@ Substituí-lo pelo do pacote? Não mantém o arquivo que está lá.</translation
     </message>
     <message>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir %1</translation>
     </message>
     <message>
         <source>Your Goalvane (USA) dump</source>
@@ -1668,7 +1668,7 @@ Substituí-lo pelo do pacote? Não mantém o arquivo que está lá.</translation
     </message>
     <message>
         <source>Editing pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel de edição</translation>
     </message>
     <message>
         <source>untitled</source>
@@ -1704,7 +1704,7 @@ Substituí-lo pelo do pacote? Não mantém o arquivo que está lá.</translation
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -1712,7 +1712,7 @@ Substituí-lo pelo do pacote? Não mantém o arquivo que está lá.</translation
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -1849,7 +1849,7 @@ Salve o pacote para mantê-las; uma nova cópia será tentada na próxima altera
     </message>
     <message>
         <source>Recover unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar as alterações não salvas</translation>
     </message>
     <message>
         <source>The recovery copy held no unsaved changes.</source>
@@ -1895,11 +1895,11 @@ Salve o pacote para mantê-las; uma nova cópia será tentada na próxima altera
     </message>
     <message>
         <source>grass %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>grama %1%</translation>
     </message>
     <message>
         <source>%1, replaced by the pack</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, substituído pelo pacote</translation>
     </message>
 </context>
 <context>
