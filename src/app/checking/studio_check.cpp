@@ -9,15 +9,14 @@
 
 #include "base/text.hpp"
 #include "checker/validate_mod.hpp"
+#include "pack/item_id.hpp"
 #include "knowledge/repo.hpp"
-#include "profile/json_integer.hpp"
 
 #include <algorithm>
 
 namespace kavra::app {
 namespace {
 
-using profile::integer_member;
 
 // The stadium position a located profile finding starts with: (stadiums, i, ...).
 std::optional<std::size_t> stadium_of(const Diagnostic& d) {
@@ -39,7 +38,7 @@ std::optional<FindingTarget> locate_finding(const Json& pack, const std::vector<
     const Json* stadiums = array_of(pack, "stadiums");
     const auto stadium_target = [stadiums](std::size_t i, std::optional<Diagnostic> d) -> std::optional<FindingTarget> {
         if (!stadiums || i >= stadiums->size() || !(*stadiums)[i].is_object()) return std::nullopt;
-        return FindingTarget{format("stadium:%zu", i), std::move(d)};
+        return FindingTarget{pack::ItemId::for_stadium(i).text(), std::move(d)};
     };
     // Profile findings, located ("stadiums.2.stadium_profile...: message") or
     // as a draft adds them (the message alone).
@@ -58,9 +57,9 @@ std::optional<FindingTarget> locate_finding(const Json& pack, const std::vector<
     };
     for (std::size_t i = 0; stadiums && i < stadiums->size(); ++i) {
         const Json& stadium = (*stadiums)[i];
-        const std::string iid = format("stadium:%zu", i);
+        const std::string iid = pack::ItemId::for_stadium(i).text();
         consider(format("stadium[%zu]", i), iid);
-        if (const auto id = integer_member(stadium, "stadium_id")) consider(format("stadium %lld", (long long)*id), iid);
+        if (const auto id = whole_member(stadium, "stadium_id")) consider(format("stadium %lld", (long long)*id), iid);
     }
     const Json* teams = array_of(pack, "teams");
     for (std::size_t i = 0; teams && i < teams->size(); ++i) {
@@ -69,14 +68,14 @@ std::optional<FindingTarget> locate_finding(const Json& pack, const std::vector<
         if (truthy_member(team, "new_team")) {
             const Json* name = member(team, "name");
             places.push_back("added team " + (name && truthy(*name) ? literal(*name) : literal(std::string_view("?"))));
-        } else if (const auto id = integer_member(team, "team_id")) {
+        } else if (const auto id = whole_member(team, "team_id")) {
             places.push_back(format("team %lld", static_cast<long long>(*id)));
         }
         const Json* players = array_of(team, "players");
         for (const std::string& where : places) {
-            consider(where, format("team:%zu", i));
+            consider(where, pack::ItemId::for_team(i).text());
             for (std::size_t j = 0; players && j < players->size(); ++j)
-                consider(where + format(" slot %zu", j), format("player:%zu:%zu", i, j));
+                consider(where + format(" slot %zu", j), pack::ItemId::for_player(i, j).text());
         }
     }
     return best;

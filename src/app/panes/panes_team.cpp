@@ -53,14 +53,6 @@ QString team_name(const Json& team) {
     return name.empty() ? PaneTexts::tr("unnamed") : QString::fromStdString(name);
 }
 
-// A whole-number member; one beyond long long's range is held at its end.
-std::optional<long long> whole_member(const Json& record, std::string_view key) {
-    const Json* value = member(record, key);
-    if (!value || !is_whole(*value)) return std::nullopt;
-    if (value->is_number_unsigned())
-        return static_cast<long long>(std::min<std::uint64_t>(value->get<std::uint64_t>(), LLONG_MAX));
-    return value->get<long long>();
-}
 
 
 std::string ground_name(const Json& number) {

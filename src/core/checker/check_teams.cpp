@@ -12,8 +12,6 @@ namespace kavra::checker {
 
 using detail::given;
 using detail::text_length;
-using detail::whole_member;
-using detail::whole_value;
 
 namespace {
 

@@ -70,7 +70,7 @@ std::string team_label(const Json& team, int index) {
         return "added team " + (shown ? literal(*name) : literal(std::string_view("?")));
     }
     std::string where = format("team[%d]", index);
-    if (const auto id = detail::whole_member(team, "team_id"); id && *id >= 0 && *id < TEAM_SLOTS)
+    if (const auto id = whole_member(team, "team_id"); id && *id >= 0 && *id < TEAM_SLOTS)
         where = format("team %lld", static_cast<long long>(*id));
     if (named) where += " (" + name->get_ref<const std::string&>() + ")";
     return where;

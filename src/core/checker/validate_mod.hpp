@@ -138,10 +138,4 @@ struct Finding {
 };
 std::vector<Finding> findings(const Report& report);
 
-// The command line: validate_mod [-h] [--strict] [--json] [--files] packs [packs ...].
-// Report lines (with --json one JSON array of findings) go to `out`, usage
-// errors to `err`. Returns the exit status: 0, 1 when a pack failed, 2 for a
-// bad command line.
-int main(const std::vector<std::string>& args, std::FILE* out = stdout, std::FILE* err = stderr);
-
 }  // namespace kavra::checker

@@ -2,6 +2,7 @@
 #include "draft/stadium_draft.hpp"
 
 #include "base/error.hpp"
+#include "pack/item_id.hpp"
 #include "profile/stadium_profile.hpp"
 
 #include <algorithm>
@@ -66,12 +67,6 @@ std::vector<Diagnostic> validate_alone(const Json& profile, const fs::path& dire
     return validate_profile(stadium, directory);
 }
 
-std::string messages_of(const std::vector<Diagnostic>& diagnostics) {
-    std::string text;
-    for (const Diagnostic& d : diagnostics) text += (text.empty() ? "" : "\n") + d.message();
-    return text;
-}
-
 }  // namespace
 
 bool is_camera_field(std::string_view field) {
@@ -92,10 +87,7 @@ std::optional<std::string> StadiumDraft::raw_text(std::string_view field) const 
 }
 
 const Json* StadiumDraft::stadium() const {
-    const Json* stadiums = member(document.pack(), "stadiums");
-    if (!stadiums || !stadiums->is_array() || index < 0 || static_cast<std::size_t>(index) >= stadiums->size())
-        return nullptr;
-    return &(*stadiums)[static_cast<std::size_t>(index)];
+    return index < 0 ? nullptr : pack::stadium_at(document.pack(), static_cast<std::size_t>(index));
 }
 
 const Json* StadiumDraft::profile() const {
@@ -131,10 +123,7 @@ void StadiumDraft::enable_profile(const Json& base) {
 void StadiumDraft::attach_artwork(const std::string& name) {
     if (!profile() || !pack_dir)
         throw Error("Save the pack and create an independent profile before attaching artwork");
-    Json candidate = *stadium();
-    candidate["stadium_profile"]["artwork"] = name;
-    const std::vector<Diagnostic> found = validate_profile(candidate, *pack_dir);
-    if (!found.empty()) throw Error(messages_of(found));
+    profile::with_artwork(*stadium(), *pack_dir, name);
     document.set_value(joined(prefix(), {"artwork"}), name);
 }
 

@@ -17,12 +17,6 @@ std::string text_of(const Json& entry, std::string_view key) {
     return value && value->is_string() ? trim(value->get_ref<const std::string&>()) : std::string();
 }
 
-std::optional<long long> whole_of(const Json& entry, std::string_view key) {
-    const Json* value = member(entry, key);
-    if (!value || !is_whole(*value)) return std::nullopt;
-    return value->get<long long>();
-}
-
 void add_names(Item& item, const Json& entry, std::initializer_list<std::string_view> keys) {
     for (const std::string_view key : keys) {
         std::string name = fold(text_of(entry, key));
@@ -54,7 +48,7 @@ Index::Index(const Json& pack) {
             item.path = item.title;
             add_names(item, team, {"name", "plate_name", "short_name"});
             if (!truthy_member(team, "new_team"))
-                if (const auto id = whole_of(team, "team_id")) item.id = format("t%lld", *id);
+                if (whole_member(team, "team_id")) item.id = "t" + plain_member(team, "team_id");
             const std::size_t team_item = items_.size();
             const std::string team_path = item.path;
             items_.push_back(std::move(item));
@@ -65,7 +59,7 @@ Index::Index(const Json& pack) {
                 Item one;
                 one.kind = Kind::player;
                 one.iid = pack::ItemId::for_player(t, p).text();
-                one.shirt = whole_of(player, "shirt_number");
+                one.shirt = whole_member(player, "shirt_number");
                 std::string name = text_of(player, "name");
                 if (name.empty()) name = "?";
                 one.title = one.shirt ? format("%lld ", *one.shirt) + name : name;
@@ -91,7 +85,7 @@ Index::Index(const Json& pack) {
                 item.title = fold(name) == fold(plate) ? name : name + " (" + plate + ")";
             item.path = item.title;
             add_names(item, stadium, {"name", "display_name"});
-            if (const auto id = whole_of(stadium, "stadium_id")) item.id = format("s%lld", *id);
+            if (whole_member(stadium, "stadium_id")) item.id = "s" + plain_member(stadium, "stadium_id");
             items_.push_back(std::move(item));
         }
     }

@@ -86,9 +86,7 @@ void set_member(Json& player, const std::string& key, const std::string& text) {
 // Whether member `key` of `player` holds a whole number, one beyond the
 // machine's range (kept as written) included.
 bool is_whole_number(const Json& player, std::string_view key) {
-    if (const Json* value = member(player, key); value && is_whole(*value)) return true;
-    const std::string* written = kept_number_text(player, key);
-    return written && written->find_first_of(".eE") == std::string::npos;
+    return whole_member(player, key).has_value();
 }
 
 // A column of the table other than "slot": the member it sets, and its field.
