@@ -17,6 +17,7 @@
 #include "base/error.hpp"
 #include "base/fs.hpp"
 #include "base/text.hpp"
+#include "checker/team_files.hpp"
 #include "image/decode.hpp"
 #include "image/qimage.hpp"
 #include "knowledge/repo.hpp"
@@ -185,15 +186,14 @@ void _photo_row(PaneHost& studio, QWidget* parent, int first_row, Json& team) {
             preview->setText(PaneTexts::tr("(none - the cartridge's own photograph stands)"));
             return;
         }
-        const std::filesystem::path full = base_folder(studio) / text;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(full, error)) {
+        const std::optional<std::filesystem::path> full = checker::team_picture_file(base_folder(studio), Json(text));
+        if (!full) {
             preview->setText(PaneTexts::tr("(not found beside the pack yet)"));
             return;
         }
         QImage image;
         try {
-            image = image::to_qimage(image::decode_file(full));  // a cut-off BMP is refused, not painted black
+            image = image::to_qimage(image::decode_file(*full));  // a cut-off BMP is refused, not painted black
         } catch (const Error& e) {
             preview->setText(PaneTexts::tr("cannot read it: %1").arg(QString::fromStdString(e.what())));
             return;

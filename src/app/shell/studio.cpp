@@ -17,6 +17,7 @@
 
 #include "base/text.hpp"
 #include "pack/item_id.hpp"
+#include "pack/walk.hpp"
 #include "pack/model.hpp"
 
 #include <QCloseEvent>
@@ -177,27 +178,21 @@ void Studio::add_tree_items() {
     auto* teams_item =
         new QTreeWidgetItem(root, {tree_text(tr("Teams (%1)").arg(teams ? teams->size() : std::size_t{0}).toStdString())});
     teams_item->setData(0, IID_ROLE, QStringLiteral("teams"));
-    for (std::size_t i = 0; teams && i < teams->size(); ++i) {
-        const Json& team = (*teams)[i];
-        if (!team.is_object()) continue;
-        auto* team_item = new QTreeWidgetItem(teams_item, {tree_text(pack::team_label(team))});
-        team_item->setData(0, IID_ROLE, QString::fromStdString(pack::ItemId::for_team(i).text()));
-        const Json* players = array_member(team, "players");
-        for (std::size_t j = 0; players && j < players->size(); ++j) {
-            if (!(*players)[j].is_object()) continue;
-            auto* player_item =
-                new QTreeWidgetItem(team_item, {tree_text(pack::player_label((*players)[j], static_cast<int>(j)))});
-            player_item->setData(0, IID_ROLE, QString::fromStdString(pack::ItemId::for_player(i, j).text()));
-        }
-    }
     auto* stadiums_item =
         new QTreeWidgetItem(root, {tree_text(tr("Stadiums (%1)").arg(stadiums ? stadiums->size() : std::size_t{0}).toStdString())});
     stadiums_item->setData(0, IID_ROLE, QStringLiteral("stadiums"));
-    for (std::size_t i = 0; stadiums && i < stadiums->size(); ++i) {
-        if (!(*stadiums)[i].is_object()) continue;
-        auto* item = new QTreeWidgetItem(stadiums_item, {tree_text(pack::stadium_label((*stadiums)[i]))});
-        item->setData(0, IID_ROLE, QString::fromStdString(pack::ItemId::for_stadium(i).text()));
-    }
+    QTreeWidgetItem* team_item = nullptr;  // the team the walk is in
+    pack::walk_entries(p, [&](const pack::ItemId& iid, const Json& entry) {
+        QTreeWidgetItem* item = nullptr;
+        switch (iid.kind) {
+            case pack::ItemId::Kind::team: item = team_item = new QTreeWidgetItem(teams_item, {tree_text(pack::team_label(entry))}); break;
+            case pack::ItemId::Kind::player:
+                item = new QTreeWidgetItem(team_item, {tree_text(pack::player_label(entry, static_cast<int>(iid.player)))});
+                break;
+            default: item = new QTreeWidgetItem(stadiums_item, {tree_text(pack::stadium_label(entry))}); break;
+        }
+        item->setData(0, IID_ROLE, QString::fromStdString(iid.text()));
+    });
     root->setExpanded(true);
     teams_item->setExpanded(true);
     stadiums_item->setExpanded(true);

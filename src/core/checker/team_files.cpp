@@ -61,6 +61,14 @@ std::optional<PictureProblem> team_picture_problem(const fs::path& directory, co
     return std::nullopt;
 }
 
+std::optional<fs::path> team_picture_file(const fs::path& directory, const Json& name) {
+    try {
+        return profile::resolve_asset(directory, name);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
 std::string team_label(const Json& team, int index) {
     const Json* name = member(team, "name");
     const bool named = name && name->is_string() && !name->get_ref<const std::string&>().empty();
