@@ -13,7 +13,7 @@ namespace {
 
 std::vector<std::string> walked(const Json& pack) {
     std::vector<std::string> seen;
-    walk_entries(pack, [&seen](const ItemId& item, const Json& entry) {
+    walk_entries(pack, [&seen, &pack](const ItemId& item, const Json& entry) {
         EXPECT_EQ(item_object(pack, item), &entry) << item.text();
         seen.push_back(item.text() + "=" + plain_member(entry, "n"));
     });
