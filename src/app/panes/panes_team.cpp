@@ -54,8 +54,6 @@ QString team_name(const Json& team) {
     return name.empty() ? PaneTexts::tr("unnamed") : QString::fromStdString(name);
 }
 
-
-
 std::string ground_name(const Json& number) {
     for (const Json& record : knowledge::load()["stock_stadiums"])
         if (const Json* id = member(record, "id"); id && is_whole(*id) && *id == number) return plain(record["name"]);
