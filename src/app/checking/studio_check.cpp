@@ -21,10 +21,8 @@ namespace {
 
 // The stadium position a located profile finding starts with: (stadiums, i, ...).
 std::optional<std::size_t> stadium_of(const Diagnostic& d) {
-    const JsonPath& path = d.path();
-    if (path.size() < 2 || path[0] != PathStep("stadiums") || !std::holds_alternative<int>(path[1])) return std::nullopt;
-    const int index = std::get<int>(path[1]);
-    return index < 0 ? std::nullopt : std::optional<std::size_t>(index);
+    const pack::ItemId item = pack::ItemId::holding(d.path());
+    return item.kind == pack::ItemId::Kind::stadium ? std::optional<std::size_t>(item.index) : std::nullopt;
 }
 
 }  // namespace
@@ -55,14 +53,9 @@ std::optional<FindingTarget> locate_finding(const Json& pack, const std::vector<
         const std::string item = iid.text();
         switch (iid.kind) {
             case pack::ItemId::Kind::team:
-                team_places = {format("team[%zu]", iid.index)};
-                if (truthy_member(entry, "new_team")) {
-                    const Json* name = member(entry, "name");
-                    team_places.push_back("added team " +
-                                          (name && truthy(*name) ? literal(*name) : literal(std::string_view("?"))));
-                } else if (const auto id = whole_member(entry, "team_id")) {
-                    team_places.push_back(format("team %lld", static_cast<long long>(*id)));
-                }
+                // Findings about the id stay at the position's location.
+                team_places = {format("team[%zu]", iid.index),
+                               checker::team_location(entry, static_cast<int>(iid.index))};
                 for (const std::string& where : team_places) consider(where, item);
                 break;
             case pack::ItemId::Kind::player:
@@ -70,8 +63,7 @@ std::optional<FindingTarget> locate_finding(const Json& pack, const std::vector<
                 break;
             default:
                 consider(format("stadium[%zu]", iid.index), item);
-                if (const auto id = whole_member(entry, "stadium_id"))
-                    consider(format("stadium %lld", static_cast<long long>(*id)), item);
+                consider(checker::stadium_location(entry, static_cast<int>(iid.index)), item);
                 break;
         }
     });

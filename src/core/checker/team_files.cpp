@@ -70,17 +70,10 @@ std::optional<fs::path> team_picture_file(const fs::path& directory, const Json&
 }
 
 std::string team_label(const Json& team, int index) {
+    std::string where = team_location(team, index);
     const Json* name = member(team, "name");
-    const bool named = name && name->is_string() && !name->get_ref<const std::string&>().empty();
-    if (truthy_member(team, "new_team")) {
-        // As check_team names it: only a missing or empty name stands as '?'.
-        const bool shown = name && !name->is_null() && !(name->is_string() && !named);
-        return "added team " + (shown ? literal(*name) : literal(std::string_view("?")));
-    }
-    std::string where = format("team[%d]", index);
-    if (const auto id = whole_member(team, "team_id"); id && *id >= 0 && *id < TEAM_SLOTS)
-        where = format("team %lld", static_cast<long long>(*id));
-    if (named) where += " (" + name->get_ref<const std::string&>() + ")";
+    if (!truthy_member(team, "new_team") && name && name->is_string() && !name->get_ref<const std::string&>().empty())
+        where += " (" + name->get_ref<const std::string&>() + ")";
     return where;
 }
 

@@ -88,6 +88,15 @@ std::optional<std::vector<std::string>> formation_names_in(const std::filesystem
 
 using SeenIds = std::set<std::int64_t>;
 
+// Where the findings about an entry are located once its id is judged: an
+// added team as "added team %r" (its "name"; '?' only when that is missing,
+// null or empty), a team with a "team_id" that names a slot as "team %d",
+// any other as "team[%d]" (its position `index`); a stadium with a
+// "stadium_id" that names a slot as "stadium %d", any other as "stadium[%d]".
+// Findings about the id itself stay at the position's location.
+std::string team_location(const Json& team, int index);
+std::string stadium_location(const Json& stadium, int index);
+
 void check_name(Report& report, const std::string& where, const Json& name);
 void check_player(Report& report, const std::string& where, const Json& player, int slot);
 // The members of a player that have rules, in the order check_player judges them.
