@@ -100,7 +100,8 @@ const Json* child(const Json* node, const PathStep& step) {
     return &(*node)[static_cast<std::size_t>(index)];
 }
 
-// A team, player or stadium by the name the checker's locations use.
+// A team, player or stadium by its id as it is written, the text the checker's
+// findings name it by ("team 18446744073709551615"), else by its position.
 std::string team_words(const Json& team, std::size_t position) {
     if (truthy_member(team, "new_team")) {
         const Json* name = member(team, "name");
