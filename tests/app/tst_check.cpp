@@ -4,6 +4,8 @@
 #include "dialogs/report_window.hpp"
 #include "qtest_suites.hpp"
 
+#include "checker/validate_mod.hpp"
+#include "pack/item_id.hpp"
 #include "pack/model.hpp"
 
 #include <QLabel>
@@ -105,6 +107,36 @@ private slots:
         QVERIFY(after != before);
         for (const QString& line : after) QVERIFY2(!line.contains(QStringLiteral("99")), qPrintable(line));
         QVERIFY(w->status().endsWith(QStringLiteral("warning(s).")));
+    }
+
+    // A finding opens the item the checker says it is about, however the
+    // entry is named: added teams named 0 or "", ids out of range, beyond 64
+    // bits or not numbers, stadiums with and without a slot.
+    void every_finding_opens_the_item_it_is_about() {
+        const Json pack = parse_json(R"({"name": "P", "stadium_count": 12,
+          "stadiums": [{"stadium_id": 9, "name": "Bad9"}, {"stadium_id": 40, "name": "X"},
+                       {"stadium_id": 18446744073709551616, "name": "Y"}, {"name": "Z9"}],
+          "teams": [{"new_team": true, "name": 0, "plate_name": 1},
+                    {"new_team": true, "name": "", "players": [{"name": "Ninechars"}]},
+                    {"team_id": 99, "players": [{"name": "A1"}]},
+                    {"team_id": 18446744073709551615, "plate_name": 2},
+                    {"team_id": "x", "players": [{"name": "B2"}]},
+                    {"team_id": 7, "players": [{"name": "C3"}, {"name": "Ninechars"}]}]})");
+        Report report;
+        checker::validate_data(pack, report, ".", "p.json");
+        int about_entries = 0;
+        for (const checker::Finding& finding : checker::findings(report)) {
+            const pack::ItemId item = pack::ItemId::holding(finding.item);
+            if (item.kind != pack::ItemId::Kind::team && item.kind != pack::ItemId::Kind::player &&
+                item.kind != pack::ItemId::Kind::stadium)
+                continue;
+            ++about_entries;
+            const std::string text = finding.location + ": " + finding.message;
+            const auto target = locate_finding(pack, report.diagnostics, text);
+            QVERIFY2(target, text.c_str());
+            QVERIFY2(target->iid == item.text(), (text + " opens " + target->iid + ", not " + item.text()).c_str());
+        }
+        QVERIFY(about_entries >= 12);
     }
 
     void limits_box_names_the_numbers() {

@@ -49,7 +49,7 @@ TEST(TreeMarks, EachLocationMarksTheItemItNames) {
             return f.location == c.where && f.message.rfind(c.message, 0) == 0;
         });
         ASSERT_NE(found, marks.findings.end());
-        EXPECT_EQ(tree_item(found->item), c.item);
+        EXPECT_EQ(pack::ItemId::holding(found->item).text(), c.item);
         const ItemMarks* item = marks.find(c.item);
         ASSERT_NE(item, nullptr);
         const auto position = static_cast<std::size_t>(found - marks.findings.begin());
@@ -92,30 +92,6 @@ TEST(TreeMarks, ParentsShowTheWorstOfTheirChildren) {
     EXPECT_EQ(count_text(2, 3), "2 errors, 3 warnings");
     EXPECT_EQ(count_text(1, 0), "1 error, 0 warnings");
     EXPECT_EQ(count_text(0, 1), "0 errors, 1 warning");
-}
-
-TEST(TreeMarks, PathsAndParents) {
-    const struct {
-        JsonPath path;
-        const char* item;
-        const char* parent;
-    } cases[] = {
-        {{}, "pack", ""},
-        {{"name"}, "pack", ""},
-        {{"teams"}, "teams", "pack"},
-        {{"teams", 3}, "team:3", "teams"},
-        {{"teams", 3, "players"}, "team:3", "teams"},
-        {{"teams", 12, "players", 7}, "player:12:7", "team:12"},
-        {{"teams", 3, "players", 7, "name"}, "player:3:7", "team:3"},
-        {{"stadiums"}, "stadiums", "pack"},
-        {{"stadiums", 2, "stadium_profile", "geometry", "camera", "x"}, "stadium:2", "stadiums"},
-        {{"teams", -1}, "teams", "pack"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(dotted(c.path));
-        EXPECT_EQ(tree_item(c.path), c.item);
-        EXPECT_EQ(parent_tree_item(c.item), c.parent);
-    }
 }
 
 }  // namespace

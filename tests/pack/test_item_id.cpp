@@ -41,6 +41,39 @@ TEST(ItemId, ReadsEveryKindAndRefusesWhatIsNone) {
     }
 }
 
+// The item a place in the pack falls under, and the items above it.
+TEST(ItemId, APlaceFallsUnderTheItemHoldingIt) {
+    const struct {
+        JsonPath path;
+        const char* item;
+        const char* parent;
+    } cases[] = {
+        {{}, "pack", ""},
+        {{"name"}, "pack", ""},
+        {{"teams"}, "teams", "pack"},
+        {{"teams", 3}, "team:3", "teams"},
+        {{"teams", 3, "players"}, "team:3", "teams"},
+        {{"teams", 12, "players", 7}, "player:12:7", "team:12"},
+        {{"teams", 3, "players", 7, "name"}, "player:3:7", "team:3"},
+        {{"teams", 3, "players", -1}, "team:3", "teams"},
+        {{"teams", 3, "squad", 7}, "team:3", "teams"},
+        {{"stadiums"}, "stadiums", "pack"},
+        {{"stadiums", 2, "stadium_profile", "geometry", "camera", "x"}, "stadium:2", "stadiums"},
+        {{"stadiums", 2, "players", 1}, "stadium:2", "stadiums"},
+        {{"teams", -1}, "teams", "pack"},
+        {{"teams", "x"}, "teams", "pack"},
+        {{7, "teams"}, "pack", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(dotted(c.path));
+        const pack::ItemId item = pack::ItemId::holding(c.path);
+        EXPECT_EQ(item.text(), c.item);
+        const auto parent = item.parent();
+        EXPECT_EQ(parent ? parent->text() : std::string(), c.parent);
+        EXPECT_EQ(pack::ItemId::parse(c.item), item);
+    }
+}
+
 TEST(ItemId, NamesTheObjectOfThePackAsItIsNow) {
     Json pack = {{"teams", {{{"name", "A"}, {"players", {{{"name", "P0"}}, "not an object"}}}, 7}},
                  {"stadiums", {{{"stadium_id", 8}}}}};

@@ -76,6 +76,36 @@ TEST(StepName, NamesTheChangeInWordsOrByItsFieldPath) {
     }
 }
 
+// An id is named as it is written, the way the checker's findings name it,
+// however far beyond 64 bits it lies; one that is not a whole number leaves
+// the entry named by its place.
+TEST(StepName, NamesAnIdAsItIsWritten) {
+    const struct {
+        const char* id;
+        const char* place;  // after "team" or "stadium"
+    } cases[] = {
+        {"41", " 41"},
+        {"-3", " -3"},
+        {"18446744073709551615", " 18446744073709551615"},
+        {"123456789012345678901234567890", " 123456789012345678901234567890"},
+        {"1e400", "[0]"},
+        {"3.5", "[0]"},
+        {"\"3\"", "[0]"},
+        {"true", "[0]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const Json teams = parse_json(std::string(R"({"teams": [{"team_id": )") + c.id + R"(, "name": "A"}]})");
+        Json renamed = teams;
+        renamed["teams"][0]["name"] = "B";
+        EXPECT_EQ(pack::step_name(teams, renamed), std::string("Edit team") + c.place + " name");
+        const Json stadiums = parse_json(std::string(R"({"stadiums": [{"stadium_id": )") + c.id + R"(, "name": "A"}]})");
+        Json other = stadiums;
+        other["stadiums"][0]["name"] = "B";
+        EXPECT_EQ(pack::step_name(stadiums, other), std::string("Edit stadium") + c.place + " name");
+    }
+}
+
 TEST(StepName, NamesTheKnownGeometryFields) {
     Json before = two_team_pack();
     before["stadiums"][1]["stadium_profile"] = Json{{"geometry", {{"length_units", 1792}, {"width_units", 576}}}};

@@ -9,37 +9,29 @@
 
 #include "base/text.hpp"
 #include "checker/validate_mod.hpp"
+#include "pack/item_id.hpp"
+#include "pack/walk.hpp"
 #include "knowledge/repo.hpp"
-#include "profile/json_integer.hpp"
 
 #include <algorithm>
 
 namespace kavra::app {
 namespace {
 
-using profile::integer_member;
 
 // The stadium position a located profile finding starts with: (stadiums, i, ...).
 std::optional<std::size_t> stadium_of(const Diagnostic& d) {
-    const JsonPath& path = d.path();
-    if (path.size() < 2 || path[0] != PathStep("stadiums") || !std::holds_alternative<int>(path[1])) return std::nullopt;
-    const int index = std::get<int>(path[1]);
-    return index < 0 ? std::nullopt : std::optional<std::size_t>(index);
-}
-
-const Json* array_of(const Json& pack, const char* key) {
-    const Json* value = member(pack, key);
-    return value && value->is_array() ? value : nullptr;
+    const pack::ItemId item = pack::ItemId::holding(d.path());
+    return item.kind == pack::ItemId::Kind::stadium ? std::optional<std::size_t>(item.index) : std::nullopt;
 }
 
 }  // namespace
 
 std::optional<FindingTarget> locate_finding(const Json& pack, const std::vector<Diagnostic>& diagnostics,
                                             const std::string& finding) {
-    const Json* stadiums = array_of(pack, "stadiums");
-    const auto stadium_target = [stadiums](std::size_t i, std::optional<Diagnostic> d) -> std::optional<FindingTarget> {
-        if (!stadiums || i >= stadiums->size() || !(*stadiums)[i].is_object()) return std::nullopt;
-        return FindingTarget{format("stadium:%zu", i), std::move(d)};
+    const auto stadium_target = [&pack](std::size_t i, std::optional<Diagnostic> d) -> std::optional<FindingTarget> {
+        if (!pack::stadium_at(pack, i)) return std::nullopt;
+        return FindingTarget{pack::ItemId::for_stadium(i).text(), std::move(d)};
     };
     // Profile findings, located ("stadiums.2.stadium_profile...: message") or
     // as a draft adds them (the message alone).
@@ -56,29 +48,25 @@ std::optional<FindingTarget> locate_finding(const Json& pack, const std::vector<
         best = FindingTarget{iid, std::nullopt};
         best_length = where.size();
     };
-    for (std::size_t i = 0; stadiums && i < stadiums->size(); ++i) {
-        const Json& stadium = (*stadiums)[i];
-        const std::string iid = format("stadium:%zu", i);
-        consider(format("stadium[%zu]", i), iid);
-        if (const auto id = integer_member(stadium, "stadium_id")) consider(format("stadium %lld", (long long)*id), iid);
-    }
-    const Json* teams = array_of(pack, "teams");
-    for (std::size_t i = 0; teams && i < teams->size(); ++i) {
-        const Json& team = (*teams)[i];
-        std::vector<std::string> places = {format("team[%zu]", i)};
-        if (truthy_member(team, "new_team")) {
-            const Json* name = member(team, "name");
-            places.push_back("added team " + (name && truthy(*name) ? literal(*name) : literal(std::string_view("?"))));
-        } else if (const auto id = integer_member(team, "team_id")) {
-            places.push_back(format("team %lld", static_cast<long long>(*id)));
+    std::vector<std::string> team_places;  // of the team the walk is in
+    pack::walk_entries(pack, [&](const pack::ItemId& iid, const Json& entry) {
+        const std::string item = iid.text();
+        switch (iid.kind) {
+            case pack::ItemId::Kind::team:
+                // Findings about the id stay at the position's location.
+                team_places = {format("team[%zu]", iid.index),
+                               checker::team_location(entry, static_cast<int>(iid.index))};
+                for (const std::string& where : team_places) consider(where, item);
+                break;
+            case pack::ItemId::Kind::player:
+                for (const std::string& where : team_places) consider(where + format(" slot %zu", iid.player), item);
+                break;
+            default:
+                consider(format("stadium[%zu]", iid.index), item);
+                consider(checker::stadium_location(entry, static_cast<int>(iid.index)), item);
+                break;
         }
-        const Json* players = array_of(team, "players");
-        for (const std::string& where : places) {
-            consider(where, format("team:%zu", i));
-            for (std::size_t j = 0; players && j < players->size(); ++j)
-                consider(where + format(" slot %zu", j), format("player:%zu:%zu", i, j));
-        }
-    }
+    });
     return best;
 }
 

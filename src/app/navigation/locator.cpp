@@ -213,7 +213,7 @@ void Locator::accept_current() {
                 finding.location.empty() ? finding.message : finding.location + ": " + finding.message;
             // Where the check window's double-click goes; else the item the checker names.
             if (!studio_.go_to_finding(studio_.check_pack().diagnostics, text))
-                go_to_item(studio_, checker::tree_item(finding.item));
+                go_to_item(studio_, pack::ItemId::holding(finding.item).text());
             break;
         }
     }

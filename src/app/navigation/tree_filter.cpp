@@ -60,8 +60,7 @@ void TreeFilter::apply() {
         if (!index_) index_.emplace(studio_.pack());
         const auto& items = index_->items();
         for (const locate::Match& match : locate::search(*index_, query, items.size()))
-            for (std::string iid = items[match.item].iid; !iid.empty(); iid = checker::parent_tree_item(iid))
-                shown.insert(iid);
+            for (auto iid = pack::ItemId::parse(items[match.item].iid); iid; iid = iid->parent()) shown.insert(iid->text());
     }
     const bool all = field_->text().trimmed().isEmpty();
     none_->setVisible(!all && shown.empty());

@@ -76,18 +76,6 @@ QString stored_text(int nibble, int low, int high) {
 }
 QString unwritten_text() { return PaneTexts::tr("not written to the cartridge"); }
 
-// The stored rating as a whole number: 50 when missing, 0 when empty or zero.
-int initial_rating(const Json& player, const std::string& key) {
-    const Json* value = member(player, key);
-    if (!value) return 50;
-    if (value->is_number()) {
-        const double number = value->get<double>();
-        return std::isfinite(number) ? static_cast<int>(std::clamp(std::trunc(number), -1.0, 100.0)) : 0;
-    }
-    if (value->is_string()) return read_whole(QString::fromStdString(value->get<std::string>()), -1, 100).value_or(0);
-    if (value->is_boolean()) return value->get<bool>() ? 1 : 0;
-    return 0;
-}
 
 // One rating: label, scale and spin box sharing one value, and the bar, on
 // grid row 2 * `index`; the note on the row below, under its bar, so the
@@ -157,7 +145,7 @@ void _stat_row(PaneHost& studio, QWidget* parent, int index, const Json& player,
         scale->setValue(*value);
         redraw(*value);
     });
-    const int start = initial_rating(player, key);
+    const int start = pack::stored_rating(player, key);
     spin->set_text_value(QString::number(std::clamp(start, 0, 99)));
 }
 

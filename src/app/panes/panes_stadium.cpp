@@ -16,9 +16,9 @@
 #include "image/qimage.hpp"
 #include "knowledge/constants.hpp"
 #include "knowledge/repo.hpp"
+#include "pack/item_id.hpp"
 #include "pack/model.hpp"
 #include "preview/preview.hpp"
-#include "profile/json_integer.hpp"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -50,11 +50,11 @@ Json yards(const Json& stadium, const char* key) {
 }  // namespace
 
 QString slot_note(const Json& stadium) {
-    const auto id = profile::integer_member(stadium, "stadium_id");
+    const auto id = whole_member(stadium, "stadium_id");
     if (!id) return {};
     for (const Json& record : knowledge::load()["stock_stadiums"]) {
         const Json* number = member(record, "id");
-        if (!number || profile::integer_value(*number) != *id) continue;
+        if (!number || whole_value(*number) != *id) continue;
         return PaneTexts::tr("Replaces %1 (%2 x %3 yards).")
             .arg(QString::fromStdString(plain(record["name"])), QString::fromStdString(plain(record["length"])),
                  QString::fromStdString(plain(record["width"])));
@@ -78,7 +78,7 @@ void editor_stadium(PaneHost& studio, std::size_t index) {
     QWidget* pane = studio.editor();
     const Json& stadium = studio.pack()["stadiums"].at(index);
     const JsonPath at = {"stadiums", static_cast<int>(index)};
-    const std::string iid = format("stadium:%zu", index);
+    const std::string iid = pack::ItemId::for_stadium(index).text();
     studio.forms().head(pane, heading_text(stadium));
     QLabel* heading = pane->findChild<QLabel*>(QStringLiteral("heading"));
 

@@ -17,6 +17,7 @@
 #include "base/error.hpp"
 #include "base/fs.hpp"
 #include "base/text.hpp"
+#include "checker/team_files.hpp"
 #include "image/decode.hpp"
 #include "image/qimage.hpp"
 #include "knowledge/repo.hpp"
@@ -52,16 +53,6 @@ QString team_name(const Json& team) {
     const std::string name = text_or(team, "name", "");
     return name.empty() ? PaneTexts::tr("unnamed") : QString::fromStdString(name);
 }
-
-// A whole-number member; one beyond long long's range is held at its end.
-std::optional<long long> whole_member(const Json& record, std::string_view key) {
-    const Json* value = member(record, key);
-    if (!value || !is_whole(*value)) return std::nullopt;
-    if (value->is_number_unsigned())
-        return static_cast<long long>(std::min<std::uint64_t>(value->get<std::uint64_t>(), LLONG_MAX));
-    return value->get<long long>();
-}
-
 
 std::string ground_name(const Json& number) {
     for (const Json& record : knowledge::load()["stock_stadiums"])
@@ -214,15 +205,14 @@ void _photo_row(PaneHost& studio, QWidget* parent, int first_row, const Json& te
             preview->setText(PaneTexts::tr("(none - the cartridge's own photograph stands)"));
             return;
         }
-        const std::filesystem::path full = base_folder(studio) / text;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(full, error)) {
+        const std::optional<std::filesystem::path> full = checker::team_picture_file(base_folder(studio), Json(text));
+        if (!full) {
             preview->setText(PaneTexts::tr("(not found beside the pack yet)"));
             return;
         }
         QImage image;
         try {
-            image = image::to_qimage(image::decode_file(full));  // a cut-off BMP is refused, not painted black
+            image = image::to_qimage(image::decode_file(*full));  // a cut-off BMP is refused, not painted black
         } catch (const Error& e) {
             preview->setText(PaneTexts::tr("cannot read it: %1").arg(QString::fromStdString(e.what())));
             return;

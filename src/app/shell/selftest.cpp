@@ -14,6 +14,7 @@
 #include "base/text.hpp"
 #include "cartridge/cartridge.hpp"
 #include "checker/validate_mod.hpp"
+#include "pack/item_id.hpp"
 #include "image/decode.hpp"
 #include "image/qimage.hpp"
 #include "knowledge/repo.hpp"
@@ -159,7 +160,7 @@ int stadium_workflow(Studio& studio, const fs::path& pack_path, Progress& progre
     const Json* stadiums = stadium_list();
     for (std::size_t i = 0; stadiums && i < stadiums->size(); ++i) {
         if (!(*stadiums)[i].is_object() || !truthy_member((*stadiums)[i], "stadium_profile")) continue;
-        const std::string iid = format("stadium:%zu", i);
+        const std::string iid = pack::ItemId::for_stadium(i).text();
         progress.item = iid;
         QTreeWidgetItem* item = studio.tree_item(iid);
         if (!item) throw Error("The tree has no item " + iid);

@@ -21,6 +21,7 @@
 #include "base/text.hpp"
 #include "pack/edit.hpp"
 #include "pack/item_id.hpp"
+#include "pack/walk.hpp"
 #include "pack/model.hpp"
 
 #include <QCloseEvent>

@@ -9,7 +9,6 @@
 
 #include "base/error.hpp"
 #include "pack/step_name.hpp"
-#include "profile/json_integer.hpp"
 #include "profile/stadium_profile.hpp"
 
 #include <QCheckBox>
@@ -182,9 +181,9 @@ void StadiumWorkspace::build_tool_row(QWidget* parent) {
     base = choice(parent, {"0", "1", "2", "3", "4", "5", "6", "7"}, 4, "base");
     long long start = 0;
     if (const Json* profile = draft->profile()) {
-        start = profile::integer_member(*profile, "base_layout").value_or(0);
+        start = whole_member(*profile, "base_layout").value_or(0);
     } else if (const Json* stadium = draft->stadium()) {
-        start = profile::integer_member(*stadium, "stadium_id").value_or(0);
+        start = whole_member(*stadium, "stadium_id").value_or(0);
     }
     base->setCurrentIndex(static_cast<int>(((start % 8) + 8) % 8));
     original->addWidget(base);
@@ -238,9 +237,9 @@ void StadiumWorkspace::build_geometry_tab() {
 std::optional<int> StadiumWorkspace::base_layout() const {
     const Json* profile = draft->profile();
     if (!profile) return std::nullopt;
-    const Json* value = member(*profile, "base_layout");
-    if (!value || !profile::is_integer_in(*value, 0, 7)) return std::nullopt;
-    return static_cast<int>(*profile::integer_value(*value));
+    const auto value = whole_member(*profile, "base_layout");
+    if (!value || *value < 0 || *value > 7) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 bool StadiumWorkspace::ready_for_test() const { return draft->ready_for_test(); }

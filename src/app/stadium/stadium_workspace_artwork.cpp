@@ -14,7 +14,6 @@
 #include "base/text.hpp"
 #include "geometry/artwork_preview.hpp"
 #include "image/qimage.hpp"
-#include "profile/json_integer.hpp"
 #include "profile/stadium_assets.hpp"
 #include "profile/stadium_profile.hpp"
 
@@ -25,7 +24,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -228,18 +226,13 @@ std::optional<fs::path> StadiumWorkspace::art_source_or_say() {
 
 std::optional<fs::path> StadiumWorkspace::new_art_folder() const {
     if (!draft->pack_dir) return std::nullopt;
-    for (;;) {
-        const fs::path folder = *draft->pack_dir / format("stadium-art-%08x", QRandomGenerator::global()->generate());
-        std::error_code error;
-        if (!fs::exists(folder, error) && !error) return folder;
-        if (error) throw Error(error.message());
-    }
+    return artwork::new_artwork_folder(*draft->pack_dir);
 }
 
 // Points the profile at the manifest of a folder just written; the draft's
 // refusal is thrown for the caller to show.
 void StadiumWorkspace::after_attach(const fs::path& folder) {
-    draft->attach_artwork(folder.filename().generic_string() + "/stadium.json");
+    draft->attach_artwork(artwork::artwork_reference(folder));
     if (on_change_) on_change_();
     refresh();
 }
@@ -441,7 +434,7 @@ void StadiumWorkspace::preview_scene() {
         // A profile ready for a test holds both dimensions as small whole numbers.
         const auto dimension = [&geometry](const char* key) {
             return static_cast<int>(std::clamp<std::int64_t>(
-                profile::integer_member(geometry, key).value_or(0), 0, 1 << 20));
+                whole_member(geometry, key).value_or(0), 0, 1 << 20));
         };
         const int length = dimension("length_units");
         const int width = dimension("width_units");

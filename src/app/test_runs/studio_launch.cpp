@@ -26,13 +26,9 @@ QString qtext(const std::string& value) { return QString::fromStdString(value); 
 // The "stadium_id" of the stadium at `index`; -1, which staging refuses with
 // its slot message, when there is no such stadium or no whole-number id.
 int stadium_id_at(const Json& pack, int index) {
-    const Json* stadiums = member(pack, "stadiums");
-    if (!stadiums || !stadiums->is_array() || index < 0 || static_cast<std::size_t>(index) >= stadiums->size())
-        return -1;
-    const Json* id = member((*stadiums)[static_cast<std::size_t>(index)], "stadium_id");
-    if (!id || !is_whole(*id)) return -1;
-    const long long value = id->get<long long>();
-    return value >= 0 && value <= std::numeric_limits<int>::max() ? static_cast<int>(value) : -1;
+    const Json* stadium = index < 0 ? nullptr : pack::stadium_at(pack, static_cast<std::size_t>(index));
+    const auto id = stadium ? whole_member(*stadium, "stadium_id") : std::nullopt;
+    return id && *id >= 0 && *id <= std::numeric_limits<int>::max() ? static_cast<int>(*id) : -1;
 }
 
 bool existing_file(const std::optional<fs::path>& file) {

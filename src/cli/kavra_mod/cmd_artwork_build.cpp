@@ -11,6 +11,7 @@
 #include "base/fs.hpp"
 #include "base/report.hpp"
 #include "cartridge/cartridge.hpp"
+#include "pack/item_id.hpp"
 #include "pack/model.hpp"
 #include "profile/stadium_profile.hpp"
 
@@ -40,7 +41,8 @@ struct Target {
     Json pack;
     int index = 0;
 
-    Json& profile() { return pack["stadiums"][static_cast<std::size_t>(index)]["stadium_profile"]; }
+    Json& stadium() { return pack["stadiums"][static_cast<std::size_t>(index)]; }
+    Json& profile() { return stadium()["stadium_profile"]; }
 };
 
 Target open_target(const std::string& pack_arg, const std::string& index_arg) {
@@ -49,8 +51,7 @@ Target open_target(const std::string& pack_arg, const std::string& index_arg) {
     t.folder = t.pack_path.parent_path();
     t.pack = kavra::pack::load(t.pack_path);
     const auto index = parse_int(index_arg);
-    const Json& stadiums = t.pack["stadiums"];
-    if (!index || *index < 0 || !stadiums.is_array() || *index >= static_cast<int>(stadiums.size()))
+    if (!index || *index < 0 || !kavra::pack::stadium_at(t.pack, static_cast<std::size_t>(*index)))
         throw Error("The pack has no stadium at position " + index_arg);
     t.index = *index;
     if (!t.profile().is_object()) throw Error("The stadium has no stadium profile; give it one first");
@@ -66,22 +67,20 @@ fs::path current_manifest(Target& t) {
 // Prints the findings; attaches and saves on success. Returns the exit status.
 // A new folder the pack does not end up naming (its findings hold an error,
 // or the pack cannot be saved) is removed: nothing would ever find it.
-int finish(Target& t, const std::string& folder_name, const ImportResult& result) {
-    kavra::StagingGuard unnamed(t.folder / folder_name);
+int finish(Target& t, const fs::path& folder, const ImportResult& result) {
+    kavra::StagingGuard unnamed(folder);
     bool failed = false;
     for (const kavra::Diagnostic& d : result.diagnostics) {
         std::printf("%s %s: %s\n", std::string(severity_text(d.severity())).c_str(), kavra::dotted(d.path()).c_str(), d.message().c_str());
         failed = failed || d.is_error();
     }
     if (failed) return 1;
-    t.profile()["artwork"] = folder_name + "/stadium.json";
+    kavra::artwork::attach_artwork(t.stadium(), t.folder, folder);
     kavra::pack::save(t.pack, t.pack_path);
     unnamed.release();
-    std::printf("artwork: %s/stadium.json\n", folder_name.c_str());
+    std::printf("artwork: %s\n", kavra::artwork::artwork_reference(folder).c_str());
     return 0;
 }
-
-std::string new_folder_name() { return "stadium-art-" + kavra::random_hex(8); }
 
 int run_create_or_recompile(const std::vector<std::string>& args, bool recompile) {
     if (args.size() != 3) {
@@ -90,12 +89,12 @@ int run_create_or_recompile(const std::vector<std::string>& args, bool recompile
     }
     Target t = open_target(args[0], args[1]);
     const kavra::cartridge::Image cartridge = kavra::cartridge::load_rom(args[2]);
-    const std::string folder = new_folder_name();
+    const fs::path folder = kavra::artwork::new_artwork_folder(t.folder);
     if (!recompile && kavra::truthy_member(t.profile(), "artwork"))
         throw Error("The stadium's profile already names artwork; recompile it or import into it");
     const ImportResult result =
-        recompile ? kavra::artwork::recompile_artwork(t.profile(), cartridge, current_manifest(t), t.folder / folder)
-                  : kavra::artwork::create_artwork(t.profile(), cartridge, t.folder / folder);
+        recompile ? kavra::artwork::recompile_artwork(t.profile(), cartridge, current_manifest(t), folder)
+                  : kavra::artwork::create_artwork(t.profile(), cartridge, folder);
     return finish(t, folder, result);
 }
 
@@ -143,9 +142,9 @@ int run_import(const std::vector<std::string>& args) {
         return 2;
     }
     Target t = open_target(args[0], args[1]);
-    const std::string folder = new_folder_name();
+    const fs::path folder = kavra::artwork::new_artwork_folder(t.folder);
     const ImportResult result = kavra::artwork::import_image(fs::absolute(args[2]), current_manifest(t),
-                                                                    t.folder / folder, *slot, *bank, placement, scale);
+                                                                    folder, *slot, *bank, placement, scale);
     return finish(t, folder, result);
 }
 

@@ -10,6 +10,7 @@
 #include "cartridge/cartridge.hpp"
 #include "geometry/artwork_preview.hpp"
 #include "image/decode.hpp"
+#include "pack/item_id.hpp"
 #include "pack/model.hpp"
 #include "profile/stadium_assets.hpp"
 #include "profile/stadium_profile.hpp"
@@ -105,12 +106,12 @@ int run_render(const std::vector<std::string>& args) {
     const Json pack = kavra::pack::load(options->pack);
     const fs::path pack_dir = fs::absolute(options->pack).parent_path();
 
-    const Json* stadiums = kavra::member(pack, "stadiums");
-    if (!stadiums || !stadiums->is_array() || options->stadium >= static_cast<int>(stadiums->size())) {
+    const Json* found = options->stadium < 0 ? nullptr : kavra::pack::stadium_at(pack, static_cast<std::size_t>(options->stadium));
+    if (!found) {
         std::fprintf(stderr, "The pack has no stadium %d\n", options->stadium);
         return 1;
     }
-    const Json& stadium = (*stadiums)[static_cast<std::size_t>(options->stadium)];
+    const Json& stadium = *found;
 
     std::vector<kavra::Diagnostic> findings;
     std::optional<Json> compiled = kavra::profile::profile_to_compile(stadium, pack_dir, findings);

@@ -9,6 +9,8 @@
 #include "base/error.hpp"
 #include "launch/game_runner.hpp"
 #include "launch/stage.hpp"
+#include "knowledge/constants.hpp"
+#include "pack/item_id.hpp"
 #include "pack/model.hpp"
 
 #include <csignal>
@@ -81,14 +83,12 @@ kavra::launch::LaunchRequest request_for(const Arguments& args) {
     const fs::path pack_path = fs::absolute(args.pack);
     kavra::launch::LaunchRequest request;
     request.pack = kavra::pack::load(pack_path);
-    const kavra::Json* stadiums = kavra::member(request.pack, "stadiums");
-    if (!stadiums || !stadiums->is_array() || static_cast<std::size_t>(*args.stadium) >= stadiums->size())
-        throw kavra::Error("The pack has no stadium at position " + std::to_string(*args.stadium));
-    const kavra::Json& stadium = (*stadiums)[static_cast<std::size_t>(*args.stadium)];
-    const kavra::Json* id = kavra::member(stadium, "stadium_id");
-    if (!id || !kavra::is_whole(*id))
+    const kavra::Json* stadium = kavra::pack::stadium_at(request.pack, static_cast<std::size_t>(*args.stadium));
+    if (!stadium) throw kavra::Error("The pack has no stadium at position " + std::to_string(*args.stadium));
+    const auto id = kavra::whole_member(*stadium, "stadium_id");
+    if (!id || *id < 0 || *id >= kavra::knowledge::STADIUM_MAX)
         throw kavra::Error("Choose a stadium within this pack's 8\u201332 slots");
-    request.stadium_id = id->get<int>();
+    request.stadium_id = static_cast<int>(*id);
     request.executable = args.game;
     request.rom = args.dump;
     request.source_dir = pack_path.parent_path();

@@ -30,6 +30,18 @@ profile::ImportResult create_artwork(const Json& profile, CartridgeView cartridg
 profile::ImportResult recompile_artwork(const Json& profile, CartridgeView cartridge, const std::filesystem::path& manifest_path,
                                const std::filesystem::path& destination);
 
+// Where new artwork goes: a folder of the pack folder named "stadium-art-"
+// and eight random hexadecimal digits that nothing there holds yet (it is not
+// made). Throws Error when the folder cannot be read.
+std::filesystem::path new_artwork_folder(const std::filesystem::path& pack_folder);
+// The reference a profile keeps to the manifest of an artwork folder of the
+// pack folder: "<folder name>/stadium.json".
+std::string artwork_reference(const std::filesystem::path& folder);
+// Points the profile of `stadium` at the artwork written into `folder`, when
+// the profile rules accept it so (profile::with_artwork); otherwise throws
+// Error with their messages and leaves the stadium as it was.
+void attach_artwork(Json& stadium, const std::filesystem::path& pack_folder, const std::filesystem::path& folder);
+
 // Copies the artwork a profile names (`name`, relative to the pack directory)
 // into a free folder "stadium-<id>-art[-N]" of the pack directory, with only
 // the files its manifest names. Returns the new manifest's path relative to

@@ -47,7 +47,7 @@ std::string clone_artwork(const Json& name, const std::optional<fs::path>& pack_
     write_manifest_file(staging.path(), manifest);
     publish_dir(staging.path(), pack / folder);
     staging.release();
-    return folder + "/stadium.json";
+    return artwork_reference(pack / folder);
 }
 
 }  // namespace kavra::artwork

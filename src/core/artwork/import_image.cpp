@@ -11,7 +11,6 @@
 #include "image/decode.hpp"
 #include "image/resample.hpp"
 #include "image/transform.hpp"
-#include "profile/json_integer.hpp"
 #include "tiles/bmp.hpp"
 
 #include <map>
@@ -21,8 +20,6 @@ namespace fs = std::filesystem;
 
 namespace kavra::artwork {
 
-using profile::integer_member;
-using profile::integer_value;
 
 namespace {
 
@@ -86,21 +83,21 @@ Plan plan_import(const fs::path& image_path, const Json& manifest, const profile
     if (!compiled.palette)
         throw Error("Supply a complete stadium palette before importing so unedited banks are preserved");
     Plan plan;
-    plan.base = static_cast<int>(*integer_member(manifest, "base_layout"));
+    plan.base = static_cast<int>(*whole_member(manifest, "base_layout"));
     const auto& layout_slots = profile::SLOTS[plan.base];
-    const auto slot_value = integer_value(slot);
+    const auto slot_value = whole_value(slot);
     if (!slot_value || *slot_value < 0 || *slot_value >= static_cast<std::int64_t>(layout_slots.size()))
         throw Error("Choose a measured native upload slot");
     plan.slot = static_cast<int>(*slot_value);
-    const auto bank_value = integer_value(bank);
+    const auto bank_value = whole_value(bank);
     if (!bank_value || *bank_value < 0 || *bank_value >= profile::stadium_banks(plan.base))
         throw Error("Choose a palette bank owned by this stadium");
     plan.bank = static_cast<int>(*bank_value);
 
     for (const Json& record : tile_records(manifest)) {
-        const bool same_slot = integer_member(record, "slot") == plan.slot;
+        const bool same_slot = whole_member(record, "slot") == plan.slot;
         if (same_slot && !plan.previous) plan.previous = &record;
-        if (!same_slot && integer_member(record, "palette_bank") == plan.bank)
+        if (!same_slot && whole_member(record, "palette_bank") == plan.bank)
             throw Error("This palette bank belongs to another authored upload; choose a different bank");
     }
     const Json* previous_placement = plan.previous ? member(*plan.previous, "placement") : nullptr;
@@ -115,7 +112,7 @@ Plan plan_import(const fs::path& image_path, const Json& manifest, const profile
     require_absent(target, "Import destination already exists");
 
     plan.full = image::decode_file(image_path);
-    const auto scale = integer_value(hd_scale);
+    const auto scale = whole_value(hd_scale);
     if (!scale || (*scale != 1 && *scale != 2 && *scale != 4 && *scale != 8))
         throw Error("Choose native art or HD scale 2, 4 or 8");
     plan.scale = static_cast<int>(*scale);
@@ -125,15 +122,15 @@ Plan plan_import(const fs::path& image_path, const Json& manifest, const profile
     if (plan.native.empty()) throw Error("Tile atlas dimensions must be multiples of 8 pixels");
     plan.count = plan.native.width() * plan.native.height() / 64;
 
-    if (placed_before && (integer_member(*plan.previous, "image_width") != plan.native.width() ||
-                          integer_member(*plan.previous, "image_height") != plan.native.height()))
+    if (placed_before && (whole_member(*plan.previous, "image_width") != plan.native.width() ||
+                          whole_member(*plan.previous, "image_height") != plan.native.height()))
         throw Error("Keep the existing placement dimensions or choose another upload slot");
     if (plan.count > layout_slots[plan.slot].capacity)
         throw Error(format("This upload slot holds only %d tiles", layout_slots[plan.slot].capacity));
     plan.first = layout_slots[plan.slot].first_character();
 
     if (!plan.placement.is_null()) {
-        const auto layer = integer_member(plan.placement, "layer");
+        const auto layer = whole_member(plan.placement, "layer");
         if (!plan.placement.is_object() || (layer != 0 && layer != 1))
             throw Error("Choose background layer 0 or 1 for image placement");
         const auto& geometry = compiled.geometry;
@@ -191,7 +188,7 @@ profile::ImportResult import_image(const fs::path& image_path, const fs::path& m
 
         Json manifest = result.manifest;
         const int placement_layer =
-            plan.placement.is_null() ? -1 : static_cast<int>(*integer_member(plan.placement, "layer"));
+            plan.placement.is_null() ? -1 : static_cast<int>(*whole_member(plan.placement, "layer"));
         for (Json& record : manifest.at("layers")) {
             const int layer = record.at("layer").get<int>();
             NativeLayer edited{before.geometry.metatiles[layer], before.geometry.world_maps[layer]};
@@ -222,7 +219,7 @@ profile::ImportResult import_image(const fs::path& image_path, const fs::path& m
         }
         Json tiles = Json::array();
         for (const Json& record : tile_records(result.manifest))
-            if (integer_member(record, "slot") != plan.slot) tiles.push_back(record);
+            if (whole_member(record, "slot") != plan.slot) tiles.push_back(record);
 
         std::set<std::string> replaced_texts;
         if (const Json* keys = plan.previous ? member(*plan.previous, "hd_keys") : nullptr; keys && keys->is_array())

@@ -3,7 +3,6 @@
 
 #include "base/error.hpp"
 #include "geometry/native_background.hpp"
-#include "profile/json_integer.hpp"
 
 #include <array>
 #include <cstring>
@@ -45,10 +44,9 @@ void recolour_characters(Bytes& metatiles, int first, int count, int bank_field)
 
 NativeLayer _place_native_image(const Bytes& definitions, const Bytes& world, std::pair<int, int> pages,
                                 const Json& placement, int width, int height, int first, int bank) {
-    using profile::integer_member;
-    const auto layer = integer_member(placement, "layer");
-    const auto x = integer_member(placement, "x");
-    const auto y = integer_member(placement, "y");
+    const auto layer = whole_member(placement, "layer");
+    const auto x = whole_member(placement, "x");
+    const auto y = whole_member(placement, "y");
     if (!placement.is_object() || !layer || !x || !y || (*layer != 0 && *layer != 1))
         throw Error("Image placement requires a background layer and integer native-pixel coordinates");
     const auto [pages_x, pages_y] = pages;

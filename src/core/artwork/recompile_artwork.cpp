@@ -8,13 +8,11 @@
 
 #include "base/error.hpp"
 #include "base/fs.hpp"
-#include "profile/json_integer.hpp"
 
 namespace fs = std::filesystem;
 
 namespace kavra::artwork {
 
-using profile::integer_member;
 
 namespace {
 
@@ -25,14 +23,14 @@ NativeLayer author_layer(const Json& manifest, int base, int layer, NativeLayer 
     const Json* tiles = member(manifest, "tiles");
     if (!tiles || !tiles->is_array()) return generated;
     for (const Json& record : *tiles) {
-        const auto bank = integer_member(record, "palette_bank");
+        const auto bank = whole_member(record, "palette_bank");
         if (!bank) continue;
         const int first = profile::SLOTS[base][record.at("slot").get<std::size_t>()].first_character() +
-                          static_cast<int>(integer_member(record, "offset_tiles").value_or(0));
+                          static_cast<int>(whole_member(record, "offset_tiles").value_or(0));
         const int count = record.at("tile_count").get<int>();
         recolour_characters(generated.metatiles, first, count, static_cast<int>(*bank) + 2);
         const Json* placement = member(record, "placement");
-        if (placement && placement->is_object() && integer_member(*placement, "layer") == layer)
+        if (placement && placement->is_object() && whole_member(*placement, "layer") == layer)
             generated = _place_native_image(generated.metatiles, generated.world_map, pages, *placement,
                                             record.at("image_width").get<int>(), record.at("image_height").get<int>(),
                                             first, static_cast<int>(*bank));
@@ -52,8 +50,8 @@ profile::ImportResult recompile_artwork(const Json& profile, CartridgeView cartr
         const Json* generated_flag = member(result.manifest, "generated_geometry");
         if (!generated_flag || !generated_flag->is_boolean() || !generated_flag->get<bool>())
             throw Error("Only generated pitch maps can be regenerated; retain authored custom maps");
-        const auto base = integer_member(result.manifest, "base_layout");
-        if (base != integer_member(profile, "base_layout"))
+        const auto base = whole_member(result.manifest, "base_layout");
+        if (base != whole_member(profile, "base_layout"))
             throw Error("Artwork must retain its original base layout");
         require_absent(target, "Artwork destination already exists");
         create_folders(target.parent_path());

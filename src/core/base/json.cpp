@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace kavra {
 
@@ -100,6 +101,39 @@ const std::string* kept_number_text(const Json& array, std::size_t index) {
     if (!array.is_array() || index >= array.size() || !array[index].is_number()) return nullptr;
     const auto& texts = array.get_ref<const Json::array_t&>().number_texts;
     return texts.empty() ? nullptr : json_numbers::still_valid(texts.find(index), array[index]);
+}
+
+std::optional<std::int64_t> whole_value(const Json& value) {
+    if (!is_whole(value)) return std::nullopt;
+    if (value.is_number_unsigned()) {
+        constexpr auto limit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        const auto big = value.get<std::uint64_t>();
+        return static_cast<std::int64_t>(big > limit ? limit : big);
+    }
+    return value.get<std::int64_t>();
+}
+
+namespace {
+
+// A number's kept text read as a whole number beyond 64 bits: no fraction, no exponent.
+std::optional<std::int64_t> beyond_64_bits(const std::string* text) {
+    if (!text || text->find_first_of(".eE") != std::string::npos) return std::nullopt;
+    return text->starts_with('-') ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+}
+
+}  // namespace
+
+std::optional<std::int64_t> whole_member(const Json& object, std::string_view key) {
+    const Json* value = member(object, key);
+    if (!value) return std::nullopt;
+    if (const auto whole = whole_value(*value)) return whole;
+    return beyond_64_bits(kept_number_text(object, key));
+}
+
+std::optional<std::int64_t> whole_element(const Json& array, std::size_t index) {
+    if (!array.is_array() || index >= array.size()) return std::nullopt;
+    if (const auto whole = whole_value(array[index])) return whole;
+    return beyond_64_bits(kept_number_text(array, index));
 }
 
 std::string plain_member(const Json& object, std::string_view key) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -218,6 +219,18 @@ void append_json_string(std::string& out, std::string_view text);
 // what the text reads as; else nullptr.
 const std::string* kept_number_text(const Json& object, std::string_view key);
 const std::string* kept_number_text(const Json& array, std::size_t index);
+// The one reading of a whole number from JSON, which the checker, the
+// profile rules, the history's step names and the editor all use: a JSON
+// integer (never a boolean, never a number written with a fraction or an
+// exponent), held at the nearest end of the 64-bit range when it lies beyond
+// it, so that it falls outside every range a rule accepts (a message names it
+// by plain_member's text). whole_member and whole_element also take a whole
+// number written beyond 64 bits, which the reader holds as a double with its
+// text kept; whole_value sees no kept text and is for a value outside any
+// container. Nothing for anything else.
+std::optional<std::int64_t> whole_value(const Json& value);
+std::optional<std::int64_t> whole_member(const Json& object, std::string_view key);
+std::optional<std::int64_t> whole_element(const Json& array, std::size_t index);
 // plain() of member `key` of `object`, a number in the text it was written
 // with when that was kept ("" when there is no such member).
 std::string plain_member(const Json& object, std::string_view key);

@@ -253,8 +253,7 @@ Carried carry_team(const Json& team, const std::optional<fs::path>& source_folde
         if (const Json* teams = member(target, "teams"); teams && teams->is_array())
             for (std::size_t i = 0; i < teams->size(); ++i) {
                 const Json& entry = (*teams)[i];
-                const Json* id = member(entry, "team_id");
-                if (!is_added_team(entry) && id && is_whole(*id) && id->get<long long>() == *replace_team_id) {
+                if (!is_added_team(entry) && whole_member(entry, "team_id") == *replace_team_id) {
                     replaced = i;
                     break;
                 }

@@ -14,8 +14,6 @@ namespace kavra::checker {
 
 using detail::given;
 using detail::text_length;
-using detail::whole_member;
-using detail::whole_value;
 
 int rating_to_step(double rating) { return knowledge::rating_to_nibble(rating); }
 

@@ -11,8 +11,6 @@ namespace kavra::checker {
 
 using detail::given;
 using detail::text_length;
-using detail::whole_member;
-using detail::whole_value;
 
 namespace {
 
@@ -35,7 +33,7 @@ std::string identify_stadium(Report& report, const Json& stadium, int index, See
                                        STADIUM_MAX - 1));
         return where;
     }
-    const std::string named = format("stadium %lld", static_cast<long long>(*value));
+    const std::string named = stadium_location(stadium, index);
     if (!seen.insert(*value).second) report.error(named, "listed twice in this pack");
     return named;
 }

@@ -12,8 +12,6 @@ namespace kavra::checker {
 
 using detail::given;
 using detail::text_length;
-using detail::whole_member;
-using detail::whole_value;
 
 namespace {
 
@@ -52,10 +50,7 @@ Identity identify_team(Report& report, const Json& team, int index, SeenIds& see
         if (identity.id)
             report.warn(identity.where, "new_team gives it one of the six added slots, so team_id is ignored");
         identity.id = nullptr;
-        // Only a missing or empty name stands as '?'; a name such as 0 is shown as it is.
-        const Json* name = member(team, "name");
-        const bool named = name && !name->is_null() && !(name->is_string() && name->get_ref<const std::string&>().empty());
-        identity.where = "added team " + (named ? literal(*name) : literal(std::string_view("?")));
+        identity.where = team_location(team, index);
         return identity;
     }
     if (!identity.id) {
@@ -74,7 +69,7 @@ Identity identify_team(Report& report, const Json& team, int index, SeenIds& see
                                                 TEAM_SLOTS, TEAM_SLOTS - 1));
         return identity;
     }
-    identity.where = format("team %lld", static_cast<long long>(*id));
+    identity.where = team_location(team, index);
     if (!seen.insert(*id).second) report.error(identity.where, "listed twice in this pack; the later one wins");
     if (*id >= TEAM_COUNT && truthy_member(team, "players"))
         report.error(identity.where,

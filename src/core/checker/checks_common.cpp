@@ -1,32 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checker/checks_common.hpp"
+#include "checker/validate_mod.hpp"
 
 #include "base/text.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <set>
 
 namespace kavra::checker::detail {
-
-std::optional<std::int64_t> whole_value(const Json& value) {
-    if (!is_whole(value)) return std::nullopt;
-    if (value.is_number_unsigned()) {
-        const auto big = value.get<std::uint64_t>();
-        const auto limit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-        return static_cast<std::int64_t>(big > limit ? limit : big);
-    }
-    return value.get<std::int64_t>();
-}
-
-std::optional<std::int64_t> whole_member(const Json& object, std::string_view key) {
-    const Json* value = member(object, key);
-    if (!value) return std::nullopt;
-    if (const auto whole = whole_value(*value)) return whole;
-    const std::string* text = kept_number_text(object, key);
-    if (!text || text->find_first_of(".eE") != std::string::npos) return std::nullopt;
-    return text->starts_with('-') ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
-}
 
 std::size_t text_length(const Json& text) { return utf8_length(text.get_ref<const std::string&>()); }
 
@@ -47,3 +28,24 @@ std::string unshowable_characters(const std::string& text) {
 }
 
 }  // namespace kavra::checker::detail
+
+namespace kavra::checker {
+
+std::string team_location(const Json& team, int index) {
+    if (truthy_member(team, "new_team")) {
+        const Json* name = member(team, "name");
+        const bool named = name && !name->is_null() && !(name->is_string() && name->get_ref<const std::string&>().empty());
+        return "added team " + (named ? literal(*name) : literal(std::string_view("?")));
+    }
+    if (const auto id = whole_member(team, "team_id"); id && *id >= 0 && *id < TEAM_SLOTS)
+        return format("team %lld", static_cast<long long>(*id));
+    return format("team[%d]", index);
+}
+
+std::string stadium_location(const Json& stadium, int index) {
+    if (const auto id = whole_member(stadium, "stadium_id"); id && *id >= 0 && *id < STADIUM_MAX)
+        return format("stadium %lld", static_cast<long long>(*id));
+    return format("stadium[%d]", index);
+}
+
+}  // namespace kavra::checker

@@ -16,12 +16,6 @@ inline const Json* given(const Json& object, std::string_view key) {
     return value && !value->is_null() ? value : nullptr;
 }
 
-// The value of a whole number (saturated beyond the 64-bit range), else nothing.
-std::optional<std::int64_t> whole_value(const Json& value);
-// whole_value of member `key` of `object`; a whole number written beyond the
-// 64-bit range (held as a double, its text kept) counts too, saturated.
-std::optional<std::int64_t> whole_member(const Json& object, std::string_view key);
-
 // Text length in characters (code points).
 std::size_t text_length(const Json& text);
 

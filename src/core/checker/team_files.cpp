@@ -61,18 +61,19 @@ std::optional<PictureProblem> team_picture_problem(const fs::path& directory, co
     return std::nullopt;
 }
 
-std::string team_label(const Json& team, int index) {
-    const Json* name = member(team, "name");
-    const bool named = name && name->is_string() && !name->get_ref<const std::string&>().empty();
-    if (truthy_member(team, "new_team")) {
-        // As check_team names it: only a missing or empty name stands as '?'.
-        const bool shown = name && !name->is_null() && !(name->is_string() && !named);
-        return "added team " + (shown ? literal(*name) : literal(std::string_view("?")));
+std::optional<fs::path> team_picture_file(const fs::path& directory, const Json& name) {
+    try {
+        return profile::resolve_asset(directory, name);
+    } catch (const Error&) {
+        return std::nullopt;
     }
-    std::string where = format("team[%d]", index);
-    if (const auto id = detail::whole_member(team, "team_id"); id && *id >= 0 && *id < TEAM_SLOTS)
-        where = format("team %lld", static_cast<long long>(*id));
-    if (named) where += " (" + name->get_ref<const std::string&>() + ")";
+}
+
+std::string team_label(const Json& team, int index) {
+    std::string where = team_location(team, index);
+    const Json* name = member(team, "name");
+    if (!truthy_member(team, "new_team") && name && name->is_string() && !name->get_ref<const std::string&>().empty())
+        where += " (" + name->get_ref<const std::string&>() + ")";
     return where;
 }
 

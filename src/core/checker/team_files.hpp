@@ -34,6 +34,12 @@ struct PictureProblem {
 std::optional<PictureProblem> team_picture_problem(const std::filesystem::path& directory, const Json& name,
                                                    std::filesystem::path* resolved = nullptr);
 
+// The file a team's picture name (its "photo" or "flag" text) names by the
+// path rule every file a pack names follows (profile::resolve_asset: inside
+// the pack folder `directory`, an existing regular file); nothing when it
+// names none. What the file holds is team_picture_problem's to judge.
+std::optional<std::filesystem::path> team_picture_file(const std::filesystem::path& directory, const Json& name);
+
 // The team as findings name it: the checker's location of team `index` (see
 // check_team), with its name in brackets when the location does not hold it:
 // "team 3 (Ulmstad)", "added team 'Rovers'", "team[2]".

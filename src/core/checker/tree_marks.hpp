@@ -3,21 +3,13 @@
 // What the editor's tree shows of a check: the findings each tree item is
 // about, and on every item the worst of its own and its descendants'.
 #include "checker/validate_mod.hpp"
+#include "pack/item_id.hpp"
 
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace kavra::checker {
-
-// The tree item of the editor's main window a pack item falls under: "pack",
-// "teams", "team:T", "player:T:P", "stadiums" or "stadium:S" (T, P and S
-// zero-based positions). Whatever lies inside a player, a team or a stadium
-// (a stadium profile's member) falls under that item.
-std::string tree_item(const JsonPath& item);
-// The item above: a player's team, a team's "teams", a stadium's "stadiums",
-// "teams"'s and "stadiums"'s "pack"; "" above "pack".
-std::string parent_tree_item(const std::string& iid);
 
 enum class Mark { none, warning, error };
 
@@ -30,7 +22,8 @@ struct ItemMarks {
 
 struct TreeMarks {
     std::vector<Finding> findings;
-    // Only items with findings of their own or below them.
+    // By the text of a tree item (pack::ItemId, the item each finding falls
+    // under and those above it); only items with findings of their own or below them.
     std::unordered_map<std::string, ItemMarks> items;
     int errors = 0;
     int warnings = 0;

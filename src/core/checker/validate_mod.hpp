@@ -88,6 +88,15 @@ std::optional<std::vector<std::string>> formation_names_in(const std::filesystem
 
 using SeenIds = std::set<std::int64_t>;
 
+// Where the findings about an entry are located once its id is judged: an
+// added team as "added team %r" (its "name"; '?' only when that is missing,
+// null or empty), a team with a "team_id" that names a slot as "team %d",
+// any other as "team[%d]" (its position `index`); a stadium with a
+// "stadium_id" that names a slot as "stadium %d", any other as "stadium[%d]".
+// Findings about the id itself stay at the position's location.
+std::string team_location(const Json& team, int index);
+std::string stadium_location(const Json& stadium, int index);
+
 void check_name(Report& report, const std::string& where, const Json& name);
 void check_player(Report& report, const std::string& where, const Json& player, int slot);
 // The members of a player that have rules, in the order check_player judges them.
@@ -137,11 +146,5 @@ struct Finding {
     JsonPath item;
 };
 std::vector<Finding> findings(const Report& report);
-
-// The command line: validate_mod [-h] [--strict] [--json] [--files] packs [packs ...].
-// Report lines (with --json one JSON array of findings) go to `out`, usage
-// errors to `err`. Returns the exit status: 0, 1 when a pack failed, 2 for a
-// bad command line.
-int main(const std::vector<std::string>& args, std::FILE* out = stdout, std::FILE* err = stderr);
 
 }  // namespace kavra::checker

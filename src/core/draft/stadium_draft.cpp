@@ -2,7 +2,7 @@
 #include "draft/stadium_draft.hpp"
 
 #include "base/error.hpp"
-#include "profile/json_integer.hpp"
+#include "pack/item_id.hpp"
 #include "profile/stadium_profile.hpp"
 
 #include <algorithm>
@@ -95,10 +95,7 @@ std::optional<std::string> StadiumDraft::raw_text(std::string_view field) const 
 }
 
 const Json* StadiumDraft::stadium() const {
-    const Json* stadiums = member(document.pack(), "stadiums");
-    if (!stadiums || !stadiums->is_array() || index < 0 || static_cast<std::size_t>(index) >= stadiums->size())
-        return nullptr;
-    return &(*stadiums)[static_cast<std::size_t>(index)];
+    return index < 0 ? nullptr : pack::stadium_at(document.pack(), static_cast<std::size_t>(index));
 }
 
 const Json* StadiumDraft::profile() const {
@@ -191,8 +188,9 @@ bool StadiumDraft::ready_for_test() const {
 std::optional<profile::UnitRange> StadiumDraft::drag_range(std::string_view field) const {
     const Json* current = profile();
     const Json* base = current ? member(*current, "base_layout") : nullptr;
-    if (!base || !profile::is_integer_in(*base, 0, profile::LAYOUT_COUNT - 1)) return std::nullopt;
-    const profile::LayoutTemplate& layout = profile::TEMPLATES[static_cast<std::size_t>(*profile::integer_value(*base))];
+    const std::optional<std::int64_t> number = base ? whole_value(*base) : std::nullopt;
+    if (!number || *number < 0 || *number >= profile::LAYOUT_COUNT) return std::nullopt;
+    const profile::LayoutTemplate& layout = profile::TEMPLATES[static_cast<std::size_t>(*number)];
     if (field == "length_units") return profile::length_range(layout);
     if (field == "width_units") return profile::verified_width_range(layout);
     return std::nullopt;

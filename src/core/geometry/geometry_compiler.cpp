@@ -50,8 +50,9 @@ CameraValues camera_values(const Json& profile, int base, int length, int width)
     for (std::size_t i = 0; i < CAMERA_FIELDS.size(); ++i) {
         int value = bounds[i];
         // Validation has already required restated values to equal the template's.
-        if (const Json* given = overlay ? member(*overlay, CAMERA_FIELDS[i]) : nullptr; given && is_whole(*given))
-            value = given->get<int>();
+        if (const auto given = overlay ? whole_member(*overlay, CAMERA_FIELDS[i]) : std::nullopt;
+            given && *given >= 0 && *given <= 65535)
+            value = static_cast<int>(*given);
         camera.emplace_back(std::string(CAMERA_FIELDS[i]), value);
     }
     camera.emplace_back("initial_x", floor_div(length + width, 2) + 32);

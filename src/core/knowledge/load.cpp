@@ -40,11 +40,8 @@ bool has_text(const Json& record, const char* key) {
 
 // A JSON integer that an int holds.
 bool has_int(const Json& record, const char* key) {
-    const Json* value = member(record, key);
-    if (!value || !is_whole(*value)) return false;
-    if (value->is_number_unsigned()) return value->get<std::uint64_t>() <= INT_MAX;
-    const auto n = value->get<std::int64_t>();
-    return n >= INT_MIN && n <= INT_MAX;
+    const auto n = whole_member(record, key);
+    return n && *n >= INT_MIN && *n <= INT_MAX;
 }
 
 bool usable_formation(const Json& formation) {

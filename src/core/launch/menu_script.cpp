@@ -27,12 +27,11 @@ void press(std::vector<Event>& events, std::int64_t frame, const char* button) {
 }  // namespace
 
 std::string menu_script(const Json& stadium_id, const Json& stadium_count) {
-    if (!is_whole(stadium_id) || !is_whole(stadium_count))
+    const auto count = whole_value(stadium_count);
+    const auto chosen = whole_value(stadium_id);
+    if (!count || !chosen || *count < 8 || *count > 32 || *chosen < 0 || *chosen >= *count)
         throw Error("Choose a stadium within this pack's 8\u201332 slots");
-    const auto count = stadium_count.get<std::int64_t>();
-    const auto id = stadium_id.get<std::int64_t>();
-    if (count < 8 || count > 32 || id < 0 || id >= count)
-        throw Error("Choose a stadium within this pack's 8\u201332 slots");
+    const std::int64_t id = *chosen;
 
     std::vector<Event> events;
     // Title screen and the menus up to the stadium choice.

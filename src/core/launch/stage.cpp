@@ -67,9 +67,9 @@ void compile_profiles(const Json& pack, const fs::path& rom, const TemplateReade
             image = read_bounded(rom, read_limit::CARTRIDGE);
             if (image->size() % 1024 == COPIER_HEADER) image->erase(0, COPIER_HEADER);
         }
-        const Json* base = member(*profile, "base_layout");
-        if (!base || !is_whole(*base)) throw Error("Original layout must be an integer from 0 to 7");
-        const int layout = base->get<int>();
+        const auto base = whole_member(*profile, "base_layout");
+        if (!base || *base < 0 || *base > 7) throw Error("Original layout must be an integer from 0 to 7");
+        const int layout = static_cast<int>(*base);
         auto found = templates.find(layout);
         if (found == templates.end()) {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(image->data());

@@ -31,7 +31,41 @@ Json* entry(Json* record, std::string_view key, std::size_t index) {
     return found.is_object() ? &found : nullptr;
 }
 
+const std::string* name_at(const JsonPath& path, std::size_t i) {
+    return i < path.size() ? std::get_if<std::string>(&path[i]) : nullptr;
+}
+
+std::optional<std::size_t> index_at(const JsonPath& path, std::size_t i) {
+    const int* at = i < path.size() ? std::get_if<int>(&path[i]) : nullptr;
+    return at && *at >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(*at)) : std::nullopt;
+}
+
 }  // namespace
+
+ItemId ItemId::holding(const JsonPath& place) {
+    const std::string* list = name_at(place, 0);
+    if (!list || (*list != "teams" && *list != "stadiums")) return ItemId{Kind::pack};
+    const bool teams = *list == "teams";
+    const auto at = index_at(place, 1);
+    if (!at) return ItemId{teams ? Kind::teams : Kind::stadiums};
+    if (!teams) return for_stadium(*at);
+    const std::string* players = name_at(place, 2);
+    const auto slot = index_at(place, 3);
+    if (players && *players == "players" && slot) return for_player(*at, *slot);
+    return for_team(*at);
+}
+
+std::optional<ItemId> ItemId::parent() const {
+    switch (kind) {
+        case Kind::pack: return std::nullopt;
+        case Kind::teams:
+        case Kind::stadiums: return ItemId{Kind::pack};
+        case Kind::team: return ItemId{Kind::teams};
+        case Kind::player: return for_team(index);
+        case Kind::stadium: return ItemId{Kind::stadiums};
+    }
+    return std::nullopt;
+}
 
 Json* item_object(Json& pack, const ItemId& id) {
     switch (id.kind) {
@@ -44,6 +78,14 @@ Json* item_object(Json& pack, const ItemId& id) {
     }
     return nullptr;
 }
+
+const Json* item_object(const Json& pack, const ItemId& id) { return item_object(const_cast<Json&>(pack), id); }
+
+const Json* stadium_at(const Json& pack, std::size_t position) {
+    return item_object(pack, ItemId::for_stadium(position));
+}
+
+Json* stadium_at(Json& pack, std::size_t position) { return item_object(pack, ItemId::for_stadium(position)); }
 
 std::optional<ItemId> ItemId::parse(std::string_view text) {
     if (text == "pack") return ItemId{Kind::pack};

@@ -4,6 +4,7 @@
 // keeps in its snapshots: "pack", "teams", "team:T", "player:T:P",
 // "stadiums", "stadium:S", each number a zero-based position in decimal.
 #include "base/json.hpp"
+#include "base/report.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -25,7 +26,15 @@ struct ItemId {
     // The identifier of a text; nothing for text that is none (unknown words,
     // missing, signed or surplus numbers, numbers past the size range).
     static std::optional<ItemId> parse(std::string_view text);
+    // The item a place in the pack falls under (a checker finding's item, a
+    // history step's path): whatever lies inside a player, a team or a
+    // stadium (a stadium profile's member) falls under that item, a place
+    // outside the two lists under "pack".
+    static ItemId holding(const JsonPath& place);
     std::string text() const;
+    // The item above: a player's team, a team's "teams", a stadium's
+    // "stadiums", "teams"'s and "stadiums"'s "pack"; nothing above "pack".
+    std::optional<ItemId> parent() const;
     bool operator==(const ItemId&) const = default;
 };
 
@@ -33,5 +42,11 @@ struct ItemId {
 // player or a stadium; nullptr for the two group items and when the pack holds
 // no object there (a missing entry, a list or entry that is not an object).
 Json* item_object(Json& pack, const ItemId& id);
+const Json* item_object(const Json& pack, const ItemId& id);
+
+// The stadium at `position` of the pack's "stadiums" (item_object of that
+// stadium's item): nullptr when there is none or it is not an object.
+const Json* stadium_at(const Json& pack, std::size_t position);
+Json* stadium_at(Json& pack, std::size_t position);
 
 }  // namespace kavra::pack

@@ -41,6 +41,12 @@ std::string canonical_text(const Json& pack);
 Json new_pack();
 Json new_team(bool added = true);
 Json new_player(int slot);
+// A player's rating `key` as the editor takes it up: the stored value as a
+// whole number (a fraction cut toward zero; a text that reads as a decimal
+// number, blanks around it, taken as that number) clamped to 0-99; 50 when
+// the key is missing, 0 for anything else (empty, zero, null, a list, a text
+// that is no number). true and false count as 1 and 0.
+int stored_rating(const Json& player, std::string_view key);
 Json new_stadium(int stadium_id = knowledge::STOCK_STADIUMS);
 
 // One-line labels of the editor's tree.

@@ -13,7 +13,7 @@ int free_stadium_id(const Json& pack) {
     std::set<std::int64_t> taken;
     if (const Json* stadiums = member(pack, "stadiums"); stadiums && stadiums->is_array())
         for (const Json& stadium : *stadiums)
-            if (const Json* id = member(stadium, "stadium_id"); id && is_whole(*id)) taken.insert(id->get<std::int64_t>());
+            if (const auto id = whole_member(stadium, "stadium_id")) taken.insert(*id);
     for (int id = knowledge::STOCK_STADIUMS; id < knowledge::STADIUM_MAX; ++id)
         if (!taken.count(id)) return id;
     throw Error(format("All %d stadium slots are occupied; delete an added stadium first", knowledge::STADIUM_MAX));

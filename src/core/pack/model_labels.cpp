@@ -22,11 +22,10 @@ std::string column(const std::string& text, std::size_t width, bool cut) {
     return utf8_encode(cps);
 }
 
-std::string slot_name(const Json* team_id) {
-    if (!team_id || !is_whole(*team_id)) return "?";
+std::string slot_name(const Json& team) {
+    const auto id = whole_member(team, "team_id");
     const Json& names = knowledge::team_names();
-    const auto id = team_id->get<std::int64_t>();  // beyond int64 wraps negative: no slot
-    return id >= 0 && static_cast<std::uint64_t>(id) < names.size() ? plain(names[id]) : "?";
+    return id && *id >= 0 && static_cast<std::uint64_t>(*id) < names.size() ? plain(names[*id]) : "?";
 }
 
 }  // namespace
@@ -37,7 +36,7 @@ std::string team_label(const Json& team) {
     if (truthy_member(team, "new_team")) return name + "  (added)";
     const Json* team_id = member(team, "team_id");
     const std::string id_text = team_id ? plain(*team_id) : "None";
-    return name + "  (" + id_text + ", " + slot_name(team_id) + ")";
+    return name + "  (" + id_text + ", " + slot_name(team) + ")";
 }
 
 std::string stadium_label(const Json& stadium) {

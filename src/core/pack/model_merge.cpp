@@ -29,8 +29,7 @@ Json& import_list(Json& pack, const char* key) {
 
 // Whether the entry's whole-number `key` equals `number`.
 bool has_number(const Json& entry, const char* key, long long number) {
-    const Json* id = member(entry, key);
-    return id && is_whole(*id) && id->get<long long>() == number;
+    return whole_member(entry, key) == number;
 }
 
 }  // namespace

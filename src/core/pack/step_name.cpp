@@ -100,24 +100,19 @@ const Json* child(const Json* node, const PathStep& step) {
     return &(*node)[static_cast<std::size_t>(index)];
 }
 
-std::optional<long long> whole_member(const Json& entry, const char* key) {
-    const Json* value = member(entry, key);
-    if (!value || !is_whole(*value)) return std::nullopt;
-    return value->get<long long>();
-}
-
-// A team, player or stadium by the name the checker's locations use.
+// A team, player or stadium by its id as it is written, the text the checker's
+// findings name it by ("team 18446744073709551615"), else by its position.
 std::string team_words(const Json& team, std::size_t position) {
     if (truthy_member(team, "new_team")) {
         const Json* name = member(team, "name");
         return "added team " + (name && truthy(*name) ? plain(*name) : format("%zu", position));
     }
-    if (const auto id = whole_member(team, "team_id")) return format("team %lld", *id);
+    if (whole_member(team, "team_id")) return "team " + plain_member(team, "team_id");
     return format("team[%zu]", position);
 }
 
 std::string stadium_words(const Json& stadium, std::size_t position) {
-    if (const auto id = whole_member(stadium, "stadium_id")) return format("stadium %lld", *id);
+    if (whole_member(stadium, "stadium_id")) return "stadium " + plain_member(stadium, "stadium_id");
     return format("stadium[%zu]", position);
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace kavra::preview {
 namespace {
@@ -28,17 +29,17 @@ Rgba role_colour(int role) {
     }
 }
 
-int int_member(const Json& slot, std::string_view key) {
-    const Json* v = member(slot, key);
-    // Held far inside int's range: any larger offset is off the picture anyway.
-    return v && v->is_number() ? static_cast<int>(std::clamp(std::trunc(v->get<double>()), -1e6, 1e6)) : 0;
+// A slot's whole number (the knowledge tables hold only whole ones), 0 when it
+// has none; held far inside int's range: any larger offset is off the picture anyway.
+int slot_number(const Json& slot, std::string_view key) {
+    return static_cast<int>(std::clamp<std::int64_t>(whole_member(slot, key).value_or(0), -1000000, 1000000));
 }
 
 }  // namespace
 
 int _row_of(const Json& formation_record, std::size_t slot) {
     const Json& slot_list = formation_record.at("slots");
-    switch (int_member(slot_list.at(slot), "role")) {
+    switch (slot_number(slot_list.at(slot), "role")) {
         case 1:
         case 5: return 0;
         case 2:
@@ -65,12 +66,12 @@ Raster formation(std::string_view name, std::string_view tactics, Size size, int
     for (std::size_t i = 0; i < count; ++i) {
         const Json& slot = (*slot_list)[i];
         const int r = _row_of(*record, i);
-        const int d = int_member(slot, "depth") + shift;
+        const int d = slot_number(slot, "depth") + shift;
         double y = 0.72 * h - 0.52 * h * (r / 3.0) + 0.9 * d;
-        double x = w / 2 + int_member(slot, "width") * (0.0125 * w);
+        double x = w / 2 + slot_number(slot, "width") * (0.0125 * w);
         x = std::clamp(x, 14.0, w - 14);
         y = std::clamp(y, 24.0, h - 40);
-        const Rgba colour = role_colour(int_member(slot, "role"));
+        const Rgba colour = role_colour(slot_number(slot, "role"));
         ellipse(image, {x - 7, y - 7}, {x + 7, y + 7}, &colour, &INK);
         text(image, {x - 4, y - 4}, std::to_string(i + 2), INK);
     }

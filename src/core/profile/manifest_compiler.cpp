@@ -4,7 +4,6 @@
 #include "base/text.hpp"
 #include "profile/asset_resolver.hpp"
 #include "profile/hd_bitmap.hpp"
-#include "profile/json_integer.hpp"
 #include "profile/preview_atlas.hpp"
 #include "profile/stadium_assets.hpp"
 #include "profile/stadium_profile.hpp"
@@ -15,9 +14,6 @@
 
 namespace kavra::profile {
 namespace fs = std::filesystem;
-using profile::integer_member;
-using profile::integer_value;
-using profile::is_integer_in;
 
 namespace {
 
@@ -90,9 +86,9 @@ private:
 
     void check_header() {
         const Json* version = member(manifest_, "version");
-        if (!version || integer_value(*version) != 1) error({"version"}, "Only artwork version 1 is supported");
+        if (!version || whole_value(*version) != 1) error({"version"}, "Only artwork version 1 is supported");
 
-        const auto base = integer_member(manifest_, "base_layout");
+        const auto base = whole_member(manifest_, "base_layout");
         base_valid_ = base && *base >= 0 && *base < profile::LAYOUT_COUNT;
         if (base_valid_)
             base_ = static_cast<int>(*base);
@@ -110,7 +106,7 @@ private:
     bool geometry_fits(const Json& geometry) const {
         if (!base_valid_ || !geometry.is_object()) return false;
         const auto& layout = profile::TEMPLATES[base_];
-        const auto length = integer_member(geometry, "length_units");
+        const auto length = whole_member(geometry, "length_units");
         if (!length || *length < profile::MIN_LENGTH_UNITS || *length > layout.length_units ||
             *length % profile::UNIT_GRID != 0)
             return false;
@@ -135,14 +131,14 @@ private:
             error({"layers", i}, "Layer must be an object");
             return;
         }
-        const auto layer = integer_member(record, "layer");
+        const auto layer = whole_member(record, "layer");
         if (!layer || (*layer != 0 && *layer != 1) || layer_seen_[*layer]) {
             error({"layers", i, "layer"}, "Each native layer 0 and 1 must appear once");
             return;
         }
         const int pages_x = PAGES_X[base_];
-        const auto px = integer_member(record, "pages_x");
-        const auto py = integer_member(record, "pages_y");
+        const auto px = whole_member(record, "pages_x");
+        const auto py = whole_member(record, "pages_y");
         if (px != pages_x || !py || *py < 1 || *py > MAP_PAGES / pages_x) {
             error({"layers", i}, "Page dimensions exceed the original template map envelope");
         } else {
@@ -175,11 +171,11 @@ private:
     bool placement_fits(const Json& record, std::int64_t tile_count) const {
         const Json& placement = record["placement"];
         if (!placement.is_object()) return false;
-        const auto layer = integer_member(placement, "layer");
-        const auto x = integer_member(placement, "x");
-        const auto y = integer_member(placement, "y");
-        const auto w = integer_member(record, "image_width");
-        const auto h = integer_member(record, "image_height");
+        const auto layer = whole_member(placement, "layer");
+        const auto x = whole_member(placement, "x");
+        const auto y = whole_member(placement, "y");
+        const auto w = whole_member(record, "image_width");
+        const auto h = whole_member(record, "image_height");
         if (!layer || !x || !y || !w || !h) return false;
         if (*layer != 0 && *layer != 1) return false;
         // Bounds are compared by subtraction so that no sum can overflow.
@@ -197,16 +193,16 @@ private:
             error({"tiles", i}, "Tile upload must be an object");
             return;
         }
-        const auto slot = integer_member(record, "slot");
-        const auto offset = integer_member(record, "offset_tiles");
-        const auto count = integer_member(record, "tile_count");
+        const auto slot = whole_member(record, "slot");
+        const auto offset = whole_member(record, "offset_tiles");
+        const auto count = whole_member(record, "tile_count");
         const auto& layout_slots = SLOTS[base_];
         if (!slot || !offset || !count || *slot < 0 || *slot >= static_cast<std::int64_t>(layout_slots.size())) {
             error({"tiles", i}, "Use integer slot, offset and tile count values from the template");
             return;
         }
-        if (const Json* bank = member(record, "palette_bank");
-            bank && !is_integer_in(*bank, 0, stadium_banks(base_) - 1)) {
+        if (const auto bank = whole_member(record, "palette_bank");
+            record.contains("palette_bank") && (!bank || *bank < 0 || *bank >= stadium_banks(base_))) {
             error({"tiles", i, "palette_bank"}, "Choose a palette bank owned by this stadium");
             return;
         }

@@ -2,7 +2,6 @@
 #include "profile/stadium_profile.hpp"
 
 #include "base/error.hpp"
-#include "profile/json_integer.hpp"
 #include "profile/manifest_cache.hpp"
 #include "profile/profile_cache.hpp"
 #include "profile/stadium_assets.hpp"
@@ -33,9 +32,9 @@ public:
             return;
         }
         const Json* version = member(profile, "version");
-        if (!version || integer_value(*version) != 1) error({"version"}, "Only stadium profile version 1 is supported");
+        if (!version || whole_value(*version) != 1) error({"version"}, "Only stadium profile version 1 is supported");
 
-        const auto base = integer_member(profile, "base_layout");
+        const auto base = whole_member(profile, "base_layout");
         if (!base || *base < 0 || *base >= LAYOUT_COUNT) {
             error({"base_layout"}, CHOOSE_LAYOUT);
             return;
@@ -49,7 +48,7 @@ public:
         check_units(*geometry, "length_units", length_range(layout));
         check_units(*geometry, "width_units", width_range(layout));
         const UnitRange verified = verified_width_range(layout);
-        if (const auto width = integer_member(*geometry, "width_units");
+        if (const auto width = whole_member(*geometry, "width_units");
             width && (*width < verified.least || *width > verified.most))
             error({"geometry", "width_units"}, "Changed width requires a verified net and scenery envelope");
         check_camera(*geometry, layout);
@@ -59,7 +58,7 @@ public:
 
 private:
     void check_units(const Json& geometry, const char* key, UnitRange range) {
-        const auto value = integer_member(geometry, key);
+        const auto value = whole_member(geometry, key);
         if (!value) {
             error({"geometry", key}, "Use an integer number of engine units");
         } else if (*value < range.least || *value > range.most || *value % UNIT_GRID != 0) {
@@ -82,9 +81,10 @@ private:
             while (field < CAMERA_FIELDS.size() && CAMERA_FIELDS[field] != key) ++field;
             if (field == CAMERA_FIELDS.size()) {
                 error(at, "Unknown camera field");
-            } else if (!is_integer_in(value, 0, MAX_UNSIGNED_16)) {
+            } else if (const auto number = whole_member(*camera, key);
+                       !number || *number < 0 || *number > MAX_UNSIGNED_16) {
                 error(at, "Use an unsigned 16-bit integer");
-            } else if (*integer_value(value) != bounds[field]) {
+            } else if (*number != bounds[field]) {
                 error(at, "Custom camera bounds require verified map coverage");
             }
         }
@@ -107,7 +107,7 @@ private:
         const profile::CompiledAssets compiled =
             kept ? kept->compiled : profile::compile_manifest(manifest, path.parent_path());
         if (manifest.is_object()) {
-            if (integer_member(manifest, "base_layout") != base)
+            if (whole_member(manifest, "base_layout") != base)
                 error({"artwork", "base_layout"}, "Artwork must use the profile base layout");
             const Json* built_for = member(manifest, "geometry");
             if (built_for && built_for->is_object()) {
@@ -142,6 +142,18 @@ std::vector<Diagnostic> validate_profile(const Json& stadium, const fs::path& di
     }
     if (const Json* profile = member(stadium, "stadium_profile")) ProfileChecker(out, cache).check(*profile, directory);
     return out;
+}
+
+Json with_artwork(const Json& stadium, const fs::path& directory, const std::string& reference) {
+    const Json* profile = member(stadium, "stadium_profile");
+    if (!profile || !profile->is_object()) throw Error("The stadium has no stadium profile; give it one first");
+    Json candidate = stadium;
+    candidate["stadium_profile"]["artwork"] = reference;
+    std::string problems;
+    for (const Diagnostic& d : validate_profile(candidate, directory))
+        problems += (problems.empty() ? "" : "\n") + d.message();
+    if (!problems.empty()) throw Error(problems);
+    return candidate;
 }
 
 void validate_pack_data(const Json& pack, const fs::path& directory, Report& report, ProfileCache* cache) {
@@ -180,7 +192,7 @@ Json template_profile(int base) {
 }
 
 Json template_profile(const Json& base) {
-    const auto value = integer_value(base);
+    const auto value = whole_value(base);
     if (!value || *value < 0 || *value >= LAYOUT_COUNT) throw Error(CHOOSE_LAYOUT);
     return template_profile(static_cast<int>(*value));
 }

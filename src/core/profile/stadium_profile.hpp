@@ -85,6 +85,12 @@ std::vector<Diagnostic> validate_profile(const Json& stadium, const std::filesys
 std::vector<Diagnostic> validate_profile(const Json& stadium, const std::filesystem::path& directory,
                                          profile::ManifestCache* cache);
 
+// Attaching artwork: `stadium` with its profile pointing at `reference` (a
+// manifest relative to `directory`), when the profile rules accept it so;
+// otherwise throws Error with their messages, one a line. Throws too when the
+// stadium has no profile object. `stadium` is not changed.
+Json with_artwork(const Json& stadium, const std::filesystem::path& directory, const std::string& reference);
+
 // Runs validate_profile over every stadium of `pack` and adds each finding,
 // located under (stadiums, index), to report.errors as "dotted.path: message"
 // and to report.diagnostics.

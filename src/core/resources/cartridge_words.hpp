@@ -32,13 +32,8 @@ inline std::uint16_t table_word(CartridgeView image, std::uint32_t address) {
 
 // A layout number from JSON: a JSON integer from 0 to 7, else -1.
 inline int layout_from_json(const Json& value) {
-    if (!is_whole(value)) return -1;
-    if (value.is_number_unsigned()) {
-        const auto n = value.get<std::uint64_t>();
-        return n < BASE_LAYOUTS ? static_cast<int>(n) : -1;
-    }
-    const auto n = value.get<std::int64_t>();
-    return n >= 0 && n < BASE_LAYOUTS ? static_cast<int>(n) : -1;
+    const auto n = whole_value(value);
+    return n && *n >= 0 && *n < BASE_LAYOUTS ? static_cast<int>(*n) : -1;
 }
 
 }  // namespace kavra::resources

@@ -83,14 +83,6 @@ void set_member(Json& player, const std::string& key, const std::string& text) {
         player.get_ref<Json::object_t&>().number_texts.keep(key, *kept);
 }
 
-// Whether member `key` of `player` holds a whole number, one beyond the
-// machine's range (kept as written) included.
-bool is_whole_number(const Json& player, std::string_view key) {
-    if (const Json* value = member(player, key); value && is_whole(*value)) return true;
-    const std::string* written = kept_number_text(player, key);
-    return written && written->find_first_of(".eE") == std::string::npos;
-}
-
 // A column of the table other than "slot": the member it sets, and its field.
 struct Column {
     std::string key;
@@ -181,7 +173,7 @@ public:
             if (changed) set_member(player, column.key, field.text);
             // The checker judges every member but the shirt number, which a
             // pack still holds as a whole number.
-            if (changed && column.key == "shirt_number" && !is_whole_number(player, column.key))
+            if (changed && column.key == "shirt_number" && !whole_member(player, column.key))
                 error(field.place, "shirt_number must be a whole number");
             judge(player, column.key, *slot, field.place);
         }
