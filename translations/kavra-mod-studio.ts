@@ -229,6 +229,10 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Older steps dropped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pack as opened</source>
         <translation type="unfinished"></translation>
     </message>
@@ -243,6 +247,12 @@ options:
     <message>
         <source>Click to undo or redo to here</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n older step(s) were dropped to keep the history within its memory budget.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,30 @@ private slots:
                  QString::fromStdString(pack::team_label(start["teams"][1])));
     }
 
+    // Past the memory budget the oldest steps go; the view says so, and the
+    // saved mark stays on the step it belongs to.
+    void the_view_says_when_older_steps_were_dropped() {
+        Window w;
+        show_window(w);
+        HistoryView* view = open_view(w);
+        QVERIFY(view);
+        for (int i = 0; i < 4; ++i) w->tool_button(QStringLiteral("Add stadium"))->click();
+        w->document().mark_saved();
+        for (int i = 0; i < 3; ++i) w->tool_button(QStringLiteral("Add stadium"))->click();
+        const std::size_t per_step = w->document().history_bytes() / 7;
+        w->document().set_budget(per_step * 9 / 2);
+        view->refresh();
+        const QStringList shown = rows(*view);
+        QVERIFY2(shown.size() < 8 && shown.size() > 4, qPrintable(shown.join('\n')));
+        QCOMPARE(shown.front(), QStringLiteral("Older steps dropped"));
+        QVERIFY(view->list()->item(0)->toolTip().contains(QStringLiteral("memory budget")));
+        const int saved = static_cast<int>(shown.size()) - 4;  // three steps after the save
+        QVERIFY2(shown.value(saved).endsWith(QStringLiteral("saved")), qPrintable(shown.join('\n')));
+        click_row(*view, saved);
+        QVERIFY(!w->dirty());
+        QCOMPARE(w->pack()["stadiums"].size(), std::size_t{4});
+    }
+
     void the_saved_state_is_marked() {
         Window w;
         const auto file = files / "cup.json";

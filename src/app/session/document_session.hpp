@@ -40,6 +40,9 @@ public:
     // The history records the pack's state now as saved under the current path.
     void settle();
 
+    // The memory budget of this and every later pack's history, in bytes.
+    void set_history_budget(std::size_t bytes);
+
     // While true, the history is writing the pack and fields must not react.
     bool suspended() const { return suspended_; }
     void set_suspended(bool suspended) { suspended_ = suspended; }
@@ -67,6 +70,7 @@ private:
     std::optional<std::filesystem::path> path_;
     StadiumDrafts drafts_;
     bool suspended_ = false;
+    std::size_t budget_ = pack::Document::DEFAULT_BUDGET;
     std::function<void()> on_change_;
 };
 
