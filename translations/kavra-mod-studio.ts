@@ -1294,6 +1294,10 @@ What it cannot:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Opening %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pack contents</source>
         <translation type="unfinished"></translation>
     </message>
