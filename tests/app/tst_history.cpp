@@ -150,6 +150,12 @@ private slots:
         QTest::keyClick(w->tree(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w->pack()["teams"].size(), std::size_t{1});
         QVERIFY(!redo->isEnabled());
+        // An "&" in a name is shown, not taken for an access letter, and a
+        // long name is cut to a line's worth.
+        w->session().set({"teams", 0, "name"}, std::string("Rock & Roll ") + std::string(80, 'x'), QStringLiteral("Edit Rock & Roll %1").arg(QString(80, QLatin1Char('x'))));
+        QVERIFY(undo->text().startsWith(QStringLiteral("&Undo Edit Rock && Roll ")));
+        QVERIFY(undo->text().size() < 80);
+        QVERIFY(undo->text().contains(QChar(0x2026)));
     }
 
     // Rows put in and taken out in place by commands, undo and redo read as
