@@ -740,6 +740,10 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Load %1 from the cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Loaded this team from the cartridge.</source>
         <translation type="unfinished"></translation>
     </message>
