@@ -393,6 +393,10 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Older steps dropped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pack as opened</source>
         <translation type="unfinished"></translation>
     </message>
@@ -407,6 +411,12 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     <message>
         <source>Click to undo or redo to here</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n older step(s) were dropped to keep the history within its memory budget.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -987,6 +997,10 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>Load this team from the cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load %1 from the cartridge</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1617,6 +1631,10 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>The cartridge has no team %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -412,6 +412,10 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
         <translation>Bearbeitungsschritte</translation>
     </message>
     <message>
+        <source>Older steps dropped</source>
+        <translation>Ältere Schritte verworfen</translation>
+    </message>
+    <message>
         <source>Pack as opened</source>
         <translation>Paket beim Öffnen</translation>
     </message>
@@ -426,6 +430,13 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     <message>
         <source>Click to undo or redo to here</source>
         <translation>Klicken, um bis hierher rückgängig zu machen oder wiederherzustellen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n older step(s) were dropped to keep the history within its memory budget.</source>
+        <translation>
+            <numerusform>%n älterer Schritt wurde verworfen, damit der Verlauf in seinem Speicherbudget bleibt.</numerusform>
+            <numerusform>%n ältere Schritte wurden verworfen, damit der Verlauf in seinem Speicherbudget bleibt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1020,10 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     <message>
         <source>Load this team from the cartridge</source>
         <translation>Dieses Team aus dem Modul laden</translation>
+    </message>
+    <message>
+        <source>Load %1 from the cartridge</source>
+        <translation>%1 aus dem Modul laden</translation>
     </message>
     <message>
         <source>Loaded this team from the cartridge.</source>
@@ -1661,6 +1676,10 @@ Durch die des Pakets ersetzen? Nein behält die vorhandene Datei.</translation>
     <message>
         <source>The cartridge has no team %1.</source>
         <translation>Das Modul hat kein Team %1.</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>%1 wird geöffnet …</translation>
     </message>
     <message>
         <source>Pack contents</source>

@@ -414,6 +414,10 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation>Pasos de edición</translation>
     </message>
     <message>
+        <source>Older steps dropped</source>
+        <translation>Pasos anteriores descartados</translation>
+    </message>
+    <message>
         <source>Pack as opened</source>
         <translation>Paquete tal como se abrió</translation>
     </message>
@@ -428,6 +432,13 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     <message>
         <source>Click to undo or redo to here</source>
         <translation>Haz clic para deshacer o rehacer hasta aquí</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n older step(s) were dropped to keep the history within its memory budget.</source>
+        <translation>
+            <numerusform>Se descartó %n paso anterior para mantener el historial dentro de su presupuesto de memoria.</numerusform>
+            <numerusform>Se descartaron %n pasos anteriores para mantener el historial dentro de su presupuesto de memoria.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1022,10 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     <message>
         <source>Load this team from the cartridge</source>
         <translation>Cargar este equipo del cartucho</translation>
+    </message>
+    <message>
+        <source>Load %1 from the cartridge</source>
+        <translation>Cargar %1 desde el cartucho</translation>
     </message>
     <message>
         <source>Loaded this team from the cartridge.</source>
@@ -1663,6 +1678,10 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     <message>
         <source>The cartridge has no team %1.</source>
         <translation>El cartucho no tiene el equipo %1.</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Abriendo %1…</translation>
     </message>
     <message>
         <source>Pack contents</source>

@@ -415,6 +415,10 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
         <translation>Étapes de modification</translation>
     </message>
     <message>
+        <source>Older steps dropped</source>
+        <translation>Étapes plus anciennes abandonnées</translation>
+    </message>
+    <message>
         <source>Pack as opened</source>
         <translation>Pack à l&apos;ouverture</translation>
     </message>
@@ -429,6 +433,13 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     <message>
         <source>Click to undo or redo to here</source>
         <translation>Cliquer pour annuler ou rétablir jusqu&apos;ici</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n older step(s) were dropped to keep the history within its memory budget.</source>
+        <translation>
+            <numerusform>%n étape plus ancienne a été abandonnée pour garder l&apos;historique dans son budget de mémoire.</numerusform>
+            <numerusform>%n étapes plus anciennes ont été abandonnées pour garder l&apos;historique dans son budget de mémoire.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1023,10 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     <message>
         <source>Load this team from the cartridge</source>
         <translation>Charger cette équipe depuis la cartouche</translation>
+    </message>
+    <message>
+        <source>Load %1 from the cartridge</source>
+        <translation>Charger %1 depuis la cartouche</translation>
     </message>
     <message>
         <source>Loaded this team from the cartridge.</source>
@@ -1664,6 +1679,10 @@ Le remplacer par celui du pack ? Non garde le fichier présent.</translation>
     <message>
         <source>The cartridge has no team %1.</source>
         <translation>La cartouche n&apos;a pas d&apos;équipe %1.</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Ouverture de %1…</translation>
     </message>
     <message>
         <source>Pack contents</source>

@@ -412,6 +412,10 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
         <translation>Passos de edição</translation>
     </message>
     <message>
+        <source>Older steps dropped</source>
+        <translation>Etapas mais antigas descartadas</translation>
+    </message>
+    <message>
         <source>Pack as opened</source>
         <translation>Pacote como foi aberto</translation>
     </message>
@@ -426,6 +430,13 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     <message>
         <source>Click to undo or redo to here</source>
         <translation>Clique para desfazer ou refazer até aqui</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n older step(s) were dropped to keep the history within its memory budget.</source>
+        <translation>
+            <numerusform>%n etapa mais antiga foi descartada para manter o histórico dentro do seu limite de memória.</numerusform>
+            <numerusform>%n etapas mais antigas foram descartadas para manter o histórico dentro do seu limite de memória.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1020,10 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     <message>
         <source>Load this team from the cartridge</source>
         <translation>Carregar este time do cartucho</translation>
+    </message>
+    <message>
+        <source>Load %1 from the cartridge</source>
+        <translation>Carregar %1 do cartucho</translation>
     </message>
     <message>
         <source>Loaded this team from the cartridge.</source>
@@ -1661,6 +1676,10 @@ Substituí-lo pelo do pacote? Não mantém o arquivo que está lá.</translation
     <message>
         <source>The cartridge has no team %1.</source>
         <translation>O cartucho não tem o time %1.</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Abrindo %1…</translation>
     </message>
     <message>
         <source>Pack contents</source>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One live check of the editor, tree marking included, on the maximal pack
-// after a one-field edit. Four stadiums carry artwork folders of their own
+// and on one near the 16 MiB limit, after a one-field edit. Four stadiums carry artwork folders of their own
 // (layer files, palette, tile uploads and HD pictures), which the check reads
 // again only when one of their files changes.
 #include "full_artwork.hpp"
@@ -41,7 +41,7 @@ void BM_LiveCheckAfterOneFieldEdit(benchmark::State& state) {
     application();
     kavra::checker::FORMATION_NAMES.set({"4-4-2", "4-3-3", "5-3-2", "3-5-2"});
     const fs::path dir = kavra::make_unique_dir(fs::temp_directory_path(), "kavra-bench-live-");
-    Json pack = kavra::bench::maximal_pack();
+    Json pack = state.range(0) == 0 ? kavra::bench::maximal_pack() : kavra::bench::pack_at_limit();
     for (int i : {0, 8, 16, 24}) {
         const std::string folder = "art" + std::to_string(i);
         write_artwork(dir / folder);
@@ -69,12 +69,14 @@ void BM_LiveCheckAfterOneFieldEdit(benchmark::State& state) {
             live.run();
         }
         if (live.cache().judged != first) state.SkipWithError("artwork was judged again without a change");
+        state.counters["teams_judged"] = static_cast<double>(live.teams_judged());
         state.counters["errors"] = live.marks().errors;
         state.counters["warnings"] = live.marks().warnings;
     }
     kavra::remove_tree_quietly(dir);
+    state.SetLabel(state.range(0) == 0 ? "full pack" : "near the limit");
 }
-BENCHMARK(BM_LiveCheckAfterOneFieldEdit)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LiveCheckAfterOneFieldEdit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

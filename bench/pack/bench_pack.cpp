@@ -41,21 +41,22 @@ void BM_LoadAndSave(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndSave)->Unit(benchmark::kMillisecond);
 
+// A change a helper wrote into the pack directly, found by comparing the
+// whole pack with the history's copy (the way imports are recorded; fields
+// change the pack through the history and never compare).
 void BM_CheckpointAfterOneChange(benchmark::State& state) {
-    // A fixed clock and one group: every change merges, so the stacks stay small.
     kavra::pack::Document history(kavra::bench::maximal_pack(), std::nullopt, [] { return 1.0; });
-    const int field = 0;
     Json& name = history.pack()["teams"][20]["players"][7]["name"];
     int round = 0;
     for (auto _ : state) {
         name = (++round % 2) ? "Typed" : "Typing";
-        benchmark::DoNotOptimize(history.checkpoint(&field));
+        benchmark::DoNotOptimize(history.checkpoint());
     }
+    state.counters["history_bytes"] = static_cast<double>(history.history_bytes());
 }
 BENCHMARK(BM_CheckpointAfterOneChange)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// A change that starts a new step keeps a whole copy on the undo stack; a
-// fixed number of iterations bounds the memory.
+// The same with few iterations: each step keeps only the changed value.
 void BM_CheckpointNewStep(benchmark::State& state) {
     kavra::pack::Document history(kavra::bench::maximal_pack());
     Json& name = history.pack()["teams"][20]["players"][7]["name"];

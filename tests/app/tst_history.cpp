@@ -6,6 +6,8 @@
 
 #include "navigation/history_view.hpp"
 
+#include "knowledge/constants.hpp"
+
 #include <QAction>
 #include <QListWidget>
 #include <QScrollBar>
@@ -26,6 +28,14 @@ QStringList rows(const HistoryView& view) {
     for (int i = 0; i < view.list()->count(); ++i) texts << view.list()->item(i)->text();
     return texts;
 }
+
+// A pack as a modder writes it: members in their own order, a number with
+// a fraction, a member the editor does not know.
+constexpr const char* KINDS_PACK = R"({"name": "Cup", "zzz_extra": {"a": [1, 2.50]}, "teams": [
+    {"name": "Ulm", "team_id": 3, "formation": "4-4-2", "tactics": "balanced", "shirt": "#FF0000",
+     "kit_record": 5, "players": [{"name": "Keeper", "position": "GK"}, {"name": "Back", "position": "DF"}]},
+    {"name": "Kiel", "new_team": true, "players": [{"name": "One"}, {"name": "Two"}]}],
+    "stadium_count": 10})";
 
 void click_row(HistoryView& view, int row) {
     QListWidgetItem* item = view.list()->item(row);
@@ -140,6 +150,12 @@ private slots:
         QTest::keyClick(w->tree(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w->pack()["teams"].size(), std::size_t{1});
         QVERIFY(!redo->isEnabled());
+        // An "&" in a name is shown, not taken for an access letter, and a
+        // long name is cut to a line's worth.
+        w->session().set({"teams", 0, "name"}, std::string("Rock & Roll ") + std::string(80, 'x'), QStringLiteral("Edit Rock & Roll %1").arg(QString(80, QLatin1Char('x'))));
+        QVERIFY(undo->text().startsWith(QStringLiteral("&Undo Edit Rock && Roll ")));
+        QVERIFY(undo->text().size() < 80);
+        QVERIFY(undo->text().contains(QChar(0x2026)));
     }
 
     // Rows put in and taken out in place by commands, undo and redo read as
@@ -193,6 +209,92 @@ private slots:
         QCOMPARE(w->selection(), std::string("team:0"));
         QCOMPARE(tree_item(*w, QStringLiteral("team:1"))->text(0).trimmed(),
                  QString::fromStdString(pack::team_label(start["teams"][1])));
+    }
+
+    // Past the memory budget the oldest steps go; the view says so, and the
+    // saved mark stays on the step it belongs to.
+    void the_view_says_when_older_steps_were_dropped() {
+        Window w;
+        show_window(w);
+        HistoryView* view = open_view(w);
+        QVERIFY(view);
+        for (int i = 0; i < 4; ++i) w->tool_button(QStringLiteral("Add stadium"))->click();
+        w->document().mark_saved();
+        for (int i = 0; i < 3; ++i) w->tool_button(QStringLiteral("Add stadium"))->click();
+        const std::size_t per_step = w->document().history_bytes() / 7;
+        w->document().set_budget(per_step * 9 / 2);
+        view->refresh();
+        const QStringList shown = rows(*view);
+        QVERIFY2(shown.size() < 8 && shown.size() > 4, qPrintable(shown.join('\n')));
+        QCOMPARE(shown.front(), QStringLiteral("Older steps dropped"));
+        QVERIFY(view->list()->item(0)->toolTip().contains(QStringLiteral("memory budget")));
+        const int saved = static_cast<int>(shown.size()) - 4;  // three steps after the save
+        QVERIFY2(shown.value(saved).endsWith(QStringLiteral("saved")), qPrintable(shown.join('\n')));
+        click_row(*view, saved);
+        QVERIFY(!w->dirty());
+        QCOMPARE(w->pack()["stadiums"].size(), std::size_t{4});
+    }
+
+    // Every kind of edit made in the window, undone and redone: the pack's
+    // text comes back byte for byte each way.
+    void every_kind_of_edit_in_the_window_undone_and_redone_restores_the_text_exactly() {
+        Json start = parse_json(KINDS_PACK);
+        start["stadiums"] = Json::array({stadium_entry(8), stadium_entry(9, 0)});
+        for (Json& team : start["teams"])
+            for (Json& player : team["players"])
+                for (const std::string_view rating : knowledge::ATTRIBUTES) player[std::string(rating)] = 50.0;
+        const auto field = [](Window& w, const char* name) { return w->editor()->findChild<QWidget*>(QString::fromLatin1(name)); };
+        const struct {
+            const char* what;
+            const char* iid;
+            std::function<void(Window&)> act;
+        } cases[] = {
+            {"a text", "team:0", [&](Window& w) { QTest::keyClicks(field(w, "name"), QStringLiteral("er")); }},
+            {"a spin box", "team:0", [&](Window& w) { QTest::keyClick(field(w, "kit_record"), Qt::Key_Up); }},
+            {"a choice", "team:0", [&](Window& w) { QTest::keyClick(field(w, "tactics"), Qt::Key_Down); }},
+            {"a colour", "team:0", [&](Window& w) { QTest::keyClick(field(w, "shirt"), Qt::Key_Backspace); }},
+            {"a rating", "player:0:1", [&](Window& w) { QTest::keyClick(field(w, "speed"), Qt::Key_Up); }},
+            {"a mode switch", "team:0", [&](Window& w) { QTest::mouseClick(field(w, "mode_add"), Qt::LeftButton); }},
+            {"a team added", "teams", [](Window& w) { w->tool_button(QStringLiteral("Add team"))->click(); }},
+            {"a team duplicated", "team:1", [](Window& w) { w->on_duplicate(); }},
+            {"a team deleted", "team:0", [](Window& w) {
+                 w.dialogs->answers = {Answer::yes};
+                 w->on_delete();
+             }},
+            {"a player deleted", "player:1:0", [](Window& w) { w->on_delete(); }},
+            {"a stadium added", "stadiums", [](Window& w) { w->tool_button(QStringLiteral("Add stadium"))->click(); }},
+            {"a stadium duplicated", "stadium:0", [](Window& w) { w->on_duplicate(); }},
+            {"a stadium deleted", "stadium:0", [](Window& w) { w->on_delete(); }},
+            {"a pitch drag", "stadium:1", [](Window& w) {
+                 StadiumWorkspace* ws = workspace(w);
+                 mouse(ws->widgets().canvas, QEvent::MouseButtonPress, handle(*ws, "length_units"), Qt::LeftButton);
+                 mouse(ws->widgets().canvas, QEvent::MouseMove, canvas_point(*ws, 1600, 288), Qt::LeftButton);
+                 mouse(ws->widgets().canvas, QEvent::MouseButtonRelease, canvas_point(*ws, 1600, 288), Qt::NoButton);
+             }},
+        };
+        const auto file = files / "kinds.json";
+        pack::save(start, file);
+        for (const auto& c : cases) {
+            Window w;
+            QVERIFY(w->load_pack(file));
+            show_window(w);
+            select(*w, QString::fromLatin1(c.iid));
+            QWidget* focus = w->editor()->findChild<QLineEdit*>(QStringLiteral("name"));
+            if (focus) focus->setFocus();
+            const std::string saved = pack::canonical_text(w->pack());
+            const std::size_t before = w->document().undo_steps();
+            c.act(w);
+            const std::string changed = pack::canonical_text(w->pack());
+            QVERIFY2(changed != saved, c.what);
+            QVERIFY2(w->document().undo_steps() == before + 1, c.what);
+            w->on_undo();
+            QVERIFY2(pack::canonical_text(w->pack()) == saved, c.what);
+            QVERIFY2(!w->dirty(), c.what);
+            w->on_redo();
+            QVERIFY2(pack::canonical_text(w->pack()) == changed, c.what);
+            w->on_undo();
+            QVERIFY2(pack::canonical_text(w->pack()) == saved, c.what);
+        }
     }
 
     void the_saved_state_is_marked() {

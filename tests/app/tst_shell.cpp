@@ -28,6 +28,36 @@ class ShellTest : public QObject {
     kavra::test::TempDir files;
 
 private slots:
+    // A pack named at start is read off the GUI thread: the window is there
+    // and busy at once, and shows the pack once it is read; a file that cannot
+    // be read gets its error box and leaves the new pack.
+    void a_pack_named_at_start_is_read_while_the_window_stays_busy() {
+        const auto file = files / "far.json";
+        Json far = pack::new_pack();
+        far["name"] = "Far";
+        pack::save(far, file);
+        Window w;
+        show_window(w);
+        start_reading(*w, {file.string()});
+        QVERIFY(!w->isEnabled());
+        QVERIFY(w->pack() != far);
+        QVERIFY(w->status().contains(QStringLiteral("far.json")));
+        QTRY_VERIFY(w->isEnabled());
+        QCOMPARE(w->pack(), far);
+        QCOMPARE(w->path(), std::optional<std::filesystem::path>(file));
+        QCOMPARE(w->tree()->topLevelItem(0)->text(0), QStringLiteral("  Far"));
+        QVERIFY(!w->dirty());
+
+        const auto broken = files / "broken.json";
+        kavra::test::write_file(broken, "{\"name\": ");
+        Window v;
+        start_reading(*v, {broken.string()});
+        QTRY_VERIFY(v->isEnabled());
+        QCOMPARE(v.dialogs->errors.size(), 1);
+        QVERIFY(v.dialogs->errors.front().startsWith(QStringLiteral("Cannot read that pack:")));
+        QCOMPARE(v->pack(), pack::new_pack());
+    }
+
     void start_state() {
         Window w;
         QCOMPARE(w->windowTitle(), QStringLiteral("KAVRA Mod Studio"));

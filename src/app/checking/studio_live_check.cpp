@@ -260,10 +260,25 @@ void LiveCheck::mark(checker::TreeMarks marks) {
         mark_all_rows();
         all_rows_ = false;
     } else {
-        // The rows whose marks may differ: those marked before or now.
+        // The rows whose marks may differ: those marked before or now, but
+        // not those whose findings read the same as before.
+        const auto same = [&before, this](const checker::ItemMarks& was, const checker::ItemMarks& is) {
+            if (was.worst != is.worst || was.errors_below != is.errors_below ||
+                was.warnings_below != is.warnings_below || was.own.size() != is.own.size())
+                return false;
+            for (std::size_t k = 0; k < was.own.size(); ++k) {
+                const checker::Finding& a = before.findings[was.own[k]];
+                const checker::Finding& b = marks_.findings[is.own[k]];
+                if (a.severity != b.severity || a.message != b.message || a.location != b.location) return false;
+            }
+            return true;
+        };
         std::vector<std::string> rows;
         rows.reserve(before.items.size() + marks_.items.size());
-        for (const auto& [iid, item] : before.items) rows.push_back(iid);
+        for (const auto& [iid, item] : before.items) {
+            const checker::ItemMarks* now = marks_.find(iid);
+            if (!now || !same(item, *now)) rows.push_back(iid);
+        }
         for (const auto& [iid, item] : marks_.items)
             if (!before.find(iid)) rows.push_back(iid);
         for (const std::string& iid : rows)

@@ -47,12 +47,19 @@ void HistoryView::refresh() {
     while (list_->count() > count) delete list_->takeItem(list_->count() - 1);
     while (list_->count() < count) list_->addItem(new QListWidgetItem);
     for (std::size_t row = 0; row <= steps.size(); ++row) {
-        QString text = row == 0 ? tr("Pack as opened") : QString::fromStdString(steps[row - 1]);
+        // Past the memory budget the oldest steps are dropped: the first row
+        // is then the oldest state left, not the pack as opened.
+        const bool dropped = history.dropped_steps() > 0;
+        QString text = row == 0 ? (dropped ? tr("Older steps dropped") : tr("Pack as opened"))
+                                : QString::fromStdString(steps[row - 1]);
         if (saved == row) text += tr("  \u2014 saved");
         QListWidgetItem* item = list_->item(static_cast<int>(row));
         item->setText(text);
-        item->setToolTip(text + QLatin1Char('\n') +
-                         (row == done ? tr("The pack is here") : tr("Click to undo or redo to here")));
+        QString tip = text + QLatin1Char('\n') + (row == done ? tr("The pack is here") : tr("Click to undo or redo to here"));
+        if (row == 0 && dropped)
+            tip += QLatin1Char('\n') + tr("%n older step(s) were dropped to keep the history within its memory budget.",
+                                           nullptr, static_cast<int>(history.dropped_steps()));
+        item->setToolTip(tip);
         item->setForeground(row > done ? undone : palette().brush(QPalette::Active, QPalette::Text));
         QFont font = list_->font();
         font.setBold(row == done);

@@ -348,7 +348,9 @@ void editor_team(PaneHost& studio, std::size_t index) {
                 return;
             }
             if (!imported) return;
-            studio.mark_dirty();
+            studio.session().record_direct_changes(
+                PaneTexts::tr("Load %1 from the cartridge")
+                    .arg(QString::fromStdString(pack::team_label(studio.pack()["teams"].at(*imported))).simplified()));
             studio.show_item(pack::ItemId::for_team(*imported).text());
             studio.set_status(PaneTexts::tr("Loaded this team from the cartridge."));
         });

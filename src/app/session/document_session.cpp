@@ -18,13 +18,12 @@ std::filesystem::path DocumentSession::resource_folder() const {
 
 void DocumentSession::replace(Json pack) {
     drafts_.clear();
-    const std::size_t budget = document_ ? document_->budget() : pack::Document::DEFAULT_BUDGET;
     document_ = std::make_unique<pack::Document>(std::move(pack), path_);
     on_disk_.reset();
     had_comments_ = false;
     file_missing_ = false;
     read_only_ = false;
-    document_->set_budget(budget);
+    document_->set_budget(budget_);
 }
 
 bool DocumentSession::set(const JsonPath& at, Json value, const QString& step, pack::Document::Group group) {
@@ -70,6 +69,11 @@ bool DocumentSession::record_direct_changes(const QString& step) {
 
 void DocumentSession::changed() const {
     if (on_change_) on_change_();
+}
+
+void DocumentSession::set_history_budget(std::size_t bytes) {
+    budget_ = bytes;
+    document_->set_budget(bytes);
 }
 
 void DocumentSession::settle() {

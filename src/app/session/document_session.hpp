@@ -57,6 +57,8 @@ public:
     // Opened while another window has the file: Save asks for another name.
     bool read_only() const { return read_only_; }
     void set_read_only(bool read_only) { read_only_ = read_only; }
+    // The memory budget of this and every later pack's history, in bytes.
+    void set_history_budget(std::size_t bytes);
 
     // While true, the history is writing the pack and fields must not react.
     bool suspended() const { return suspended_; }
@@ -89,6 +91,7 @@ private:
     bool had_comments_ = false;
     bool file_missing_ = false;
     bool read_only_ = false;
+    std::size_t budget_ = pack::Document::DEFAULT_BUDGET;
     std::function<void()> on_change_;
 };
 

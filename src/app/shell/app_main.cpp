@@ -2,6 +2,7 @@
 #include "shell/app_identity.hpp"
 #include "shell/selftest.hpp"
 #include "shell/studio.hpp"
+#include "session/pack_reader.hpp"
 #include "session/studio_recovery.hpp"
 #include "shell/style.hpp"
 #include "shell/translations.hpp"
@@ -30,12 +31,40 @@ void start(Studio& studio, const std::vector<std::string>& arguments) {
     studio.recovery().offer_at_start();
 }
 
+void start_reading(Studio& studio, const std::vector<std::string>& arguments) {
+    std::error_code error;
+    if (arguments.empty() || !std::filesystem::is_regular_file(arguments.front(), error)) {
+        start(studio, arguments);
+        return;
+    }
+    // The window paints at once and shows that it is busy; the pack is read
+    // and parsed on a thread of its own, then shown.
+    auto* reader = new PackReader(arguments.front(), &studio);
+    studio.set_status(Studio::tr("Opening %1\u2026").arg(QString::fromStdString(reader->file().filename().string())));
+    studio.setEnabled(false);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    QObject::connect(reader, &PackReader::done, &studio, [&studio, reader] {
+        QApplication::restoreOverrideCursor();
+        studio.setEnabled(true);
+        reader->deleteLater();
+        if (std::optional<Json> pack = reader->take_pack()) {
+            studio.adopt_pack(std::move(*pack), reader->file());
+            studio.set_status(Studio::tr("Opened %1").arg(QString::fromStdString(reader->file().filename().string())));
+            studio.recovery().offer_at_start();
+            return;
+        }
+        studio.dialogs().error(&studio, Studio::tr("Cannot read that pack:\n\n%1").arg(QString::fromStdString(reader->error())));
+        studio.recovery().offer_at_start(reader->file());  // its copies may be all that is left of it
+    });
+    reader->start();
+}
+
 Studio* open_main_window(int argc, char** argv) {
     auto* studio = new Studio;
     studio->setAttribute(Qt::WA_DeleteOnClose);
     restore_window_place(*studio);
     studio->show();
-    start(*studio, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    start_reading(*studio, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     return studio;
 }
 

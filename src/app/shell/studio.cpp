@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/studio.hpp"
 
+#include "shell/app_identity.hpp"
 #include "shell/commands.hpp"
 #include "shell/keys_and_wheel.hpp"
 #include "panes/pane_guard.hpp"
@@ -120,6 +121,9 @@ Studio::Studio(std::shared_ptr<Dialogs> dialogs, QWidget* parent)
     // A run that cannot start answers the command at once.
     connect(test_runs_, &TestRunController::failed, this, &Studio::set_status);
     session_.set_on_change([this] { after_change(); });
+    // The memory the edit history may keep, in megabytes (a setting).
+    const qlonglong budget_mb = studio_settings().value(QStringLiteral("history/budget_mb"), 64).toLongLong();
+    session_.set_history_budget(static_cast<std::size_t>(std::clamp<qlonglong>(budget_mb, 1, 1 << 20)) << 20);
     build_menus();
     build_toolbar();
     build_body();

@@ -290,8 +290,12 @@ void prepare_checker();
 // of that pack (or of packs never saved) are offered.
 void start(Studio& studio, const std::vector<std::string>& arguments);
 
-// Builds and shows the main window, then starts it on the arguments (start);
-// main() then runs the event loop.
+// start(), with a first argument that names a file read off the GUI thread:
+// the window is busy until the pack is read, then shows it.
+void start_reading(Studio& studio, const std::vector<std::string>& arguments);
+
+// Builds and shows the main window, then starts it on the arguments
+// (start_reading); main() then runs the event loop.
 Studio* open_main_window(int argc, char** argv);
 int main(int argc, char** argv);
 

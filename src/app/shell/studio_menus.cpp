@@ -67,17 +67,31 @@ void Studio::build_toolbar() {
         more->setAccessibleName(tr("More commands"));
 }
 
+namespace {
+
+// A step's name as a menu entry shows it: at most a line's worth, cut in its
+// middle (the History view shows it whole), and an "&" in a name is no
+// access letter.
+QString menu_step_name(const std::string& name) {
+    constexpr qsizetype MOST = 60;
+    QString text = QString::fromStdString(name);
+    if (text.size() > MOST) text = text.left(MOST / 2 - 1) + QChar(0x2026) + text.right(MOST / 2 - 1);
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+}  // namespace
+
 void Studio::update_edit_actions() {
     const pack::Document& history = document();
     const std::optional<std::string> undo = history.undo_name();
     const std::optional<std::string> redo = history.redo_name();
     if (undo_action_) {
         undo_action_->setEnabled(undo.has_value() || history.in_edit());
-        undo_action_->setText(undo ? tr("&Undo %1").arg(QString::fromStdString(*undo)) : tr("&Undo"));
+        undo_action_->setText(undo ? tr("&Undo %1").arg(menu_step_name(*undo)) : tr("&Undo"));
     }
     if (redo_action_) {
         redo_action_->setEnabled(redo.has_value());
-        redo_action_->setText(redo ? tr("&Redo %1").arg(QString::fromStdString(*redo)) : tr("&Redo"));
+        redo_action_->setText(redo ? tr("&Redo %1").arg(menu_step_name(*redo)) : tr("&Redo"));
     }
 }
 

@@ -326,10 +326,11 @@ void Document::run(std::deque<Step>& from, std::deque<Step>& to, bool backwards)
         for (Edit& edit : step.edits) apply_both(edit);
     std::swap(selection, step.selection);
     end_group();
+    // An undone insert holds what it took out: the count grows, but nothing
+    // is dropped while the user moves along the steps; the next new step trims.
     step.bytes = bytes_of(step);
     bytes_ += step.bytes;
     to.push_back(std::move(step));
-    trim();
 }
 
 bool Document::undo() {
