@@ -28,6 +28,13 @@ void add_names(Item& item, const Json& entry, std::initializer_list<std::string_
     }
 }
 
+// "t12" from 't' and "12". (A literal before a std::string makes GCC 12's
+// optimiser warn of an impossible copy size, -Wstringop-overflow.)
+std::string prefixed(char letter, std::string text) {
+    text.insert(text.begin(), letter);
+    return text;
+}
+
 Item team_item(const pack::ItemId& iid, const Json& team) {
     Item item;
     item.kind = Kind::team;
@@ -37,7 +44,7 @@ Item team_item(const pack::ItemId& iid, const Json& team) {
     item.path = item.title;
     add_names(item, team, {"name", "plate_name", "short_name"});
     if (!truthy_member(team, "new_team"))
-        if (whole_member(team, "team_id")) item.id = "t" + plain_member(team, "team_id");
+        if (whole_member(team, "team_id")) item.id = prefixed('t', plain_member(team, "team_id"));
     return item;
 }
 
@@ -67,7 +74,7 @@ Item stadium_item(const pack::ItemId& iid, const Json& stadium) {
         item.title = fold(name) == fold(plate) ? name : name + " (" + plate + ")";
     item.path = item.title;
     add_names(item, stadium, {"name", "display_name"});
-    if (whole_member(stadium, "stadium_id")) item.id = "s" + plain_member(stadium, "stadium_id");
+    if (whole_member(stadium, "stadium_id")) item.id = prefixed('s', plain_member(stadium, "stadium_id"));
     return item;
 }
 
