@@ -11,7 +11,7 @@
 # test suite replays it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-TARGETS=(pack_text checker cartridge bmp manifest port_sources)
+TARGETS=(pack_text checker cartridge bmp manifest port_sources squad_table)
 target=${1:-all}
 seconds=${2:-600}
 MIN_RUNS=1000000

@@ -69,6 +69,37 @@ options:
     </message>
 </context>
 <context>
+    <name>kavra::app::CommandSearch</name>
+    <message>
+        <source>Nothing to undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a team or a stadium first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a team, a player or a stadium first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a stadium first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No test is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available now</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kavra::app::Commands</name>
     <message>
         <source>&amp;New pack</source>
@@ -183,6 +214,26 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Next area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Previous area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Test in game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stop test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the &amp;game...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -192,6 +243,10 @@ options:
     </message>
     <message>
         <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -314,6 +369,10 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Go to item</source>
         <translation type="unfinished"></translation>
     </message>
@@ -343,10 +402,6 @@ options:
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not available now</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -874,6 +929,26 @@ options:
 <context>
     <name>kavra::app::ReportWindow</name>
     <message>
+        <source>Check findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pack as it was when checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the pack again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the pack as it is now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Looks good. Nothing here will be silently dropped when the game loads it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1312,6 +1387,10 @@ What it cannot:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>More commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Undo %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1361,6 +1440,14 @@ What it cannot:
     </message>
     <message>
         <source>Preparing isolated test…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a stadium to test it in the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test runs start %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1577,6 +1664,10 @@ Save the pack to keep them; a copy is tried again at the next change.</source>
     </message>
     <message>
         <source>Filter (Ctrl+K to go to an item)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matches</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,6 +7,7 @@
 // (QT_QPA_PLATFORM=offscreen); scripts/screenshots.sh prepares its inputs.
 #include "stadium/stadium_workspace.hpp"
 #include "shell/studio.hpp"
+#include "shell/window_place.hpp"
 #include "shell/style.hpp"
 
 #include "base/error.hpp"
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
         studio.set_rom_path(argv[2]);
         studio.use_cartridge(cartridge::load_rom(argv[2]), std::filesystem::path(argv[2]));
         studio.adopt_pack(pack::load(pack_file), pack_file);
+        // The size a window opens at on a desktop screen, whatever size the
+        // headless platform's screen has.
+        studio.resize(WANTED_WINDOW_SIZE);
         studio.show();
         settle();
 

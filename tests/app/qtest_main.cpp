@@ -51,6 +51,11 @@ int main(int argc, char** argv) {
     args.insert(args.end(), argv + 2, argv + argc);
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
+    // Headless, the suites see a desktop's screen (offscreen's own is 800 x 800,
+    // smaller than the window's least size); a suite about small screens
+    // passes their sizes itself.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + KAVRA_OFFSCREEN_SCREEN);
     QApplication app(count, args.data());
     app.setAttribute(Qt::AA_Use96Dpi, true);
     return suite->second(count, args.data());

@@ -6,6 +6,8 @@
 
 #include "pack/model.hpp"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -77,6 +79,32 @@ private slots:
         }
         QVERIFY(errors > 0);
         QCOMPARE(w->status(), QStringLiteral("%1 error(s), %2 warning(s).").arg(errors).arg(warnings));
+    }
+
+    // The window shows the pack as checked; Refresh (a real click) checks it
+    // as it is now, in the same window.
+    void refresh_checks_the_pack_as_it_is_now() {
+        Window w;
+        w->replace_pack(parse_json(R"({"name": "Cup", "author": "me", "teams": [{"team_id": 99, "name": "X"}]})"));
+        w->settle();
+        w->on_validate();
+        ReportWindow* report = windows(*w).front();
+        QList<QColor> colours;
+        const QStringList before = lines(report, &colours);
+        QVERIFY(before.front().startsWith(QStringLiteral("ERROR    ")) && before.front().contains(QStringLiteral("99")));
+        auto* snapshot = report->findChild<QLabel*>(QStringLiteral("checkSnapshot"));
+        QVERIFY(snapshot && !snapshot->text().isEmpty());
+        w->pack()["teams"] = parse_json(R"([{"team_id": 3, "name": "Ulmstad", "players": [{"name": "ROBERTS"}]}])");
+        w->mark_dirty();
+        auto* refresh = report->findChild<QPushButton*>(QStringLiteral("checkRefresh"));
+        QVERIFY(refresh && !refresh->accessibleName().isEmpty());
+        QTest::mouseClick(refresh, Qt::LeftButton);
+        QCOMPARE(windows(*w).size(), 1);
+        colours.clear();
+        const QStringList after = lines(report, &colours);
+        QVERIFY(after != before);
+        for (const QString& line : after) QVERIFY2(!line.contains(QStringLiteral("99")), qPrintable(line));
+        QVERIFY(w->status().endsWith(QStringLiteral("warning(s).")));
     }
 
     void limits_box_names_the_numbers() {

@@ -16,7 +16,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -177,11 +179,13 @@ private slots:
         QVERIFY(!find<QLabel>(*w, "photo_preview")->pixmap().isNull());
     }
 
-    // The check report's window is not the main window: Delete and Ctrl+Z there
-    // do nothing to the pack; back in the main window they act.
-    void keys_in_the_report_window_leave_the_pack_alone() {
+    // The check report's window passes the studio's keys on as the tile
+    // browser does (Ctrl+Z undoes), but Delete there deletes nothing; Enter on a
+    // finding's line opens its item, Escape closes the window.
+    void keys_in_the_report_window() {
         Window w;
-        w->replace_pack(parse_json(R"({"name": "P", "stadiums": [{"stadium_id": 8, "name": "A"}]})"));
+        w->replace_pack(parse_json(R"({"name": "P", "stadiums": [{"stadium_id": 8, "name": "A"},
+                                                                  {"stadium_id": 9, "name": "B", "display_name": "MUCH TOO LONG A PLATE"}]})"));
         w->settle();
         w->on_add_team();
         w->refresh_tree(false, std::string("stadium:0"));
@@ -189,21 +193,41 @@ private slots:
         w->on_validate();
         ReportWindow* report = w->findChild<ReportWindow*>();
         QVERIFY(report);
+        QVERIFY(!report->text()->accessibleName().isEmpty());
         report->activateWindow();
         QTRY_VERIFY(QApplication::activeWindow() == report);
         report->text()->setFocus();
         QTest::keyClick(report->text(), Qt::Key_Delete);
-        QCOMPARE(w->pack()["stadiums"].size(), std::size_t{1});
+        QCOMPARE(w->pack()["stadiums"].size(), std::size_t{2});
         QTest::keyClick(report->text(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->pack()["teams"].size(), std::size_t{0});
+        QTest::keyClick(report->text(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w->pack()["teams"].size(), std::size_t{1});
+
+        // The cursor on the first finding's line (it names stadium 9), then Enter.
+        QTextCursor start = report->text()->textCursor();
+        start.movePosition(QTextCursor::Start);
+        report->text()->setTextCursor(start);
+        QVERIFY(report->finding_at(0));
+        QVERIFY2(QString::fromStdString(*report->finding_at(0)).contains(QStringLiteral("MUCH TOO LONG")),
+                 report->finding_at(0)->c_str());
+        QTest::keyClick(report->text(), Qt::Key_Return);
+        QCOMPARE(w->selection(), std::string("stadium:1"));
+
+        report->activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == report);
+        QPointer<ReportWindow> alive(report);
+        QTest::keyClick(report->text(), Qt::Key_Escape);
+        QTRY_VERIFY(!alive);
 
         w->activateWindow();
         QTRY_VERIFY(QApplication::activeWindow() == w.studio.get());
+        select(*w, QStringLiteral("stadium:0"));
         w->tree()->setFocus();
         QTest::keyClick(w->tree(), Qt::Key_Delete);
-        QCOMPARE(w->pack()["stadiums"].size(), std::size_t{0});
-        QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{1});
+        QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->pack()["stadiums"].size(), std::size_t{2});
     }
 
     // A secondary window gets the editing keys only by asking for them, and

@@ -2,9 +2,11 @@
 // The form helpers every pane builds its rows with.
 #include "app_fixture.hpp"
 #include "qtest_suites.hpp"
+#include "shell/style.hpp"
 
 #include "panes/whole_spin_box.hpp"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,7 +165,7 @@ private slots:
         auto* sub = w->editor()->findChild<QLabel*>(QStringLiteral("subheading"));
         QVERIFY(title && sub);
         QVERIFY(title->font().bold());
-        QCOMPARE(title->font().pointSize(), 13);
+        QCOMPARE(title->font().pointSizeF(), QApplication::font().pointSizeF() * HEADING_RATIO);
         QCOMPARE(sub->text(), QStringLiteral("Below it"));
         QImage picture(20, 10, QImage::Format_RGB32);
         picture.fill(Qt::red);

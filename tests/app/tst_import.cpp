@@ -44,7 +44,7 @@ private slots:
         QVERIFY(w->cartridge_bytes(false) != nullptr);
     }
 
-    void moved_dump_is_asked_for_again_and_remembered_alone() {
+    void moved_dump_is_asked_for_again_and_remembered_keeping_other_settings() {
         TempHome home;
         kavra::test::write_file(settings(home),
                                 R"({"rom_path": "/nowhere/gone.sfc", "theme": "dark"})");
@@ -55,7 +55,9 @@ private slots:
         QVERIFY(w->cartridge_bytes() != nullptr);
         QCOMPARE(w.dialogs->asked, QStringList{QStringLiteral("Your Goalvane (USA) dump")});
         QCOMPARE(w.dialogs->last_filters.front(), QStringLiteral("SNES cartridge (*.sfc *.smc)"));
-        QCOMPARE(kavra::test::read_file(settings(home)), dump_json_line(Json{{"rom_path", cartridge_file.string()}}));
+        // A key of another version's stays as it was.
+        QCOMPARE(kavra::test::read_file(settings(home)),
+                 dump_json_line(Json{{"rom_path", cartridge_file.string()}, {"theme", "dark"}}));
         QCOMPARE(Window()->rom_path(), std::optional(cartridge_file));
     }
 

@@ -8,6 +8,7 @@
 
 #include "pack/model.hpp"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -81,6 +82,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(mark_of(*w, "team:0") == Mark::none, 1000);
     }
 
+    // The description the accessible tree gives the cell named `name`.
+    static QString accessible_description(Studio& studio, const QString& name) {
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(studio.tree());
+        if (!tree) return QStringLiteral("<no accessible tree>");
+        std::vector<QAccessibleInterface*> todo{tree};
+        while (!todo.empty()) {
+            QAccessibleInterface* node = todo.back();
+            todo.pop_back();
+            if (node != tree && node->text(QAccessible::Name) == name) return node->text(QAccessible::Description);
+            for (int i = 0; i < node->childCount(); ++i)
+                if (QAccessibleInterface* child = node->child(i)) todo.push_back(child);
+        }
+        return QStringLiteral("<no cell named %1>").arg(name);
+    }
+
     void tooltips_list_the_findings_and_the_counts_open_the_check_window() {
         Window w;
         open(w, NINE);
@@ -91,6 +107,10 @@ private slots:
                  qPrintable(tree_item(*w, "stadium:0")->toolTip(0)));
         QCOMPARE(tree_item(*w, "team:0")->toolTip(0), QStringLiteral("Below: 1 error, 0 warnings."));
         QCOMPARE(tree_item(*w, "team:1")->toolTip(0), QString());
+        // A screen reader reads the same findings with the item.
+        w->tree()->expandAll();
+        QCOMPARE(accessible_description(*w, tree_item(*w, "player:0:0")->text(0)), player);
+        QCOMPARE(accessible_description(*w, tree_item(*w, "team:1")->text(0)), QString());
 
         const Report report = w->check_pack();
         QToolButton* counts = w->live_check().counts();

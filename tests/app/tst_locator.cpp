@@ -12,6 +12,7 @@
 #include "pack/model.hpp"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace kavra;
@@ -156,6 +157,26 @@ private slots:
         QVERIFY(!tree_item(*w, "team:2")->isHidden());
     }
 
+    // A filter that finds nothing says so; Escape in the field shows the whole tree again.
+    void tree_filter_says_no_matches_and_escape_clears_it() {
+        Window w;
+        open(w);
+        auto* filter = w->findChild<QLineEdit*>(QStringLiteral("treeFilter"));
+        auto* none = w->findChild<QLabel*>(QStringLiteral("treeFilterNone"));
+        QVERIFY(filter && none);
+        filter->setFocus();
+        QTest::keyClicks(filter, QStringLiteral("rob"));
+        QVERIFY(none->isHidden());
+        QTest::keyClicks(filter, QStringLiteral("qqq"));
+        QVERIFY(!none->isHidden());
+        QVERIFY(tree_item(*w, "team:0")->isHidden());
+        QTest::keyClick(filter, Qt::Key_Escape);
+        QCOMPARE(filter->text(), QString());
+        QVERIFY(none->isHidden());
+        QVERIFY(!tree_item(*w, "team:0")->isHidden());
+        QCOMPARE(QApplication::focusWidget(), filter);
+    }
+
     void tree_filter_keeps_matches_and_their_parents() {
         Window w;
         open(w);
@@ -200,12 +221,12 @@ private slots:
         auto* locator = w->findChild<Locator*>();
         QVERIFY(locator && locator->isVisible());
         QCOMPARE(locator->mode(), Locator::Mode::commands);
-        // Every menu command is listed with its first key.
+        // Every command of the table is listed with its first key, the
+        // toolbar's "Check pack" among them.
         QStringList menu;
-        for (const MenuLayout& layout : menu_layout())
-            for (const Entry& entry : layout.entries)
-                if (entry.kind == Entry::command) menu << command_text(command(entry.id));
+        for (const Command& c : commands()) menu << command_text(c);
         QCOMPARE(rows(*locator, 0), menu);
+        QVERIFY(menu.contains(QStringLiteral("Check pack")));
         const int save_row = static_cast<int>(menu.indexOf(QStringLiteral("Save")));
         QCOMPARE(locator->list()->topLevelItem(save_row)->text(1), QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText));
 
@@ -246,6 +267,38 @@ private slots:
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{3});
     }
 
+    // A query matches a command's name at its start, at a word's start or as
+    // a whole piece, never by scattered letters: "test" lists the test
+    // commands and no other, so Enter never deletes anything.
+    void command_search_matches_words_not_scattered_letters() {
+        Window w;
+        open(w);
+        select(*w, QStringLiteral("stadium:0"));
+        w->tree()->setFocus();
+        QTest::keyClick(w->tree(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        auto* locator = w->findChild<Locator*>();
+        QVERIFY(locator && locator->isVisible());
+        QTest::keyClicks(locator->field(), QStringLiteral("test"));
+        const QStringList found = rows(*locator, 0);
+        QVERIFY2(!found.contains(QStringLiteral("Delete selection")), qPrintable(found.join(", ")));
+        QCOMPARE(found.value(0), QStringLiteral("Test in game"));
+        QVERIFY(found.contains(QStringLiteral("Stop test")));
+        for (const QString& name : found) QVERIFY2(name.contains(QStringLiteral("test"), Qt::CaseInsensitive), qPrintable(name));
+        // Stop test cannot run with no test running, and says why.
+        const int stop = static_cast<int>(found.indexOf(QStringLiteral("Stop test")));
+        QTreeWidgetItem* stop_row = locator->list()->topLevelItem(stop);
+        QVERIFY(!stop_row->data(0, Locator::AVAILABLE_ROLE).toBool());
+        QCOMPARE(stop_row->toolTip(0), QStringLiteral("No test is running"));
+        type(*locator, QStringLiteral("check pa"));
+        QCOMPARE(rows(*locator, 0).value(0), QStringLiteral("Check pack"));
+        // Letters scattered through names find nothing.
+        type(*locator, QStringLiteral("dsn"));
+        QCOMPARE(locator->list()->topLevelItemCount(), 0);
+        QVERIFY(!locator->no_matches()->isHidden());
+        QTest::keyClick(locator->field(), Qt::Key_Return);
+        QCOMPARE(w->pack()["stadiums"].size(), std::size_t{2});
+    }
+
     void findings_list_and_lead_to_their_item() {
         Window w;
         open(w);
@@ -259,6 +312,8 @@ private slots:
         QCOMPARE(row->text(1), QStringLiteral("error"));
         QTest::keyClicks(locator->field(), QStringLiteral("zzz"));
         QCOMPARE(locator->list()->topLevelItemCount(), 0);
+        QVERIFY(!locator->no_matches()->isHidden());
+        QVERIFY(locator->list()->isHidden());
         type(*locator, QStringLiteral("!Roker Park Lane"));
         QTest::keyClick(locator->field(), Qt::Key_Return);
         QCOMPARE(w->selection(), std::string("stadium:0"));

@@ -5,6 +5,7 @@
 // missing pictures and an unreadable dump.
 #include "app_fixture.hpp"
 #include "qtest_suites.hpp"
+#include "shell/window_place.hpp"
 
 #include "shell/selftest.hpp"
 #include "shell/studio_recent.hpp"
@@ -147,7 +148,7 @@ private slots:
         // The window's picture, at the window's size; the export is gone; the pack untouched.
         const QImage picture(QString::fromStdString((dir / "report.txt.png").string()));
         QVERIFY(!picture.isNull());
-        QCOMPARE(picture.size(), QSize(1340, 820));
+        QCOMPARE(picture.size(), first_window_size(available_size(nullptr)));
         QCOMPARE(temporary_exports(temp.path()), 0);
         QCOMPARE(kavra::test::read_file(pack), before);
     }

@@ -2,6 +2,7 @@
 // The main window: start state, tree, title, and every file and edit command.
 #include "app_fixture.hpp"
 #include "qtest_suites.hpp"
+#include "shell/window_place.hpp"
 
 #include "pack/model.hpp"
 
@@ -39,8 +40,10 @@ private slots:
         QCOMPARE(heading(*w), QStringLiteral("Pack"));
         QCOMPARE(w->status(), QStringLiteral("Ready."));
         QVERIFY(!w->dirty());
-        QCOMPARE(w->size(), QSize(1340, 820));
-        QCOMPARE(w->minimumSize(), QSize(940, 620));
+        // The window fits the screen it opens on (tst_screens_and_areas has the rule).
+        const QSize available = available_size(w->screen());
+        QCOMPARE(w->size(), first_window_size(available));
+        QCOMPARE(w->minimumSize(), least_window_size(available));
     }
 
     void tree_items_carry_identifiers_and_labels() {

@@ -122,6 +122,54 @@ TEST(CheckerPlayers, NumbersBeyondWhatTheReaderHoldsAreJudgedByValue) {
                     {});
 }
 
+// A squad table judges one field at a time: each member's findings are its
+// own, and together they are the player's.
+TEST(CheckerPlayers, EachMemberIsJudgedOnItsOwn) {
+    const Json player = parse_json(R"({"name": "Ab1", "position": "MF", "speed": 120, "skin_tone": 3,
+        "hair_style": 16, "goalkeeping": "x", "nickname": 5})");
+    Report whole;
+    check_player(whole, "L", player, 0);
+    Report members;
+    for (std::string_view key : PLAYER_RULE_KEYS) {
+        Report one;
+        check_player_member(one, "L", player, key, 0);
+        for (const std::string& text : one.errors)
+            EXPECT_NE(text.find(std::string(key)), std::string::npos) << key << ": " << text;
+        members.errors.insert(members.errors.end(), one.errors.begin(), one.errors.end());
+        members.warnings.insert(members.warnings.end(), one.warnings.begin(), one.warnings.end());
+    }
+    EXPECT_EQ(members.errors, whole.errors);
+    EXPECT_EQ(members.warnings, whole.warnings);
+    EXPECT_EQ(whole.errors.size(), 4u);
+    EXPECT_EQ(whole.warnings.size(), 3u);
+
+    const struct {
+        const char* key;
+        Json value;
+        int slot;
+        testing::Texts errors;
+        testing::Texts warnings;
+    } values[] = {
+        {"speed", 120, 3, {"L: speed is 120; the scale is 0 to 99"}, {}},
+        {"speed", 99, 3, {}, {}},
+        {"name", "Ab1", 3, {"L: name \"Ab1\" has characters the cartridge cannot show: '1'"}, {}},
+        {"position", "MF", 0, {}, {"L: slot 0 is the goalkeeper, but this player is MF"}},
+        {"position", "MF", 5, {}, {}},
+        {"skin_tone", 4, 3, {},
+         {"L: skin_tone is 4; it picks the palette the player is drawn with, and only 0 (dark hair) and 1 (fair) "
+          "leave a footballer on the screen"}},
+        {"hair_style", "a", 3, {"L: hair_style is a; it is half a byte, 0 to 15"}, {}},
+        {"shirt_number", 7, 3, {}, {}},
+        {"nickname", 5, 3, {}, {}},
+    };
+    for (const auto& v : values) {
+        SCOPED_TRACE(v.key);
+        Report report;
+        check_player_value(report, "L", v.key, v.value, v.slot);
+        expect_findings(report, v.errors, v.warnings);
+    }
+}
+
 Json squad(std::initializer_list<Json> speeds) {
     Json players = Json::array();
     for (const Json& speed : speeds) players.push_back(Json{{"speed", speed}, {"goalkeeping", 50}});

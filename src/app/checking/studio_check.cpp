@@ -138,8 +138,14 @@ void Studio::show_report(const Report& report) {
     auto* window = new ReportWindow(this, title, report);
     // A double-clicked finding shows its item; a stadium geometry finding also
     // puts the focus into its field. Resolved against the pack as it is then.
-    connect(window, &ReportWindow::finding_opened, this,
-            [this, diagnostics = report.diagnostics](const std::string& finding) { go_to_finding(diagnostics, finding); });
+    connect(window, &ReportWindow::finding_opened, window,
+            [this, window](const std::string& finding) { go_to_finding(window->diagnostics(), finding); });
+    connect(window, &ReportWindow::refresh_requested, window, [this, window] {
+        prepare_checker();
+        const Report again = check_pack();
+        window->show_report(again);
+        set_status(tr("%1 error(s), %2 warning(s).").arg(again.errors.size()).arg(again.warnings.size()));
+    });
     window->show();
     set_status(tr("%1 error(s), %2 warning(s).").arg(report.errors.size()).arg(report.warnings.size()));
 }

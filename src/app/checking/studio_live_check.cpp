@@ -68,6 +68,8 @@ LiveCheck::LiveCheck(Studio& studio) : QObject(&studio), studio_(studio) {
     timer_.setInterval(DEBOUNCE_MS);
     connect(&timer_, &QTimer::timeout, this, &LiveCheck::run);
     counts_ = new QToolButton(&studio);
+    // A shortcut to "Check pack", which the keyboard reaches by its own command.
+    counts_->setFocusPolicy(Qt::NoFocus);
     counts_->setObjectName(QStringLiteral("liveCounts"));
     counts_->setAutoRaise(true);
     counts_->setCursor(Qt::PointingHandCursor);
@@ -108,7 +110,11 @@ void LiveCheck::mark(checker::TreeMarks marks) {
             item->setIcon(0, icon(mark));
         }
         const QString tip = found ? tooltip_of(marks_, *found) : QString();
-        if (item->toolTip(0) != tip) item->setToolTip(0, tip);
+        if (item->toolTip(0) != tip) {
+            item->setToolTip(0, tip);
+            // A screen reader reads the findings with the item.
+            item->setData(0, Qt::AccessibleDescriptionRole, tip);
+        }
     }
     counts_->setText(QString::fromStdString(checker::count_text(marks_.errors, marks_.warnings)));
     const QColor wanted = marks_.errors     ? QColor(ERROR_COLOUR)

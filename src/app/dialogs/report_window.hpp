@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window that shows a check's findings: one coloured line per finding.
+// Enter or a double-click on a finding opens its item; Escape closes. It shows
+// the pack as it was when checked, and says so; Refresh checks it again.
 #include "base/report.hpp"
 
 #include "base/json.hpp"
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QTextEdit;
 
 namespace kavra::app {
@@ -22,6 +25,10 @@ public:
     ReportWindow(QWidget* owner, const QString& title, const Report& report);
     // The findings, one block each.
     QTextEdit* text() const { return text_; }
+    // Shows `report` in place of what is shown (Refresh).
+    void show_report(const Report& report);
+    // The located stadium profile findings of the report on show.
+    const std::vector<Diagnostic>& diagnostics() const { return diagnostics_; }
 
     // The finding shown at a block of the text (its "location: message" text), or nothing.
     std::optional<std::string> finding_at(int block) const;
@@ -31,8 +38,10 @@ public:
     static inline const QString DOUBTFUL = QStringLiteral("#a06000");
 
 signals:
-    // A finding was double-clicked.
+    // A finding was double-clicked, or Enter pressed on its line.
     void finding_opened(const std::string& finding);
+    // Refresh was pressed: the owner checks the pack again and shows it here.
+    void refresh_requested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,7 +53,9 @@ private:
         std::string finding;
     };
     std::vector<Shown> shown_;
+    std::vector<Diagnostic> diagnostics_;
     QTextEdit* text_ = nullptr;
+    QLabel* snapshot_ = nullptr;
 };
 
 // Where a finding of a check leads: the tree item of the team, player or

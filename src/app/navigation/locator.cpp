@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -54,6 +55,12 @@ Locator::Locator(Studio& studio) : QFrame(&studio), studio_(studio) {
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     layout->addWidget(list_);
+    none_ = new QLabel(tr("No matches"), this);
+    none_->setObjectName(QStringLiteral("locatorNone"));
+    none_->setForegroundRole(QPalette::PlaceholderText);
+    none_->setContentsMargins(4, 2, 4, 2);
+    none_->hide();
+    layout->addWidget(none_);
     field_->installEventFilter(this);
     connect(field_, &QLineEdit::textChanged, this, &Locator::update_list);
     connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
@@ -91,7 +98,8 @@ void Locator::place() {
     // As tall as the matches need, up to ROWS of them.
     const int rows = std::clamp(list_->topLevelItemCount(), 1, ROWS);
     const int row = list_->topLevelItemCount() > 0 ? list_->sizeHintForRow(0) : list_->fontMetrics().height() + 4;
-    const int height = field_->sizeHint().height() + row * rows + 2 * list_->frameWidth() + 18;
+    const int body = !none_->isHidden() ? none_->sizeHint().height() : row * rows + 2 * list_->frameWidth();
+    const int height = field_->sizeHint().height() + body + 18;
     setGeometry(area.left() + (area.width() - width) / 2, area.top() + 6, width, height);
 }
 
@@ -112,6 +120,9 @@ void Locator::update_list() {
     }
     // The best match is current, also when it cannot run: Enter never runs another one.
     if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
+    const bool none = list_->topLevelItemCount() == 0 && !query.trimmed().isEmpty();
+    none_->setVisible(none);
+    list_->setVisible(!none);
     if (isVisible()) place();
 }
 
@@ -155,7 +166,7 @@ void Locator::list_commands(const QString& query) {
         row->setData(0, KIND_ROLE, static_cast<int>(RowKind::command));
         row->setData(0, TARGET_ROLE, static_cast<int>(c.id));
         row->setData(0, AVAILABLE_ROLE, found.available);
-        if (!found.available) row->setToolTip(0, tr("Not available now"));
+        if (!found.available) row->setToolTip(0, command_unavailable_reason(studio_, c.id));
     }
 }
 

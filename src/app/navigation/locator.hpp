@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QTreeWidget;
 
@@ -40,6 +41,7 @@ public:
     // The query field and the list of matches.
     QLineEdit* field() const { return field_; }
     QTreeWidget* list() const { return list_; }
+    QLabel* no_matches() const { return none_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +58,7 @@ private:
     Studio& studio_;
     QLineEdit* field_ = nullptr;
     QTreeWidget* list_ = nullptr;
+    QLabel* none_ = nullptr;  // "No matches", in place of an empty list
     Mode mode_ = Mode::items;
     std::optional<locate::Index> index_;  // of the pack as it was when opened
 };

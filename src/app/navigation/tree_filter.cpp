@@ -7,6 +7,8 @@
 #include "locate/search.hpp"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -33,8 +35,14 @@ TreeFilter::TreeFilter(Studio& studio) : QObject(&studio), studio_(studio) {
     if (auto* row = qobject_cast<QBoxLayout*>(body->layout())) {
         delete row->replaceWidget(tree, column);  // the layout item that held the tree
     }
+    none_ = new QLabel(tr("No matches"), column);
+    none_->setObjectName(QStringLiteral("treeFilterNone"));
+    none_->setForegroundRole(QPalette::PlaceholderText);
+    none_->hide();
     layout->addWidget(field_);
+    layout->addWidget(none_);
     layout->addWidget(tree, 1);
+    field_->installEventFilter(this);
     connect(field_, &QLineEdit::textChanged, this, &TreeFilter::apply);
     // A rebuilt tree shows every item again, and may show another pack.
     connect(&studio, &Studio::tree_rebuilt, this, [this] {
@@ -56,12 +64,23 @@ void TreeFilter::apply() {
                 shown.insert(iid);
     }
     const bool all = field_->text().trimmed().isEmpty();
+    none_->setVisible(!all && shown.empty());
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         QTreeWidgetItem* item = *it;
         const bool show = all || shown.count(item->data(0, Qt::UserRole).toString().toStdString()) > 0;
         item->setHidden(!show);
         if (show && !all && item->childCount() > 0) item->setExpanded(true);
     }
+}
+
+bool TreeFilter::eventFilter(QObject* watched, QEvent* event) {
+    // Escape empties the filter, so the whole tree shows again.
+    if (watched == field_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !field_->text().isEmpty()) {
+        field_->clear();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace kavra::app

@@ -6,6 +6,7 @@
 #include "dialogs/import_dialog.hpp"
 
 #include "base/error.hpp"
+#include "base/settings_file.hpp"
 #include "base/text.hpp"
 #include "pack/model.hpp"
 #include "knowledge/constants.hpp"
@@ -20,22 +21,13 @@ std::filesystem::path settings_path() { return std::filesystem::path(QDir::homeP
 }  // namespace
 
 std::optional<std::filesystem::path> Studio::_remembered_rom() const {
-    try {
-        const Json settings = parse_json(read_text_strict(settings_path()));
-        const Json* rom_path_value = member(settings, "rom_path");
-        if (rom_path_value && rom_path_value->is_string() && !rom_path_value->get_ref<const std::string&>().empty())
-            return std::filesystem::path(rom_path_value->get<std::string>());
-    } catch (const std::exception&) {
-        // no settings yet, or unreadable: nothing is remembered
-    }
+    if (std::optional<std::string> rom_file = SettingsFile(settings_path()).text("rom_path")) return std::filesystem::path(*rom_file);
     return std::nullopt;
 }
 
 void Studio::_remember_rom(const std::filesystem::path& rom_file) {
     try {
-        Json settings = Json::object();
-        settings["rom_path"] = rom_file.string();
-        write_file_atomic(settings_path(), dump_json_line(settings));
+        SettingsFile(settings_path()).set("rom_path", rom_file.string());
     } catch (const std::exception&) {
         // the settings file is a convenience: a refused write is not reported
     }

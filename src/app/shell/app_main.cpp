@@ -5,6 +5,7 @@
 #include "session/studio_recovery.hpp"
 #include "shell/style.hpp"
 #include "shell/translations.hpp"
+#include "shell/window_place.hpp"
 
 
 #include <QApplication>
@@ -32,6 +33,7 @@ void start(Studio& studio, const std::vector<std::string>& arguments) {
 Studio* open_main_window(int argc, char** argv) {
     auto* studio = new Studio;
     studio->setAttribute(Qt::WA_DeleteOnClose);
+    restore_window_place(*studio);
     studio->show();
     start(*studio, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     return studio;

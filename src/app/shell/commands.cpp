@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "shell/help_menu.hpp"
+#include "navigation/focus_areas.hpp"
 #include "navigation/history_view.hpp"
 #include "navigation/locator.hpp"
 #include "shell/studio.hpp"
@@ -62,6 +63,15 @@ std::vector<Command> make_commands() {
         {CommandId::find_command, CommandTexts::tr("&Find a command..."), {}, 0, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
          false, [](Studio& s) { open_locator(s, Locator::Mode::commands); }},
         {CommandId::history, CommandTexts::tr("&History"), {}, 0, {}, false, [](Studio& s) { toggle_history_view(s); }},
+        {CommandId::next_area, CommandTexts::tr("&Next area"), {}, 0, {K(Qt::Key_F6)}, false,
+         [](Studio& s) { move_between_areas(s, 1); }},
+        {CommandId::previous_area, CommandTexts::tr("&Previous area"), {}, 0, {K(Qt::SHIFT | Qt::Key_F6)}, false,
+         [](Studio& s) { move_between_areas(s, -1); }},
+        {CommandId::test_in_game, CommandTexts::tr("&Test in game"), {}, 0,
+         {K(Qt::CTRL | Qt::Key_T)}, false, [](Studio& s) { s.on_test_selected_stadium(); }},
+        {CommandId::stop_test, CommandTexts::tr("&Stop test"), {}, 0, {}, false, [](Studio& s) { s.on_stop_test(); }},
+        {CommandId::choose_game, CommandTexts::tr("Choose the &game..."), {}, 0, {}, false,
+         [](Studio& s) { s.on_choose_game(); }},
         {CommandId::manual, QCoreApplication::translate("kavra::app::HelpMenu", "&Manual"), {}, 0, {K(Qt::Key_F1)},
          false, [](Studio& s) { show_manual(s); }},
         {CommandId::example_pack, QCoreApplication::translate("kavra::app::HelpMenu", "Open the &example pack"), {}, 0,
@@ -100,7 +110,9 @@ const std::vector<MenuLayout>& menu_layout() {
         {CommandTexts::tr("&Edit"),
          {use(undo), use(redo), SEPARATOR, use(add_team), use(add_replacing_team), use(add_stadium), SEPARATOR,
           use(duplicate), use(delete_selection)}},
-        {CommandTexts::tr("&View"), {use(locate), use(find_command), SEPARATOR, use(history)}},
+        {CommandTexts::tr("&View"),
+         {use(locate), use(find_command), SEPARATOR, use(next_area), use(previous_area), SEPARATOR, use(history)}},
+        {CommandTexts::tr("&Test"), {use(test_in_game), use(stop_test), SEPARATOR, use(choose_game)}},
         {CommandTexts::tr("&Help"), {use(manual), use(example_pack), use(limits), SEPARATOR, use(about), use(about_qt)}},
     };
     return menus;

@@ -11,6 +11,7 @@
 #include "shell/status_line.hpp"
 #include "shell/studio_recent.hpp"
 #include "shell/style.hpp"
+#include "shell/window_place.hpp"
 #include "navigation/tree_filter.hpp"
 #include "session/studio_recovery.hpp"
 #include "test_runs/test_run_controller.hpp"
@@ -103,8 +104,9 @@ Studio::Studio(std::shared_ptr<Dialogs> dialogs, QWidget* parent)
       forms_(session_),
       dialogs_(std::move(dialogs)) {
     setWindowTitle(APP_NAME);
-    resize(1340, 820);
-    setMinimumSize(940, 620);
+    // Fits the screen it opens on, also at a large scale factor.
+    resize(first_window_size(available_size(screen())));
+    setMinimumSize(least_window_size(available_size(screen())));
     paint_window(this);
     rom_path_ = _remembered_rom();
     test_runs_ = new TestRunController(this);
@@ -199,6 +201,7 @@ void Studio::closeEvent(QCloseEvent* event) {
         closing_confirmed_ = false;
         test_runs_->wait_for_staging();
         recovery().discard();
+        keep_window_place(*this);
         event->accept();
     } else {
         event->ignore();

@@ -171,6 +171,12 @@ public:
     void on_export() override;
     void on_test_stadium(int index) override;
     void on_stop_test() override;
+    // Test > "Choose the game...": the game executable test runs start, kept
+    // until the editor closes.
+    void on_choose_game();
+    // Test > "Test in game": what the stadium pane's
+    // "Test in game" does, for the stadium selected in the tree.
+    void on_test_selected_stadium();
     // Opens another tile browser over this window.
     TileDialog* on_tiles();
 

@@ -58,6 +58,10 @@ void Studio::build_toolbar() {
         buttons_.push_back(button);
     }
     bar->setStyleSheet(QStringLiteral("QToolButton { margin: 0 2px; padding: 2px 6px; }"));
+    // On a narrow screen the buttons that do not fit go behind Qt's extension
+    // button, which is named like every other control.
+    if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(tr("More commands"));
 }
 
 void Studio::update_edit_actions() {

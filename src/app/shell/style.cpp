@@ -35,8 +35,15 @@ void set_window_text(QWidget* widget, const std::function<QColor(const QPalette&
 }  // namespace
 
 QFont heading_font() {
-    QFont font(QStringLiteral("Segoe UI"), 13, QFont::Bold);
+    // A third larger than the body text, whatever size the system gives it.
+    QFont font(QStringLiteral("Segoe UI"));
     font.setStyleHint(QFont::SansSerif);
+    const QFont body = QApplication::font();
+    if (body.pointSizeF() > 0)
+        font.setPointSizeF(body.pointSizeF() * HEADING_RATIO);
+    else
+        font.setPixelSize(static_cast<int>(std::lround(body.pixelSize() * HEADING_RATIO)));
+    font.setBold(true);
     return font;
 }
 

@@ -21,7 +21,10 @@ namespace kavra::app {
 inline const QString APP_NAME = QStringLiteral("KAVRA Mod Studio");
 inline constexpr int TREE_ROW_HEIGHT = 22;
 
-// Bold 13-point "Segoe UI", or the platform's sans-serif font where it is missing.
+// Bold "Segoe UI", or the platform's sans-serif font where it is missing,
+// HEADING_RATIO times the application font's size (13 points over the usual
+// 10), so headings grow with a larger system font.
+inline constexpr double HEADING_RATIO = 1.3;
 QFont heading_font();
 // A fixed-pitch font for lists of rows ("Consolas" where present).
 QFont monospace_font(int points);

@@ -5,6 +5,8 @@
 // controller, which stages and watches the run while editing goes on.
 #include "shell/studio.hpp"
 
+#include "pack/item_id.hpp"
+
 #include "base/fs.hpp"
 #include "launch/test_root.hpp"
 #include "pack_export/export.hpp"
@@ -107,5 +109,21 @@ void Studio::on_test_stadium(int index) {
 }
 
 void Studio::on_stop_test() { set_status(test_runs_->stop()); }
+
+void Studio::on_test_selected_stadium() {
+    const auto selected = pack::ItemId::parse(selection());
+    if (!selected || selected->kind != pack::ItemId::Kind::stadium) {
+        set_status(tr("Select a stadium to test it in the game."));
+        return;
+    }
+    on_test_stadium(static_cast<int>(selected->index));
+}
+
+void Studio::on_choose_game() {
+    std::optional<std::filesystem::path> game = dialogs().open_file(this, tr("Choose KAVRA Native executable"), {});
+    if (!game) return;
+    test_runs_->set_game(game);
+    set_status(tr("Test runs start %1").arg(qtext(game->string())));
+}
 
 }  // namespace kavra::app

@@ -30,4 +30,4 @@ struct ArtworkVerbRegistrar {
 #define KAVRA_ARTWORK_VERB_CAT2(a, b) a##b
 #define KAVRA_ARTWORK_VERB_CAT(a, b) KAVRA_ARTWORK_VERB_CAT2(a, b)
 #define KAVRA_ARTWORK_VERB(name, help, fn) \
-    static ::kavra::cli::ArtworkVerbRegistrar KAVRA_ARTWORK_VERB_CAT(kavra_artwork_verb_, __LINE__)(name, help, fn)
+    static ::kavra::cli::ArtworkVerbRegistrar KAVRA_ARTWORK_VERB_CAT(kavra_artwork_verb_, __COUNTER__)(name, help, fn)

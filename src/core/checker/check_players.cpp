@@ -60,40 +60,28 @@ void check_keeper_slot(Report& report, const std::string& where, const Json* pos
 
 }  // namespace
 
-void check_player(Report& report, const std::string& where, const Json& player, int slot) {
-    if (!player.is_object()) {
-        report.error(where, "each player must be an object");
-        return;
-    }
-    if (!player.contains("shirt_number")) report.warn(where, "no shirt_number");
-    if (const Json* name = member(player, "name"))
-        check_name(report, where, *name);
-    else
-        report.warn(where, "no name; the cartridge's own will be left in place");
+namespace {
 
-    const Json* position = given(player, "position");
-    if (position && !is_position_name(*position) && !is_position_code(*position))
-        report.error(where, "position \"" + plain(*position) +
-                                "\" is not one of GK, DF, MF, FW, nor a position code 0-15");
-    check_keeper_slot(report, where, position, slot);
+void check_rating(Report& report, const std::string& where, const Json& player, std::string_view attribute) {
+    if (!member(player, attribute)) return;
+    const std::string key(attribute);
+    const auto rating = whole_member(player, attribute);
+    if (!rating)
+        report.error(where, key + " must be a whole number");
+    else if (*rating < 0 || *rating > 99)
+        report.error(where, key + " is " + plain_member(player, attribute) + "; the scale is 0 to 99");
+}
 
-    for (std::string_view attribute : ATTRIBUTES) {
-        const Json* value = member(player, attribute);
-        if (!value) continue;
-        const std::string key(attribute);
-        const auto rating = whole_member(player, attribute);
-        if (!rating)
-            report.error(where, key + " must be a whole number");
-        else if (*rating < 0 || *rating > 99)
-            report.error(where, key + " is " + plain_member(player, attribute) + "; the scale is 0 to 99");
-    }
-    for (const char* key : {"skin_tone", "hair_style"}) {
-        const Json* value = member(player, key);
-        if (!value) continue;
-        const auto nibble = whole_member(player, key);
-        if (!nibble || *nibble < 0 || *nibble > 15)
-            report.error(where, std::string(key) + " is " + plain_member(player, key) + "; it is half a byte, 0 to 15");
-    }
+// "skin_tone" and "hair_style": half of the appearance byte.
+void check_nibble(Report& report, const std::string& where, const Json& player, std::string_view key) {
+    if (!member(player, key)) return;
+    const auto nibble = whole_member(player, key);
+    if (!nibble || *nibble < 0 || *nibble > 15)
+        report.error(where, std::string(key) + " is " + plain_member(player, key) + "; it is half a byte, 0 to 15");
+}
+
+void check_skin_tone(Report& report, const std::string& where, const Json& player) {
+    check_nibble(report, where, player, "skin_tone");
     if (const Json* skin = member(player, "skin_tone")) {
         const auto tone = whole_value(*skin);
         if (tone && *tone >= 2 && *tone <= 15)
@@ -101,6 +89,50 @@ void check_player(Report& report, const std::string& where, const Json& player, 
                                    "; it picks the palette the player is drawn with, and only 0 (dark hair) and 1 "
                                    "(fair) leave a footballer on the screen");
     }
+}
+
+bool is_rating(std::string_view key) { return std::find(ATTRIBUTES.begin(), ATTRIBUTES.end(), key) != ATTRIBUTES.end(); }
+
+}  // namespace
+
+void check_player_member(Report& report, const std::string& where, const Json& player, std::string_view key,
+                         int slot) {
+    if (!player.is_object()) return;
+    if (key == "shirt_number") {
+        if (!player.contains("shirt_number")) report.warn(where, "no shirt_number");
+    } else if (key == "name") {
+        if (const Json* name = member(player, "name"))
+            check_name(report, where, *name);
+        else
+            report.warn(where, "no name; the cartridge's own will be left in place");
+    } else if (key == "position") {
+        const Json* position = given(player, "position");
+        if (position && !is_position_name(*position) && !is_position_code(*position))
+            report.error(where, "position \"" + plain(*position) +
+                                    "\" is not one of GK, DF, MF, FW, nor a position code 0-15");
+        check_keeper_slot(report, where, position, slot);
+    } else if (key == "skin_tone") {
+        check_skin_tone(report, where, player);
+    } else if (key == "hair_style") {
+        check_nibble(report, where, player, "hair_style");
+    } else if (is_rating(key)) {
+        check_rating(report, where, player, key);
+    }
+}
+
+void check_player_value(Report& report, const std::string& where, std::string_view key, const Json& value,
+                        int slot) {
+    Json player = Json::object();
+    player[std::string(key)] = value;
+    check_player_member(report, where, player, key, slot);
+}
+
+void check_player(Report& report, const std::string& where, const Json& player, int slot) {
+    if (!player.is_object()) {
+        report.error(where, "each player must be an object");
+        return;
+    }
+    for (std::string_view key : PLAYER_RULE_KEYS) check_player_member(report, where, player, key, slot);
 }
 
 namespace {

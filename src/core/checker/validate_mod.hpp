@@ -90,6 +90,21 @@ using SeenIds = std::set<std::int64_t>;
 
 void check_name(Report& report, const std::string& where, const Json& name);
 void check_player(Report& report, const std::string& where, const Json& player, int slot);
+// The members of a player that have rules, in the order check_player judges them.
+inline constexpr std::array<std::string_view, 15> PLAYER_RULE_KEYS = {
+    "shirt_number", "name",         "position",  "acceleration", "speed",   "shooting",  "technique", "balance",
+    "intelligence", "dribbling",    "jumping",   "stamina",      "goalkeeping", "skin_tone", "hair_style"};
+// The findings check_player gives about member `key` of `player` (an object,
+// in squad slot `slot`), an absent member included ("no name"); nothing for a
+// member without rules. check_player is this for every PLAYER_RULE_KEYS entry.
+void check_player_member(Report& report, const std::string& where, const Json& player, std::string_view key,
+                         int slot);
+// The same for one value on its own, as a player holding only `value` under
+// `key`: what a single field of a squad is judged by. (A number the reader
+// kept as written, beyond a machine number, is judged as written only by
+// check_player_member on the object that holds it.)
+void check_player_value(Report& report, const std::string& where, std::string_view key, const Json& value,
+                        int slot);
 void check_spread(Report& report, const std::string& where, std::span<const Json> players);
 void check_team(Report& report, const Json& team, int index,
                 const std::optional<std::vector<std::string>>& formations, SeenIds& seen);
