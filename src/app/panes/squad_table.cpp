@@ -366,8 +366,12 @@ SquadTable::SquadTable(PaneHost& host, std::size_t team, QWidget* parent)
     const std::string iid = pack::ItemId::for_team(team).text();
     QObject* keeper = host.editor() && host.editor()->parentWidget() ? static_cast<QObject*>(host.editor()->parentWidget())
                                                                      : static_cast<QObject*>(this);
-    place_ = keeper->findChild<SquadTablePlace*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!place_) place_ = new SquadTablePlace(keeper);
+    const QString place_name = QStringLiteral("kavra_squad_table_place");
+    place_ = dynamic_cast<SquadTablePlace*>(keeper->findChild<QObject*>(place_name, Qt::FindDirectChildrenOnly));
+    if (!place_) {
+        place_ = new SquadTablePlace(keeper);
+        place_->setObjectName(place_name);
+    }
     if (place_->iid != iid) {
         static_cast<SquadPlaceState&>(*place_) = {};  // another team: from the start
         place_->iid = iid;
