@@ -165,9 +165,33 @@ QString SquadModel::team_place() const { return step_place(session_.pack(), {"te
 
 QVariant SquadModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    const int slot = index.row();
-    const int column = index.column();
-    const Json* shown = player(slot);
+    static constexpr int ROLES[] = {Qt::DisplayRole,    Qt::EditRole,        SORT_ROLE,          Qt::ToolTipRole,
+                                    Qt::DecorationRole, Qt::BackgroundRole, Qt::ForegroundRole, Qt::TextAlignmentRole};
+    const auto role_at = std::find(std::begin(ROLES), std::end(ROLES), role);
+    if (role_at == std::end(ROLES)) return {};
+    // Each row's cells are worked out once, when first asked for, and again after a change.
+    if (cells_.empty()) cells_.resize(static_cast<std::size_t>(knowledge::SQUAD_SLOTS));
+    auto& row = cells_[static_cast<std::size_t>(index.row())];
+    if (row.empty()) {
+        row.resize(SQUAD_COLUMN_COUNT * std::size(ROLES));
+        const Json* shown = player(index.row());
+        for (int column = 0; column < SQUAD_COLUMN_COUNT; ++column) {
+            const QString warning = cell_warning(shown, column, index.row());
+            for (std::size_t r = 0; r < std::size(ROLES); ++r)
+                row[static_cast<std::size_t>(column) * std::size(ROLES) + r] =
+                    cell_data(shown, index.row(), column, ROLES[r], warning);
+        }
+    }
+    return row[static_cast<std::size_t>(index.column()) * std::size(ROLES) +
+               static_cast<std::size_t>(role_at - std::begin(ROLES))];
+}
+
+void SquadModel::forget(int first, int last) const {
+    for (int slot = std::max(first, 0); slot <= last && slot < static_cast<int>(cells_.size()); ++slot)
+        cells_[static_cast<std::size_t>(slot)].clear();
+}
+
+QVariant SquadModel::cell_data(const Json* shown, int slot, int column, int role, const QString& warning) const {
     switch (role) {
         case Qt::DisplayRole: {
             QString text = cell_text(shown, column, slot);
@@ -188,7 +212,7 @@ QVariant SquadModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole: {
             if (!shown) return PaneTexts::tr("This squad has no player in slot %1.").arg(slot);
             QStringList lines;
-            if (const QString warning = cell_warning(shown, column, slot); !warning.isEmpty()) lines << warning;
+            if (!warning.isEmpty()) lines << warning;
             if (is_rating_column(column)) {
                 if (!cartridge_keeps(column_key(column))) {
                     lines << PaneTexts::tr("not written to the cartridge");
@@ -202,8 +226,10 @@ QVariant SquadModel::data(const QModelIndex& index, int role) const {
             return lines.isEmpty() ? QVariant() : QVariant(lines.join(QLatin1Char('\n')));
         }
         case Qt::DecorationRole:
-            if (!cell_warning(shown, column, slot).isEmpty())
-                return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            if (!warning.isEmpty()) {
+                static const QIcon mark = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+                return mark;
+            }
             return {};
         case Qt::BackgroundRole:
             if (const auto rating = is_rating_column(column) ? rating_of(shown, column) : std::nullopt;
@@ -318,6 +344,7 @@ bool SquadModel::apply(const std::vector<Store>& stores, const QString& step) {
         first = std::min(first, store.slot);
         last = std::max(last, store.slot);
     }
+    forget(first, last);
     if (last >= 0) emit dataChanged(index(first, 0), index(last, SQUAD_COLUMN_COUNT - 1));
     return changed;
 }
@@ -347,7 +374,20 @@ SquadTable::SquadTable(PaneHost& host, std::size_t team, QWidget* parent)
     setWordWrap(false);
     setCornerButtonEnabled(true);
     make_selection_legible(this);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns as wide as their title or their widest value, worked out from
+    // the font rather than by measuring every cell.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    const QFontMetrics metrics(font());
+    const QFontMetrics header_metrics(horizontalHeader()->font());
+    const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize) + 8;
+    for (int column = 0; column < SQUAD_COLUMN_COUNT; ++column) {
+        const QString widest = column == NAME_COLUMN ? QStringLiteral("WWWWWWWW")
+                               : is_rating_column(column) ? QStringLiteral("00 (0)")
+                                                          : QStringLiteral("000");
+        const int title = header_metrics.horizontalAdvance(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                          style()->pixelMetric(QStyle::PM_HeaderMarkSize) + 24;
+        horizontalHeader()->resizeSection(column, std::max(title, metrics.horizontalAdvance(widest) + icon + 12));
+    }
     horizontalHeader()->setHighlightSections(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -77,8 +77,16 @@ public:
     static QString refusal_text(const Refusal& refusal);
 
 private:
+    // What the cell of `shown` (the player in slot `slot`) gives for `role`,
+    // given its warnings.
+    QVariant cell_data(const Json* shown, int slot, int column, int role, const QString& warning) const;
+    // Drops what was worked out for the rows of slots first..last.
+    void forget(int first, int last) const;
+
     DocumentSession& session_;
     std::size_t team_;
+    // Per slot, every cell's data for the roles the view asks for.
+    mutable std::vector<std::vector<QVariant>> cells_;
 };
 
 class SquadTable : public QTableView {
