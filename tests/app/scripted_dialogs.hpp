@@ -13,6 +13,9 @@ public:
     std::deque<std::optional<std::filesystem::path>> files;  // open, save and folder dialogs
     std::deque<std::optional<QColor>> colours;
     std::deque<Answer> answers;  // yes/no and yes/no/cancel questions
+    std::deque<std::optional<int>> choices;               // choose_one; empty: cancelled
+    std::deque<std::optional<std::vector<int>>> choosings;  // choose_some; empty: cancelled
+    QStringList offered;  // the items of the last choose_one or choose_some
     QStringList asked;           // every dialog title and question, in order
     QStringList errors;
     QStringList infos;
@@ -53,6 +56,23 @@ public:
     Answer ask_yes_no_cancel(QWidget*, const QString& text) override {
         asked << text;
         return next_answer();
+    }
+
+    std::optional<int> choose_one(QWidget*, const QString& text, const QStringList& items) override {
+        asked << text;
+        offered = items;
+        if (choices.empty()) return std::nullopt;
+        const auto answer = choices.front();
+        choices.pop_front();
+        return answer;
+    }
+    std::optional<std::vector<int>> choose_some(QWidget*, const QString& text, const QStringList& items) override {
+        asked << text;
+        offered = items;
+        if (choosings.empty()) return std::nullopt;
+        auto answer = choosings.front();
+        choosings.pop_front();
+        return answer;
     }
 
     QStringList last_filters;
