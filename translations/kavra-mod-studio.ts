@@ -126,6 +126,10 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import from another &amp;pack...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pitch &amp;tiles...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -159,6 +163,14 @@ options:
     </message>
     <message>
         <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -251,6 +263,91 @@ options:
     </message>
     <message>
         <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::EntryClipboard</name>
+    <message>
+        <source>The pack has no free added team slot. Which team is %1 to replace?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a team, a player or a stadium to copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard holds no team, player or stadium.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the squad slot the player is to take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasted %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from another pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mod pack (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read that pack:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stadium: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That pack has no teams or stadiums.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which teams and stadiums of %1 are to join this pack?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n entries from %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These could not be brought in:
+
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -16,6 +16,10 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <unistd.h>
 
 using namespace kavra;
 using namespace kavra::app;
@@ -64,6 +68,51 @@ void press_on_tree(Window& w, const std::string& iid, Qt::Key key) {
     w->tree()->setFocus();
     QTest::keyClick(w->tree(), key, Qt::ControlModifier);
 }
+
+// Reads lines of `child` until one is `line`; false when it ends first or takes too long.
+bool wait_for_line(QProcess& child, const QByteArray& line) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000) {
+        while (child.canReadLine())
+            if (child.readLine().trimmed() == line) return true;
+        if (child.state() == QProcess::NotRunning) return false;
+        child.waitForReadyRead(200);
+    }
+    return false;
+}
+
+// An X server of the test's own, on a display nobody uses.
+class XServer {
+public:
+    XServer() {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (program.isEmpty()) return;
+        for (int n = 140 + static_cast<int>(::getpid() % 60); n < 260; ++n) {
+            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+                continue;
+            display_ = QStringLiteral(":%1").arg(n);
+            socket_ = "/tmp/.X11-unix/X" + std::to_string(n);
+            break;
+        }
+        if (display_.isEmpty()) return;
+        server_.start(program, {display_, QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                                QStringLiteral("0"), QStringLiteral("1280x1024x24")});
+        for (int i = 0; i < 100 && !fs::exists(socket_); ++i) QTest::qWait(100);
+        if (!fs::exists(socket_)) display_.clear();
+    }
+    ~XServer() {
+        server_.terminate();
+        server_.waitForFinished(5000);
+    }
+    // Empty when no X server could be started.
+    const QString& display() const { return display_; }
+
+private:
+    QProcess server_;
+    QString display_;
+    fs::path socket_;
+};
 
 }  // namespace
 
@@ -181,6 +230,45 @@ private slots:
         QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(name->text(), QStringLiteral("UlmstadUlmstad"));
         QCOMPARE(a->pack()["teams"].size(), teams);
+    }
+
+    // Two running editors: a headless (offscreen) window keeps its clipboard
+    // within its own process, so the two run on an X server the test starts
+    // (Xvfb), and the test is skipped where there is none.
+    void a_team_goes_from_one_running_studio_to_another_with_its_photo() {
+        XServer x;
+        if (x.display().isEmpty()) QSKIP("Xvfb is not installed: two editors share a clipboard only on an X server");
+        kavra::test::TempDir a_dir, b_dir, child_home;
+        const fs::path source = write_source_pack(a_dir);
+        const fs::path target = write_target_pack(b_dir);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), x.display());
+        environment.insert(QStringLiteral("HOME"), text_of(child_home.path()));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
+        const QString program = QString::fromStdString((kavra::test::bin_dir() / "entry-clipboard-child").string());
+        const auto start = [&](QProcess& child, const char* mode, const fs::path& file, const char* item) {
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(program, {QString::fromLatin1(mode), text_of(file), QString::fromLatin1(item)});
+        };
+        QProcess copier, paster;
+        start(copier, "copy", source, "team:0");
+        QVERIFY2(wait_for_line(copier, "copied"), "the copying editor did not copy");
+        start(paster, "paste", target, "pack");
+        QVERIFY2(wait_for_line(paster, "pasted"), "the pasting editor did not paste");
+        const Json pasted = pack::load(target);
+        QCOMPARE(pasted["teams"].size(), std::size_t{2});
+        QCOMPARE(pasted["teams"][1]["name"], Json("Ulmstad"));
+        QCOMPARE(pasted["teams"][1]["photo"], Json("photos/ulm.bmp"));
+        QCOMPARE(kavra::test::read_file(b_dir / "photos" / "ulm.bmp"), kavra::test::read_file(a_dir / "photos" / "ulm.bmp"));
+        paster.write("undo\n");
+        QVERIFY(wait_for_line(paster, "undone"));
+        QVERIFY(paster.waitForFinished(10000));
+        QVERIFY(!fs::exists(b_dir / "photos" / "ulm.bmp"));
+        copier.closeWriteChannel();
+        QVERIFY(copier.waitForFinished(10000));
+        QCOMPARE(copier.exitCode(), 0);
     }
 
     void import_from_another_pack_brings_the_chosen_entries_as_one_step() {
