@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 
 using namespace kavra;
@@ -224,6 +225,12 @@ private slots:
         QCOMPARE(player(w, 5)["shooting"], Json(12));
         QCOMPARE(player(w, 6)["speed"], Json(13));
         QCOMPARE(player(w, 6)["shooting"], Json(14));
+        // A header naming the slot places each row by its slot, wherever the selection is.
+        QApplication::clipboard()->setText(QStringLiteral("slot,speed\r\n17,33\r\n"));
+        click(table, 0, NAME_COLUMN);
+        key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(player(w, 17)["speed"], Json(33));
+        QCOMPARE(player(w, 0)["name"], Json("Player"));
         // A quote left open is no table: nothing changes and the message says where.
         const std::size_t now = w->document().undo_steps();
         QApplication::clipboard()->setText(QStringLiteral("1\t\"2\n"));
@@ -256,6 +263,10 @@ private slots:
         QCOMPARE(player(w, 7)["speed"], Json(3));
         click(table, 12, NAME_COLUMN);
         click(table, 14, NAME_COLUMN, Qt::ControlModifier);
+        QScrollBar* sideways = table->horizontalScrollBar();
+        QVERIFY(sideways->maximum() > 0);
+        sideways->setValue(sideways->maximum() / 2);
+        const int scrolled = sideways->value();
 
         key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(player(w, 7)["speed"], Json(47));
@@ -269,6 +280,7 @@ private slots:
         QVERIFY(again->selectionModel()->isSelected(cell(again, 12, NAME_COLUMN)));
         QVERIFY(again->selectionModel()->isSelected(cell(again, 14, NAME_COLUMN)));
         QTRY_COMPARE(QApplication::focusWidget(), again);
+        QTRY_COMPARE(again->horizontalScrollBar()->value(), scrolled);
         key(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(player(w, 7)["speed"], Json(3));
         QCOMPARE(find<SquadTable>(*w, "squad_table")->horizontalHeader()->sortIndicatorSection(), SPEED);
