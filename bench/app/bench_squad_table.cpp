@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The team pane's squad table: building it for a team of twenty players (the
-// model, the view, and its first full paint), and pasting a block of 20 x 15
+// model and the view, then with its first full paint), and pasting a block of 20 x 15
 // cells, which is one step of the history.
 #include "panes/squad_cells.hpp"
 #include "panes/squad_table.hpp"
@@ -35,6 +35,8 @@ void open_team(kavra::app::Studio& studio) {
     studio.settle();
 }
 
+// The model and the view, laid out, with what every cell shows worked out
+// (texts, warnings from the checker, colours, tool tips).
 void BM_BuildSquadTable(benchmark::State& state) {
     application();
     kavra::app::Studio studio;
@@ -42,10 +44,26 @@ void BM_BuildSquadTable(benchmark::State& state) {
     for (auto _ : state) {
         kavra::app::SquadTable table(studio, 0, studio.editor());
         table.resize(1200, table.height());
-        benchmark::DoNotOptimize(table.grab());  // every cell drawn once
+        const QAbstractItemModel& model = *table.model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            for (int column = 0; column < model.columnCount(); ++column)
+                benchmark::DoNotOptimize(model.index(row, column).data());
     }
 }
 BENCHMARK(BM_BuildSquadTable)->Unit(benchmark::kMillisecond);
+
+// The same, and its first paint: every cell drawn once by the style.
+void BM_BuildAndPaintSquadTable(benchmark::State& state) {
+    application();
+    kavra::app::Studio studio;
+    open_team(studio);
+    for (auto _ : state) {
+        kavra::app::SquadTable table(studio, 0, studio.editor());
+        table.resize(1200, table.height());
+        benchmark::DoNotOptimize(table.grab());
+    }
+}
+BENCHMARK(BM_BuildAndPaintSquadTable)->Unit(benchmark::kMillisecond);
 
 void BM_PasteTwentyByFifteen(benchmark::State& state) {
     application();
@@ -69,9 +87,11 @@ void BM_PasteTwentyByFifteen(benchmark::State& state) {
                                             QItemSelectionModel::ClearAndSelect);
     int turn = 0;
     for (auto _ : state) {
-        const std::size_t before = studio.document().undo_steps();
+        // The oldest steps leave the history as it reaches its memory budget.
+        const auto recorded = [&studio] { return studio.document().undo_steps() + studio.document().dropped_steps(); };
+        const std::size_t before = recorded();
         const bool pasted = table.paste_text(texts[turn++ % 2]);
-        if (!pasted || studio.document().undo_steps() != before + 1) {
+        if (!pasted || recorded() != before + 1) {
             state.SkipWithError("the paste was not one step");
             break;
         }

@@ -381,7 +381,7 @@ SquadTable::SquadTable(PaneHost& host, std::size_t team, QWidget* parent)
     const QFontMetrics header_metrics(horizontalHeader()->font());
     const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize) + 8;
     for (int column = 0; column < SQUAD_COLUMN_COUNT; ++column) {
-        const QString widest = column == NAME_COLUMN ? QStringLiteral("WWWWWWWW")
+        const QString widest = column == NAME_COLUMN ? QStringLiteral("Wkmwbhdq")
                                : is_rating_column(column) ? QStringLiteral("00 (0)")
                                                           : QStringLiteral("000");
         const int title = header_metrics.horizontalAdvance(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
@@ -390,6 +390,7 @@ SquadTable::SquadTable(PaneHost& host, std::size_t team, QWidget* parent)
     }
     horizontalHeader()->setHighlightSections(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(std::max(metrics.height(), icon - 8) + 8);
     verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Every row is on show: the pane scrolls, the table only sideways.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
