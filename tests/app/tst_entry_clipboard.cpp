@@ -14,7 +14,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
 #include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
@@ -269,6 +272,31 @@ private slots:
         copier.closeWriteChannel();
         QVERIFY(copier.waitForFinished(10000));
         QCOMPARE(copier.exitCode(), 0);
+    }
+
+    void the_import_choice_is_a_list_of_check_boxes() {
+        QtDialogs dialogs;
+        bool answered = false;
+        QTimer::singleShot(0, [&answered] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* list = dialog ? dialog->findChild<QListWidget*>() : nullptr;
+            if (!list) return;
+            QCOMPARE(list->accessibleName(), QStringLiteral("Which of these?"));
+            list->setFocus();
+            list->setCurrentRow(1);
+            QTest::keyClick(list, Qt::Key_Space);  // ticks the row
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Space);
+            answered = true;
+            QTest::keyClick(list, Qt::Key_Return);  // the dialog's OK
+        });
+        const auto chosen = dialogs.choose_some(nullptr, QStringLiteral("Which of these?"),
+                                                {QStringLiteral("Team: A"), QStringLiteral("Stadium: B"),
+                                                 QStringLiteral("Team: C"), QStringLiteral("Team: D")});
+        QVERIFY(answered);
+        QVERIFY(chosen);
+        QCOMPARE(*chosen, (std::vector<int>{1, 3}));
     }
 
     void import_from_another_pack_brings_the_chosen_entries_as_one_step() {
