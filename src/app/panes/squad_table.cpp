@@ -6,7 +6,6 @@
 #include "panes/pane_host.hpp"
 #include "panes/pane_texts.hpp"
 #include "panes/panes_support.hpp"
-#include "panes/reflow.hpp"
 #include "panes/squad_cells.hpp"
 #include "session/document_session.hpp"
 #include "shell/keys_and_wheel.hpp"
@@ -35,7 +34,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 namespace kavra::app {
