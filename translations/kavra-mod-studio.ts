@@ -126,6 +126,10 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import from another &amp;pack...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pitch &amp;tiles...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -159,6 +163,14 @@ options:
     </message>
     <message>
         <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -360,6 +372,91 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>Save a &amp;copy...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavra::app::EntryClipboard</name>
+    <message>
+        <source>The pack has no free added team slot. Which team is %1 to replace?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a team, a player or a stadium to copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard holds no team, player or stadium.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the squad slot the player is to take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasted %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from another pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mod pack (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read that pack:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stadium: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That pack has no teams or stadiums.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which teams and stadiums of %1 are to join this pack?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n entries from %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These could not be brought in:
+
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1089,6 +1186,112 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>-1 uses the measured table; only needed for a team it does not cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beyond the squad&apos;s columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the slot is the row&apos;s place in the squad; it cannot be typed over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a position: GK, DF, MF or FW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This squad has no player in slot %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Click to sort this view by it: sorting changes only the view, the slot decides who plays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beyond the squad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this squad has no player in slot %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Squad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One row per squad slot; the slot decides who plays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No cell could take what was given:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s) cannot take what was given:
+
+%1
+
+Set the other cells?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Set %1 of %n players of %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Set %n cells of the squad of %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n cells of the squad of %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is no table to paste:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n cells into the squad of %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One row per squad slot; the slot decides who plays, so sorting changes only this view. Type to replace a cell, F2 to edit it, Enter or Tab to move on, Delete to clear it to a new player&apos;s value; several cells take one value at once. Ctrl+C and Ctrl+V copy and paste with spreadsheets; double-click a row to open its player.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -14,6 +14,9 @@ public:
     std::deque<std::optional<QColor>> colours;
     std::deque<Answer> answers;  // yes/no and yes/no/cancel questions
     std::deque<int> choices;     // questions with buttons of their own (an index; unanswered: the preferred button)
+    std::deque<std::optional<int>> picks;                 // choose_one; empty: cancelled
+    std::deque<std::optional<std::vector<int>>> choosings;  // choose_some; empty: cancelled
+    QStringList offered;  // the items of the last choose_one or choose_some
     QStringList asked;           // every dialog title and question, in order
     QStringList errors;
     QStringList infos;
@@ -66,6 +69,23 @@ public:
     }
 
     QStringList last_buttons;
+    std::optional<int> choose_one(QWidget*, const QString& text, const QStringList& items) override {
+        asked << text;
+        offered = items;
+        if (picks.empty()) return std::nullopt;
+        const auto answer = picks.front();
+        picks.pop_front();
+        return answer;
+    }
+    std::optional<std::vector<int>> choose_some(QWidget*, const QString& text, const QStringList& items) override {
+        asked << text;
+        offered = items;
+        if (choosings.empty()) return std::nullopt;
+        auto answer = choosings.front();
+        choosings.pop_front();
+        return answer;
+    }
+
     QStringList last_filters;
     QString last_start_dir;
     QColor last_colour;

@@ -4,6 +4,12 @@
 #include "shell/style.hpp"
 
 #include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -88,6 +94,42 @@ int QtDialogs::choose(QWidget* parent, const QString& text, const QStringList& b
     for (std::size_t i = 0; i < added.size(); ++i)
         if (box.clickedButton() == added[i]) return static_cast<int>(i);
     return escape;
+}
+
+std::optional<int> QtDialogs::choose_one(QWidget* parent, const QString& text, const QStringList& items) {
+    bool chosen_one = false;
+    const QString item = QInputDialog::getItem(parent, QCoreApplication::applicationName(), text, items, 0, false,
+                                               &chosen_one);
+    if (!chosen_one) return std::nullopt;
+    const qsizetype at = items.indexOf(item);
+    return at < 0 ? std::nullopt : std::optional<int>(static_cast<int>(at));
+}
+
+std::optional<std::vector<int>> QtDialogs::choose_some(QWidget* parent, const QString& text, const QStringList& items) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QCoreApplication::applicationName());
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* question = new QLabel(text, &dialog);
+    question->setWordWrap(true);
+    layout->addWidget(question);
+    auto* list = new QListWidget(&dialog);
+    list->setAccessibleName(text);
+    for (const QString& item : items) {
+        auto* row = new QListWidgetItem(item, list);
+        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+        row->setCheckState(Qt::Unchecked);
+    }
+    question->setBuddy(list);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    std::vector<int> chosen_items;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked) chosen_items.push_back(i);
+    return chosen_items;
 }
 
 }  // namespace kavra::app

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -45,6 +46,14 @@ public:
         (void)parent, (void)text, (void)buttons, (void)preferred;
         return escape;
     }
+    // One of `items` (its position), or nothing when the user cancels (as
+    // nobody does who is not there to answer).
+    virtual std::optional<int> choose_one(QWidget*, const QString&, const QStringList&) { return std::nullopt; }
+    // Some of `items`, each with a check box (their positions, in order), or
+    // nothing when the user cancels.
+    virtual std::optional<std::vector<int>> choose_some(QWidget*, const QString&, const QStringList&) {
+        return std::nullopt;
+    }
 };
 
 class QtDialogs final : public Dialogs {
@@ -62,6 +71,8 @@ public:
     Answer ask_yes_no_cancel(QWidget* parent, const QString& text) override;
     Answer ask_recover(QWidget* parent, const QString& text) override;
     int choose(QWidget* parent, const QString& text, const QStringList& buttons, int preferred, int escape) override;
+    std::optional<int> choose_one(QWidget* parent, const QString& text, const QStringList& items) override;
+    std::optional<std::vector<int>> choose_some(QWidget* parent, const QString& text, const QStringList& items) override;
 };
 
 }  // namespace kavra::app

@@ -9,6 +9,7 @@
 #include "panes/form_builder.hpp"
 #include "panes/pane_host.hpp"
 #include "panes/reflow.hpp"
+#include "panes/squad_table.hpp"
 #include "session/document_session.hpp"
 #include "shell/style.hpp"
 #include "panes/whole_spin_box.hpp"
@@ -368,6 +369,7 @@ void editor_team(PaneHost& studio, std::size_t index) {
         fields, 4, PaneTexts::tr("Plate name"), at, "plate_name", 18, knowledge::PLATE_CHARS,
         PaneTexts::tr("what the select screen's plate reads (%1 max)").arg(knowledge::PLATE_CHARS));
     plate.field->setObjectName(QStringLiteral("plate_name"));
+    add_squad_table(studio, pane, 4, index);
     separator(pane, 6);
 
     // Shape.

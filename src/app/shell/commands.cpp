@@ -9,6 +9,7 @@
 #include "navigation/focus_areas.hpp"
 #include "navigation/history_view.hpp"
 #include "navigation/locator.hpp"
+#include "session/entry_clipboard.hpp"
 #include "shell/studio.hpp"
 
 namespace kavra::app {
@@ -33,6 +34,8 @@ std::vector<Command> make_commands() {
          [](Studio& s) { s.on_open(); }},
         {CommandId::import_cartridge, CommandTexts::tr("&Import from cartridge..."),
          CommandTexts::tr("Import from cartridge"), 20, {}, false, [](Studio& s) { s.on_import(); }},
+        {CommandId::import_pack, CommandTexts::tr("Import from another &pack..."), {}, 0, {}, false,
+         [](Studio& s) { import_from_pack(s); }},
         {CommandId::tiles, CommandTexts::tr("Pitch &tiles..."), CommandTexts::tr("Pitch tiles"), 12, {}, false,
          [](Studio& s) { s.on_tiles(); }},
         {CommandId::save, CommandTexts::tr("&Save"), CommandTexts::tr("Save"), 8, {K(Qt::CTRL | Qt::Key_S)}, false,
@@ -45,6 +48,11 @@ std::vector<Command> make_commands() {
          [](Studio& s) { s.on_undo(); }},
         {CommandId::redo, CommandTexts::tr("&Redo"), {}, 0, {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
          false, [](Studio& s) { s.on_redo(); }},
+        // Copy and Paste act on the tree's selection; a text field keeps the keys for its text.
+        {CommandId::copy_entry, CommandTexts::tr("&Copy"), {}, 0, {K(Qt::CTRL | Qt::Key_C)}, true,
+         [](Studio& s) { copy_entry(s); }},
+        {CommandId::paste_entry, CommandTexts::tr("P&aste"), {}, 0, {K(Qt::CTRL | Qt::Key_V)}, true,
+         [](Studio& s) { paste_entry(s); }},
         {CommandId::add_team, CommandTexts::tr("Add &team (new, nothing replaced)"), CommandTexts::tr("Add team"), 10, {},
          false, [](Studio& s) { s.on_add_team(true); }},
         {CommandId::add_replacing_team, CommandTexts::tr("Add team (re&place an existing one)"), {}, 0, {}, false,
@@ -105,10 +113,10 @@ const std::vector<MenuLayout>& menu_layout() {
     using enum CommandId;
     static const std::vector<MenuLayout> menus = {
         {CommandTexts::tr("&File"),
-         {use(new_pack), use(open), RECENT, SEPARATOR, use(import_cartridge), use(tiles), SEPARATOR, use(save),
+         {use(new_pack), use(open), RECENT, SEPARATOR, use(import_cartridge), use(import_pack), use(tiles), SEPARATOR, use(save),
           use(save_as), use(export_pack), SEPARATOR, use(quit)}},
         {CommandTexts::tr("&Edit"),
-         {use(undo), use(redo), SEPARATOR, use(add_team), use(add_replacing_team), use(add_stadium), SEPARATOR,
+         {use(undo), use(redo), SEPARATOR, use(copy_entry), use(paste_entry), SEPARATOR, use(add_team), use(add_replacing_team), use(add_stadium), SEPARATOR,
           use(duplicate), use(delete_selection)}},
         {CommandTexts::tr("&View"),
          {use(locate), use(find_command), SEPARATOR, use(next_area), use(previous_area), SEPARATOR, use(history)}},

@@ -28,6 +28,8 @@ bool accepts_editing_keys(const QWidget* window) {
 
 bool is_text_input(const QObject* widget) {
     if (!widget) return false;
+    // A view that acts on Copy, Paste and Delete itself (the squad table) takes them as a text field does.
+    if (widget->property(OWN_EDIT_KEYS_PROPERTY).toBool()) return true;
     if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)) return true;
     if (const auto* text = qobject_cast<const QTextEdit*>(widget)) return !text->isReadOnly();
     if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) return !plain->isReadOnly();

@@ -36,7 +36,13 @@ inline constexpr const char* TOOL_WINDOW_PROPERTY = "kavra_tool_window";
 // to true. A modal dialog never does while it is open.
 bool accepts_editing_keys(const QWidget* window);
 
-// True when `widget` takes typed text (a line edit, a spin box, a text area).
+// The dynamic property by which a widget that acts on Copy, Paste and Delete
+// itself (the squad table) keeps those keys from the window's commands, as a
+// text field keeps them.
+inline constexpr const char* OWN_EDIT_KEYS_PROPERTY = "kavra_own_edit_keys";
+
+// True when `widget` takes typed text (a line edit, a spin box, a text
+// area), or carries OWN_EDIT_KEYS_PROPERTY.
 bool is_text_input(const QObject* widget);
 
 // Closes `window` on the platform's Close key (Ctrl+W, Ctrl+F4): for the

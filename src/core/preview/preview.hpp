@@ -58,5 +58,8 @@ Raster pitch_size(const Json& length, const Json& width, Size size = {210, 140})
 int appearance_bits(const Json& value);
 Raster player_appearance(const Json& value, Size size = {104, 176});
 Raster stat_bar(int value, Size size = {150, 14});
+// The colour of a rating's bar for the value the cartridge stores (its nibble):
+// red at the lowest stored value, green at the highest.
+Rgba stat_bar_colour(int nibble);
 
 }  // namespace kavra::preview

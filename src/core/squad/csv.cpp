@@ -125,9 +125,14 @@ bool is_blank(const CsvRecord& record) {
 }  // namespace
 
 CsvTable read_csv(std::string_view text) {
+    CsvScanner scan(text);
+    return read_csv(text, find_separator(scan.rest()));
+}
+
+CsvTable read_csv(std::string_view text, char separator) {
     CsvTable table;
     CsvScanner scan(text);
-    table.separator = find_separator(scan.rest());
+    table.separator = separator;
     while (!scan.at_end()) {
         CsvRecord record;
         for (;;) {

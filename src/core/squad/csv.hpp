@@ -50,6 +50,9 @@ struct CsvTable {
 // quotes on the first line (a comma when it has neither); a field in double
 // quotes may hold separators, line breaks (kept as written) and "" for a quote.
 CsvTable read_csv(std::string_view text);
+// The same with a separator the caller knows (a tab for cells copied from a
+// spreadsheet).
+CsvTable read_csv(std::string_view text, char separator);
 
 // Appends one record: fields separated by `separator`, each in double quotes
 // (its quotes doubled) when it holds a comma, a semicolon, a quote, a line
