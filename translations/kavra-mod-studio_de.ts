@@ -144,7 +144,7 @@ Optionen:
     </message>
     <message>
         <source>Import from another &amp;pack...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus anderem &amp;Paket importieren …</translation>
     </message>
     <message>
         <source>Pitch &amp;tiles...</source>
@@ -184,11 +184,11 @@ Optionen:
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>P&amp;aste</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;infügen</translation>
     </message>
     <message>
         <source>Add &amp;team (new, nothing replaced)</source>
@@ -398,43 +398,43 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     <name>kavra::app::EntryClipboard</name>
     <message>
         <source>The pack has no free added team slot. Which team is %1 to replace?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Paket hat keinen freien Platz für ein hinzugefügtes Team. Welches Team soll %1 ersetzen?</translation>
     </message>
     <message>
         <source>Select a team, a player or a stadium to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Team, einen Spieler oder ein Stadion zum Kopieren.</translation>
     </message>
     <message>
         <source>Copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopiert.</translation>
     </message>
     <message>
         <source>The clipboard holds no team, player or stadium.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält kein Team, keinen Spieler und kein Stadion.</translation>
     </message>
     <message>
         <source>Select the squad slot the player is to take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Kaderplatz, den der Spieler einnehmen soll.</translation>
     </message>
     <message>
         <source>Paste player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1 einfügen</translation>
     </message>
     <message>
         <source>Paste team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Team %1 einfügen</translation>
     </message>
     <message>
         <source>Paste stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadion %1 einfügen</translation>
     </message>
     <message>
         <source>Pasted %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eingefügt.</translation>
     </message>
     <message>
         <source>Import from another pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus anderem Paket importieren</translation>
     </message>
     <message>
         <source>Mod pack (*.json)</source>
@@ -454,29 +454,34 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     </message>
     <message>
         <source>Team: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Team: %1</translation>
     </message>
     <message>
         <source>Stadium: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadion: %1</translation>
     </message>
     <message>
         <source>That pack has no teams or stadiums.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Paket hat weder Teams noch Stadien.</translation>
     </message>
     <message>
         <source>Which teams and stadiums of %1 are to join this pack?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Teams und Stadien aus %1 sollen in dieses Paket?</translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n Eintrag aus %1 importieren</numerusform>
+            <numerusform>%n Einträge aus %1 importieren</numerusform>
+        </translation>
     </message>
     <message>
         <source>These could not be brought in:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese konnten nicht übernommen werden:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1212,61 +1217,63 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     </message>
     <message>
         <source>beyond the squad&apos;s columns</source>
-        <translation type="unfinished"></translation>
+        <translation>jenseits der Spalten des Kaders</translation>
     </message>
     <message>
         <source>the slot is the row&apos;s place in the squad; it cannot be typed over</source>
-        <translation type="unfinished"></translation>
+        <translation>der Platz ist die Stelle der Zeile im Kader; er lässt sich nicht überschreiben</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a position: GK, DF, MF or FW</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Position: GK, DF, MF oder FW</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Zahl</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>This squad has no player in slot %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Kader hat keinen Spieler auf Platz %1.</translation>
     </message>
     <message>
         <source>Slot %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1 ist %2.</translation>
     </message>
     <message>
         <source>%1. Click to sort this view by it: sorting changes only the view, the slot decides who plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Klicken, um diese Ansicht danach zu sortieren: Sortieren ändert nur die Ansicht, der Platz entscheidet, wer spielt.</translation>
     </message>
     <message>
         <source>beyond the squad</source>
-        <translation type="unfinished"></translation>
+        <translation>jenseits des Kaders</translation>
     </message>
     <message>
         <source>this squad has no player in slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dieser Kader hat keinen Spieler auf Platz %1</translation>
     </message>
     <message>
         <source>Slot %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1, %2: %3</translation>
     </message>
     <message>
         <source>Squad</source>
-        <translation type="unfinished"></translation>
+        <translation>Kader</translation>
     </message>
     <message>
         <source>One row per squad slot; the slot decides who plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile je Kaderplatz; der Platz entscheidet, wer spielt.</translation>
     </message>
     <message>
         <source>No cell could take what was given:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zelle konnte den Wert übernehmen:
+
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s) cannot take what was given:
@@ -1274,37 +1281,62 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
 %1
 
 Set the other cells?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n Zelle kann den Wert nicht übernehmen:
+
+%1
+
+Die übrigen Zellen setzen?</numerusform>
+            <numerusform>%n Zellen können den Wert nicht übernehmen:
+
+%1
+
+Die übrigen Zellen setzen?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Set %1 of %n players of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%1 von %n Spieler von %2 setzen</numerusform>
+            <numerusform>%1 von %n Spielern von %2 setzen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Set %n cells of the squad of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n Zelle im Kader von %1 setzen</numerusform>
+            <numerusform>%n Zellen im Kader von %1 setzen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Clear %n cells of the squad of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n Zelle im Kader von %1 leeren</numerusform>
+            <numerusform>%n Zellen im Kader von %1 leeren</numerusform>
+        </translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2: %3</translation>
     </message>
     <message>
         <source>This is no table to paste:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine Tabelle zum Einfügen:
+
+%1</translation>
     </message>
     <message numerus="yes">
         <source>Paste %n cells into the squad of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n Zelle in den Kader von %1 einfügen</numerusform>
+            <numerusform>%n Zellen in den Kader von %1 einfügen</numerusform>
+        </translation>
     </message>
     <message>
-        <source>One row per squad slot; the slot decides who plays, so sorting changes only this view. Type to replace a cell, F2 to edit it, Enter or Tab to move on, Delete to clear it to a new player&apos;s value; several cells take one value at once. Ctrl+C and Ctrl+V copy and paste with spreadsheets; double-click a row to open its player.</source>
-        <translation type="unfinished"></translation>
+        <source>One row per squad slot; the slot decides who plays, so sorting changes only this view. Type to replace a cell, F2 to edit it, Enter or Tab to move on, Delete to clear it to a new player&apos;s value; several cells take one value at once. Ctrl+C and Ctrl+V copy and paste with spreadsheets; double-click a row to open its player; Ctrl+Tab leaves the table.</source>
+        <translation>Eine Zeile je Kaderplatz; der Platz entscheidet, wer spielt, daher ändert Sortieren nur diese Ansicht. Tippen ersetzt eine Zelle, F2 bearbeitet sie, Eingabe oder Tab geht weiter, Entf setzt sie auf den Wert eines neuen Spielers zurück; mehrere Zellen nehmen einen Wert auf einmal. Strg+C und Strg+V kopieren und fügen ein wie in Tabellenkalkulationen; ein Doppelklick auf eine Zeile öffnet ihren Spieler; Strg+Tab verlässt die Tabelle.</translation>
     </message>
 </context>
 <context>

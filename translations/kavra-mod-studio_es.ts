@@ -146,7 +146,7 @@ opciones:
     </message>
     <message>
         <source>Import from another &amp;pack...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar de otro &amp;paquete…</translation>
     </message>
     <message>
         <source>Pitch &amp;tiles...</source>
@@ -186,11 +186,11 @@ opciones:
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opiar</translation>
     </message>
     <message>
         <source>P&amp;aste</source>
-        <translation type="unfinished"></translation>
+        <translation>Peg&amp;ar</translation>
     </message>
     <message>
         <source>Add &amp;team (new, nothing replaced)</source>
@@ -400,43 +400,43 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     <name>kavra::app::EntryClipboard</name>
     <message>
         <source>The pack has no free added team slot. Which team is %1 to replace?</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete no tiene ningún hueco libre para equipos añadidos. ¿Qué equipo debe sustituir %1?</translation>
     </message>
     <message>
         <source>Select a team, a player or a stadium to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un equipo, un jugador o un estadio para copiarlo.</translation>
     </message>
     <message>
         <source>Copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado al portapapeles.</translation>
     </message>
     <message>
         <source>The clipboard holds no team, player or stadium.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles no contiene ningún equipo, jugador ni estadio.</translation>
     </message>
     <message>
         <source>Select the squad slot the player is to take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el puesto de la plantilla que debe ocupar el jugador.</translation>
     </message>
     <message>
         <source>Paste player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar el jugador %1</translation>
     </message>
     <message>
         <source>Paste team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar el equipo %1</translation>
     </message>
     <message>
         <source>Paste stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar el estadio %1</translation>
     </message>
     <message>
         <source>Pasted %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pegado.</translation>
     </message>
     <message>
         <source>Import from another pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar de otro paquete</translation>
     </message>
     <message>
         <source>Mod pack (*.json)</source>
@@ -456,29 +456,34 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>Team: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo: %1</translation>
     </message>
     <message>
         <source>Stadium: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadio: %1</translation>
     </message>
     <message>
         <source>That pack has no teams or stadiums.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese paquete no tiene equipos ni estadios.</translation>
     </message>
     <message>
         <source>Which teams and stadiums of %1 are to join this pack?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué equipos y estadios de %1 deben unirse a este paquete?</translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Importar %n elemento de %1</numerusform>
+            <numerusform>Importar %n elementos de %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>These could not be brought in:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos no se pudieron traer:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1214,61 +1219,63 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>beyond the squad&apos;s columns</source>
-        <translation type="unfinished"></translation>
+        <translation>más allá de las columnas de la plantilla</translation>
     </message>
     <message>
         <source>the slot is the row&apos;s place in the squad; it cannot be typed over</source>
-        <translation type="unfinished"></translation>
+        <translation>el puesto es el lugar de la fila en la plantilla; no se puede sobrescribir</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a position: GK, DF, MF or FW</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una posición: GK, DF, MF o FW</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>This squad has no player in slot %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta plantilla no tiene jugador en el puesto %1.</translation>
     </message>
     <message>
         <source>Slot %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puesto %1 es %2.</translation>
     </message>
     <message>
         <source>%1. Click to sort this view by it: sorting changes only the view, the slot decides who plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Haz clic para ordenar esta vista por ello: ordenar solo cambia la vista, el puesto decide quién juega.</translation>
     </message>
     <message>
         <source>beyond the squad</source>
-        <translation type="unfinished"></translation>
+        <translation>más allá de la plantilla</translation>
     </message>
     <message>
         <source>this squad has no player in slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>esta plantilla no tiene jugador en el puesto %1</translation>
     </message>
     <message>
         <source>Slot %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesto %1, %2: %3</translation>
     </message>
     <message>
         <source>Squad</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla</translation>
     </message>
     <message>
         <source>One row per squad slot; the slot decides who plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una fila por puesto de la plantilla; el puesto decide quién juega.</translation>
     </message>
     <message>
         <source>No cell could take what was given:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna celda pudo aceptar lo indicado:
+
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s) cannot take what was given:
@@ -1276,37 +1283,62 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
 %1
 
 Set the other cells?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n celda no puede aceptar lo indicado:
+
+%1
+
+¿Rellenar las demás celdas?</numerusform>
+            <numerusform>%n celdas no pueden aceptar lo indicado:
+
+%1
+
+¿Rellenar las demás celdas?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Set %1 of %n players of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Fijar %1 de %n jugador de %2</numerusform>
+            <numerusform>Fijar %1 de %n jugadores de %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Set %n cells of the squad of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Fijar %n celda de la plantilla de %1</numerusform>
+            <numerusform>Fijar %n celdas de la plantilla de %1</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Clear %n cells of the squad of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Vaciar %n celda de la plantilla de %1</numerusform>
+            <numerusform>Vaciar %n celdas de la plantilla de %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1, columna %2: %3</translation>
     </message>
     <message>
         <source>This is no table to paste:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no es una tabla que se pueda pegar:
+
+%1</translation>
     </message>
     <message numerus="yes">
         <source>Paste %n cells into the squad of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Pegar %n celda en la plantilla de %1</numerusform>
+            <numerusform>Pegar %n celdas en la plantilla de %1</numerusform>
+        </translation>
     </message>
     <message>
-        <source>One row per squad slot; the slot decides who plays, so sorting changes only this view. Type to replace a cell, F2 to edit it, Enter or Tab to move on, Delete to clear it to a new player&apos;s value; several cells take one value at once. Ctrl+C and Ctrl+V copy and paste with spreadsheets; double-click a row to open its player.</source>
-        <translation type="unfinished"></translation>
+        <source>One row per squad slot; the slot decides who plays, so sorting changes only this view. Type to replace a cell, F2 to edit it, Enter or Tab to move on, Delete to clear it to a new player&apos;s value; several cells take one value at once. Ctrl+C and Ctrl+V copy and paste with spreadsheets; double-click a row to open its player; Ctrl+Tab leaves the table.</source>
+        <translation>Una fila por puesto de la plantilla; el puesto decide quién juega, así que ordenar solo cambia esta vista. Escribe para sustituir una celda, F2 para editarla, Intro o Tab para avanzar, Supr para devolverla al valor de un jugador nuevo; varias celdas toman un valor a la vez. Ctrl+C y Ctrl+V copian y pegan con hojas de cálculo; doble clic en una fila abre su jugador; Ctrl+Tab sale de la tabla.</translation>
     </message>
 </context>
 <context>

@@ -147,7 +147,7 @@ options :
     </message>
     <message>
         <source>Import from another &amp;pack...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un autre &amp;pack…</translation>
     </message>
     <message>
         <source>Pitch &amp;tiles...</source>
@@ -187,11 +187,11 @@ options :
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>P&amp;aste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Add &amp;team (new, nothing replaced)</source>
@@ -401,43 +401,43 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     <name>kavra::app::EntryClipboard</name>
     <message>
         <source>The pack has no free added team slot. Which team is %1 to replace?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pack n&apos;a plus de place libre pour une équipe ajoutée. Quelle équipe %1 doit-il remplacer ?</translation>
     </message>
     <message>
         <source>Select a team, a player or a stadium to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une équipe, un joueur ou un stade à copier.</translation>
     </message>
     <message>
         <source>Copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié dans le presse-papiers.</translation>
     </message>
     <message>
         <source>The clipboard holds no team, player or stadium.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient ni équipe, ni joueur, ni stade.</translation>
     </message>
     <message>
         <source>Select the squad slot the player is to take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez la place de l&apos;effectif que le joueur doit prendre.</translation>
     </message>
     <message>
         <source>Paste player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller le joueur %1</translation>
     </message>
     <message>
         <source>Paste team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller l&apos;équipe %1</translation>
     </message>
     <message>
         <source>Paste stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller le stade %1</translation>
     </message>
     <message>
         <source>Pasted %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 collé.</translation>
     </message>
     <message>
         <source>Import from another pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un autre pack</translation>
     </message>
     <message>
         <source>Mod pack (*.json)</source>
@@ -457,29 +457,34 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     </message>
     <message>
         <source>Team: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipe : %1</translation>
     </message>
     <message>
         <source>Stadium: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stade : %1</translation>
     </message>
     <message>
         <source>That pack has no teams or stadiums.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce pack n&apos;a ni équipes ni stades.</translation>
     </message>
     <message>
         <source>Which teams and stadiums of %1 are to join this pack?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles équipes et quels stades de %1 doivent rejoindre ce pack ?</translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Importer %n élément depuis %1</numerusform>
+            <numerusform>Importer %n éléments depuis %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>These could not be brought in:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceux-ci n&apos;ont pas pu être importés :
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1215,61 +1220,63 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     </message>
     <message>
         <source>beyond the squad&apos;s columns</source>
-        <translation type="unfinished"></translation>
+        <translation>au-delà des colonnes de l&apos;effectif</translation>
     </message>
     <message>
         <source>the slot is the row&apos;s place in the squad; it cannot be typed over</source>
-        <translation type="unfinished"></translation>
+        <translation>la place est le rang de la ligne dans l&apos;effectif ; elle ne peut pas être saisie</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a position: GK, DF, MF or FW</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un poste : GK, DF, MF ou FW</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>This squad has no player in slot %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet effectif n&apos;a pas de joueur à la place %1.</translation>
     </message>
     <message>
         <source>Slot %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La place %1 est %2.</translation>
     </message>
     <message>
         <source>%1. Click to sort this view by it: sorting changes only the view, the slot decides who plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Cliquez pour trier cette vue ainsi : le tri ne change que la vue, la place décide qui joue.</translation>
     </message>
     <message>
         <source>beyond the squad</source>
-        <translation type="unfinished"></translation>
+        <translation>au-delà de l&apos;effectif</translation>
     </message>
     <message>
         <source>this squad has no player in slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cet effectif n&apos;a pas de joueur à la place %1</translation>
     </message>
     <message>
         <source>Slot %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Place %1, %2 : %3</translation>
     </message>
     <message>
         <source>Squad</source>
-        <translation type="unfinished"></translation>
+        <translation>Effectif</translation>
     </message>
     <message>
         <source>One row per squad slot; the slot decides who plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne par place de l&apos;effectif ; la place décide qui joue.</translation>
     </message>
     <message>
         <source>No cell could take what was given:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune cellule n&apos;a pu prendre ce qui a été donné :
+
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s) cannot take what was given:
@@ -1277,37 +1284,62 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
 %1
 
 Set the other cells?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n cellule ne peut pas prendre ce qui a été donné :
+
+%1
+
+Remplir les autres cellules ?</numerusform>
+            <numerusform>%n cellules ne peuvent pas prendre ce qui a été donné :
+
+%1
+
+Remplir les autres cellules ?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Set %1 of %n players of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Définir %1 de %n joueur de %2</numerusform>
+            <numerusform>Définir %1 de %n joueurs de %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Set %n cells of the squad of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Définir %n cellule de l&apos;effectif de %1</numerusform>
+            <numerusform>Définir %n cellules de l&apos;effectif de %1</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Clear %n cells of the squad of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Vider %n cellule de l&apos;effectif de %1</numerusform>
+            <numerusform>Vider %n cellules de l&apos;effectif de %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, colonne %2 : %3</translation>
     </message>
     <message>
         <source>This is no table to paste:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un tableau à coller :
+
+%1</translation>
     </message>
     <message numerus="yes">
         <source>Paste %n cells into the squad of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Coller %n cellule dans l&apos;effectif de %1</numerusform>
+            <numerusform>Coller %n cellules dans l&apos;effectif de %1</numerusform>
+        </translation>
     </message>
     <message>
-        <source>One row per squad slot; the slot decides who plays, so sorting changes only this view. Type to replace a cell, F2 to edit it, Enter or Tab to move on, Delete to clear it to a new player&apos;s value; several cells take one value at once. Ctrl+C and Ctrl+V copy and paste with spreadsheets; double-click a row to open its player.</source>
-        <translation type="unfinished"></translation>
+        <source>One row per squad slot; the slot decides who plays, so sorting changes only this view. Type to replace a cell, F2 to edit it, Enter or Tab to move on, Delete to clear it to a new player&apos;s value; several cells take one value at once. Ctrl+C and Ctrl+V copy and paste with spreadsheets; double-click a row to open its player; Ctrl+Tab leaves the table.</source>
+        <translation>Une ligne par place de l&apos;effectif ; la place décide qui joue, donc le tri ne change que cette vue. Tapez pour remplacer une cellule, F2 pour la modifier, Entrée ou Tab pour avancer, Suppr pour la remettre à la valeur d&apos;un nouveau joueur ; plusieurs cellules prennent une valeur à la fois. Ctrl+C et Ctrl+V copient et collent avec les tableurs ; un double-clic sur une ligne ouvre son joueur ; Ctrl+Tab quitte le tableau.</translation>
     </message>
 </context>
 <context>

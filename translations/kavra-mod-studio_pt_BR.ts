@@ -144,7 +144,7 @@ opções:
     </message>
     <message>
         <source>Import from another &amp;pack...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar de outro &amp;pacote…</translation>
     </message>
     <message>
         <source>Pitch &amp;tiles...</source>
@@ -184,11 +184,11 @@ opções:
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>P&amp;aste</source>
-        <translation type="unfinished"></translation>
+        <translation>Col&amp;ar</translation>
     </message>
     <message>
         <source>Add &amp;team (new, nothing replaced)</source>
@@ -398,43 +398,43 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     <name>kavra::app::EntryClipboard</name>
     <message>
         <source>The pack has no free added team slot. Which team is %1 to replace?</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote não tem vaga livre para time adicionado. Qual time %1 deve substituir?</translation>
     </message>
     <message>
         <source>Select a team, a player or a stadium to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um time, um jogador ou um estádio para copiar.</translation>
     </message>
     <message>
         <source>Copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado para a área de transferência.</translation>
     </message>
     <message>
         <source>The clipboard holds no team, player or stadium.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de transferência não contém time, jogador nem estádio.</translation>
     </message>
     <message>
         <source>Select the squad slot the player is to take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a posição do elenco que o jogador deve ocupar.</translation>
     </message>
     <message>
         <source>Paste player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar o jogador %1</translation>
     </message>
     <message>
         <source>Paste team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar o time %1</translation>
     </message>
     <message>
         <source>Paste stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar o estádio %1</translation>
     </message>
     <message>
         <source>Pasted %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 colado.</translation>
     </message>
     <message>
         <source>Import from another pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar de outro pacote</translation>
     </message>
     <message>
         <source>Mod pack (*.json)</source>
@@ -454,29 +454,34 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     </message>
     <message>
         <source>Team: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Time: %1</translation>
     </message>
     <message>
         <source>Stadium: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estádio: %1</translation>
     </message>
     <message>
         <source>That pack has no teams or stadiums.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse pacote não tem times nem estádios.</translation>
     </message>
     <message>
         <source>Which teams and stadiums of %1 are to join this pack?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quais times e estádios de %1 devem entrar neste pacote?</translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Importar %n item de %1</numerusform>
+            <numerusform>Importar %n itens de %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>These could not be brought in:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes não puderam ser trazidos:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1212,61 +1217,63 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     </message>
     <message>
         <source>beyond the squad&apos;s columns</source>
-        <translation type="unfinished"></translation>
+        <translation>além das colunas do elenco</translation>
     </message>
     <message>
         <source>the slot is the row&apos;s place in the squad; it cannot be typed over</source>
-        <translation type="unfinished"></translation>
+        <translation>a posição é o lugar da linha no elenco; não pode ser digitada</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a position: GK, DF, MF or FW</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é uma posição: GK, DF, MF ou FW</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um número</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>This squad has no player in slot %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este elenco não tem jogador na posição %1.</translation>
     </message>
     <message>
         <source>Slot %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A posição %1 é %2.</translation>
     </message>
     <message>
         <source>%1. Click to sort this view by it: sorting changes only the view, the slot decides who plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Clique para ordenar esta visão por isso: ordenar muda só a visão, a posição decide quem joga.</translation>
     </message>
     <message>
         <source>beyond the squad</source>
-        <translation type="unfinished"></translation>
+        <translation>além do elenco</translation>
     </message>
     <message>
         <source>this squad has no player in slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>este elenco não tem jogador na posição %1</translation>
     </message>
     <message>
         <source>Slot %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição %1, %2: %3</translation>
     </message>
     <message>
         <source>Squad</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco</translation>
     </message>
     <message>
         <source>One row per squad slot; the slot decides who plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma linha por posição do elenco; a posição decide quem joga.</translation>
     </message>
     <message>
         <source>No cell could take what was given:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma célula pôde aceitar o que foi dado:
+
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s) cannot take what was given:
@@ -1274,37 +1281,62 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
 %1
 
 Set the other cells?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n célula não pode aceitar o que foi dado:
+
+%1
+
+Preencher as outras células?</numerusform>
+            <numerusform>%n células não podem aceitar o que foi dado:
+
+%1
+
+Preencher as outras células?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Set %1 of %n players of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Definir %1 de %n jogador de %2</numerusform>
+            <numerusform>Definir %1 de %n jogadores de %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Set %n cells of the squad of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Definir %n célula do elenco de %1</numerusform>
+            <numerusform>Definir %n células do elenco de %1</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Clear %n cells of the squad of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Limpar %n célula do elenco de %1</numerusform>
+            <numerusform>Limpar %n células do elenco de %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1, coluna %2: %3</translation>
     </message>
     <message>
         <source>This is no table to paste:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto não é uma tabela para colar:
+
+%1</translation>
     </message>
     <message numerus="yes">
         <source>Paste %n cells into the squad of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Colar %n célula no elenco de %1</numerusform>
+            <numerusform>Colar %n células no elenco de %1</numerusform>
+        </translation>
     </message>
     <message>
-        <source>One row per squad slot; the slot decides who plays, so sorting changes only this view. Type to replace a cell, F2 to edit it, Enter or Tab to move on, Delete to clear it to a new player&apos;s value; several cells take one value at once. Ctrl+C and Ctrl+V copy and paste with spreadsheets; double-click a row to open its player.</source>
-        <translation type="unfinished"></translation>
+        <source>One row per squad slot; the slot decides who plays, so sorting changes only this view. Type to replace a cell, F2 to edit it, Enter or Tab to move on, Delete to clear it to a new player&apos;s value; several cells take one value at once. Ctrl+C and Ctrl+V copy and paste with spreadsheets; double-click a row to open its player; Ctrl+Tab leaves the table.</source>
+        <translation>Uma linha por posição do elenco; a posição decide quem joga, então ordenar muda só esta visão. Digite para substituir uma célula, F2 para editá-la, Enter ou Tab para avançar, Delete para voltá-la ao valor de um jogador novo; várias células recebem um valor de uma vez. Ctrl+C e Ctrl+V copiam e colam com planilhas; clique duas vezes numa linha para abrir seu jogador; Ctrl+Tab sai da tabela.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -102,7 +103,11 @@ void walk_pane(Window& w, const QString& where, QStringList& faults) {
     QTRY_VERIFY(w->tree()->hasFocus());
     QWidgetList visited;
     for (int presses = 0; presses <= expected.size() + 2; ++presses) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // A table takes Tab for its cells, as a spreadsheet does; Ctrl+Tab
+        // moves on from it, as from any widget that takes Tab.
+        auto* table = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        table && table->tabKeyNavigation() ? Qt::ControlModifier : Qt::NoModifier);
         QWidget* now = field_of(QApplication::focusWidget());
         if (!now || !pane->isAncestorOf(now)) break;
         if (visited.contains(now)) {

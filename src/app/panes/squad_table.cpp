@@ -491,6 +491,13 @@ bool SquadTable::event(QEvent* event) {
 }
 
 void SquadTable::keyPressEvent(QKeyEvent* event) {
+    // Tab moves between cells, as in a spreadsheet; Ctrl+Tab and
+    // Ctrl+Shift+Tab leave the table for the pane's next or previous field.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
+        const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+        QWidget::focusNextPrevChild(forward);
+        return;
+    }
     if (state() == QAbstractItemView::EditingState) {
         QTableView::keyPressEvent(event);
         return;
@@ -748,7 +755,7 @@ SquadTable* add_squad_table(PaneHost& host, QWidget* pane, int row, std::size_t 
                PaneTexts::tr("One row per squad slot; the slot decides who plays, so sorting changes only this view. "
                              "Type to replace a cell, F2 to edit it, Enter or Tab to move on, Delete to clear it to a "
                              "new player's value; several cells take one value at once. Ctrl+C and Ctrl+V copy and "
-                             "paste with spreadsheets; double-click a row to open its player."),
+                             "paste with spreadsheets; double-click a row to open its player; Ctrl+Tab leaves the table."),
                0, 4);
     auto* table = new SquadTable(host, team, holder);
     grid(holder)->addWidget(table, 2, 0, 1, 4);
