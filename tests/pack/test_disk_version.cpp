@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 using kavra::pack::check_disk;
@@ -26,9 +28,12 @@ const char* PLAIN = "{\"name\": \"Cup\", \"teams\": []}\n";
 
 // Sets the file's modification time back to what `was` says, as a tool that
 // keeps times would.
-void set_mtime(const fs::path& file, const kavra::FileStamp& was) {
+// (Windows: nothing to set it with here; the check there rests on the hash.)
+void set_mtime([[maybe_unused]] const fs::path& file, [[maybe_unused]] const kavra::FileStamp& was) {
+#ifndef _WIN32
     const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(was.mtime / 1'000'000'000), was.mtime % 1'000'000'000}};
     ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+#endif
 }
 
 }  // namespace

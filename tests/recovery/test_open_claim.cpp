@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which editor has a pack open: one claim per pack file, named by its holder,
 // gone with the holder however it ends.
+#include "base/platform_process.hpp"
 #include "recovery/open_claim.hpp"
 
 #include "recovery/recovery.hpp"
@@ -8,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace kavra::recovery {
 namespace {
@@ -29,8 +32,10 @@ TEST_F(OpenClaimTest, OneEditorHoldsAPackAndNamesItselfUntilItLetsGo) {
     OpenClaim::Result first = OpenClaim::try_claim(folder, pack);
     ASSERT_EQ(first.outcome, Outcome::claimed);
     ASSERT_TRUE(first.claim);
-    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
-    EXPECT_EQ(claim_holder(folder, pack), std::optional<long long>(::getpid()));
+#ifndef _WIN32
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);  // Windows: the profile's own access list
+#endif
+    EXPECT_EQ(claim_holder(folder, pack), std::optional<long long>(kavra::process_id()));
 
     // The same file by another spelling is the same pack; another file is not.
     const OpenClaim::Result second = OpenClaim::try_claim(folder, dir / "." / "cup.json");
@@ -56,6 +61,8 @@ TEST_F(OpenClaimTest, OneEditorHoldsAPackAndNamesItselfUntilItLetsGo) {
     for (const auto& entry : fs::directory_iterator(folder)) ADD_FAILURE() << "left behind: " << entry.path();
 }
 
+#ifndef _WIN32
+// (A child holding the claim is made with fork, which Windows has not.)
 TEST_F(OpenClaimTest, AClaimEndsWithItsProcess) {
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
@@ -78,8 +85,9 @@ TEST_F(OpenClaimTest, AClaimEndsWithItsProcess) {
     // Killed: its lock went with it; the file naming it is stale and is rewritten.
     const OpenClaim::Result after = OpenClaim::try_claim(folder, pack);
     EXPECT_EQ(after.outcome, Outcome::claimed);
-    EXPECT_EQ(claim_holder(folder, pack), std::optional<long long>(::getpid()));
+    EXPECT_EQ(claim_holder(folder, pack), std::optional<long long>(kavra::process_id()));
 }
+#endif
 
 TEST_F(OpenClaimTest, AFolderThatCannotBeUsedTellsNothing) {
     kavra::test::write_file(dir / "data" / "recovery", "a file where the folder would be");
