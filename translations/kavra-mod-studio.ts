@@ -1065,6 +1065,22 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
 <context>
     <name>kavra::app::StadiumCanvas</name>
     <message>
+        <source>Length handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The right goal line. Left and Right change the length by 32 units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lower touchline. Up and Down change the width by 32 units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pitch outline</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1168,6 +1184,10 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No compiled scene shown yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Preview needs updating after edits. Private day/fine backgrounds; test animations in the game.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1232,6 +1252,10 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Native y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>y</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1280,11 +1304,31 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel over the picture zooms; Ctrl+0 fits it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene preview area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Scene preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The compiled stadium scene of the chosen layer and region; a click picks the artwork position.</source>
+        <source>Fit the scene preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1357,6 +1401,14 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     </message>
     <message>
         <source>Compiled %1 · %2 · %3×%4 native pixels. Day/fine static backgrounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, fitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The compiled %1 scene of %2, %3×%4 native pixels, shown at %5. A click picks the artwork position.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

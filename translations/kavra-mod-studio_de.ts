@@ -1086,6 +1086,22 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
 <context>
     <name>kavra::app::StadiumCanvas</name>
     <message>
+        <source>Length handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The right goal line. Left and Right change the length by 32 units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lower touchline. Up and Down change the width by 32 units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pitch outline</source>
         <translation>Spielfeldumriss</translation>
     </message>
@@ -1189,6 +1205,10 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
         <translation>Geometrie-Overlay · Kante ziehen · 32 Engine-Einheiten je Schritt · gestrichelter Rahmen: native Startkamera</translation>
     </message>
     <message>
+        <source>No compiled scene shown yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Preview needs updating after edits. Private day/fine backgrounds; test animations in the game.</source>
         <translation>Nach Änderungen muss die Vorschau erneuert werden. Eigene Hintergründe für Tag/schönes Wetter; Animationen im Spiel testen.</translation>
     </message>
@@ -1253,6 +1273,10 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
         <translation>Natives x</translation>
     </message>
     <message>
+        <source>Native y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>y</source>
         <translation>y</translation>
     </message>
@@ -1301,12 +1325,32 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
         <translation>Rechtes Tor</translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel over the picture zooms; Ctrl+0 fits it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene preview area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Scene preview</source>
         <translation>Szenenvorschau</translation>
     </message>
     <message>
-        <source>The compiled stadium scene of the chosen layer and region; a click picks the artwork position.</source>
-        <translation>Die kompilierte Stadionszene der gewählten Ebene und des gewählten Bereichs; ein Klick wählt die Position der Grafik.</translation>
+        <source>Fit the scene preview</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save the pack and create an independent profile first</source>
@@ -1379,6 +1423,14 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
     <message>
         <source>Compiled %1 · %2 · %3×%4 native pixels. Day/fine static backgrounds.</source>
         <translation>Kompiliert: %1 · %2 · %3×%4 native Pixel. Statische Hintergründe für Tag/schönes Wetter.</translation>
+    </message>
+    <message>
+        <source>%1, fitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The compiled %1 scene of %2, %3×%4 native pixels, shown at %5. A click picks the artwork position.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1088,6 +1088,22 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
 <context>
     <name>kavra::app::StadiumCanvas</name>
     <message>
+        <source>Length handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The right goal line. Left and Right change the length by 32 units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lower touchline. Up and Down change the width by 32 units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pitch outline</source>
         <translation>Contorno del campo</translation>
     </message>
@@ -1191,6 +1207,10 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation>Superposición de geometría · arrastra un borde · 32 unidades del motor por paso · recuadro discontinuo: cámara nativa inicial</translation>
     </message>
     <message>
+        <source>No compiled scene shown yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Preview needs updating after edits. Private day/fine backgrounds; test animations in the game.</source>
         <translation>La vista previa hay que actualizarla tras editar. Fondos propios de día/buen tiempo; prueba las animaciones en el juego.</translation>
     </message>
@@ -1255,6 +1275,10 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation>x nativa</translation>
     </message>
     <message>
+        <source>Native y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>y</source>
         <translation>y</translation>
     </message>
@@ -1303,12 +1327,32 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation>Portería derecha</translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel over the picture zooms; Ctrl+0 fits it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene preview area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Scene preview</source>
         <translation>Vista previa de la escena</translation>
     </message>
     <message>
-        <source>The compiled stadium scene of the chosen layer and region; a click picks the artwork position.</source>
-        <translation>La escena del estadio compilado en la capa y la zona elegidas; un clic elige la posición de los gráficos.</translation>
+        <source>Fit the scene preview</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save the pack and create an independent profile first</source>
@@ -1381,6 +1425,14 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
     <message>
         <source>Compiled %1 · %2 · %3×%4 native pixels. Day/fine static backgrounds.</source>
         <translation>Compilado %1 · %2 · %3×%4 píxeles nativos. Fondos estáticos de día/buen tiempo.</translation>
+    </message>
+    <message>
+        <source>%1, fitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The compiled %1 scene of %2, %3×%4 native pixels, shown at %5. A click picks the artwork position.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

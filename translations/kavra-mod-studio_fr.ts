@@ -1089,6 +1089,22 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
 <context>
     <name>kavra::app::StadiumCanvas</name>
     <message>
+        <source>Length handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The right goal line. Left and Right change the length by 32 units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lower touchline. Up and Down change the width by 32 units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pitch outline</source>
         <translation>Contour du terrain</translation>
     </message>
@@ -1192,6 +1208,10 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
         <translation>Calque de géométrie · faites glisser un bord · 32 unités moteur par pas · cadre en tirets : caméra native initiale</translation>
     </message>
     <message>
+        <source>No compiled scene shown yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Preview needs updating after edits. Private day/fine backgrounds; test animations in the game.</source>
         <translation>L&apos;aperçu doit être mis à jour après les modifications. Arrière-plans propres jour/beau temps ; testez les animations dans le jeu.</translation>
     </message>
@@ -1256,6 +1276,10 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
         <translation>x natif</translation>
     </message>
     <message>
+        <source>Native y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>y</source>
         <translation>y</translation>
     </message>
@@ -1304,12 +1328,32 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
         <translation>But droit</translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel over the picture zooms; Ctrl+0 fits it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene preview area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Scene preview</source>
         <translation>Aperçu de la scène</translation>
     </message>
     <message>
-        <source>The compiled stadium scene of the chosen layer and region; a click picks the artwork position.</source>
-        <translation>La scène du stade compilé pour le calque et la zone choisis ; un clic choisit la position des graphismes.</translation>
+        <source>Fit the scene preview</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save the pack and create an independent profile first</source>
@@ -1382,6 +1426,14 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
     <message>
         <source>Compiled %1 · %2 · %3×%4 native pixels. Day/fine static backgrounds.</source>
         <translation>Compilé %1 · %2 · %3×%4 pixels natifs. Arrière-plans statiques jour/beau temps.</translation>
+    </message>
+    <message>
+        <source>%1, fitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The compiled %1 scene of %2, %3×%4 native pixels, shown at %5. A click picks the artwork position.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

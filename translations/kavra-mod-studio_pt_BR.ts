@@ -1086,6 +1086,22 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
 <context>
     <name>kavra::app::StadiumCanvas</name>
     <message>
+        <source>Length handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The right goal line. Left and Right change the length by 32 units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lower touchline. Up and Down change the width by 32 units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pitch outline</source>
         <translation>Contorno do campo</translation>
     </message>
@@ -1189,6 +1205,10 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
         <translation>Sobreposição de geometria · arraste uma borda · 32 unidades do motor por passo · caixa tracejada: câmera nativa inicial</translation>
     </message>
     <message>
+        <source>No compiled scene shown yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Preview needs updating after edits. Private day/fine backgrounds; test animations in the game.</source>
         <translation>A pré-visualização precisa ser atualizada após edições. Fundos próprios de dia/tempo bom; teste as animações no jogo.</translation>
     </message>
@@ -1253,6 +1273,10 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
         <translation>x nativo</translation>
     </message>
     <message>
+        <source>Native y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>y</source>
         <translation>y</translation>
     </message>
@@ -1301,12 +1325,32 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
         <translation>Gol direito</translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel over the picture zooms; Ctrl+0 fits it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene preview area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Scene preview</source>
         <translation>Pré-visualização da cena</translation>
     </message>
     <message>
-        <source>The compiled stadium scene of the chosen layer and region; a click picks the artwork position.</source>
-        <translation>A cena do estádio compilado na camada e na região escolhidas; um clique escolhe a posição da arte.</translation>
+        <source>Fit the scene preview</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save the pack and create an independent profile first</source>
@@ -1379,6 +1423,14 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
     <message>
         <source>Compiled %1 · %2 · %3×%4 native pixels. Day/fine static backgrounds.</source>
         <translation>Compilado %1 · %2 · %3×%4 pixels nativos. Fundos estáticos de dia/tempo bom.</translation>
+    </message>
+    <message>
+        <source>%1, fitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The compiled %1 scene of %2, %3×%4 native pixels, shown at %5. A click picks the artwork position.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
