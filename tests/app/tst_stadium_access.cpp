@@ -227,13 +227,15 @@ private slots:
         QCOMPARE(mapping().up, 1);
         QVERIFY(down > 1);
         const auto fits = [&](int d) {
-            return (rendered.width() + d - 1) / d <= area->width() && (rendered.height() + d - 1) / d <= 260;
+            return (rendered.width() + d - 1) / d <= area->viewport()->width() && (rendered.height() + d - 1) / d <= 260;
         };
         QVERIFY(fits(down));
         QVERIFY(!fits(down - 1));
         QCOMPARE(mapping().shown, QSize((rendered.width() + down - 1) / down, (rendered.height() + down - 1) / down));
         QCOMPARE(picture->pixmap().size(), mapping().shown);
         QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+        QVERIFY(!area->verticalScrollBar()->isVisible());
         QCOMPARE(area->focusPolicy(), Qt::NoFocus);
 
         // A wheel without Ctrl does not zoom; Ctrl+wheel up: 1:1, then 2:1.

@@ -207,6 +207,8 @@ private:
                                                                  const std::filesystem::path& folder)>& writer);
     std::optional<std::filesystem::path> new_art_folder() const;
     std::optional<int> base_layout() const;
+    // How wide the scene picture may be before it scrolls.
+    int room_width() const;
 
     draft::StadiumDraft* draft;
     bool syncing_ = false;

@@ -532,6 +532,7 @@ void StadiumWorkspace::preview_scene() {
         scene_region_ = preview_region->currentText();
         preview_mapping_ = PreviewMapping{region.value_or(Region{0, 0, rendered.width(), rendered.height()}),
                                           QSize(rendered.width(), rendered.height()), QSize(), layer_text};
+        scene_pixmap_ = QPixmap();
         show_scene();
         set_wrapped_text(scene_status, tr("Compiled %1 · %2 · %3×%4 native pixels. Day/fine static "
                                                       "backgrounds.")
@@ -575,6 +576,12 @@ void StadiumWorkspace::step_zoom(bool in) {
     if (zoom() != Zoom::fit) set_zoom(Zoom::fit);
 }
 
+int StadiumWorkspace::room_width() const {
+    // The area's width inside its frame once it is laid out; until then the width the tab is built for.
+    const int inside = scene_area->width() - 2 * scene_area->frameWidth();
+    return scene_area->isVisible() && inside > 64 ? inside : SCENE_ROOM_WIDTH;
+}
+
 void StadiumWorkspace::show_scene() {
     if (!preview_mapping_ || scene_image_.isNull()) return;
     PreviewMapping& m = *preview_mapping_;
@@ -588,8 +595,7 @@ void StadiumWorkspace::show_scene() {
         case Zoom::four: up = 4; break;
         case Zoom::fit: {
             // The tab's width once it is laid out; the height the area keeps.
-            const int room_w = scene_area->isVisible() && scene_area->width() > 64 ? scene_area->width()
-                                                                                    : SCENE_ROOM_WIDTH;
+            const int room_w = room_width();
             const int room_h = SCENE_ROOM_HEIGHT;
             if (w <= room_w && h <= room_h) {
                 while (up < MOST_FIT_FACTOR && w * (up + 1) <= room_w && h * (up + 1) <= room_h) ++up;
@@ -599,19 +605,24 @@ void StadiumWorkspace::show_scene() {
             break;
         }
     }
-    const QImage picture = down > 1 ? shrunk(scene_image_, down)
-                           : up > 1 ? scene_image_.scaled(w * up, h * up, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                    : scene_image_;
-    m.up = up;
-    m.down = down;
-    m.shown = picture.size();
-    scene_pixmap_ = sharp_pixmap(picture, scene_preview);
-    scene_preview->setPixmap(scene_pixmap_);
-    scene_preview->setFixedSize(picture.size());
+    // A new room that keeps the factor (the window resized a little) keeps the picture.
+    if (scene_pixmap_.isNull() || m.shown.isEmpty() || up != m.up || down != m.down) {
+        const QImage picture =
+            down > 1 ? shrunk(scene_image_, down)
+            : up > 1 ? scene_image_.scaled(w * up, h * up, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                     : scene_image_;
+        m.up = up;
+        m.down = down;
+        m.shown = picture.size();
+        scene_pixmap_ = sharp_pixmap(picture, scene_preview);
+        scene_preview->setPixmap(scene_pixmap_);
+        scene_preview->setFixedSize(picture.size());
+    }
+    const QSize picture = m.shown;
     // The area is as high as the picture, up to its room, and scrolls beyond.
-    const bool wide = picture.width() > (scene_area->width() > 64 ? scene_area->width() : SCENE_ROOM_WIDTH);
+    const bool wide = picture.width() > room_width();
     const int bar = wide ? scene_area->horizontalScrollBar()->sizeHint().height() : 0;
-    scene_area->setFixedHeight(std::min(picture.height(), SCENE_ROOM_HEIGHT) + bar);
+    scene_area->setFixedHeight(std::min(picture.height(), SCENE_ROOM_HEIGHT) + bar + 2 * scene_area->frameWidth());
     const bool scrolls = wide || picture.height() > SCENE_ROOM_HEIGHT;
     scene_area->setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::NoFocus);
     const QString zoom_text = up > 1 || down == 1 ? QStringLiteral("%1:1").arg(up) : QStringLiteral("1:%1").arg(down);
