@@ -172,6 +172,13 @@ QAccessibleInterface* canvas_accessible(const QString& key, QObject* object) {
 }  // namespace
 
 StadiumCanvas::StadiumCanvas(StadiumWorkspace& workspace, QWidget* parent) : QWidget(parent), workspace_(workspace) {
+    // Before anything below tells assistive technology about the canvas: the
+    // interface first made for it is the one it keeps.
+    static const bool installed = [] {
+        QAccessible::installFactory(canvas_accessible);
+        return true;
+    }();
+    (void)installed;
     setObjectName(QStringLiteral("geometry_canvas"));
     setFixedHeight(HEIGHT);
     setMinimumWidth(200);
@@ -181,11 +188,6 @@ StadiumCanvas::StadiumCanvas(StadiumWorkspace& workspace, QWidget* parent) : QWi
     setAccessibleName(tr("Pitch outline"));
     setAccessibleDescription(tr("The playable pitch with its camera window. Drag the yellow handles, or press "
                                 "Left and Right to change the length and Up and Down to change the width by 32 units."));
-    static const bool installed = [] {
-        QAccessible::installFactory(canvas_accessible);
-        return true;
-    }();
-    (void)installed;
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, BACKGROUND);
