@@ -1362,6 +1362,22 @@ Set the other cells?</source>
 <context>
     <name>kavra::app::StadiumCanvas</name>
     <message>
+        <source>Length handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The right goal line. Left and Right change the length by 32 units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lower touchline. Up and Down change the width by 32 units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pitch outline</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1465,6 +1481,10 @@ Set the other cells?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No compiled scene shown yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Preview needs updating after edits. Private day/fine backgrounds; test animations in the game.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1529,6 +1549,10 @@ Set the other cells?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Native y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>y</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1577,11 +1601,31 @@ Set the other cells?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel over the picture zooms; Ctrl+0 fits it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene preview area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Scene preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The compiled stadium scene of the chosen layer and region; a click picks the artwork position.</source>
+        <source>Fit the scene preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1654,6 +1698,14 @@ Set the other cells?</source>
     </message>
     <message>
         <source>Compiled %1 · %2 · %3×%4 native pixels. Day/fine static backgrounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, fitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The compiled %1 scene of %2, %3×%4 native pixels, shown at %5. A click picks the artwork position.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

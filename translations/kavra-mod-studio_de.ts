@@ -1406,6 +1406,22 @@ Die übrigen Zellen setzen?</numerusform>
 <context>
     <name>kavra::app::StadiumCanvas</name>
     <message>
+        <source>Length handle</source>
+        <translation>Griff für die Länge</translation>
+    </message>
+    <message>
+        <source>Width handle</source>
+        <translation>Griff für die Breite</translation>
+    </message>
+    <message>
+        <source>The right goal line. Left and Right change the length by 32 units.</source>
+        <translation>Die rechte Torlinie. Links und Rechts ändern die Länge um 32 Einheiten.</translation>
+    </message>
+    <message>
+        <source>The lower touchline. Up and Down change the width by 32 units.</source>
+        <translation>Die untere Seitenlinie. Hoch und Runter ändern die Breite um 32 Einheiten.</translation>
+    </message>
+    <message>
         <source>Pitch outline</source>
         <translation>Spielfeldumriss</translation>
     </message>
@@ -1509,6 +1525,10 @@ Die übrigen Zellen setzen?</numerusform>
         <translation>Geometrie-Overlay · Kante ziehen · 32 Engine-Einheiten je Schritt · gestrichelter Rahmen: native Startkamera</translation>
     </message>
     <message>
+        <source>No compiled scene shown yet.</source>
+        <translation>Noch keine kompilierte Szene angezeigt.</translation>
+    </message>
+    <message>
         <source>Preview needs updating after edits. Private day/fine backgrounds; test animations in the game.</source>
         <translation>Nach Änderungen muss die Vorschau erneuert werden. Eigene Hintergründe für Tag/schönes Wetter; Animationen im Spiel testen.</translation>
     </message>
@@ -1573,6 +1593,10 @@ Die übrigen Zellen setzen?</numerusform>
         <translation>Natives x</translation>
     </message>
     <message>
+        <source>Native y</source>
+        <translation>Natives y</translation>
+    </message>
+    <message>
         <source>y</source>
         <translation>y</translation>
     </message>
@@ -1621,12 +1645,32 @@ Die übrigen Zellen setzen?</numerusform>
         <translation>Rechtes Tor</translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Preview zoom</source>
+        <translation>Zoom der Vorschau</translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel over the picture zooms; Ctrl+0 fits it</source>
+        <translation>Strg+Mausrad über dem Bild zoomt; Strg+0 passt es ein</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Scene preview area</source>
+        <translation>Bereich der Szenenvorschau</translation>
+    </message>
+    <message>
         <source>Scene preview</source>
         <translation>Szenenvorschau</translation>
     </message>
     <message>
-        <source>The compiled stadium scene of the chosen layer and region; a click picks the artwork position.</source>
-        <translation>Die kompilierte Stadionszene der gewählten Ebene und des gewählten Bereichs; ein Klick wählt die Position der Grafik.</translation>
+        <source>Fit the scene preview</source>
+        <translation>Szenenvorschau einpassen</translation>
     </message>
     <message>
         <source>Save the pack and create an independent profile first</source>
@@ -1699,6 +1743,14 @@ Die übrigen Zellen setzen?</numerusform>
     <message>
         <source>Compiled %1 · %2 · %3×%4 native pixels. Day/fine static backgrounds.</source>
         <translation>Kompiliert: %1 · %2 · %3×%4 native Pixel. Statische Hintergründe für Tag/schönes Wetter.</translation>
+    </message>
+    <message>
+        <source>%1, fitted</source>
+        <translation>%1, eingepasst</translation>
+    </message>
+    <message>
+        <source>The compiled %1 scene of %2, %3×%4 native pixels, shown at %5. A click picks the artwork position.</source>
+        <translation>Die kompilierte Szene %1 von %2, %3×%4 native Pixel, angezeigt mit %5. Ein Klick wählt die Position der Grafik.</translation>
     </message>
 </context>
 <context>

@@ -1408,6 +1408,22 @@ Set the other cells?</source>
 <context>
     <name>kavra::app::StadiumCanvas</name>
     <message>
+        <source>Length handle</source>
+        <translation>Tirador de la longitud</translation>
+    </message>
+    <message>
+        <source>Width handle</source>
+        <translation>Tirador de la anchura</translation>
+    </message>
+    <message>
+        <source>The right goal line. Left and Right change the length by 32 units.</source>
+        <translation>La línea de gol derecha. Izquierda y Derecha cambian la longitud en 32 unidades.</translation>
+    </message>
+    <message>
+        <source>The lower touchline. Up and Down change the width by 32 units.</source>
+        <translation>La línea de banda inferior. Arriba y Abajo cambian la anchura en 32 unidades.</translation>
+    </message>
+    <message>
         <source>Pitch outline</source>
         <translation>Contorno del campo</translation>
     </message>
@@ -1511,6 +1527,10 @@ Set the other cells?</source>
         <translation>Superposición de geometría · arrastra un borde · 32 unidades del motor por paso · recuadro discontinuo: cámara nativa inicial</translation>
     </message>
     <message>
+        <source>No compiled scene shown yet.</source>
+        <translation>Todavía no se muestra ninguna escena compilada.</translation>
+    </message>
+    <message>
         <source>Preview needs updating after edits. Private day/fine backgrounds; test animations in the game.</source>
         <translation>La vista previa hay que actualizarla tras editar. Fondos propios de día/buen tiempo; prueba las animaciones en el juego.</translation>
     </message>
@@ -1575,6 +1595,10 @@ Set the other cells?</source>
         <translation>x nativa</translation>
     </message>
     <message>
+        <source>Native y</source>
+        <translation>y nativa</translation>
+    </message>
+    <message>
         <source>y</source>
         <translation>y</translation>
     </message>
@@ -1623,12 +1647,32 @@ Set the other cells?</source>
         <translation>Portería derecha</translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Preview zoom</source>
+        <translation>Zoom de la vista previa</translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel over the picture zooms; Ctrl+0 fits it</source>
+        <translation>Ctrl+rueda sobre la imagen hace zoom; Ctrl+0 la ajusta</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Scene preview area</source>
+        <translation>Área de la vista previa de la escena</translation>
+    </message>
+    <message>
         <source>Scene preview</source>
         <translation>Vista previa de la escena</translation>
     </message>
     <message>
-        <source>The compiled stadium scene of the chosen layer and region; a click picks the artwork position.</source>
-        <translation>La escena del estadio compilado en la capa y la zona elegidas; un clic elige la posición de los gráficos.</translation>
+        <source>Fit the scene preview</source>
+        <translation>Ajustar la vista previa de la escena</translation>
     </message>
     <message>
         <source>Save the pack and create an independent profile first</source>
@@ -1701,6 +1745,14 @@ Set the other cells?</source>
     <message>
         <source>Compiled %1 · %2 · %3×%4 native pixels. Day/fine static backgrounds.</source>
         <translation>Compilado %1 · %2 · %3×%4 píxeles nativos. Fondos estáticos de día/buen tiempo.</translation>
+    </message>
+    <message>
+        <source>%1, fitted</source>
+        <translation>%1, ajustado</translation>
+    </message>
+    <message>
+        <source>The compiled %1 scene of %2, %3×%4 native pixels, shown at %5. A click picks the artwork position.</source>
+        <translation>La escena compilada %1 de %2, %3×%4 píxeles nativos, mostrada a %5. Un clic elige la posición de los gráficos.</translation>
     </message>
 </context>
 <context>

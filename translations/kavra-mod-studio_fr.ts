@@ -1409,6 +1409,22 @@ Remplir les autres cellules ?</numerusform>
 <context>
     <name>kavra::app::StadiumCanvas</name>
     <message>
+        <source>Length handle</source>
+        <translation>Poignée de la longueur</translation>
+    </message>
+    <message>
+        <source>Width handle</source>
+        <translation>Poignée de la largeur</translation>
+    </message>
+    <message>
+        <source>The right goal line. Left and Right change the length by 32 units.</source>
+        <translation>La ligne de but droite. Gauche et Droite changent la longueur de 32 unités.</translation>
+    </message>
+    <message>
+        <source>The lower touchline. Up and Down change the width by 32 units.</source>
+        <translation>La ligne de touche inférieure. Haut et Bas changent la largeur de 32 unités.</translation>
+    </message>
+    <message>
         <source>Pitch outline</source>
         <translation>Contour du terrain</translation>
     </message>
@@ -1512,6 +1528,10 @@ Remplir les autres cellules ?</numerusform>
         <translation>Calque de géométrie · faites glisser un bord · 32 unités moteur par pas · cadre en tirets : caméra native initiale</translation>
     </message>
     <message>
+        <source>No compiled scene shown yet.</source>
+        <translation>Aucune scène compilée affichée pour l&apos;instant.</translation>
+    </message>
+    <message>
         <source>Preview needs updating after edits. Private day/fine backgrounds; test animations in the game.</source>
         <translation>L&apos;aperçu doit être mis à jour après les modifications. Arrière-plans propres jour/beau temps ; testez les animations dans le jeu.</translation>
     </message>
@@ -1576,6 +1596,10 @@ Remplir les autres cellules ?</numerusform>
         <translation>x natif</translation>
     </message>
     <message>
+        <source>Native y</source>
+        <translation>y natif</translation>
+    </message>
+    <message>
         <source>y</source>
         <translation>y</translation>
     </message>
@@ -1624,12 +1648,32 @@ Remplir les autres cellules ?</numerusform>
         <translation>But droit</translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Preview zoom</source>
+        <translation>Zoom de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel over the picture zooms; Ctrl+0 fits it</source>
+        <translation>Ctrl+molette sur l&apos;image zoome ; Ctrl+0 l&apos;ajuste</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Scene preview area</source>
+        <translation>Zone d&apos;aperçu de la scène</translation>
+    </message>
+    <message>
         <source>Scene preview</source>
         <translation>Aperçu de la scène</translation>
     </message>
     <message>
-        <source>The compiled stadium scene of the chosen layer and region; a click picks the artwork position.</source>
-        <translation>La scène du stade compilé pour le calque et la zone choisis ; un clic choisit la position des graphismes.</translation>
+        <source>Fit the scene preview</source>
+        <translation>Ajuster l&apos;aperçu de la scène</translation>
     </message>
     <message>
         <source>Save the pack and create an independent profile first</source>
@@ -1702,6 +1746,14 @@ Remplir les autres cellules ?</numerusform>
     <message>
         <source>Compiled %1 · %2 · %3×%4 native pixels. Day/fine static backgrounds.</source>
         <translation>Compilé %1 · %2 · %3×%4 pixels natifs. Arrière-plans statiques jour/beau temps.</translation>
+    </message>
+    <message>
+        <source>%1, fitted</source>
+        <translation>%1, ajusté</translation>
+    </message>
+    <message>
+        <source>The compiled %1 scene of %2, %3×%4 native pixels, shown at %5. A click picks the artwork position.</source>
+        <translation>La scène compilée %1 de %2, %3×%4 pixels natifs, affichée à %5. Un clic choisit la position des graphismes.</translation>
     </message>
 </context>
 <context>

@@ -1406,6 +1406,22 @@ Preencher as outras células?</numerusform>
 <context>
     <name>kavra::app::StadiumCanvas</name>
     <message>
+        <source>Length handle</source>
+        <translation>Alça do comprimento</translation>
+    </message>
+    <message>
+        <source>Width handle</source>
+        <translation>Alça da largura</translation>
+    </message>
+    <message>
+        <source>The right goal line. Left and Right change the length by 32 units.</source>
+        <translation>A linha de fundo direita. Esquerda e Direita mudam o comprimento em 32 unidades.</translation>
+    </message>
+    <message>
+        <source>The lower touchline. Up and Down change the width by 32 units.</source>
+        <translation>A linha lateral de baixo. Cima e Baixo mudam a largura em 32 unidades.</translation>
+    </message>
+    <message>
         <source>Pitch outline</source>
         <translation>Contorno do campo</translation>
     </message>
@@ -1509,6 +1525,10 @@ Preencher as outras células?</numerusform>
         <translation>Sobreposição de geometria · arraste uma borda · 32 unidades do motor por passo · caixa tracejada: câmera nativa inicial</translation>
     </message>
     <message>
+        <source>No compiled scene shown yet.</source>
+        <translation>Nenhuma cena compilada mostrada ainda.</translation>
+    </message>
+    <message>
         <source>Preview needs updating after edits. Private day/fine backgrounds; test animations in the game.</source>
         <translation>A pré-visualização precisa ser atualizada após edições. Fundos próprios de dia/tempo bom; teste as animações no jogo.</translation>
     </message>
@@ -1573,6 +1593,10 @@ Preencher as outras células?</numerusform>
         <translation>x nativo</translation>
     </message>
     <message>
+        <source>Native y</source>
+        <translation>y nativo</translation>
+    </message>
+    <message>
         <source>y</source>
         <translation>y</translation>
     </message>
@@ -1621,12 +1645,32 @@ Preencher as outras células?</numerusform>
         <translation>Gol direito</translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Preview zoom</source>
+        <translation>Zoom da prévia</translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel over the picture zooms; Ctrl+0 fits it</source>
+        <translation>Ctrl+roda sobre a imagem dá zoom; Ctrl+0 a ajusta</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Scene preview area</source>
+        <translation>Área da prévia da cena</translation>
+    </message>
+    <message>
         <source>Scene preview</source>
         <translation>Pré-visualização da cena</translation>
     </message>
     <message>
-        <source>The compiled stadium scene of the chosen layer and region; a click picks the artwork position.</source>
-        <translation>A cena do estádio compilado na camada e na região escolhidas; um clique escolhe a posição da arte.</translation>
+        <source>Fit the scene preview</source>
+        <translation>Ajustar a prévia da cena</translation>
     </message>
     <message>
         <source>Save the pack and create an independent profile first</source>
@@ -1699,6 +1743,14 @@ Preencher as outras células?</numerusform>
     <message>
         <source>Compiled %1 · %2 · %3×%4 native pixels. Day/fine static backgrounds.</source>
         <translation>Compilado %1 · %2 · %3×%4 pixels nativos. Fundos estáticos de dia/tempo bom.</translation>
+    </message>
+    <message>
+        <source>%1, fitted</source>
+        <translation>%1, ajustado</translation>
+    </message>
+    <message>
+        <source>The compiled %1 scene of %2, %3×%4 native pixels, shown at %5. A click picks the artwork position.</source>
+        <translation>A cena compilada %1 de %2, %3×%4 pixels nativos, mostrada em %5. Um clique escolhe a posição da arte.</translation>
     </message>
 </context>
 <context>

@@ -3,12 +3,14 @@
 
 #include "shell/style.hpp"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace kavra::app {
 
@@ -59,6 +61,12 @@ QString WholeSpinBox::text_value() const { return lineEdit()->text(); }
 
 void WholeSpinBox::set_text_value(const QString& text) { lineEdit()->setText(text); }
 
+int WholeSpinBox::value() const {
+    return read_whole(stored_, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()).value_or(0);
+}
+
+void WholeSpinBox::set_value(int value) { set_text_value(QString::number(std::clamp(value, lo_, hi_))); }
+
 void WholeSpinBox::show_stored(const QString& text) {
     stored_ = text;
     quiet_ = true;
@@ -73,6 +81,10 @@ void WholeSpinBox::on_text(const QString& text) {
     if (const std::optional<int> value = read_whole(text, lo_, hi_)) stored_ = QString::number(*value);
     judge(text);
     emit text_value_changed(text);
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, value());
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void WholeSpinBox::show_what_is_stored() {

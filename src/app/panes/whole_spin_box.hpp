@@ -6,6 +6,11 @@
 // marked in the error colour, its tool tip giving the range; when the box
 // loses the focus or Enter is pressed it shows the stored value again. The
 // arrows step the value read from the text.
+//
+// Its value and range are also properties, which is where the accessibility
+// layer's spin box reads them (and writes a value set by assistive
+// technology): `value` is the number the box stores, its text while typing
+// reads as one, else the one it comes back to.
 #include <QAbstractSpinBox>
 
 #include <optional>
@@ -22,11 +27,20 @@ bool stands_for_whole(const QString& text, int lo, int hi);
 
 class WholeSpinBox : public QAbstractSpinBox {
     Q_OBJECT
+    Q_PROPERTY(int value READ value WRITE set_value)
+    Q_PROPERTY(int minimum READ lowest)
+    Q_PROPERTY(int maximum READ highest)
+    Q_PROPERTY(int singleStep READ single_step)
 public:
     WholeSpinBox(int lo, int hi, QWidget* parent = nullptr);
     int lowest() const { return lo_; }
     int highest() const { return hi_; }
     QString text_value() const;
+    // The stored number (which may lie outside the range); 0 with none.
+    int value() const;
+    // Sets the number as typing it would, held within the range.
+    void set_value(int value);
+    static int single_step() { return 1; }
     // Sets the text as typing would: a number in it is what the box's owner
     // stores (clamped), and what the box shows once editing ends.
     void set_text_value(const QString& text);

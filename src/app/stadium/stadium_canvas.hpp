@@ -3,7 +3,9 @@
 // The workspace's geometry canvas: the pitch in the game's sheared projection
 // with its camera box, centre circle, goals and the two drag handles. It
 // paints what the workspace's last redraw computed and hands pointer and
-// Escape events back to the workspace.
+// Escape events back to the workspace. To assistive technology it shows its
+// two handles as sliders of their own (name, value, the range the layout
+// accepts, and the 32-unit steps the arrow keys make).
 #include "profile/stadium_profile.hpp"
 
 #include <QWidget>
@@ -20,6 +22,7 @@ public:
     StadiumCanvas(StadiumWorkspace& workspace, QWidget* parent);
 
     QSize sizeHint() const override { return {620, HEIGHT}; }
+    StadiumWorkspace& workspace() const { return workspace_; }
     static constexpr int HEIGHT = 230;
 
 protected:

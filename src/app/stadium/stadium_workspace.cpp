@@ -4,6 +4,7 @@
 #include "stadium/stadium_workspace.hpp"
 
 #include "stadium/stadium_canvas.hpp"
+#include "panes/named_combo_box.hpp"
 #include "panes/reflow.hpp"
 #include "shell/style.hpp"
 
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -37,7 +40,7 @@ namespace {
 constexpr int WRAP = 620;
 
 QComboBox* choice(QWidget* parent, const QStringList& values, int width, const char* name) {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new NamedComboBox(parent);
     combo->setObjectName(QString::fromUtf8(name));
     combo->addItems(values);
     combo->setFixedWidth(chars_wide(combo, width) + 24);
@@ -179,6 +182,7 @@ void StadiumWorkspace::build_tool_row(QWidget* parent) {
     row->add_group(original);
     original->addWidget(new QLabel(tr("Original layout"), parent));
     base = choice(parent, {"0", "1", "2", "3", "4", "5", "6", "7"}, 4, "base");
+    base->setAccessibleName(tr("Original layout"));
     long long start = 0;
     if (const Json* profile = draft->profile()) {
         start = whole_member(*profile, "base_layout").value_or(0);
@@ -221,6 +225,7 @@ void StadiumWorkspace::build_geometry_tab() {
         rows->addWidget(new QLabel(field_label(field), geometry_tab), row, 0, Qt::AlignLeft | Qt::AlignVCenter);
         auto* entry = new QLineEdit(geometry_tab);
         entry->setObjectName(QString::fromStdString(field));
+        entry->setAccessibleName(field_label(field));
         entry->setFixedWidth(chars_wide(entry, 12));
         rows->addWidget(entry, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
         controls[field] = entry;
@@ -274,8 +279,12 @@ void StadiumWorkspace::refresh() {
     redraw();
     refresh_artwork();
     scene_pixmap_ = QPixmap();
+    scene_image_ = QImage();
     scene_preview->clear();
     scene_preview->setFixedSize(0, 0);
+    scene_preview->setAccessibleDescription(tr("No compiled scene shown yet."));
+    scene_area->setFixedHeight(0);
+    scene_area->setFocusPolicy(Qt::NoFocus);
     preview_mapping_.reset();
     set_wrapped_text(scene_status, tr("Preview needs updating after edits. Private day/fine backgrounds; "
                                                   "test animations in the game."));
@@ -400,8 +409,13 @@ void StadiumWorkspace::finish_drag() { release(); }
 
 void StadiumWorkspace::nudge(const std::string& field, int delta) {
     const double now = field == "length_units" ? scene_.length : scene_.width;
-    if (!draft->profile() || drag_field_ || now <= 0 || !begin_drag_of(field)) return;
-    draft->drag_dimension(field, within_range(field, now + delta));
+    if (now <= 0) return;
+    set_dimension(field, now + delta);
+}
+
+void StadiumWorkspace::set_dimension(const std::string& field, double value) {
+    if (!draft->profile() || drag_field_ || !begin_drag_of(field)) return;
+    draft->drag_dimension(field, within_range(field, value));
     refresh();
     release();
 }
@@ -453,6 +467,15 @@ bool StadiumWorkspace::focus_diagnostic(const Diagnostic& diagnostic) {
 }
 
 bool StadiumWorkspace::eventFilter(QObject* watched, QEvent* event) {
+    const bool over_picture = watched == scene_preview || (scene_area && watched == scene_area->viewport());
+    if (over_picture && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            if (const int turn = wheel->angleDelta().y()) step_zoom(turn > 0);
+            return true;
+        }
+    }
+    if (watched == scene_area && event->type() == QEvent::Resize && zoom() == Zoom::fit) show_scene();
     if (watched == scene_preview && event->type() == QEvent::MouseButtonPress) {
         auto* click = static_cast<QMouseEvent*>(event);
         if (click->button() == Qt::LeftButton) pick_art_position(click->position().toPoint());

@@ -33,6 +33,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 
 namespace kavra::app {
@@ -58,11 +59,16 @@ struct StadiumWorkspaceWidgets {
     QLineEdit* place_y = nullptr;
     QComboBox* preview_layer = nullptr;
     QComboBox* preview_region = nullptr;
+    // Fit, 1:1, 2:1 or 4:1: the scene picture is only ever shown at a whole
+    // factor of the compiled scene, or a whole fraction of it when it is larger
+    // than its room, so no native pixel is dropped unevenly.
+    QComboBox* preview_zoom = nullptr;
     QLabel* validation = nullptr;
     QLabel* artwork = nullptr;
     QLabel* art_usage = nullptr;
     QLabel* art_preview = nullptr;
     QLabel* scene_preview = nullptr;
+    QScrollArea* scene_area = nullptr;  // holds the scene picture when it is larger than its room
     QLabel* scene_status = nullptr;
 
     QTabWidget* notebook = nullptr;
@@ -100,12 +106,16 @@ public:
     const std::optional<std::string>& drag_field() const { return drag_field_; }
     // The values the open drag may give its field, from the profile's layout.
     std::optional<profile::UnitRange> drag_range() const;
-    // How the shown scene preview maps to the compiled scene, once shown.
+    // How the shown scene preview maps to the compiled scene, once shown:
+    // each native pixel is `up` picture pixels wide, or each picture pixel
+    // the average of `down` by `down` native pixels (one of the two is 1).
     struct PreviewMapping {
         geometry::Region region;
         QSize rendered;
         QSize shown;
         QString layer;
+        int up = 1;
+        int down = 1;
     };
     const std::optional<PreviewMapping>& preview_mapping() const { return preview_mapping_; }
 
@@ -144,6 +154,18 @@ public:
     void refresh_artwork();
     void preview_scene();
     void pick_art_position(QPoint at);
+    // The zoom choices, in the order of `preview_zoom`.
+    enum class Zoom { fit, one, two, four };
+    void set_zoom(Zoom zoom);
+    Zoom zoom() const;
+    // One step of Ctrl+wheel: the next whole factor above (`in`) or below the
+    // one shown; below the smallest fixed factor comes Fit.
+    void step_zoom(bool in);
+    // Shows the last compiled scene again at the chosen zoom and room.
+    void show_scene();
+    // Changes length_units or width_units to `value` (held within what the
+    // layout accepts, on the 32-unit grid) as a drag would: one undo step.
+    void set_dimension(const std::string& field, double value);
 
     // What redraw computed, for the canvas to paint.
     struct Scene {
@@ -185,6 +207,8 @@ private:
                                                                  const std::filesystem::path& folder)>& writer);
     std::optional<std::filesystem::path> new_art_folder() const;
     std::optional<int> base_layout() const;
+    // How wide the scene picture may be before it scrolls.
+    int room_width() const;
 
     draft::StadiumDraft* draft;
     bool syncing_ = false;
@@ -202,6 +226,8 @@ private:
     Scene scene_;
     QPixmap atlas_pixmap_;
     QPixmap scene_pixmap_;
+    QImage scene_image_;  // the compiled scene as rendered, for a new zoom or room
+    QString scene_region_;  // the region's name it was rendered for
 };
 
 // Sets the text of one of the workspace's wrapped message lines.

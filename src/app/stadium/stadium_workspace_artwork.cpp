@@ -4,6 +4,7 @@
 // at its manifest through the draft, so undo simply points back. Folders of
 // earlier artwork stay on disk.
 #include "stadium/stadium_workspace.hpp"
+#include "panes/named_combo_box.hpp"
 #include "panes/reflow.hpp"
 
 #include "dialogs/dialogs.hpp"
@@ -17,6 +18,7 @@
 #include "profile/stadium_assets.hpp"
 #include "profile/stadium_profile.hpp"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -24,6 +26,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -84,6 +88,41 @@ std::optional<long long> whole(const QString& text) {
     return ok ? std::optional(value) : std::nullopt;
 }
 
+// Room for the scene picture before it scrolls: the tab's width, this high.
+constexpr int SCENE_ROOM_HEIGHT = 260;
+constexpr int SCENE_ROOM_WIDTH = 620;  // until the tab is laid out
+constexpr int MOST_FIT_FACTOR = 8;
+
+// Each picture pixel the average of a `down` by `down` block of the scene (the
+// blocks at the right and bottom edges may be cut): every line of the scene
+// stays visible, fainter, rather than some being dropped.
+QImage shrunk(const QImage& scene, int down) {
+    const QImage source = scene.convertToFormat(QImage::Format_ARGB32);
+    const int w = (source.width() + down - 1) / down;
+    const int h = (source.height() + down - 1) / down;
+    QImage out(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const int y1 = std::min(source.height(), (y + 1) * down);
+        for (int x = 0; x < w; ++x) {
+            const int x1 = std::min(source.width(), (x + 1) * down);
+            long long r = 0, g = 0, b = 0, a = 0, n = 0;
+            for (int sy = y * down; sy < y1; ++sy) {
+                const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
+                for (int sx = x * down; sx < x1; ++sx) {
+                    r += qRed(in[sx]);
+                    g += qGreen(in[sx]);
+                    b += qBlue(in[sx]);
+                    a += qAlpha(in[sx]);
+                    ++n;
+                }
+            }
+            line[x] = qRgba(int((r + n / 2) / n), int((g + n / 2) / n), int((b + n / 2) / n), int((a + n / 2) / n));
+        }
+    }
+    return out;
+}
+
 QString joined(const std::vector<Diagnostic>& diagnostics, bool errors_only) {
     QStringList lines;
     for (const Diagnostic& d : diagnostics)
@@ -117,16 +156,19 @@ void StadiumWorkspace::build_artwork_tab() {
     column->addLayout(actions);
 
     auto* upload = new FlowRow;
-    slot = new QComboBox(artwork_tab);
+    slot = new NamedComboBox(artwork_tab);
     slot->setObjectName(QStringLiteral("slot"));
+    slot->setAccessibleName(tr("Upload slot"));
     slot->addItems({"0", "1", "2"});
     captioned(artwork_tab, upload, tr("Upload slot"))->addWidget(slot);
-    bank = new QComboBox(artwork_tab);
+    bank = new NamedComboBox(artwork_tab);
     bank->setObjectName(QStringLiteral("bank"));
+    bank->setAccessibleName(tr("Palette bank"));
     bank->addItems({"0", "1", "2"});
     captioned(artwork_tab, upload, tr("Palette bank"))->addWidget(bank);
-    hd_scale = new QComboBox(artwork_tab);
+    hd_scale = new NamedComboBox(artwork_tab);
     hd_scale->setObjectName(QStringLiteral("hd_scale"));
+    hd_scale->setAccessibleName(tr("Image scale"));
     hd_scale->addItems({"1", "2", "4", "8"});
     captioned(artwork_tab, upload, tr("Image scale"))->addWidget(hd_scale);
     connect(row_button(artwork_tab, upload, tr("Import tile atlas…")), &QPushButton::clicked, this,
@@ -139,7 +181,7 @@ void StadiumWorkspace::build_artwork_tab() {
     place_image = new QCheckBox(tr("Place imported image"), artwork_tab);
     place_image->setObjectName(QStringLiteral("place_image"));
     place->addWidget(place_image);
-    place_layer = new QComboBox(artwork_tab);
+    place_layer = new NamedComboBox(artwork_tab);
     place_layer->setObjectName(QStringLiteral("place_layer"));
     place_layer->setAccessibleName(tr("Layer of the placed image"));
     place_layer->addItems({"0", "1"});
@@ -149,11 +191,13 @@ void StadiumWorkspace::build_artwork_tab() {
     place_x = new QLineEdit(QStringLiteral("0"), artwork_tab);
     place_x->setObjectName(QStringLiteral("place_x"));
     place_x->setFixedWidth(six);
+    place_x->setAccessibleName(tr("Native x"));
     QHBoxLayout* at = captioned(artwork_tab, placement, tr("Native x"));
     at->addWidget(place_x);
     place_y = new QLineEdit(QStringLiteral("0"), artwork_tab);
     place_y->setObjectName(QStringLiteral("place_y"));
     place_y->setFixedWidth(six);
+    place_y->setAccessibleName(tr("Native y"));
     at->addWidget(new QLabel(tr("y"), artwork_tab));
     at->addWidget(place_y);
     column->addLayout(placement);
@@ -174,29 +218,64 @@ void StadiumWorkspace::build_artwork_tab() {
     auto* preview = new FlowRow;
     connect(row_button(artwork_tab, preview, tr("Preview compiled stadium")), &QPushButton::clicked, this,
             [this] { preview_scene(); });
-    preview_layer = new QComboBox(artwork_tab);
+    preview_layer = new NamedComboBox(artwork_tab);
     preview_layer->setObjectName(QStringLiteral("preview_layer"));
     preview_layer->setAccessibleName(tr("Preview layer"));
     preview_layer->addItems({tr("Combined"), QStringLiteral("BG1"), QStringLiteral("BG2")});
     preview->addWidget(preview_layer);
-    preview_region = new QComboBox(artwork_tab);
+    preview_region = new NamedComboBox(artwork_tab);
     preview_region->setObjectName(QStringLiteral("preview_region"));
     preview_region->setAccessibleName(tr("Preview region"));
     preview_region->addItems(
         {tr("Whole stadium"), tr("Initial native camera"), tr("Left goal"), tr("Center"), tr("Right goal")});
     preview->addWidget(preview_region);
+    auto* zoom_pair = captioned(artwork_tab, preview, tr("Zoom"));
+    preview_zoom = new NamedComboBox(artwork_tab);
+    preview_zoom->setObjectName(QStringLiteral("preview_zoom"));
+    preview_zoom->setAccessibleName(tr("Preview zoom"));
+    preview_zoom->setToolTip(tr("Ctrl+wheel over the picture zooms; Ctrl+0 fits it"));
+    preview_zoom->addItems({tr("Fit"), QStringLiteral("1:1"), QStringLiteral("2:1"), QStringLiteral("4:1")});
+    zoom_pair->addWidget(preview_zoom);
     column->addLayout(preview);
+    // A new layer or region is shown at once when a picture is up; a new zoom
+    // shows the same picture again.
+    connect(preview_layer, &QComboBox::currentIndexChanged, this, [this] {
+        if (preview_mapping_) preview_scene();
+    });
+    connect(preview_region, &QComboBox::currentIndexChanged, this, [this] {
+        if (preview_mapping_) preview_scene();
+    });
+    connect(preview_zoom, &QComboBox::currentIndexChanged, this, [this] { show_scene(); });
 
-    scene_preview = new QLabel(artwork_tab);
+    scene_area = new QScrollArea(artwork_tab);
+    scene_area->setObjectName(QStringLiteral("scene_area"));
+    scene_area->setAccessibleName(tr("Scene preview area"));
+    scene_area->setFrameShape(QFrame::NoFrame);
+    scene_area->setWidgetResizable(false);
+    scene_area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scene_area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    scene_area->setFocusPolicy(Qt::NoFocus);  // a Tab stop only while there is something to scroll
+    scene_area->setFixedHeight(0);
+    // Its wheel scrolls the picture, and zooms it with Ctrl, rather than the pane.
+    scene_area->setProperty("kavra_own_wheel", true);
+    scene_area->installEventFilter(this);
+    scene_area->viewport()->installEventFilter(this);
+    scene_preview = new QLabel;
     scene_preview->setObjectName(QStringLiteral("scene_preview"));
     scene_preview->setAccessibleName(tr("Scene preview"));
-    scene_preview->setAccessibleDescription(tr("The compiled stadium scene of the chosen layer and region; a click "
-                                               "picks the artwork position."));
+    scene_preview->setAccessibleDescription(tr("No compiled scene shown yet."));
     scene_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     scene_preview->setContentsMargins(0, 0, 0, 0);
     scene_preview->setCursor(Qt::CrossCursor);
     scene_preview->installEventFilter(this);
-    column->addWidget(scene_preview);
+    scene_area->setWidget(scene_preview);
+    column->addWidget(scene_area);
+    // Ctrl+0 fits the picture from anywhere on the tab.
+    auto* fit = new QAction(tr("Fit the scene preview"), artwork_tab);
+    fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    fit->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(fit, &QAction::triggered, this, [this] { set_zoom(Zoom::fit); });
+    artwork_tab->addAction(fit);
     scene_status = new QLabel(artwork_tab);
     scene_status->setObjectName(QStringLiteral("scene_status"));
     scene_status->setWordWrap(true);
@@ -442,14 +521,12 @@ void StadiumWorkspace::preview_scene() {
             geometry::preview_region(REGIONS[std::max(0, preview_region->currentIndex())], length, width);
         const Raster rendered =
             geometry::preview_artwork_scene(*rom, profile, compiled ? &*compiled : nullptr, layer, region);
-        QImage picture = image::to_qimage(rendered);
-        if (picture.width() > 620 || picture.height() > 260)
-            picture = picture.scaled(620, 260, Qt::KeepAspectRatio, Qt::FastTransformation);
-        scene_pixmap_ = sharp_pixmap(picture, scene_preview);
-        scene_preview->setPixmap(scene_pixmap_);
-        scene_preview->setFixedSize(picture.size());
+        scene_image_ = image::to_qimage(rendered);
+        scene_region_ = preview_region->currentText();
         preview_mapping_ = PreviewMapping{region.value_or(Region{0, 0, rendered.width(), rendered.height()}),
-                                          QSize(rendered.width(), rendered.height()), picture.size(), layer_text};
+                                          QSize(rendered.width(), rendered.height()), QSize(), layer_text};
+        scene_pixmap_ = QPixmap();
+        show_scene();
         set_wrapped_text(scene_status, tr("Compiled %1 · %2 · %3×%4 native pixels. Day/fine static "
                                                       "backgrounds.")
                                            .arg(layer_text, preview_region->currentText())
@@ -465,11 +542,90 @@ void StadiumWorkspace::pick_art_position(QPoint at) {
     const PreviewMapping& m = *preview_mapping_;
     if (at.x() < 0 || at.y() < 0 || at.x() >= m.shown.width() || at.y() >= m.shown.height()) return;
     const int offset = m.layer == tr("Combined") && choice_text(place_layer) == QStringLiteral("0") ? 16 : 0;
-    const long long x = m.region.left + static_cast<long long>(at.x()) * m.rendered.width() / m.shown.width() + offset;
-    const long long y = m.region.top + static_cast<long long>(at.y()) * m.rendered.height() / m.shown.height() + offset;
+    const long long x = m.region.left + static_cast<long long>(at.x()) * m.down / m.up + offset;
+    const long long y = m.region.top + static_cast<long long>(at.y()) * m.down / m.up + offset;
     place_x->setText(QString::number(x / 8 * 8));
     place_y->setText(QString::number(y / 8 * 8));
     place_image->setChecked(true);
+}
+
+StadiumWorkspace::Zoom StadiumWorkspace::zoom() const {
+    return static_cast<Zoom>(std::clamp(preview_zoom->currentIndex(), 0, 3));
+}
+
+void StadiumWorkspace::set_zoom(Zoom chosen) { preview_zoom->setCurrentIndex(static_cast<int>(chosen)); }
+
+void StadiumWorkspace::step_zoom(bool in) {
+    if (!preview_mapping_) return;
+    const double now = double(preview_mapping_->up) / preview_mapping_->down;
+    static constexpr std::pair<Zoom, int> FIXED[] = {{Zoom::one, 1}, {Zoom::two, 2}, {Zoom::four, 4}};
+    if (in) {
+        for (const auto& [choice, factor] : FIXED)
+            if (factor > now) return set_zoom(choice);
+        return;
+    }
+    for (auto it = std::rbegin(FIXED); it != std::rend(FIXED); ++it)
+        if (it->second < now) return set_zoom(it->first);
+    if (zoom() != Zoom::fit) set_zoom(Zoom::fit);
+}
+
+int StadiumWorkspace::room_width() const {
+    // The area's width inside its frame once it is laid out; until then the width the tab is built for.
+    const int inside = scene_area->width() - 2 * scene_area->frameWidth();
+    return scene_area->isVisible() && inside > 64 ? inside : SCENE_ROOM_WIDTH;
+}
+
+void StadiumWorkspace::show_scene() {
+    if (!preview_mapping_ || scene_image_.isNull()) return;
+    PreviewMapping& m = *preview_mapping_;
+    const int w = scene_image_.width();
+    const int h = scene_image_.height();
+    int up = 1;
+    int down = 1;
+    switch (zoom()) {
+        case Zoom::one: break;
+        case Zoom::two: up = 2; break;
+        case Zoom::four: up = 4; break;
+        case Zoom::fit: {
+            // The tab's width once it is laid out; the height the area keeps.
+            const int room_w = room_width();
+            const int room_h = SCENE_ROOM_HEIGHT;
+            if (w <= room_w && h <= room_h) {
+                while (up < MOST_FIT_FACTOR && w * (up + 1) <= room_w && h * (up + 1) <= room_h) ++up;
+            } else {
+                down = std::max((w + room_w - 1) / room_w, (h + room_h - 1) / room_h);
+            }
+            break;
+        }
+    }
+    // A new room that keeps the factor (the window resized a little) keeps the picture.
+    if (scene_pixmap_.isNull() || m.shown.isEmpty() || up != m.up || down != m.down) {
+        const QImage picture =
+            down > 1 ? shrunk(scene_image_, down)
+            : up > 1 ? scene_image_.scaled(w * up, h * up, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                     : scene_image_;
+        m.up = up;
+        m.down = down;
+        m.shown = picture.size();
+        scene_pixmap_ = sharp_pixmap(picture, scene_preview);
+        scene_preview->setPixmap(scene_pixmap_);
+        scene_preview->setFixedSize(picture.size());
+    }
+    const QSize picture = m.shown;
+    // The area is as high as the picture, up to its room, and scrolls beyond.
+    const bool wide = picture.width() > room_width();
+    const int bar = wide ? scene_area->horizontalScrollBar()->sizeHint().height() : 0;
+    scene_area->setFixedHeight(std::min(picture.height(), SCENE_ROOM_HEIGHT) + bar + 2 * scene_area->frameWidth());
+    const bool scrolls = wide || picture.height() > SCENE_ROOM_HEIGHT;
+    scene_area->setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::NoFocus);
+    const QString zoom_text = up > 1 || down == 1 ? QStringLiteral("%1:1").arg(up) : QStringLiteral("1:%1").arg(down);
+    const QString zoom_name = zoom() == Zoom::fit ? tr("%1, fitted").arg(zoom_text) : zoom_text;
+    scene_preview->setAccessibleDescription(
+        tr("The compiled %1 scene of %2, %3×%4 native pixels, shown at %5. A click picks the artwork position.")
+            .arg(m.layer, scene_region_)
+            .arg(w)
+            .arg(h)
+            .arg(zoom_name));
 }
 
 }  // namespace kavra::app
