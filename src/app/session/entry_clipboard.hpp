@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
 // Teams, players and stadiums carried between packs: Edit > Copy puts the
 // selected entry on the system clipboard (a private type holding the entry
 // and the folder of its pack, so its files can be found, and its JSON as

@@ -30,7 +30,7 @@ namespace {
 QStringList pack_types() { return {Studio::tr("Mod pack (*.json)"), Studio::tr("All files (*)")}; }
 
 // What came along when the pack was saved into another folder.
-struct CarriedFiles {
+struct FilesBroughtAlong {
     std::size_t copied = 0;
     std::vector<pack_export::LeftOut> left_out;
 };
@@ -59,12 +59,12 @@ QString left_out_message(const QString& name, const std::vector<pack_export::Lef
 // it names to the same places beside `target`, asking before a different
 // file of the same name is replaced. Nothing when the copy failed (said in
 // an error box) and the pack is not to be saved.
-std::optional<CarriedFiles> carry_named_files(Studio& studio, const std::filesystem::path& target) {
+std::optional<FilesBroughtAlong> carry_named_files(Studio& studio, const std::filesystem::path& target) {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path from = fs::weakly_canonical(fs::absolute(studio.session().resource_folder()), error);
     const fs::path to = fs::weakly_canonical(fs::absolute(target).parent_path(), error);
-    if (error || from == to) return CarriedFiles{};
+    if (error || from == to) return FilesBroughtAlong{};
     try {
         pack_export::NamedFiles named = pack_export::named_files(studio.pack(), from);
         pack_export::CarryPlan plan = pack_export::plan_carry(named.files, to);
@@ -76,7 +76,7 @@ std::optional<CarriedFiles> carry_named_files(Studio& studio, const std::filesys
                                                          "keeps the file that is there.")
                                  .arg(QString::fromStdString(clash.relative))))
                 plan.copy.push_back(clash);
-        return CarriedFiles{pack_export::carry_files(plan.copy, to), std::move(named.left_out)};
+        return FilesBroughtAlong{pack_export::carry_files(plan.copy, to), std::move(named.left_out)};
     } catch (const Error& e) {
         studio.dialogs().error(&studio, QCoreApplication::translate(
                                             "kavra::app::Studio",
@@ -236,7 +236,7 @@ void Studio::on_save_as() {
                        .arg(QString::fromStdString(chosen->filename().string())));
         return;
     }
-    const std::optional<CarriedFiles> carried = carry_named_files(*this, *chosen);
+    const std::optional<FilesBroughtAlong> carried = carry_named_files(*this, *chosen);
     if (!carried) return;
     session_.set_path(chosen);
     session_.set_read_only(false);  // a file of its own
