@@ -55,6 +55,21 @@ private slots:
         QCOMPARE(w->minimumSize(), least_window_size(available));
     }
 
+    // The history view goes beside the tree only where the screen has room
+    // for it and the window's least width; else below, so the pane keeps its room.
+    void the_history_view_keeps_the_pane_its_room() {
+        QCOMPARE(history_dock_area(1920, 940), Qt::LeftDockWidgetArea);
+        QCOMPARE(history_dock_area(1140, 940), Qt::LeftDockWidgetArea);
+        QCOMPARE(history_dock_area(1139, 940), Qt::BottomDockWidgetArea);
+        QCOMPARE(history_dock_area(1024, least_window_size({1024, 700}).width()), Qt::BottomDockWidgetArea);
+        QCOMPARE(history_dock_area(800, least_window_size({800, 500}).width()), Qt::BottomDockWidgetArea);
+        // On the suites' desktop screen it opens beside the tree.
+        Window w;
+        show_window(w);
+        HistoryView& history = toggle_history_view(*w);
+        QCOMPARE(w->dockWidgetArea(&history), Qt::LeftDockWidgetArea);
+    }
+
     void the_place_is_kept_for_the_next_run() {
         QMainWindow first;
         first.resize(1000, 700);

@@ -2,20 +2,23 @@
 #include "navigation/history_view.hpp"
 
 #include "shell/studio.hpp"
+#include "shell/window_place.hpp"
 
 #include <QListWidget>
 
 namespace kavra::app {
-namespace {
 
-constexpr int DOCK_WIDTH = 200;
-
-}  // namespace
+Qt::DockWidgetArea history_dock_area(int available_width, int window_width) {
+    // Beside the tree while the screen has room for the window and the dock
+    // side by side; else below the tree and the pane, where it takes height.
+    return window_width + HISTORY_DOCK_WIDTH <= available_width ? Qt::LeftDockWidgetArea : Qt::BottomDockWidgetArea;
+}
 
 HistoryView::HistoryView(Studio& studio) : QDockWidget(tr("History"), &studio), studio_(studio) {
     setObjectName(QStringLiteral("historyView"));
     setAccessibleName(tr("History"));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("historyList"));
     list_->setAccessibleName(tr("Edit steps"));
@@ -74,8 +77,13 @@ HistoryView& toggle_history_view(Studio& studio) {
     auto* view = studio.findChild<HistoryView*>(QString(), Qt::FindDirectChildrenOnly);
     if (!view) {
         view = new HistoryView(studio);
-        studio.addDockWidget(Qt::LeftDockWidgetArea, view);
-        studio.resizeDocks({view}, {DOCK_WIDTH}, Qt::Horizontal);  // the pane keeps its room
+        const Qt::DockWidgetArea area =
+            history_dock_area(available_size(studio.screen()).width(), studio.minimumWidth());
+        studio.addDockWidget(area, view);
+        if (area == Qt::LeftDockWidgetArea)
+            studio.resizeDocks({view}, {HISTORY_DOCK_WIDTH}, Qt::Horizontal);  // the pane keeps its room
+        else
+            studio.resizeDocks({view}, {HISTORY_DOCK_HEIGHT}, Qt::Vertical);
         view->show();
         return *view;
     }

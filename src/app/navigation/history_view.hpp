@@ -26,6 +26,15 @@ private:
     QListWidget* list_ = nullptr;
 };
 
+// The history view's room: its width beside the tree, its height below.
+inline constexpr int HISTORY_DOCK_WIDTH = 200;
+inline constexpr int HISTORY_DOCK_HEIGHT = 140;
+// Where the history view goes: beside the tree when the screen is
+// `available_width` wide enough for a window of `window_width` and the view
+// side by side, else below the tree and the pane, so the pane keeps its room
+// on a small screen.
+Qt::DockWidgetArea history_dock_area(int available_width, int window_width);
+
 // Shows the window's history view, made on first use, or hides it when shown.
 HistoryView& toggle_history_view(Studio& studio);
 
