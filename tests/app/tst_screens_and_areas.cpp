@@ -6,6 +6,7 @@
 #include "app_fixture.hpp"
 #include "qtest_suites.hpp"
 
+#include "dialogs/last_folders.hpp"
 #include "navigation/focus_areas.hpp"
 #include "shell/commands.hpp"
 #include "navigation/history_view.hpp"
@@ -77,6 +78,19 @@ private slots:
         QMainWindow next;
         restore_window_place(next);
         QCOMPARE(next.size(), QSize(1000, 700));
+    }
+
+    // Each file dialog opens where it was last left, while that folder exists.
+    void file_dialogs_remember_their_folders() {
+        kavra::test::TempDir dir;
+        std::filesystem::create_directories(dir / "packs" / "cup");
+        QCOMPARE(last_folder(QStringLiteral("Open a mod pack")), QString());
+        remember_folder(QStringLiteral("Open a mod pack"), dir / "packs" / "cup" / "mod.json", false);
+        remember_folder(QStringLiteral("Choose parent folder for portable pack"), dir / "packs", true);
+        QCOMPARE(last_folder(QStringLiteral("Open a mod pack")), text_of(dir / "packs" / "cup"));
+        QCOMPARE(last_folder(QStringLiteral("Choose parent folder for portable pack")), text_of(dir / "packs"));
+        std::filesystem::remove_all(dir / "packs" / "cup");
+        QCOMPARE(last_folder(QStringLiteral("Open a mod pack")), QString());  // gone: Qt's own choice again
     }
 
     void headings_grow_with_the_system_font() {

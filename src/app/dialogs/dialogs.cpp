@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/dialogs.hpp"
 
+#include "dialogs/last_folders.hpp"
 #include "shell/style.hpp"
 
 #include <QColorDialog>
@@ -30,20 +31,27 @@ std::optional<std::filesystem::path> chosen(const QString& path) {
 
 std::optional<std::filesystem::path> QtDialogs::open_file(QWidget* parent, const QString& title,
                                                           const QStringList& filters, const QString& start_dir) {
-    return chosen(QFileDialog::getOpenFileName(parent, title, start_dir, filters.join(";;")));
+    const auto file = chosen(
+        QFileDialog::getOpenFileName(parent, title, start_dir.isEmpty() ? last_folder(title) : start_dir, filters.join(";;")));
+    if (file) remember_folder(title, *file, false);
+    return file;
 }
 
 std::optional<std::filesystem::path> QtDialogs::save_file(QWidget* parent, const QString& title,
                                                           const QString& default_suffix, const QStringList& filters) {
-    QFileDialog dialog(parent, title, QString(), filters.join(";;"));
+    QFileDialog dialog(parent, title, last_folder(title), filters.join(";;"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(default_suffix.startsWith('.') ? default_suffix.mid(1) : default_suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return chosen(dialog.selectedFiles().front());
+    const auto file = chosen(dialog.selectedFiles().front());
+    if (file) remember_folder(title, *file, false);
+    return file;
 }
 
 std::optional<std::filesystem::path> QtDialogs::choose_folder(QWidget* parent, const QString& title) {
-    return chosen(QFileDialog::getExistingDirectory(parent, title));
+    const auto folder = chosen(QFileDialog::getExistingDirectory(parent, title, last_folder(title)));
+    if (folder) remember_folder(title, *folder, true);
+    return folder;
 }
 
 std::optional<QColor> QtDialogs::choose_colour(QWidget* parent, const QColor& initial, const QString& title) {
