@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds the editor alone (optimised, no sanitizers,
-# tests or benchmarks) in build-run/, and opens the pack named, or else the
+# Installs what is missing of what the editor needs (install-deps.sh --run),
+# builds the editor alone (optimised, no sanitizers, tests or benchmarks) in
+# build-run/, and opens the pack named, or else the
 # user's own copy of the example pack: bash scripts/run.sh [PACK]
 # That copy lives in the studio's data folder
 # ($XDG_DATA_HOME/org.kavra.ModStudio/example/, with any pictures beside it);
@@ -37,7 +38,7 @@ fi
 cd "$root"
 stamp=build-run/.dependencies-checked
 if ! [ "$stamp" -nt scripts/install-deps.sh ] || ! [ "$stamp" -nt /var/lib/dpkg/status ]; then
-  bash scripts/install-deps.sh
+  bash scripts/install-deps.sh --run
   mkdir -p build-run
   touch "$stamp"
 fi
