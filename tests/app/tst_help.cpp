@@ -16,7 +16,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QImage>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextImageFormat>
 #include <QTimer>
 
 using namespace kavra;
@@ -140,6 +143,31 @@ private slots:
         std::filesystem::remove_all(manual_folder);
         kavra::test::write_file(share / "README.md", "# Not the manual\n");
         QCOMPARE(manual_file(), std::nullopt);
+    }
+
+    // A picture wider than the window is shown narrower, its shape kept; a
+    // small one as it is.
+    void manual_pictures_fit_its_window() {
+        QImage wide(1340, 820, QImage::Format_RGB32);
+        wide.fill(Qt::darkGreen);
+        QVERIFY(wide.save(QString::fromStdString((files / "wide.png").string())));
+        QImage small(100, 50, QImage::Format_RGB32);
+        small.fill(Qt::red);
+        QVERIFY(small.save(QString::fromStdString((files / "small.png").string())));
+        ManualWindow window(nullptr, QStringLiteral("# Manual\n\n![wide](wide.png)\n\n![small](small.png)\n"), files.path());
+        auto* text = window.findChild<QTextBrowser*>();
+        QVERIFY(text);
+        QMap<QString, QSizeF> shown;
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat()) {
+                    const QTextImageFormat picture = it.fragment().charFormat().toImageFormat();
+                    shown[picture.name()] = QSizeF(picture.width(), picture.height());
+                }
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.value(QStringLiteral("wide.png")).width(), double(MANUAL_PICTURE_WIDTH));
+        QCOMPARE(qRound(shown.value(QStringLiteral("wide.png")).height()), qRound(MANUAL_PICTURE_WIDTH * 820.0 / 1340.0));
+        QVERIFY(shown.value(QStringLiteral("small.png")).width() <= 0);  // no width set: its own 100
     }
 
     void manual_of_a_build_is_the_source_trees_and_a_missing_one_is_said() {

@@ -14,6 +14,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTextBrowser>
+#include <QUrl>
+#include <QImage>
+#include <QTextImageFormat>
+#include <QTextDocument>
+#include <QTextCursor>
+#include <QTextBlock>
 #include <QVBoxLayout>
 
 #include <system_error>
@@ -117,6 +123,24 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setMinimumWidth(420);
 }
 
+void fit_pictures(QTextDocument& document, int width) {
+    // Each picture at most `width` wide; its height follows from its own shape.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat()) continue;
+            QTextImageFormat picture = fragment.charFormat().toImageFormat();
+            const QImage image = document.resource(QTextDocument::ImageResource, QUrl(picture.name())).value<QImage>();
+            if (image.isNull() || image.width() <= width) continue;
+            picture.setWidth(width);
+            picture.setHeight(static_cast<double>(width) * image.height() / image.width());
+            QTextCursor cursor(&document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(picture);
+        }
+}
+
 ManualWindow::ManualWindow(QWidget* parent, const QString& markdown, const fs::path& folder) : QDialog(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("%1 manual").arg(APP_NAME));
@@ -125,6 +149,7 @@ ManualWindow::ManualWindow(QWidget* parent, const QString& markdown, const fs::p
     auto* text = new QTextBrowser(this);
     text->setSearchPaths({QString::fromStdString(folder.string())});
     text->setMarkdown(markdown);
+    fit_pictures(*text->document(), MANUAL_PICTURE_WIDTH);
     text->setOpenExternalLinks(true);
     text->setAccessibleName(tr("Manual text"));
     layout->addWidget(text);

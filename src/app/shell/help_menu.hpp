@@ -4,6 +4,8 @@
 // documentation), the example pack, the About box and Qt's own About box.
 #include <QDialog>
 
+class QTextDocument;
+
 #include <filesystem>
 #include <optional>
 
@@ -35,6 +37,11 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(QWidget* parent);
 };
+
+// The widest a picture of the manual is shown (the manual window is a little wider).
+inline constexpr int MANUAL_PICTURE_WIDTH = 640;
+// Shows each picture of `document` at most `width` wide, its shape kept.
+void fit_pictures(QTextDocument& document, int width);
 
 // The manual's window: the README as formatted text; pictures it names are
 // looked for in `folder`.
