@@ -91,6 +91,14 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Correct the stadium&apos;s errors first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create an independent profile first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No test is running</source>
         <translation type="unfinished"></translation>
     </message>
@@ -101,6 +109,10 @@ options:
 </context>
 <context>
     <name>kavra::app::Commands</name>
+    <message>
+        <source>Select a stadium first</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>&amp;New pack</source>
         <translation type="unfinished"></translation>
@@ -151,6 +163,10 @@ options:
     </message>
     <message>
         <source>&amp;Export portable pack...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export portable pack</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -238,7 +254,55 @@ options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Test in game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Stop test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create editable &amp;artwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create editable artwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recompile &amp;pitch maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recompile pitch maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach artwork &amp;manifest…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach artwork manifest…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import tile atlas…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import tile atlas…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre&amp;view compiled stadium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview compiled stadium</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -255,6 +319,10 @@ options:
     </message>
     <message>
         <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stadium</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -961,18 +1029,6 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Test in game</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop test</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export portable pack</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>This is an all-star side: it picks its players from its group when the match loads, so a squad here is refused. Use &apos;Add as a new team&apos; instead.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1509,18 +1565,6 @@ Set the other cells?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Create editable artwork</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recompile pitch maps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attach artwork manifest…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Upload slot</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1530,10 +1574,6 @@ Set the other cells?</source>
     </message>
     <message>
         <source>Image scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import tile atlas…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1562,10 +1602,6 @@ Set the other cells?</source>
     </message>
     <message>
         <source>The decoded tiles the artwork uploads into the cartridge&apos;s slots.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preview compiled stadium</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1861,7 +1897,15 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Deleted team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Delete stadium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted stadium %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1870,6 +1914,10 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>Delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

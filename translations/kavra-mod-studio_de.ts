@@ -108,6 +108,14 @@ Optionen:
         <translation>Zuerst ein Stadion auswählen</translation>
     </message>
     <message>
+        <source>Correct the stadium&apos;s errors first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create an independent profile first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No test is running</source>
         <translation>Es läuft kein Test</translation>
     </message>
@@ -118,6 +126,10 @@ Optionen:
 </context>
 <context>
     <name>kavra::app::Commands</name>
+    <message>
+        <source>Select a stadium first</source>
+        <translation>Zuerst ein Stadion auswählen</translation>
+    </message>
     <message>
         <source>&amp;New pack</source>
         <translation>&amp;Neues Paket</translation>
@@ -169,6 +181,10 @@ Optionen:
     <message>
         <source>&amp;Export portable pack...</source>
         <translation>Portables Paket e&amp;xportieren …</translation>
+    </message>
+    <message>
+        <source>Export portable pack</source>
+        <translation>Portables Paket exportieren</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -255,8 +271,56 @@ Optionen:
         <translation>Im Spiel &amp;testen</translation>
     </message>
     <message>
+        <source>Test in game</source>
+        <translation>Im Spiel testen</translation>
+    </message>
+    <message>
         <source>&amp;Stop test</source>
         <translation>Test &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Stop test</source>
+        <translation>Test beenden</translation>
+    </message>
+    <message>
+        <source>Create editable &amp;artwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create editable artwork</source>
+        <translation>Bearbeitbare Grafik anlegen</translation>
+    </message>
+    <message>
+        <source>Recompile &amp;pitch maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recompile pitch maps</source>
+        <translation>Spielfeldkarten neu kompilieren</translation>
+    </message>
+    <message>
+        <source>Attach artwork &amp;manifest…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach artwork manifest…</source>
+        <translation>Grafik-Manifest anhängen …</translation>
+    </message>
+    <message>
+        <source>&amp;Import tile atlas…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import tile atlas…</source>
+        <translation>Kachelatlas importieren …</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view compiled stadium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview compiled stadium</source>
+        <translation>Vorschau des kompilierten Stadions</translation>
     </message>
     <message>
         <source>Choose the &amp;game...</source>
@@ -273,6 +337,10 @@ Optionen:
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Stadium</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Test</source>
@@ -988,18 +1056,6 @@ Von der Festplatte neu laden (die Änderungen dieses Fensters bleiben im Wiederh
         <translation>Natives y</translation>
     </message>
     <message>
-        <source>Test in game</source>
-        <translation>Im Spiel testen</translation>
-    </message>
-    <message>
-        <source>Stop test</source>
-        <translation>Test beenden</translation>
-    </message>
-    <message>
-        <source>Export portable pack</source>
-        <translation>Portables Paket exportieren</translation>
-    </message>
-    <message>
         <source>This is an all-star side: it picks its players from its group when the match loads, so a squad here is refused. Use &apos;Add as a new team&apos; instead.</source>
         <translation>Dies ist eine Auswahlmannschaft: Sie holt sich ihre Spieler beim Laden des Spiels aus ihrer Gruppe, daher wird ein Kader hier abgelehnt. Verwenden Sie stattdessen „Als neues Team hinzufügen“.</translation>
     </message>
@@ -1553,18 +1609,6 @@ Die übrigen Zellen setzen?</numerusform>
         <translation>Dieses Stadion hat bereits ein Profil. „Geometrie zurücksetzen“ behält seine Grafik.</translation>
     </message>
     <message>
-        <source>Create editable artwork</source>
-        <translation>Bearbeitbare Grafik anlegen</translation>
-    </message>
-    <message>
-        <source>Recompile pitch maps</source>
-        <translation>Spielfeldkarten neu kompilieren</translation>
-    </message>
-    <message>
-        <source>Attach artwork manifest…</source>
-        <translation>Grafik-Manifest anhängen …</translation>
-    </message>
-    <message>
         <source>Upload slot</source>
         <translation>Upload-Slot</translation>
     </message>
@@ -1575,10 +1619,6 @@ Die übrigen Zellen setzen?</numerusform>
     <message>
         <source>Image scale</source>
         <translation>Bildmaßstab</translation>
-    </message>
-    <message>
-        <source>Import tile atlas…</source>
-        <translation>Kachelatlas importieren …</translation>
     </message>
     <message>
         <source>Place imported image</source>
@@ -1607,10 +1647,6 @@ Die übrigen Zellen setzen?</numerusform>
     <message>
         <source>The decoded tiles the artwork uploads into the cartridge&apos;s slots.</source>
         <translation>Die dekodierten Kacheln, die die Grafik in die Slots des Moduls lädt.</translation>
-    </message>
-    <message>
-        <source>Preview compiled stadium</source>
-        <translation>Vorschau des kompilierten Stadions</translation>
     </message>
     <message>
         <source>Preview layer</source>
@@ -1927,8 +1963,16 @@ Durch die des Pakets ersetzen? Nein behält die vorhandene Datei.</translation>
         <translation>Team %1 löschen</translation>
     </message>
     <message>
+        <source>Deleted team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Delete stadium %1</source>
         <translation>Stadion %1 löschen</translation>
+    </message>
+    <message>
+        <source>Deleted stadium %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A squad needs at least one player.</source>
@@ -1937,6 +1981,10 @@ Durch die des Pakets ersetzen? Nein behält die vorhandene Datei.</translation>
     <message>
         <source>Delete %1</source>
         <translation>%1 löschen</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Your Goalvane (USA) dump</source>

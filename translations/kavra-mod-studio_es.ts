@@ -110,6 +110,14 @@ opciones:
         <translation>Selecciona primero un estadio</translation>
     </message>
     <message>
+        <source>Correct the stadium&apos;s errors first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create an independent profile first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No test is running</source>
         <translation>No hay ninguna prueba en marcha</translation>
     </message>
@@ -120,6 +128,10 @@ opciones:
 </context>
 <context>
     <name>kavra::app::Commands</name>
+    <message>
+        <source>Select a stadium first</source>
+        <translation>Selecciona primero un estadio</translation>
+    </message>
     <message>
         <source>&amp;New pack</source>
         <translation>&amp;Nuevo paquete</translation>
@@ -171,6 +183,10 @@ opciones:
     <message>
         <source>&amp;Export portable pack...</source>
         <translation>&amp;Exportar paquete portátil…</translation>
+    </message>
+    <message>
+        <source>Export portable pack</source>
+        <translation>Exportar paquete portátil</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -257,8 +273,56 @@ opciones:
         <translation>&amp;Probar en el juego</translation>
     </message>
     <message>
+        <source>Test in game</source>
+        <translation>Probar en el juego</translation>
+    </message>
+    <message>
         <source>&amp;Stop test</source>
         <translation>&amp;Detener prueba</translation>
+    </message>
+    <message>
+        <source>Stop test</source>
+        <translation>Detener prueba</translation>
+    </message>
+    <message>
+        <source>Create editable &amp;artwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create editable artwork</source>
+        <translation>Crear gráficos editables</translation>
+    </message>
+    <message>
+        <source>Recompile &amp;pitch maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recompile pitch maps</source>
+        <translation>Recompilar los mapas del campo</translation>
+    </message>
+    <message>
+        <source>Attach artwork &amp;manifest…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach artwork manifest…</source>
+        <translation>Adjuntar manifiesto de gráficos…</translation>
+    </message>
+    <message>
+        <source>&amp;Import tile atlas…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import tile atlas…</source>
+        <translation>Importar atlas de tiles…</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view compiled stadium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview compiled stadium</source>
+        <translation>Vista previa del estadio compilado</translation>
     </message>
     <message>
         <source>Choose the &amp;game...</source>
@@ -275,6 +339,10 @@ opciones:
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Stadium</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Test</source>
@@ -990,18 +1058,6 @@ Reload it from disk (this window&apos;s changes are kept in the recovery folder 
         <translation>y nativa</translation>
     </message>
     <message>
-        <source>Test in game</source>
-        <translation>Probar en el juego</translation>
-    </message>
-    <message>
-        <source>Stop test</source>
-        <translation>Detener prueba</translation>
-    </message>
-    <message>
-        <source>Export portable pack</source>
-        <translation>Exportar paquete portátil</translation>
-    </message>
-    <message>
         <source>This is an all-star side: it picks its players from its group when the match loads, so a squad here is refused. Use &apos;Add as a new team&apos; instead.</source>
         <translation>Es una selección de estrellas: elige a sus jugadores de su grupo cuando se carga el partido, así que aquí se rechaza una plantilla. Usa «Añadir como equipo nuevo».</translation>
     </message>
@@ -1555,18 +1611,6 @@ Set the other cells?</source>
         <translation>Este estadio ya tiene un perfil. «Restablecer geometría» conserva sus gráficos.</translation>
     </message>
     <message>
-        <source>Create editable artwork</source>
-        <translation>Crear gráficos editables</translation>
-    </message>
-    <message>
-        <source>Recompile pitch maps</source>
-        <translation>Recompilar los mapas del campo</translation>
-    </message>
-    <message>
-        <source>Attach artwork manifest…</source>
-        <translation>Adjuntar manifiesto de gráficos…</translation>
-    </message>
-    <message>
         <source>Upload slot</source>
         <translation>Plaza de carga</translation>
     </message>
@@ -1577,10 +1621,6 @@ Set the other cells?</source>
     <message>
         <source>Image scale</source>
         <translation>Escala de la imagen</translation>
-    </message>
-    <message>
-        <source>Import tile atlas…</source>
-        <translation>Importar atlas de tiles…</translation>
     </message>
     <message>
         <source>Place imported image</source>
@@ -1609,10 +1649,6 @@ Set the other cells?</source>
     <message>
         <source>The decoded tiles the artwork uploads into the cartridge&apos;s slots.</source>
         <translation>Los tiles decodificados que los gráficos cargan en las plazas del cartucho.</translation>
-    </message>
-    <message>
-        <source>Preview compiled stadium</source>
-        <translation>Vista previa del estadio compilado</translation>
     </message>
     <message>
         <source>Preview layer</source>
@@ -1929,8 +1965,16 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
         <translation>Eliminar el equipo %1</translation>
     </message>
     <message>
+        <source>Deleted team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Delete stadium %1</source>
         <translation>Eliminar el estadio %1</translation>
+    </message>
+    <message>
+        <source>Deleted stadium %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A squad needs at least one player.</source>
@@ -1939,6 +1983,10 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     <message>
         <source>Delete %1</source>
         <translation>Eliminar %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Your Goalvane (USA) dump</source>

@@ -111,6 +111,14 @@ options :
         <translation>Sélectionnez d&apos;abord un stade</translation>
     </message>
     <message>
+        <source>Correct the stadium&apos;s errors first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create an independent profile first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No test is running</source>
         <translation>Aucun essai en cours</translation>
     </message>
@@ -121,6 +129,10 @@ options :
 </context>
 <context>
     <name>kavra::app::Commands</name>
+    <message>
+        <source>Select a stadium first</source>
+        <translation>Sélectionnez d&apos;abord un stade</translation>
+    </message>
     <message>
         <source>&amp;New pack</source>
         <translation>&amp;Nouveau pack</translation>
@@ -172,6 +184,10 @@ options :
     <message>
         <source>&amp;Export portable pack...</source>
         <translation>E&amp;xporter un pack portable…</translation>
+    </message>
+    <message>
+        <source>Export portable pack</source>
+        <translation>Exporter un pack portable</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -258,8 +274,56 @@ options :
         <translation>&amp;Tester dans le jeu</translation>
     </message>
     <message>
+        <source>Test in game</source>
+        <translation>Tester dans le jeu</translation>
+    </message>
+    <message>
         <source>&amp;Stop test</source>
         <translation>A&amp;rrêter l&apos;essai</translation>
+    </message>
+    <message>
+        <source>Stop test</source>
+        <translation>Arrêter l&apos;essai</translation>
+    </message>
+    <message>
+        <source>Create editable &amp;artwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create editable artwork</source>
+        <translation>Créer des graphismes modifiables</translation>
+    </message>
+    <message>
+        <source>Recompile &amp;pitch maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recompile pitch maps</source>
+        <translation>Recompiler les cartes du terrain</translation>
+    </message>
+    <message>
+        <source>Attach artwork &amp;manifest…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach artwork manifest…</source>
+        <translation>Joindre un manifeste de graphismes…</translation>
+    </message>
+    <message>
+        <source>&amp;Import tile atlas…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import tile atlas…</source>
+        <translation>Importer un atlas de tuiles…</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view compiled stadium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview compiled stadium</source>
+        <translation>Aperçu du stade compilé</translation>
     </message>
     <message>
         <source>Choose the &amp;game...</source>
@@ -276,6 +340,10 @@ options :
     <message>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Stadium</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Test</source>
@@ -991,18 +1059,6 @@ Le recharger depuis le disque (les modifications de cette fenêtre sont gardées
         <translation>y natif</translation>
     </message>
     <message>
-        <source>Test in game</source>
-        <translation>Tester dans le jeu</translation>
-    </message>
-    <message>
-        <source>Stop test</source>
-        <translation>Arrêter l&apos;essai</translation>
-    </message>
-    <message>
-        <source>Export portable pack</source>
-        <translation>Exporter un pack portable</translation>
-    </message>
-    <message>
         <source>This is an all-star side: it picks its players from its group when the match loads, so a squad here is refused. Use &apos;Add as a new team&apos; instead.</source>
         <translation>C&apos;est une sélection all-star : elle choisit ses joueurs dans son groupe au chargement du match, donc un effectif est refusé ici. Utilisez plutôt « Ajouter en nouvelle équipe ».</translation>
     </message>
@@ -1556,18 +1612,6 @@ Remplir les autres cellules ?</numerusform>
         <translation>Ce stade a déjà un profil. « Réinitialiser la géométrie » conserve ses graphismes.</translation>
     </message>
     <message>
-        <source>Create editable artwork</source>
-        <translation>Créer des graphismes modifiables</translation>
-    </message>
-    <message>
-        <source>Recompile pitch maps</source>
-        <translation>Recompiler les cartes du terrain</translation>
-    </message>
-    <message>
-        <source>Attach artwork manifest…</source>
-        <translation>Joindre un manifeste de graphismes…</translation>
-    </message>
-    <message>
         <source>Upload slot</source>
         <translation>Emplacement de chargement</translation>
     </message>
@@ -1578,10 +1622,6 @@ Remplir les autres cellules ?</numerusform>
     <message>
         <source>Image scale</source>
         <translation>Échelle de l&apos;image</translation>
-    </message>
-    <message>
-        <source>Import tile atlas…</source>
-        <translation>Importer un atlas de tuiles…</translation>
     </message>
     <message>
         <source>Place imported image</source>
@@ -1610,10 +1650,6 @@ Remplir les autres cellules ?</numerusform>
     <message>
         <source>The decoded tiles the artwork uploads into the cartridge&apos;s slots.</source>
         <translation>Les tuiles décodées que les graphismes chargent dans les emplacements de la cartouche.</translation>
-    </message>
-    <message>
-        <source>Preview compiled stadium</source>
-        <translation>Aperçu du stade compilé</translation>
     </message>
     <message>
         <source>Preview layer</source>
@@ -1930,8 +1966,16 @@ Le remplacer par celui du pack ? Non garde le fichier présent.</translation>
         <translation>Supprimer l&apos;équipe %1</translation>
     </message>
     <message>
+        <source>Deleted team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Delete stadium %1</source>
         <translation>Supprimer le stade %1</translation>
+    </message>
+    <message>
+        <source>Deleted stadium %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A squad needs at least one player.</source>
@@ -1940,6 +1984,10 @@ Le remplacer par celui du pack ? Non garde le fichier présent.</translation>
     <message>
         <source>Delete %1</source>
         <translation>Supprimer %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Your Goalvane (USA) dump</source>

@@ -108,6 +108,14 @@ opções:
         <translation>Selecione primeiro um estádio</translation>
     </message>
     <message>
+        <source>Correct the stadium&apos;s errors first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create an independent profile first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No test is running</source>
         <translation>Nenhum teste em andamento</translation>
     </message>
@@ -118,6 +126,10 @@ opções:
 </context>
 <context>
     <name>kavra::app::Commands</name>
+    <message>
+        <source>Select a stadium first</source>
+        <translation>Selecione primeiro um estádio</translation>
+    </message>
     <message>
         <source>&amp;New pack</source>
         <translation>&amp;Novo pacote</translation>
@@ -169,6 +181,10 @@ opções:
     <message>
         <source>&amp;Export portable pack...</source>
         <translation>&amp;Exportar pacote portátil…</translation>
+    </message>
+    <message>
+        <source>Export portable pack</source>
+        <translation>Exportar pacote portátil</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -255,8 +271,56 @@ opções:
         <translation>&amp;Testar no jogo</translation>
     </message>
     <message>
+        <source>Test in game</source>
+        <translation>Testar no jogo</translation>
+    </message>
+    <message>
         <source>&amp;Stop test</source>
         <translation>&amp;Parar teste</translation>
+    </message>
+    <message>
+        <source>Stop test</source>
+        <translation>Parar teste</translation>
+    </message>
+    <message>
+        <source>Create editable &amp;artwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create editable artwork</source>
+        <translation>Criar arte editável</translation>
+    </message>
+    <message>
+        <source>Recompile &amp;pitch maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recompile pitch maps</source>
+        <translation>Recompilar os mapas do campo</translation>
+    </message>
+    <message>
+        <source>Attach artwork &amp;manifest…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach artwork manifest…</source>
+        <translation>Anexar manifesto da arte…</translation>
+    </message>
+    <message>
+        <source>&amp;Import tile atlas…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import tile atlas…</source>
+        <translation>Importar atlas de tiles…</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view compiled stadium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview compiled stadium</source>
+        <translation>Pré-visualizar estádio compilado</translation>
     </message>
     <message>
         <source>Choose the &amp;game...</source>
@@ -273,6 +337,10 @@ opções:
     <message>
         <source>&amp;View</source>
         <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Stadium</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Test</source>
@@ -988,18 +1056,6 @@ Recarregá-lo do disco (as alterações desta janela ficam na pasta de recupera�
         <translation>y nativo</translation>
     </message>
     <message>
-        <source>Test in game</source>
-        <translation>Testar no jogo</translation>
-    </message>
-    <message>
-        <source>Stop test</source>
-        <translation>Parar teste</translation>
-    </message>
-    <message>
-        <source>Export portable pack</source>
-        <translation>Exportar pacote portátil</translation>
-    </message>
-    <message>
         <source>This is an all-star side: it picks its players from its group when the match loads, so a squad here is refused. Use &apos;Add as a new team&apos; instead.</source>
         <translation>Este é um time de astros: ele escolhe os jogadores do seu grupo quando a partida carrega, por isso um elenco aqui é recusado. Use &quot;Adicionar como time novo&quot;.</translation>
     </message>
@@ -1553,18 +1609,6 @@ Preencher as outras células?</numerusform>
         <translation>Este estádio já tem um perfil. &quot;Redefinir geometria&quot; preserva a arte dele.</translation>
     </message>
     <message>
-        <source>Create editable artwork</source>
-        <translation>Criar arte editável</translation>
-    </message>
-    <message>
-        <source>Recompile pitch maps</source>
-        <translation>Recompilar os mapas do campo</translation>
-    </message>
-    <message>
-        <source>Attach artwork manifest…</source>
-        <translation>Anexar manifesto da arte…</translation>
-    </message>
-    <message>
         <source>Upload slot</source>
         <translation>Vaga de carga</translation>
     </message>
@@ -1575,10 +1619,6 @@ Preencher as outras células?</numerusform>
     <message>
         <source>Image scale</source>
         <translation>Escala da imagem</translation>
-    </message>
-    <message>
-        <source>Import tile atlas…</source>
-        <translation>Importar atlas de tiles…</translation>
     </message>
     <message>
         <source>Place imported image</source>
@@ -1607,10 +1647,6 @@ Preencher as outras células?</numerusform>
     <message>
         <source>The decoded tiles the artwork uploads into the cartridge&apos;s slots.</source>
         <translation>Os tiles decodificados que a arte carrega nas vagas do cartucho.</translation>
-    </message>
-    <message>
-        <source>Preview compiled stadium</source>
-        <translation>Pré-visualizar estádio compilado</translation>
     </message>
     <message>
         <source>Preview layer</source>
@@ -1927,8 +1963,16 @@ Substituí-lo pelo do pacote? Não mantém o arquivo que está lá.</translation
         <translation>Excluir o time %1</translation>
     </message>
     <message>
+        <source>Deleted team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Delete stadium %1</source>
         <translation>Excluir o estádio %1</translation>
+    </message>
+    <message>
+        <source>Deleted stadium %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A squad needs at least one player.</source>
@@ -1937,6 +1981,10 @@ Substituí-lo pelo do pacote? Não mantém o arquivo que está lá.</translation
     <message>
         <source>Delete %1</source>
         <translation>Excluir %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Your Goalvane (USA) dump</source>

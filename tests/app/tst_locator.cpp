@@ -299,6 +299,32 @@ private slots:
         QCOMPARE(w->pack()["stadiums"].size(), std::size_t{2});
     }
 
+    // Deleting from command search says what went in the status bar, and
+    // the removal is one undo step named like it.
+    void command_search_delete_says_what_it_removed() {
+        Window w;
+        open(w);
+        select(*w, QStringLiteral("stadium:0"));
+        // The stadium's tree label, its spaces run together.
+        const QString label = QStringLiteral("ROKER PARK LANE (9)");
+        const std::size_t steps = w->document().undo_steps();
+        w->tree()->setFocus();
+        QTest::keyClick(w->tree(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        auto* locator = w->findChild<Locator*>();
+        QVERIFY(locator && locator->isVisible());
+        QTest::keyClicks(locator->field(), QStringLiteral("delete"));
+        QCOMPARE(rows(*locator, 0).value(0), QStringLiteral("Delete selection"));
+        QTest::keyClick(locator->field(), Qt::Key_Return);
+        QCOMPARE(w->pack()["stadiums"].size(), std::size_t{1});
+        QCOMPARE(w->status(), QStringLiteral("Deleted stadium %1").arg(label));
+        QCOMPARE(w->document().undo_steps(), steps + 1);
+        QCOMPARE(QString::fromStdString(w->document().undo_name().value_or("")), QStringLiteral("Delete stadium %1").arg(label));
+        w->tree()->setFocus();
+        QTest::keyClick(w->tree(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->pack()["stadiums"].size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(plain(w->pack()["stadiums"][0]["name"])), QStringLiteral("Roker Park"));
+    }
+
     void findings_list_and_lead_to_their_item() {
         Window w;
         open(w);

@@ -6,6 +6,7 @@
 #include "scripted_dialogs.hpp"
 #include "test_support.hpp"
 
+#include "navigation/command_search.hpp"
 #include "panes/form_builder.hpp"
 #include "panes/pane_host.hpp"
 #include "panes/panes.hpp"
@@ -73,6 +74,11 @@ public:
     void on_add_stadium() override { calls << QStringLiteral("add_stadium"); }
     void on_test_stadium(int index) override { calls << QStringLiteral("test_stadium %1").arg(index); }
     void on_stop_test() override { calls << QStringLiteral("stop_test"); }
+    // A command button runs the named command of the table.
+    void bind_command_button(QAbstractButton* button, CommandId id) override {
+        button->setText(command_text(command(id)));
+        QObject::connect(button, &QAbstractButton::clicked, button, [this, id] { calls << QStringLiteral("run ") + command_text(command(id)); });
+    }
     void on_export() override { calls << QStringLiteral("export"); }
 
     QStringList calls;
@@ -136,7 +142,8 @@ private slots:
         host.session().replace(small_pack());
         host.build("stadium:0");
         QVERIFY(host.calls.contains(QStringLiteral("workspace")));
-        for (const auto& [button, call] : {std::pair{"stop_test", "stop_test"}, std::pair{"export_pack", "export"}}) {
+        for (const auto& [button, call] : {std::pair{"test_in_game", "run Test in game"}, std::pair{"stop_test", "run Stop test"},
+                                           std::pair{"export_pack", "run Export portable pack"}}) {
             auto* b = host.editor()->findChild<QPushButton*>(QString::fromLatin1(button));
             QVERIFY2(b, button);
             host.calls.clear();

@@ -6,12 +6,14 @@
 #include "stadium_fixture.hpp"
 
 #include "base/fs.hpp"
+#include "navigation/locator.hpp"
 #include "image/decode.hpp"
 #include "image/qimage.hpp"
 #include "profile/stadium_assets.hpp"
 #include "roster_builder.hpp"
 
 #include <QCheckBox>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -63,6 +65,18 @@ int art_folders(const fs::path& folder) {
     return count;
 }
 
+// Opens command search with its keys, types `query` and gives the rows it lists.
+Locator* search_commands(Window& w, const QString& query) {
+    w->tree()->setFocus();
+    QTest::keyClick(w->tree(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    auto* locator = w->findChild<Locator*>();
+    if (!locator || !locator->isVisible()) return nullptr;
+    QTest::keyClicks(locator->field(), query);
+    return locator;
+}
+
+QTreeWidgetItem* first_row(Locator& locator) { return locator.list()->topLevelItem(0); }
+
 }  // namespace
 
 class StadiumArtworkTest : public QObject {
@@ -70,6 +84,75 @@ class StadiumArtworkTest : public QObject {
     TempHome home;
 
 private slots:
+    // The artwork tab's buttons are commands: command search finds them by
+    // their words and runs them on the stadium shown, one undo step each, and
+    // greys them with the same reason the buttons give when they cannot run.
+    void command_search_runs_the_artwork_commands_of_the_shown_stadium() {
+        Ground g;
+        show_window(g.w);
+        const std::size_t steps = g.w->document().undo_steps();
+        Locator* locator = search_commands(g.w, QStringLiteral("create editable"));
+        QVERIFY(locator);
+        QCOMPARE(first_row(*locator)->text(0), QStringLiteral("Create editable artwork"));
+        QVERIFY(first_row(*locator)->data(0, Locator::AVAILABLE_ROLE).toBool());
+        QTest::keyClick(locator->field(), Qt::Key_Return);
+        QVERIFY2(std::regex_match(g.artwork(), std::regex("stadium-art-[0-9a-f]{8}/stadium.json")), g.artwork().c_str());
+        QCOMPARE(g.w->document().undo_steps(), steps + 1);
+
+        // The atlas import asks for its picture as the button does; cancelled, nothing changes.
+        const Json before = g.w->pack();
+        locator = search_commands(g.w, QStringLiteral("import tile atlas"));
+        QCOMPARE(first_row(*locator)->text(0), QStringLiteral("Import tile atlas"));
+        QTest::keyClick(locator->field(), Qt::Key_Return);
+        QCOMPARE(g.w.dialogs->asked.back(), QStringLiteral("Import an 8px tile atlas"));
+        QCOMPARE(g.w->pack(), before);
+
+        // Test in game and Check pack are there too, and Enter checks the pack.
+        locator = search_commands(g.w, QStringLiteral("test in"));
+        QCOMPARE(first_row(*locator)->text(0), QStringLiteral("Test in game"));
+        QTest::keyClick(locator->field(), Qt::Key_Escape);
+        locator = search_commands(g.w, QStringLiteral("check pack"));
+        QCOMPARE(first_row(*locator)->text(0), QStringLiteral("Check pack"));
+        QTest::keyClick(locator->field(), Qt::Key_Return);
+        QVERIFY2(g.w->status().endsWith(QStringLiteral("warning(s).")), qPrintable(g.w->status()));
+
+        // On the pack's page no stadium is shown: greyed, saying why, and Enter does nothing.
+        select(*g.w, QStringLiteral("pack"));
+        locator = search_commands(g.w, QStringLiteral("recompile"));
+        QTreeWidgetItem* recompile = first_row(*locator);
+        QCOMPARE(recompile->text(0), QStringLiteral("Recompile pitch maps"));
+        QVERIFY(!recompile->data(0, Locator::AVAILABLE_ROLE).toBool());
+        QCOMPARE(recompile->toolTip(0), QStringLiteral("Select a stadium first"));
+        const Json with_artwork = g.w->pack();
+        QTest::keyClick(locator->field(), Qt::Key_Return);
+        QCOMPARE(g.w->pack(), with_artwork);
+    }
+
+    // A stadium on the original layout has no profile to hold artwork: the
+    // buttons and the commands are greyed alike, with the same reason.
+    void without_a_profile_the_buttons_and_the_commands_say_why() {
+        Ground g(std::nullopt);
+        show_window(g.w);
+        const QString why = QStringLiteral("Create an independent profile first");
+        for (const char* text : {"Create editable artwork", "Recompile pitch maps", "Attach artwork manifest…", "Import tile atlas…"}) {
+            QPushButton* b = button(g.w->editor(), QString::fromUtf8(text));
+            QVERIFY2(b && !b->isEnabled(), text);
+            QCOMPARE(b->toolTip(), why);
+        }
+        QVERIFY(button(g.w->editor(), QStringLiteral("Preview compiled stadium"))->isEnabled());
+        Locator* locator = search_commands(g.w, QStringLiteral("create editable"));
+        QVERIFY(locator);
+        QVERIFY(!first_row(*locator)->data(0, Locator::AVAILABLE_ROLE).toBool());
+        QCOMPARE(first_row(*locator)->toolTip(0), why);
+        QTest::keyClick(locator->field(), Qt::Key_Escape);
+        // Once the profile exists they can run.
+        QTest::mouseClick(button(g.w->editor(), QStringLiteral("Create independent profile")), Qt::LeftButton);
+        QVERIFY(g.w->pack()["stadiums"][0].contains("stadium_profile"));
+        QPushButton* create = button(g.w->editor(), QStringLiteral("Create editable artwork"));
+        QVERIFY(create && create->isEnabled());
+        QCOMPARE(create->toolTip(), QString());
+    }
+
     void create_recompile_and_attach() {
         Ground g;
         const std::size_t steps = g.w->document().undo_steps();

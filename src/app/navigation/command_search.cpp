@@ -2,6 +2,7 @@
 #include "navigation/command_search.hpp"
 
 #include "shell/studio.hpp"
+#include "stadium/stadium_workspace.hpp"
 #include "test_runs/test_run_controller.hpp"
 
 #include "locate/fold.hpp"
@@ -25,6 +26,7 @@ class CommandSearchTexts {
 QString command_text(const Command& command) {
     QString text = without_mnemonic(command.menu_text.isEmpty() ? command.button_text : command.menu_text);
     if (text.endsWith(QStringLiteral("..."))) text.chop(3);
+    if (text.endsWith(QChar(0x2026))) text.chop(1);
     return text;
 }
 
@@ -51,6 +53,21 @@ QString command_unavailable_reason(Studio& studio, CommandId id) {
             break;
         case CommandId::test_in_game:
             if (!selected_is({Kind::stadium})) return CommandSearchTexts::tr("Select a stadium first");
+            if (const StadiumWorkspace* shown = studio.stadium_workspace(); shown && !shown->last_ready())
+                return CommandSearchTexts::tr("Correct the stadium's errors first");
+            break;
+        case CommandId::create_artwork:
+        case CommandId::recompile_artwork:
+        case CommandId::attach_artwork:
+        case CommandId::import_atlas:
+            if (!selected_is({Kind::stadium}) || !studio.stadium_workspace())
+                return CommandSearchTexts::tr("Select a stadium first");
+            if (!studio.stadium_workspace()->stadium_draft()->profile())
+                return CommandSearchTexts::tr("Create an independent profile first");
+            break;
+        case CommandId::preview_stadium:
+            if (!selected_is({Kind::stadium}) || !studio.stadium_workspace())
+                return CommandSearchTexts::tr("Select a stadium first");
             break;
         case CommandId::stop_test:
             if (!studio.test_runs().busy()) return CommandSearchTexts::tr("No test is running");

@@ -7,6 +7,7 @@
 #include "base/json.hpp"
 #include "cartridge/cartridge.hpp"
 #include "pack/history.hpp"
+#include "shell/commands.hpp"
 
 #include <QString>
 
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 
+class QAbstractButton;
 class QWidget;
 
 namespace kavra::app {
@@ -68,6 +70,11 @@ public:
     // Throws Error when the cartridge does not hold that team or the pack
     // cannot take it; the index of the team in the pack otherwise.
     virtual std::optional<std::size_t> import_team(int team) = 0;
+
+    // Makes `button` the button of command `id`: its text, its enabled state
+    // (with the reason as its tool tip when it cannot run) and what a click
+    // runs all come from the command table.
+    virtual void bind_command_button(QAbstractButton* button, CommandId id) = 0;
 
     // The commands a pane offers as buttons.
     virtual void on_add_team(bool added = true) = 0;

@@ -148,7 +148,8 @@ void editor_stadium(PaneHost& studio, std::size_t index) {
     draft::StadiumDraft& draft = stadium_draft(studio, index);
     auto* workspace = new StadiumWorkspace(
         pane, studio.document(), static_cast<int>(index), [&studio] { studio.session().changed(); }, draft.pack_dir, &draft,
-        [&studio] { return studio.cartridge_bytes(); }, studio.dialogs());
+        [&studio] { return studio.cartridge_bytes(); }, studio.dialogs(),
+        [&studio](QAbstractButton* button, CommandId id) { studio.bind_command_button(button, id); });
     workspace->setContentsMargins(0, 12, 0, 12);
     // The workspace spans the pane's width, however long the notes above are:
     // they wrap in the room the grid gives them and ask for none of their own.
@@ -168,27 +169,19 @@ void editor_stadium(PaneHost& studio, std::size_t index) {
     auto* row = new QHBoxLayout(launch);
     row->setContentsMargins(0, 6, 0, 6);
     row->setSpacing(0);
-    auto* test = new QPushButton(PaneTexts::tr("Test in game"), launch);
-    test->setObjectName(QStringLiteral("test_in_game"));
-    auto* stop = new QPushButton(PaneTexts::tr("Stop test"), launch);
-    stop->setObjectName(QStringLiteral("stop_test"));
-    auto* export_pack = new QPushButton(PaneTexts::tr("Export portable pack"), launch);
-    export_pack->setObjectName(QStringLiteral("export_pack"));
-    row->addWidget(test);
-    row->addSpacing(8);
-    row->addWidget(stop);
-    row->addSpacing(8);
-    row->addWidget(export_pack);
+    const auto launch_button = [&studio, launch, row](const char* name, CommandId id) {
+        auto* button = new QPushButton(launch);
+        button->setObjectName(QString::fromLatin1(name));
+        studio.bind_command_button(button, id);
+        if (row->count() > 0) row->addSpacing(8);
+        row->addWidget(button);
+    };
+    // Test in game follows the workspace's validation, Stop test the test run.
+    launch_button("test_in_game", CommandId::test_in_game);
+    launch_button("stop_test", CommandId::stop_test);
+    launch_button("export_pack", CommandId::export_pack);
     row->addStretch(1);
     grid(pane)->addWidget(launch, 8, 0, 1, 4, Qt::AlignLeft);
-    QObject::connect(test, &QPushButton::clicked, test, [&studio, index] { studio.on_test_stadium(int(index)); });
-    QObject::connect(stop, &QPushButton::clicked, stop, [&studio] { studio.on_stop_test(); });
-    QObject::connect(export_pack, &QPushButton::clicked, export_pack, [&studio] { studio.on_export(); });
-
-    // The test button follows the workspace's validation.
-    const auto update_test = [test](bool ready) { test->setEnabled(ready); };
-    update_test(workspace->last_ready());
-    QObject::connect(workspace, &StadiumWorkspace::StadiumValidation, test, update_test);
 
     // A cancelled drag restored the pack from a copy, so every entry in it is
     // new and the fields above would edit a record the pack no longer holds:

@@ -360,6 +360,8 @@ void Studio::on_delete() {
     const std::string selected = selection();
     const std::optional<pack::ItemId> iid = pack::ItemId::parse(selected);
     if (!iid) return;
+    // What went, for the status bar: the removal is one step named like it.
+    QString removed;
     if (iid->kind == Kind::team) {
         const std::size_t i = iid->index;
         const std::string label = pack::team_label(pack()["teams"].at(i));
@@ -372,11 +374,12 @@ void Studio::on_delete() {
             return;
         session_.remove({"teams", static_cast<int>(i)},
                         tr("Delete team %1").arg(QString::fromStdString(label).simplified()));
+        removed = tr("Deleted team %1").arg(QString::fromStdString(label).simplified());
     } else if (iid->kind == Kind::stadium) {
-        const QString name =
-            tr("Delete stadium %1")
-                .arg(QString::fromStdString(pack::stadium_label(pack()["stadiums"].at(iid->index))).simplified());
-        session_.remove({"stadiums", static_cast<int>(iid->index)}, name);
+        const QString label =
+            QString::fromStdString(pack::stadium_label(pack()["stadiums"].at(iid->index))).simplified();
+        session_.remove({"stadiums", static_cast<int>(iid->index)}, tr("Delete stadium %1").arg(label));
+        removed = tr("Deleted stadium %1").arg(label);
         stadium_drafts().erase(iid->index);  // its draft goes with it
     } else if (iid->kind == Kind::player) {
         const Json& players = pack()["teams"].at(iid->index)["players"];
@@ -385,13 +388,15 @@ void Studio::on_delete() {
             return;
         }
         const JsonPath team_at = {"teams", static_cast<int>(iid->index)};
-        const QString name =
-            tr("Delete %1").arg(step_place(pack(), {team_at[0], team_at[1], "players", static_cast<int>(iid->player)}));
-        session_.remove({"teams", static_cast<int>(iid->index), "players", static_cast<int>(iid->player)}, name);
+        const QString place = step_place(pack(), {team_at[0], team_at[1], "players", static_cast<int>(iid->player)});
+        session_.remove({"teams", static_cast<int>(iid->index), "players", static_cast<int>(iid->player)},
+                        tr("Delete %1").arg(place));
+        removed = tr("Deleted %1").arg(place);
     } else {
         return;
     }
     show_item("pack");
+    set_status(removed);
 }
 
 }  // namespace kavra::app

@@ -11,6 +11,7 @@
 #include "navigation/locator.hpp"
 #include "session/entry_clipboard.hpp"
 #include "shell/studio.hpp"
+#include "stadium/stadium_workspace.hpp"
 
 namespace kavra::app {
 
@@ -24,6 +25,15 @@ using K = QKeySequence;
 class CommandTexts {
     Q_DECLARE_TR_FUNCTIONS(kavra::app::Commands)
 };
+
+// Runs one of the workspace's commands on the shown stadium's workspace, or
+// says what is missing (the workspace itself says why it cannot run).
+void on_workspace(Studio& studio, void (StadiumWorkspace::*run)()) {
+    if (StadiumWorkspace* workspace = studio.stadium_workspace())
+        (workspace->*run)();
+    else
+        studio.set_status(CommandTexts::tr("Select a stadium first"));
+}
 
 std::vector<Command> make_commands() {
     // clang-format off
@@ -41,7 +51,7 @@ std::vector<Command> make_commands() {
         {CommandId::save, CommandTexts::tr("&Save"), CommandTexts::tr("Save"), 8, {K(Qt::CTRL | Qt::Key_S)}, false,
          [](Studio& s) { s.on_save(); }},
         {CommandId::save_as, CommandTexts::tr("Save &as..."), {}, 0, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, false, [](Studio& s) { s.on_save_as(); }},
-        {CommandId::export_pack, CommandTexts::tr("&Export portable pack..."), {}, 0, {}, false,
+        {CommandId::export_pack, CommandTexts::tr("&Export portable pack..."), CommandTexts::tr("Export portable pack"), 0, {}, false,
          [](Studio& s) { s.on_export(); }},
         {CommandId::quit, CommandTexts::tr("&Quit"), {}, 0, {K(Qt::CTRL | Qt::Key_Q)}, false, [](Studio& s) { s.on_quit(); }},
         {CommandId::undo, CommandTexts::tr("&Undo"), {}, 0, {K(Qt::CTRL | Qt::Key_Z)}, false,
@@ -75,9 +85,21 @@ std::vector<Command> make_commands() {
          [](Studio& s) { move_between_areas(s, 1); }},
         {CommandId::previous_area, CommandTexts::tr("&Previous area"), {}, 0, {K(Qt::SHIFT | Qt::Key_F6)}, false,
          [](Studio& s) { move_between_areas(s, -1); }},
-        {CommandId::test_in_game, CommandTexts::tr("&Test in game"), {}, 0,
+        {CommandId::test_in_game, CommandTexts::tr("&Test in game"), CommandTexts::tr("Test in game"), 0,
          {K(Qt::CTRL | Qt::Key_T)}, false, [](Studio& s) { s.on_test_selected_stadium(); }},
-        {CommandId::stop_test, CommandTexts::tr("&Stop test"), {}, 0, {}, false, [](Studio& s) { s.on_stop_test(); }},
+        {CommandId::stop_test, CommandTexts::tr("&Stop test"), CommandTexts::tr("Stop test"), 0, {}, false,
+         [](Studio& s) { s.on_stop_test(); }},
+        {CommandId::create_artwork, CommandTexts::tr("Create editable &artwork"), CommandTexts::tr("Create editable artwork"), 0,
+         {}, false, [](Studio& s) { on_workspace(s, &StadiumWorkspace::create_artwork); }},
+        {CommandId::recompile_artwork, CommandTexts::tr("Recompile &pitch maps"), CommandTexts::tr("Recompile pitch maps"), 0,
+         {}, false, [](Studio& s) { on_workspace(s, &StadiumWorkspace::recompile_artwork); }},
+        {CommandId::attach_artwork, CommandTexts::tr("Attach artwork &manifest…"), CommandTexts::tr("Attach artwork manifest…"),
+         0, {}, false, [](Studio& s) { on_workspace(s, &StadiumWorkspace::attach_artwork); }},
+        {CommandId::import_atlas, CommandTexts::tr("&Import tile atlas…"), CommandTexts::tr("Import tile atlas…"), 0, {},
+         false, [](Studio& s) { on_workspace(s, &StadiumWorkspace::import_artwork); }},
+        {CommandId::preview_stadium, CommandTexts::tr("Pre&view compiled stadium"),
+         CommandTexts::tr("Preview compiled stadium"), 0, {}, false,
+         [](Studio& s) { on_workspace(s, &StadiumWorkspace::preview_scene); }},
         {CommandId::choose_game, CommandTexts::tr("Choose the &game..."), {}, 0, {}, false,
          [](Studio& s) { s.on_choose_game(); }},
         {CommandId::manual, QCoreApplication::translate("kavra::app::HelpMenu", "&Manual"), {}, 0, {K(Qt::Key_F1)},
@@ -120,6 +142,9 @@ const std::vector<MenuLayout>& menu_layout() {
           use(duplicate), use(delete_selection)}},
         {CommandTexts::tr("&View"),
          {use(locate), use(find_command), SEPARATOR, use(next_area), use(previous_area), SEPARATOR, use(history)}},
+        {CommandTexts::tr("&Stadium"),
+         {use(create_artwork), use(recompile_artwork), use(attach_artwork), SEPARATOR, use(import_atlas), SEPARATOR,
+          use(preview_stadium)}},
         {CommandTexts::tr("&Test"), {use(test_in_game), use(stop_test), SEPARATOR, use(choose_game)}},
         {CommandTexts::tr("&Help"), {use(manual), use(example_pack), use(limits), SEPARATOR, use(about), use(about_qt)}},
     };

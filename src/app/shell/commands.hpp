@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every command of the main window in one table, from which the menus, the
-// toolbar and the editing keys are built: a command's text, its button, its
-// keys and what it does are written once.
+// toolbar, the panes' command buttons, command search and the editing keys
+// are built: a command's text, its button, its keys and what it does are
+// written once.
 #include <QKeySequence>
 #include <QString>
 #include <span>
@@ -40,6 +41,12 @@ enum class CommandId {
     previous_area,
     test_in_game,
     stop_test,
+    // The stadium workspace's artwork commands, on the shown stadium's workspace.
+    create_artwork,
+    recompile_artwork,
+    attach_artwork,
+    import_atlas,
+    preview_stadium,
     choose_game,
     manual,
     example_pack,
@@ -50,8 +57,10 @@ enum class CommandId {
 struct Command {
     CommandId id;
     QString menu_text;    // empty: in no menu; "&" marks the menu's access letter
-    QString button_text;  // empty: not on the toolbar
-    int button_chars;     // the button's least width, in digits
+    // The text of its toolbar or pane button (the toolbar's layout says
+    // which commands it shows); empty for a command with no button.
+    QString button_text;
+    int button_chars;     // the toolbar button's least width, in digits
     // The keys, set on the command's menu entry (the menu shows the first).
     std::vector<QKeySequence> keys;
     // The key acts only on the main window's own selection, never while

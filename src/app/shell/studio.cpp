@@ -13,6 +13,7 @@
 #include "shell/studio_recent.hpp"
 #include "shell/style.hpp"
 #include "shell/window_place.hpp"
+#include "navigation/command_search.hpp"
 #include "navigation/focus_areas.hpp"
 #include "navigation/tree_filter.hpp"
 #include "session/disk_watch.hpp"
@@ -25,6 +26,7 @@
 #include "pack/walk.hpp"
 #include "pack/model.hpp"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QSignalBlocker>
 #include <QFrame>
@@ -120,6 +122,9 @@ Studio::Studio(std::shared_ptr<Dialogs> dialogs, QWidget* parent)
     connect(test_runs_, &TestRunController::status, this, [this](const QString& line) { status_line_->show_progress(line); });
     // A run that cannot start answers the command at once.
     connect(test_runs_, &TestRunController::failed, this, &Studio::set_status);
+    // Stop test can run while a test runs, Test in game while none does.
+    connect(test_runs_, &TestRunController::status, this, [this] { update_command_buttons(); });
+    connect(test_runs_, &TestRunController::failed, this, [this] { update_command_buttons(); });
     session_.set_on_change([this] { after_change(); });
     // The memory the edit history may keep, in megabytes (a setting).
     const qlonglong budget_mb = studio_settings().value(QStringLiteral("history/budget_mb"), 64).toLongLong();
@@ -413,7 +418,29 @@ void Studio::clear_editor() {
 
 StadiumWorkspace* Studio::stadium_workspace() const { return stadium_workspace_; }
 
-void Studio::show_workspace(StadiumWorkspace* workspace) { stadium_workspace_ = workspace; }
+void Studio::show_workspace(StadiumWorkspace* workspace) {
+    stadium_workspace_ = workspace;
+    // Its validation decides whether the stadium can be tested.
+    if (workspace) connect(workspace, &StadiumWorkspace::StadiumValidation, this, [this] { update_command_buttons(); });
+    update_command_buttons();
+}
+
+void Studio::bind_command_button(QAbstractButton* button, CommandId id) {
+    const Command& c = command(id);
+    button->setText(c.button_text.isEmpty() ? command_text(c) : c.button_text);
+    connect(button, &QAbstractButton::clicked, this, [this, id] { run_command(*this, id); });
+    command_buttons_.emplace_back(button, id);
+    update_command_buttons();
+}
+
+void Studio::update_command_buttons() {
+    std::erase_if(command_buttons_, [](const auto& bound) { return bound.first.isNull(); });
+    for (const auto& [button, id] : command_buttons_) {
+        const QString reason = command_unavailable_reason(*this, id);
+        button->setEnabled(reason.isEmpty());
+        button->setToolTip(reason);
+    }
+}
 
 void Studio::schedule_live_check() { live_check_->schedule(); }
 

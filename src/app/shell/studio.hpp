@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+class QAbstractButton;
 class QAction;
 class QLabel;
 class QMenu;
@@ -74,6 +75,7 @@ public:
     // tells the window of the one it built.
     StadiumWorkspace* stadium_workspace() const;
     void show_workspace(StadiumWorkspace* workspace) override;
+    void bind_command_button(QAbstractButton* button, CommandId id) override;
     // Ends a pitch drag that is still open the way its release would, so a
     // command that changes the pack never lands inside the drag's edit step.
     void end_drag();
@@ -245,6 +247,8 @@ private:
     // pane before it was cleared: the same field, else the pane's first,
     // else the tree.
     void return_focus(const std::string& iid);
+    // Gives each bound command button the enabled state and reason of its command now.
+    void update_command_buttons();
 
     DocumentSession session_;
     FormBuilder forms_;
@@ -273,6 +277,8 @@ private:
     bool closing_confirmed_ = false;
     StatusLine* status_line_ = nullptr;
     KeysAndWheel* keys_ = nullptr;
+    // The panes' buttons made from commands; a rebuilt pane's old ones go null.
+    std::vector<std::pair<QPointer<QAbstractButton>, CommandId>> command_buttons_;
     StudioRecovery* recovery_ = nullptr;
     DiskWatch* disk_watch_ = nullptr;
     std::vector<QAction*> actions_;

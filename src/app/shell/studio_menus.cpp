@@ -82,6 +82,7 @@ QString menu_step_name(const std::string& name) {
 }  // namespace
 
 void Studio::update_edit_actions() {
+    update_command_buttons();
     const pack::Document& history = document();
     const std::optional<std::string> undo = history.undo_name();
     const std::optional<std::string> redo = history.redo_name();

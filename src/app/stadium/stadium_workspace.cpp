@@ -149,9 +149,9 @@ const std::vector<std::string>& StadiumWorkspace::fields() {
 
 StadiumWorkspace::StadiumWorkspace(QWidget* parent, pack::Document& document, int index, std::function<void()> on_change,
                                    std::optional<fs::path> pack_dir, draft::StadiumDraft* given, GetRom get_rom,
-                                   Dialogs& dialogs)
+                                   Dialogs& dialogs, BindCommand bind_command)
     : QWidget(parent), draft(given), on_change_(std::move(on_change)), get_rom_(std::move(get_rom)),
-      dialogs_(dialogs) {
+      dialogs_(dialogs), bind_command_(std::move(bind_command)) {
     if (!draft) {
         own_draft_ = std::make_unique<draft::StadiumDraft>(document, index, std::move(pack_dir));
         draft = own_draft_.get();

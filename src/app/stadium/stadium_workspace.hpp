@@ -17,6 +17,7 @@
 #include "pack/history.hpp"
 #include "profile/stadium_assets.hpp"
 #include "profile/stadium_profile.hpp"
+#include "shell/commands.hpp"
 
 #include <QWidget>
 
@@ -28,6 +29,7 @@
 #include <string>
 #include <vector>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -81,13 +83,17 @@ class StadiumWorkspace : public QWidget, private StadiumWorkspaceWidgets {
     Q_OBJECT
 public:
     using GetRom = std::function<const cartridge::Image*()>;
+    // Makes a button the button of a command of the window's command table.
+    using BindCommand = std::function<void(QAbstractButton*, CommandId)>;
 
     // `draft` is reused when given (the pane hands the same draft to every
     // workspace it builds); otherwise the workspace makes its own from
-    // document, index and pack_dir.
+    // document, index and pack_dir. The artwork tab's command buttons are
+    // made by `bind_command`: their texts, enabled states and clicks are the
+    // commands', which run on the window's shown workspace, this one.
     StadiumWorkspace(QWidget* parent, pack::Document& document, int index, std::function<void()> on_change,
                      std::optional<std::filesystem::path> pack_dir, draft::StadiumDraft* draft, GetRom get_rom,
-                     Dialogs& dialogs);
+                     Dialogs& dialogs, BindCommand bind_command);
     ~StadiumWorkspace() override;
 
     // The draft the workspace edits.
@@ -193,6 +199,8 @@ private:
     void build_tool_row(QWidget* parent);
     void build_geometry_tab();
     void build_artwork_tab();
+    // A button of the artwork tab for command `id`, added to `row`.
+    void command_button(QLayout* row, CommandId id);
     void set_validation_text(const QString& text);
     // The diagnostics, one per line, each named by what it is about ("Length: ...").
     void show_messages(const std::vector<Diagnostic>& diagnostics);
@@ -221,6 +229,7 @@ private:
     std::function<void()> on_change_;
     GetRom get_rom_;
     Dialogs& dialogs_;
+    BindCommand bind_command_;
     bool last_ready_ = true;
     std::vector<Diagnostic> last_diagnostics_;
     Scene scene_;

@@ -43,12 +43,6 @@ using geometry::RegionChoice;
 
 namespace {
 
-QPushButton* row_button(QWidget* parent, QLayout* row, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    row->addWidget(b);
-    return b;
-}
-
 // A caption and the field after it, kept together on a line of `row`.
 QHBoxLayout* captioned(QWidget* parent, FlowRow* row, const QString& text) {
     auto* pair = new QHBoxLayout;
@@ -132,6 +126,12 @@ QString joined(const std::vector<Diagnostic>& diagnostics, bool errors_only) {
 
 }  // namespace
 
+void StadiumWorkspace::command_button(QLayout* row, CommandId id) {
+    auto* button = new QPushButton(artwork_tab);
+    bind_command_(button, id);
+    row->addWidget(button);
+}
+
 void StadiumWorkspace::build_artwork_tab() {
     artwork_tab = new QWidget;
     paint_panel(artwork_tab);
@@ -147,12 +147,9 @@ void StadiumWorkspace::build_artwork_tab() {
 
     // Rows of controls wrap onto further lines rather than widen the pane.
     auto* actions = new FlowRow;
-    connect(row_button(artwork_tab, actions, tr("Create editable artwork")), &QPushButton::clicked, this,
-            [this] { create_artwork(); });
-    connect(row_button(artwork_tab, actions, tr("Recompile pitch maps")), &QPushButton::clicked, this,
-            [this] { recompile_artwork(); });
-    connect(row_button(artwork_tab, actions, tr("Attach artwork manifest…")), &QPushButton::clicked, this,
-            [this] { attach_artwork(); });
+    command_button(actions, CommandId::create_artwork);
+    command_button(actions, CommandId::recompile_artwork);
+    command_button(actions, CommandId::attach_artwork);
     column->addLayout(actions);
 
     auto* upload = new FlowRow;
@@ -171,8 +168,7 @@ void StadiumWorkspace::build_artwork_tab() {
     hd_scale->setAccessibleName(tr("Image scale"));
     hd_scale->addItems({"1", "2", "4", "8"});
     captioned(artwork_tab, upload, tr("Image scale"))->addWidget(hd_scale);
-    connect(row_button(artwork_tab, upload, tr("Import tile atlas…")), &QPushButton::clicked, this,
-            [this] { import_artwork(); });
+    command_button(upload, CommandId::import_atlas);
     column->addLayout(upload);
 
     auto* placement = new FlowRow;
@@ -216,8 +212,7 @@ void StadiumWorkspace::build_artwork_tab() {
     column->addWidget(art_usage);
 
     auto* preview = new FlowRow;
-    connect(row_button(artwork_tab, preview, tr("Preview compiled stadium")), &QPushButton::clicked, this,
-            [this] { preview_scene(); });
+    command_button(preview, CommandId::preview_stadium);
     preview_layer = new NamedComboBox(artwork_tab);
     preview_layer->setObjectName(QStringLiteral("preview_layer"));
     preview_layer->setAccessibleName(tr("Preview layer"));

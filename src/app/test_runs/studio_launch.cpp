@@ -102,9 +102,13 @@ void Studio::on_test_stadium(int index) {
     } catch (const std::exception& e) {
         set_status(tr("Test preparation failed: %1").arg(qtext(e.what())));
     }
+    update_command_buttons();  // Stop test can run now
 }
 
-void Studio::on_stop_test() { set_status(test_runs_->stop()); }
+void Studio::on_stop_test() {
+    set_status(test_runs_->stop());
+    update_command_buttons();
+}
 
 void Studio::on_test_selected_stadium() {
     const auto selected = pack::ItemId::parse(selection());
