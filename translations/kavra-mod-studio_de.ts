@@ -109,11 +109,11 @@ Optionen:
     </message>
     <message>
         <source>Correct the stadium&apos;s errors first</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst die Fehler des Stadions beheben</translation>
     </message>
     <message>
         <source>Create an independent profile first</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst ein eigenständiges Profil anlegen</translation>
     </message>
     <message>
         <source>No test is running</source>
@@ -284,7 +284,7 @@ Optionen:
     </message>
     <message>
         <source>Create editable &amp;artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitbare &amp;Grafik anlegen</translation>
     </message>
     <message>
         <source>Create editable artwork</source>
@@ -292,7 +292,7 @@ Optionen:
     </message>
     <message>
         <source>Recompile &amp;pitch maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld&amp;karten neu kompilieren</translation>
     </message>
     <message>
         <source>Recompile pitch maps</source>
@@ -300,7 +300,7 @@ Optionen:
     </message>
     <message>
         <source>Attach artwork &amp;manifest…</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik-&amp;Manifest anhängen …</translation>
     </message>
     <message>
         <source>Attach artwork manifest…</source>
@@ -308,7 +308,7 @@ Optionen:
     </message>
     <message>
         <source>&amp;Import tile atlas…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kachelatlas &amp;importieren …</translation>
     </message>
     <message>
         <source>Import tile atlas…</source>
@@ -316,7 +316,7 @@ Optionen:
     </message>
     <message>
         <source>Pre&amp;view compiled stadium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau des kompilierten Stadions</translation>
     </message>
     <message>
         <source>Preview compiled stadium</source>
@@ -340,7 +340,7 @@ Optionen:
     </message>
     <message>
         <source>&amp;Stadium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stadion</translation>
     </message>
     <message>
         <source>&amp;Test</source>
@@ -1964,7 +1964,7 @@ Durch die des Pakets ersetzen? Nein behält die vorhandene Datei.</translation>
     </message>
     <message>
         <source>Deleted team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Team %1 gelöscht</translation>
     </message>
     <message>
         <source>Delete stadium %1</source>
@@ -1972,7 +1972,7 @@ Durch die des Pakets ersetzen? Nein behält die vorhandene Datei.</translation>
     </message>
     <message>
         <source>Deleted stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadion %1 gelöscht</translation>
     </message>
     <message>
         <source>A squad needs at least one player.</source>
@@ -1984,7 +1984,7 @@ Durch die des Pakets ersetzen? Nein behält die vorhandene Datei.</translation>
     </message>
     <message>
         <source>Deleted %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gelöscht</translation>
     </message>
     <message>
         <source>Your Goalvane (USA) dump</source>

@@ -111,11 +111,11 @@ opciones:
     </message>
     <message>
         <source>Correct the stadium&apos;s errors first</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige primero los errores del estadio</translation>
     </message>
     <message>
         <source>Create an independent profile first</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea primero un perfil independiente</translation>
     </message>
     <message>
         <source>No test is running</source>
@@ -286,7 +286,7 @@ opciones:
     </message>
     <message>
         <source>Create editable &amp;artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear &amp;gráficos editables</translation>
     </message>
     <message>
         <source>Create editable artwork</source>
@@ -294,7 +294,7 @@ opciones:
     </message>
     <message>
         <source>Recompile &amp;pitch maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Recompilar los &amp;mapas del campo</translation>
     </message>
     <message>
         <source>Recompile pitch maps</source>
@@ -302,7 +302,7 @@ opciones:
     </message>
     <message>
         <source>Attach artwork &amp;manifest…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntar mani&amp;fiesto de gráficos…</translation>
     </message>
     <message>
         <source>Attach artwork manifest…</source>
@@ -310,7 +310,7 @@ opciones:
     </message>
     <message>
         <source>&amp;Import tile atlas…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar atlas de tiles…</translation>
     </message>
     <message>
         <source>Import tile atlas…</source>
@@ -318,7 +318,7 @@ opciones:
     </message>
     <message>
         <source>Pre&amp;view compiled stadium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa del estadio compilado</translation>
     </message>
     <message>
         <source>Preview compiled stadium</source>
@@ -342,7 +342,7 @@ opciones:
     </message>
     <message>
         <source>&amp;Stadium</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;stadio</translation>
     </message>
     <message>
         <source>&amp;Test</source>
@@ -1966,7 +1966,7 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>Deleted team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo %1 eliminado</translation>
     </message>
     <message>
         <source>Delete stadium %1</source>
@@ -1974,7 +1974,7 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>Deleted stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadio %1 eliminado</translation>
     </message>
     <message>
         <source>A squad needs at least one player.</source>
@@ -1986,7 +1986,7 @@ Replace it with the pack&apos;s own? No keeps the file that is there.</source>
     </message>
     <message>
         <source>Deleted %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eliminado</translation>
     </message>
     <message>
         <source>Your Goalvane (USA) dump</source>

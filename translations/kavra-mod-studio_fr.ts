@@ -112,11 +112,11 @@ options :
     </message>
     <message>
         <source>Correct the stadium&apos;s errors first</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigez d&apos;abord les erreurs du stade</translation>
     </message>
     <message>
         <source>Create an independent profile first</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez d&apos;abord un profil indépendant</translation>
     </message>
     <message>
         <source>No test is running</source>
@@ -287,7 +287,7 @@ options :
     </message>
     <message>
         <source>Create editable &amp;artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer des &amp;graphismes modifiables</translation>
     </message>
     <message>
         <source>Create editable artwork</source>
@@ -295,7 +295,7 @@ options :
     </message>
     <message>
         <source>Recompile &amp;pitch maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Recompiler les &amp;cartes du terrain</translation>
     </message>
     <message>
         <source>Recompile pitch maps</source>
@@ -303,7 +303,7 @@ options :
     </message>
     <message>
         <source>Attach artwork &amp;manifest…</source>
-        <translation type="unfinished"></translation>
+        <translation>Joindre un &amp;manifeste de graphismes…</translation>
     </message>
     <message>
         <source>Attach artwork manifest…</source>
@@ -311,7 +311,7 @@ options :
     </message>
     <message>
         <source>&amp;Import tile atlas…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer un atlas de tuiles…</translation>
     </message>
     <message>
         <source>Import tile atlas…</source>
@@ -319,7 +319,7 @@ options :
     </message>
     <message>
         <source>Pre&amp;view compiled stadium</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;perçu du stade compilé</translation>
     </message>
     <message>
         <source>Preview compiled stadium</source>
@@ -343,7 +343,7 @@ options :
     </message>
     <message>
         <source>&amp;Stadium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stade</translation>
     </message>
     <message>
         <source>&amp;Test</source>
@@ -1967,7 +1967,7 @@ Le remplacer par celui du pack ? Non garde le fichier présent.</translation>
     </message>
     <message>
         <source>Deleted team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipe %1 supprimée</translation>
     </message>
     <message>
         <source>Delete stadium %1</source>
@@ -1975,7 +1975,7 @@ Le remplacer par celui du pack ? Non garde le fichier présent.</translation>
     </message>
     <message>
         <source>Deleted stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stade %1 supprimé</translation>
     </message>
     <message>
         <source>A squad needs at least one player.</source>
@@ -1987,7 +1987,7 @@ Le remplacer par celui du pack ? Non garde le fichier présent.</translation>
     </message>
     <message>
         <source>Deleted %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supprimé</translation>
     </message>
     <message>
         <source>Your Goalvane (USA) dump</source>

@@ -109,11 +109,11 @@ opções:
     </message>
     <message>
         <source>Correct the stadium&apos;s errors first</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrija primeiro os erros do estádio</translation>
     </message>
     <message>
         <source>Create an independent profile first</source>
-        <translation type="unfinished"></translation>
+        <translation>Crie primeiro um perfil independente</translation>
     </message>
     <message>
         <source>No test is running</source>
@@ -284,7 +284,7 @@ opções:
     </message>
     <message>
         <source>Create editable &amp;artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar &amp;arte editável</translation>
     </message>
     <message>
         <source>Create editable artwork</source>
@@ -292,7 +292,7 @@ opções:
     </message>
     <message>
         <source>Recompile &amp;pitch maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Recompilar os ma&amp;pas do campo</translation>
     </message>
     <message>
         <source>Recompile pitch maps</source>
@@ -300,7 +300,7 @@ opções:
     </message>
     <message>
         <source>Attach artwork &amp;manifest…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anexar &amp;manifesto da arte…</translation>
     </message>
     <message>
         <source>Attach artwork manifest…</source>
@@ -308,7 +308,7 @@ opções:
     </message>
     <message>
         <source>&amp;Import tile atlas…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar atlas de tiles…</translation>
     </message>
     <message>
         <source>Import tile atlas…</source>
@@ -316,7 +316,7 @@ opções:
     </message>
     <message>
         <source>Pre&amp;view compiled stadium</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-&amp;visualizar estádio compilado</translation>
     </message>
     <message>
         <source>Preview compiled stadium</source>
@@ -340,7 +340,7 @@ opções:
     </message>
     <message>
         <source>&amp;Stadium</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;stádio</translation>
     </message>
     <message>
         <source>&amp;Test</source>
@@ -1964,7 +1964,7 @@ Substituí-lo pelo do pacote? Não mantém o arquivo que está lá.</translation
     </message>
     <message>
         <source>Deleted team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Time %1 excluído</translation>
     </message>
     <message>
         <source>Delete stadium %1</source>
@@ -1972,7 +1972,7 @@ Substituí-lo pelo do pacote? Não mantém o arquivo que está lá.</translation
     </message>
     <message>
         <source>Deleted stadium %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estádio %1 excluído</translation>
     </message>
     <message>
         <source>A squad needs at least one player.</source>
@@ -1984,7 +1984,7 @@ Substituí-lo pelo do pacote? Não mantém o arquivo que está lá.</translation
     </message>
     <message>
         <source>Deleted %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 excluído</translation>
     </message>
     <message>
         <source>Your Goalvane (USA) dump</source>
