@@ -7,12 +7,14 @@
 #include "dialogs/dialogs.hpp"
 #include "full_artwork.hpp"
 #include "stadium/stadium_canvas.hpp"
+#include "shell/commands.hpp"
 #include "stadium/stadium_workspace.hpp"
 
 #include "pack/history.hpp"
 #include "pack/model.hpp"
 #include "profile/stadium_profile.hpp"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 
@@ -41,7 +43,9 @@ void BM_workspace_drag_step(benchmark::State& state) {
     pack::Document document(std::move(pack));
     draft::StadiumDraft draft(document, 0, art.folder());
     app::QtDialogs dialogs;
-    app::StadiumWorkspace workspace(nullptr, document, 0, {}, art.folder(), &draft, {}, dialogs);
+    // The buttons as the window makes them from the command table, here without a window to run them.
+    const auto bind = [](QAbstractButton* button, app::CommandId id) { button->setText(app::command(id).button_text); };
+    app::StadiumWorkspace workspace(nullptr, document, 0, {}, art.folder(), &draft, {}, dialogs, bind);
     workspace.resize(900, 700);
     workspace.show();
     QApplication::processEvents();
