@@ -99,8 +99,11 @@ install(FILES ${packaging}/README ${PROJECT_SOURCE_DIR}/debian/copyright ${gener
 file(GLOB kavra_manual_md CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/manual.md)
 if(kavra_manual_md)
   file(READ ${PROJECT_SOURCE_DIR}/docs/manual.md kavra_manual)
-  string(REGEX MATCHALL "\\]\\(([^)/]+\\.png)\\)" kavra_manual_pictures "${kavra_manual}")
-  list(TRANSFORM kavra_manual_pictures REPLACE "^\\]\\((.*)\\)$" "${PROJECT_SOURCE_DIR}/docs/\\1")
+  # "](picture.png)" names a picture beside the manual; the match leaves out
+  # the "]", which would hold the list's items together.
+  string(REGEX MATCHALL "\\]\\([A-Za-z0-9_.-]+\\.png\\)" kavra_manual_links "${kavra_manual}")
+  string(REGEX MATCHALL "[A-Za-z0-9_.-]+\\.png" kavra_manual_pictures "${kavra_manual_links}")
+  list(TRANSFORM kavra_manual_pictures PREPEND "${PROJECT_SOURCE_DIR}/docs/")
   install(FILES ${PROJECT_SOURCE_DIR}/docs/manual.md ${kavra_manual_pictures} DESTINATION ${KAVRA_DATA_INSTALL_DIR}/manual)
 else()
   install(FILES ${packaging}/README DESTINATION ${KAVRA_DATA_INSTALL_DIR}/manual)
