@@ -70,13 +70,21 @@ def expand_all(tree):
                 actions.doAction(a)
 
 
+def combo_choices(node):
+    """The texts of a combo box's items."""
+    return {(item.name or "").strip() for item in walk(node) if item.getRoleName() in ("list item", "menu item")}
+
+
 def spoken_name(node):
-    """A combo box is read by the label it is labelled by: Qt gives it its value as its name."""
+    """A combo box is read by the label it is labelled by, or by a name of its
+    own (the studio's named combo boxes); Qt's plain one gives its value as its
+    name, which names nothing."""
     if node.getRoleName() == "combo box":
         for relation in node.getRelationSet():
             if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and relation.getNTargets():
                 return (relation.getTarget(0).name or "").strip()
-        return ""
+        name = (node.name or "").strip()
+        return "" if name in combo_choices(node) else name
     return (node.name or "").strip()
 
 
@@ -133,6 +141,22 @@ def main():
             for page in range(notebook.childCount):
                 click(notebook.getChildAtIndex(page))
                 faults += pane_faults(pane, f"{label} › {notebook.getChildAtIndex(page).name}")
+    # The players: a team's row opened with the Right key and the first
+    # player's row reached with Down, as a keyboard user does.
+    team = find(tree, lambda n: n.getRoleName() in ("table cell", "tree item") and "Ulmstad" in n.name)
+    if team is not None:
+        click(team)
+        for key in (0xFF53, 0xFF54):  # Right, Down
+            pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_SYM)
+            settle()
+        pane = find(app, lambda n: n.name == "Editing pane")
+        player = find(tree, lambda n: n.getRoleName() in ("table cell", "tree item") and "ROBERTS" in n.name)
+        if player is None:
+            faults.append("the player's row could not be reached")
+        else:
+            print(f"tree item {player.name!r}: {player.description or '(no findings)'}")
+            faults += pane_faults(pane, player.name)
+            panes += 1
     print(f"{panes} panes read")
     for fault in faults:
         print("FAULT", fault)
