@@ -191,6 +191,12 @@ bool Document::set(const JsonPath& at, Json value, std::string name, Group group
         return true;
     }
     Edit change{Edit::Kind::value, at, std::move(value), false, parent.is_object() ? parent.size() : 0};
+    make_value_change(std::move(change), std::move(name), group);
+    return true;
+}
+
+void Document::make_value_change(Edit change, std::string name, Group group) {
+    const JsonPath at = change.path;
     Edit copy = change;
     apply(pack_, change);
     touch(change);
@@ -198,7 +204,6 @@ bool Document::set(const JsonPath& at, Json value, std::string name, Group group
     if (name.empty() && !(open_ && !open_->name.empty())) name = step_name(recorded_, pack_, parent_path(at));
     follow(copy);
     record(std::move(change), std::move(name), group);
-    return true;
 }
 
 bool Document::erase(const JsonPath& at, std::string name) {
@@ -210,13 +215,7 @@ bool Document::erase(const JsonPath& at, std::string name) {
         return false;
     }
     Edit change{Edit::Kind::value, at, Json(), true, 0};
-    Edit copy = change;
-    apply(pack_, change);
-    touch(change);
-    name = take_name(std::move(name));
-    if (name.empty() && !(open_ && !open_->name.empty())) name = step_name(recorded_, pack_, parent_path(at));
-    follow(copy);
-    record(std::move(change), std::move(name), nullptr);
+    make_value_change(std::move(change), std::move(name), nullptr);
     return true;
 }
 

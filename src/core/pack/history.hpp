@@ -146,6 +146,8 @@ private:
     void apply_both(Edit& edit);
     // Applies the copy of an edit just applied to the pack to recorded_.
     void follow(Edit& copy);
+    // Applies a change of one value (set or erased), names it and records it.
+    void make_value_change(Edit change, std::string name, Group group);
     void touch(const Edit& edit);
     // Records an edit just applied: into the open transaction, or as a step.
     void record(Edit edit, std::string name, Group group);
